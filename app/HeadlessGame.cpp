@@ -46,6 +46,7 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/bundles/BundleServerPeer.h"
 #include "peers/link/MatchReportKeyFile.h"
+#include "peers/link/MatchmakerKeyFile.h"
 #include "peers/link/PeerLinkClient.h"
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/room/EnetRoomHost.h"
@@ -158,12 +159,26 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         if (!link_ && addresses_.room.empty())
             if (auto key = peers::link::MatchReportKeyFile::ReadSigningKey(options.content))
                 link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, *key);
+        // The key the matchmaker signs its bots' units with: this run's pair when it and the match host
+        // are both here, else the half of the standalone peer's setting that the embedded one needs.
+        const bool hostHere = addresses_.room.empty();
+        const bool matchmakerHere = addresses_.matchmaker.empty();
+        std::optional<peers::link::PeerSigningKey> botKey;
+        if (hostHere && matchmakerHere) {
+            botKey = peers::link::PeerSigningKey::Generate();
+            matchmaker_key_ = botKey->Public();
+        } else if (matchmakerHere) {
+            botKey = peers::link::MatchmakerKeyFile::ReadSigningKey(options.content);
+        } else if (hostHere) {
+            matchmaker_key_ = peers::link::MatchmakerKeyFile::ReadVerifyKey(options.content);
+        }
+        if (hostHere || matchmakerHere) items_ = peers::matchhost::MatchItems::Load(options.content);
         if (addresses_.room.empty() && !options.roomServedByCaller) {
             std::string error;
             room_ = peers::room::EnetRoomHost::Start(0, {}, error, "127.0.0.1", options.roomClock);
             if (!room_) throw std::runtime_error("room server: " + error);
             room_->WithServer([&options, this](peers::room::RoomServer& server) {
-                peers::matchhost::RegisterMatchHost(server, options.content, link_);
+                peers::matchhost::RegisterMatchHost(server, options.content, items_, link_, matchmaker_key_);
                 return 0;
             });
             room_->RunInBackground();
@@ -172,8 +187,13 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         }
         if (addresses_.matchmaker.empty()) {
             std::string error;
+            auto settings = options.matchmaker;
+            if (botKey && items_.Loadouts) {
+                settings.BotKey = std::move(botKey);
+                settings.BotLoadouts = items_.Loadouts;
+            }
             matchmaker_ = peers::matchmaker::MatchmakerServer::Start(
-                0, options.matchmaker, error,
+                0, settings, error,
                 options.matchmakerClock ? options.matchmakerClock
                                         : matchnet::matchmaker::SteadyMatchmakerClock());
             if (!matchmaker_) throw std::runtime_error("matchmaker: " + error);

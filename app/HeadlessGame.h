@@ -7,7 +7,9 @@
 #include <string>
 
 #include "match-network/protocol/matchmaker/MatchmakerClock.h"
+#include "peers/link/PeerSigningKey.h"
 #include "peers/matchmaker/MatchmakerServer.h"
+#include "peers/room/match/MatchItems.h"
 
 namespace fox::battle {
 class HeadlessMatchReport;
@@ -90,6 +92,12 @@ public:
     // embedded, else the standalone room server's key (peers::link::MatchReportKeyFile); null
     // without one. A room served by the caller registers its match host with it.
     std::shared_ptr<peers::link::PeerLinkClient> matchHostLink() const { return link_; }
+    // What the match host judges with (the content's items and match configs), and the public half of the
+    // key the matchmaker signs its bots' units with: made for this run when both are embedded (the room
+    // possibly served by the caller), else the standalone one's (peers::link::MatchmakerKeyFile). A room
+    // served by the caller registers its match host with them.
+    const peers::matchhost::MatchItems& matchItems() const { return items_; }
+    std::optional<peers::link::PeerVerifyKey> matchmakerKey() const { return matchmaker_key_; }
     // Stops them all (once); their state stays readable.
     void Stop();
 
@@ -98,6 +106,8 @@ private:
     PeerAddresses addresses_;
     std::unique_ptr<peers::BackendPeer> backend_;
     std::shared_ptr<peers::link::PeerLinkClient> link_;
+    peers::matchhost::MatchItems items_;
+    std::optional<peers::link::PeerVerifyKey> matchmaker_key_;
     std::unique_ptr<peers::LogServerPeer> log_;
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;

@@ -109,8 +109,8 @@ SteppedGame::SteppedGame(const Options& options)
     // The host reports to the embedded back-end as the embedded room server's would.
     if (network_)
         peers::matchhost::RegisterMatchHost(
-            network_->Server(), options.content, peers_->matchHostLink(),
-            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
+            network_->Server(), options.content, peers_->matchItems(), peers_->matchHostLink(),
+            peers_->matchmakerKey(), [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
 
     for (int i = 0; i < options.clients; ++i) clients_.push_back(MakeClient(i));
     step_ = std::make_unique<engine::ManualStepper>(clients_.front().game->engine(), *clock_);

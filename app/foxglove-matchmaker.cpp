@@ -2,8 +2,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <string>
 
+#include "match-network/protocol/loadout/ContentLoadout.h"
+#include "peers/link/MatchmakerKeyFile.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 
 // The development matchmaker on a loopback TCP port. Serves until SIGINT or SIGTERM.
@@ -17,8 +20,21 @@ int main(int argc, char** argv) {
     app.add_option("--teams", settings.Teams, "Teams per match")->check(CLI::Range(1, 16));
     app.add_option("--bot-wait-ms", botWaitMs, "Wait before bots fill a match")
         ->check(CLI::Range(0, 3600000));
+    std::string content = FOX_CONTENT_DIR;
+    app.add_option("--content", content,
+                   "The game content folder: the bots' items are built from its definitions and signed for "
+                   "the match host with the private half of the matchmaker key (FOXGLOVE_MATCHMAKER_KEY, "
+                   "else the content's Config/MatchmakerKey.json); without a key the bots come without items")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
     settings.BotFillWait = std::chrono::milliseconds(botWaitMs);
+    try {
+        settings.BotKey = fox::peers::link::MatchmakerKeyFile::ReadSigningKey(content);
+        if (settings.BotKey) settings.BotLoadouts = fox::matchnet::loadout::ContentLoadout::Load(content);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "foxglove-matchmaker: %s\n", e.what());
+        return 1;
+    }
 
     sigset_t stops;
     sigemptyset(&stops);

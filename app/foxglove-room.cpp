@@ -3,11 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "peers/http/HttpClient.h"
 #include "peers/link/MatchReportKeyFile.h"
+#include "peers/link/MatchmakerKeyFile.h"
 #include "peers/link/PeerLinkClient.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
@@ -18,7 +20,10 @@ int main(int argc, char** argv) {
     int port = 0;
     app.add_option("--port", port, "Loopback UDP port (0: any free port)")->check(CLI::Range(0, 65535));
     std::string content = FOX_CONTENT_DIR;
-    app.add_option("--content", content, "The game content folder (the match host's maps)")
+    app.add_option("--content", content,
+                   "The game content folder (the match host's maps, items and match configs; the bots' "
+                   "items are checked with the public half of the matchmaker key, FOXGLOVE_MATCHMAKER_KEY, "
+                   "else the content's Config/MatchmakerKey.json)")
         ->check(CLI::ExistingDirectory);
     bool developer = false;
     app.add_flag("--developer", developer, "Developer mode: the plug-ins accept developer signals");
@@ -26,10 +31,17 @@ int main(int argc, char** argv) {
     app.add_option("--backend", backend,
                    "The back-end peer's API address (http://HOST:PORT/api) the match host reports each match "
                    "to, signed with the private half of the match report key (FOXGLOVE_MATCH_REPORT_KEY, "
-                   "else the content's Config/MatchReportKey.json)");
+                   "else the content's Config/MatchReportKey.json), and asks it for the players' items");
     CLI11_PARSE(app, argc, argv);
 
     std::shared_ptr<fox::peers::link::PeerLinkClient> link;
+    std::optional<fox::peers::link::PeerVerifyKey> matchmakerKey;
+    try {
+        matchmakerKey = fox::peers::link::MatchmakerKeyFile::ReadVerifyKey(content);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "foxglove-room: %s\n", e.what());
+        return 1;
+    }
     if (!backend.empty()) {
         fox::peers::http::HttpClient::Url url;
         if (!fox::peers::http::HttpClient::ParseUrl(backend, url)) {
@@ -59,8 +71,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "foxglove-room: %s\n", error.c_str());
         return 1;
     }
-    host->WithServer([&content, &link](fox::peers::room::RoomServer& server) {
-        fox::peers::matchhost::RegisterMatchHost(server, content, link);
+    const auto items = fox::peers::matchhost::MatchItems::Load(content);
+    host->WithServer([&](fox::peers::room::RoomServer& server) {
+        fox::peers::matchhost::RegisterMatchHost(server, content, items, link, matchmakerKey);
         return 0;
     });
     host->RunInBackground();

@@ -74,7 +74,7 @@ void BM_HostDamageCheck(benchmark::State& state) {
             long long refused = 0;
             for (int i = 0; i < kSignals; ++i) {
                 authority.Apply(
-                    signal, false, [](std::int32_t) { return true; }, outcome);
+                    signal, false, 0, [](std::int32_t) { return true; }, outcome);
                 refused += static_cast<long long>(outcome.Refused.size());
             }
             return refused;

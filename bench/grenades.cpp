@@ -109,7 +109,7 @@ void BM_AreaLayingAgainstRays(benchmark::State& state) {
         state, 1, "allocs_per_area",
         [&] {
             visual->Init(5.0f, 6.0f);
-            PeriodicDamageArea area(view, nullptr, nullptr, bus, defs, nullptr, visual->Mesh());
+            PeriodicDamageArea area(view, nullptr, nullptr, bus, defs, nullptr, nullptr, visual->Mesh());
             const auto n = static_cast<long long>(area.ActiveColliders().size());
             area.Dispose();
             view->gameObject()->SetActive(true);

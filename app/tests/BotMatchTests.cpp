@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/HostRefusals.h"
 #include "app/tests/TempFolder.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -94,6 +95,8 @@ Played Play(std::uint8_t mode, const MatchRules& rules, bool enet) {
     for (const auto& line : run.log().Lines()) {
         played.consumableUses += line.find("Match host: accepted a consumable use") != std::string::npos;
     }
+    // The bots fire, throw and heal as the matchmaker equipped them: the host refuses none of it.
+    EXPECT_EQ(testing::RefusalsOfHonestPlay(run.log().Lines(engine::LogType::Warning)), "");
     if (auto* host = run.host()) {
         played.outcome = host->Outcome();
         played.captures = host->Captures();

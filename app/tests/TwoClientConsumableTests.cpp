@@ -8,17 +8,12 @@
 #include "app/tests/TwoClientMatch.h"
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
-#include "battle/consumables/ConsumableSignals.h"
 #include "battle/consumables/HealConsumableController.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/GameContainer.h"
 #include "core/signals/SignalBus.h"
-#include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/HealData.h"
-#include "shared-logic/data/Inventory.h"
-#include "shared-logic/data/InventorySharedData.h"
 
 // A first-aid kit between two clients: announced by its owner, broadcast and confirmed by the host,
 // counted once; a use the host knows to be out of kits shows nowhere and does not stay pending.
@@ -43,24 +38,14 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
                 a);
         run_->Activate(0);
     }
-    ASSERT_TRUE(group && group->InventorySharedData && group->InventorySharedData->Inventory);
-    std::int32_t kit = -1;
-    for (const auto& item : group->InventorySharedData->Inventory->Items()) {
-        auto def = item ? item->GetData<shared::protocol::DefIdData>() : nullptr;
-        if (def && def->Id.ValueOr(std::string()) == "AIDKIT_SMALL") kit = item->Id()->Id;
-    }
+    ASSERT_TRUE(group);
+    const std::int32_t kit = ItemOf(0, a, "AIDKIT_SMALL");
     ASSERT_GE(kit, 0);
     auto controller = std::dynamic_pointer_cast<battle::consumables::HealConsumableController>(
         Consumables(0)->ControllerOf(a, kit));
     ASSERT_NE(controller, nullptr);
     ASSERT_EQ(controller->GamePlayData()->CurrentCount, 1);
-    auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(
-        std::make_shared<shared::protocol::IdIntData>(a), std::make_shared<shared::protocol::IdIntData>(kit));
-    auto request = [&] {
-        run_->Activate(0);
-        watches_[0].bus->FireSignal(
-            battle::consumables::ConsumableActivationRequestSignal{descriptor, nullptr});
-    };
+    auto request = [&] { RequestUse(0, a, kit); };
     auto used = [&](int i) { return std::count(watches_[i].uses.begin(), watches_[i].uses.end(), kit); };
     // B's shots until A has lost health (a kit on full health is refused at home), then nobody fires
     // and A's health settles on both clients.

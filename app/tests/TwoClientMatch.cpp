@@ -9,6 +9,8 @@
 
 #include "battle/bots/brain/BotControlDataGroup.h"
 #include "battle/consumables/ConsumableContextService.h"
+#include "battle/consumables/ConsumableDataGroups.h"
+#include "battle/consumables/ConsumableSignals.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/death/DeathSignals.h"
 #include "battle/match-flow/signals/BattleSignals.h"
@@ -38,6 +40,9 @@
 #include "match-network/protocol/units/DamageableHealthState.h"
 #include "match-network/state/GameStartedSignal.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "shared-logic/data/DefIdData.h"
+#include "shared-logic/data/Inventory.h"
+#include "shared-logic/data/InventorySharedData.h"
 
 namespace fox::app::testing {
 
@@ -87,7 +92,6 @@ void DropBotActions(const fs::path& file) {
 
 // Open ground of the team deathmatch map, away from its walls and both teams' spawns.
 constexpr float kDuelZ = 22.0f;
-constexpr float kDuelHalfGap = 3.0f;
 
 }  // namespace
 
@@ -222,7 +226,7 @@ void TwoClientMatchTest::Attach(int client) {
 
 void TwoClientMatchTest::Stage() {
     if (!staged_) return;
-    const float side[2] = {-kDuelHalfGap, kDuelHalfGap};
+    const float side[2] = {-gap_ / 2, gap_ / 2};
     // Facing +x from the left, -x from the right (yaw about up, degrees).
     const float yaw[2] = {90.0f, 270.0f};
     for (int i = 0; i < 2; ++i) {
@@ -283,18 +287,22 @@ bool TwoClientMatchTest::BothReady() {
     return true;
 }
 
-std::shared_ptr<battle::ai::BotControlDataGroup> TwoClientMatchTest::Unit(int client, std::int32_t unit) {
+template <class Group>
+std::shared_ptr<Group> TwoClientMatchTest::GroupOn(int client, std::int32_t unit) {
     run_->Activate(client);
     auto root = core::ContainerHolder::Container();
-    std::shared_ptr<battle::ai::BotControlDataGroup> group;
+    std::shared_ptr<Group> group;
     if (root->IsRegistred<core::GameContainer>()) {
         auto battle = root->Resolve<core::GameContainer>();
         if (battle->IsRegistred<core::GameContext>())
-            group =
-                battle->Resolve<core::GameContext>()->GetDataGroupById<battle::ai::BotControlDataGroup>(unit);
+            group = battle->Resolve<core::GameContext>()->GetDataGroupById<Group>(unit);
     }
     run_->Activate(0);
     return group;
+}
+
+std::shared_ptr<battle::ai::BotControlDataGroup> TwoClientMatchTest::Unit(int client, std::int32_t unit) {
+    return GroupOn<battle::ai::BotControlDataGroup>(client, unit);
 }
 
 std::shared_ptr<battle::consumables::ConsumableContextService> TwoClientMatchTest::Consumables(int client) {
@@ -308,6 +316,26 @@ std::shared_ptr<battle::consumables::ConsumableContextService> TwoClientMatchTes
     }
     run_->Activate(0);
     return service;
+}
+
+std::int32_t TwoClientMatchTest::ItemOf(int client, std::int32_t unit, const std::string& definition) {
+    auto group = GroupOn<battle::consumables::ConsumableDataGroup>(client, unit);
+    if (!group || !group->InventorySharedData || !group->InventorySharedData->Inventory) return -1;
+    for (const auto& item : group->InventorySharedData->Inventory->Items()) {
+        auto def = item ? item->GetData<shared::protocol::DefIdData>() : nullptr;
+        if (def && def->Id.ValueOr(std::string()) == definition) return item->Id()->Id;
+    }
+    return -1;
+}
+
+void TwoClientMatchTest::RequestUse(int client, std::int32_t unit, std::int32_t item) {
+    run_->Activate(client);
+    watches_[client].bus->FireSignal(battle::consumables::ConsumableActivationRequestSignal{
+        std::make_shared<matchnet::match::UnitItemDescriptor>(
+            std::make_shared<shared::protocol::IdIntData>(unit),
+            std::make_shared<shared::protocol::IdIntData>(item)),
+        nullptr});
+    run_->Activate(0);
 }
 
 float TwoClientMatchTest::HealthOn(int client, std::int32_t unit) {

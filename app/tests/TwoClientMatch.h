@@ -92,16 +92,23 @@ protected:
     // A unit's data as `client` has it (null before it is built there).
     std::shared_ptr<battle::ai::BotControlDataGroup> Unit(int client, std::int32_t unit);
     std::shared_ptr<battle::consumables::ConsumableContextService> Consumables(int client);
+    // The inventory id of `unit`'s item of that definition ("AIDKIT_SMALL") as `client` holds it; -1 for
+    // none.
+    std::int32_t ItemOf(int client, std::int32_t unit, const std::string& definition);
+    // `client` asks for a use of its unit's item, as its item widget would.
+    void RequestUse(int client, std::int32_t unit, std::int32_t item);
     // A unit's health as `client` shows it (its equipped maximum plus what it gained and lost), and
     // whether it shows the unit dead.
     float HealthOn(int client, std::int32_t unit);
     bool DeadOn(int client, std::int32_t unit);
 
-    // From now on the two players' units stand 6 m apart on open ground, facing each other, put back
-    // there before every frame while alive; only `shooter` fires (every bot holds its fire). -1: nobody.
-    void StageDuel(std::int32_t shooter) {
+    // From now on the two players' units stand `gap` metres apart (6 unless given) on open ground,
+    // facing each other, put back there before every frame while alive; only `shooter` fires (every bot
+    // holds its fire). -1: nobody.
+    void StageDuel(std::int32_t shooter, float gap = 6.0f) {
         staged_ = true;
         shooter_ = shooter;
+        gap_ = gap;
     }
 
     // Sends a network signal from `client` as its message sender would.
@@ -124,9 +131,13 @@ protected:
 
 private:
     void Stage();
+    // A unit's data group of that kind as `client` has it (null before it is built there).
+    template <class Group>
+    std::shared_ptr<Group> GroupOn(int client, std::int32_t unit);
 
     bool staged_ = false;
     std::int32_t shooter_ = -1;
+    float gap_ = 6.0f;
 };
 
 std::string RoomName(const ::testing::TestParamInfo<bool>& info);

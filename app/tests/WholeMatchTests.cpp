@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/HostRefusals.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
@@ -137,6 +138,9 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_FALSE(run.log().Contains("the back-end refused"));
     // Every animator parameter the battle sets is one the unit's animators declare.
     EXPECT_FALSE(run.log().Contains(engine::LogType::Warning, "Parameter '"));
+    // Honest phones, the shipped rules: the host takes every unit's items from the back-end and the
+    // matchmaker and holds none of their records to another item than the one they fired.
+    EXPECT_EQ(testing::RefusalsOfHonestPlay(run.log().Lines(engine::LogType::Warning)), "");
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
     ASSERT_TRUE(rules);
     auto statistics = rules->GetModule<shared::StatisticsModule>();

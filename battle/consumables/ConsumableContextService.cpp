@@ -8,6 +8,7 @@
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
 #include "battle/consumables/grenades/GrenadeContextData.h"
+#include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/damage/DamageSignals.h"
 #include "battle/match-flow/end/RatingSignals.h"
 #include "match-network/items/DataActivators.h"
@@ -139,6 +140,10 @@ void ConsumableContextService::Load() {
             }
         },
         this);
+    // Each client's damage areas take their trigger objects from its own pool.
+    if (_ComponentPoolContainer && !_ComponentPoolContainer->TypeRegistered<PeriodicDamageAreaView>())
+        _ComponentPoolContainer->RegisterType<PeriodicDamageAreaView>(PeriodicDamageAreaView::PrefabPath,
+                                                                      std::nullopt, 10);
 }
 
 std::shared_ptr<ConsumableControllerBase> ConsumableContextService::Find(
@@ -210,7 +215,7 @@ void ConsumableContextService::CreateControllers(const UnitData& unit) {
         auto controller = (*factory)(
             group, descriptor, _ResourceLoaderService, item->DefinitionsData, _Logger, _ItemConfig,
             [this](const std::shared_ptr<INetworkSignal>& s) { return Send(s); }, _SignalBus, item, nullptr,
-            _UpdateableTimers, nullptr, _BattlePreWarmService);
+            _UpdateableTimers, _ComponentPoolContainer, _BattlePreWarmService);
         controller->ConfirmTimeout = timeout;
         controller->ServerTime = [room] { return room ? room->ServerTimestamp() : 0; };
         if (auto* grenade = dynamic_cast<GrenadeConsumableController*>(controller.get())) {

@@ -10,6 +10,7 @@
 #include "battle/consumables/ConsumableSignals.h"
 #include "battle/match-flow/GameContextService.h"
 #include "core/frame/UpdateableTimersContextService.h"
+#include "core/pools/UnityComponentPoolContainer.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/settings/SettingsGameService.h"
 #include "match-network/connection/IMessageSender.h"
@@ -33,7 +34,8 @@ class ConsumableContextService final : public battle::GameContextService {
     FOX_DEPENDENCIES(ConsumableContextService, FOX_DEPENDENCY(_ResourceLoaderService),
                      FOX_DEPENDENCY(_ItemConfig), FOX_DEPENDENCY(_MessageSender),
                      FOX_DEPENDENCY(_UpdateableTimers), FOX_DEPENDENCY(_BattlePreWarmService),
-                     FOX_DEPENDENCY(_RoomClient), FOX_DEPENDENCY(_SettingsGame))
+                     FOX_DEPENDENCY(_RoomClient), FOX_DEPENDENCY(_SettingsGame),
+                     FOX_DEPENDENCY(_ComponentPoolContainer))
 
 public:
     ConsumableContextService() = default;
@@ -65,6 +67,7 @@ private:
     std::shared_ptr<matchnet::BattlePreWarmService> _BattlePreWarmService;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
+    std::shared_ptr<core::UnityComponentPoolContainer> _ComponentPoolContainer;
 
     ControllerMap _UnitConsumablesControllers;
     std::unordered_map<std::int32_t, std::shared_ptr<CompleteActivationData>> _CompleteActivationDatas;

@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/death/ImmortalityPanel.h"
 #include "battle/equipment/EquipmentSelectionViews.h"
 #include "battle/match-flow/end/EndGamePanels.h"
@@ -36,6 +37,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -362,6 +364,12 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/Consumable/Models/CONS_FAK.1_HP", [](engine::GameObject& root) {
         engine::GameObject::Create("Kit", root.transform());
     });
+    // The trigger spheres of a damage area, on the layer the units' bodies meet.
+    resources.RegisterPrefab(battle::consumables::PeriodicDamageAreaView::PrefabPath,
+                             [](engine::GameObject& root) {
+                                 root.set_layer(engine::LayerMask::NameToLayer("Action"));
+                                 root.AddComponent<battle::consumables::PeriodicDamageAreaView>();
+                             });
     resources.RegisterPrefab("Prefabs/Unit/Models/Armature",
                              [](engine::GameObject& root) { BuildArmatureBones(*root.transform()); });
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
+#include "match-network/protocol/loadout/UnitLoadout.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/data/DefIdData.h"
@@ -63,10 +64,6 @@ const shared::protocol::Inventory& InventoryOf(const matchnet::ClientContextData
     if (!clientData.InventorySharedData || !clientData.InventorySharedData->Inventory)
         throw rt::NullReferenceException();
     return *clientData.InventorySharedData->Inventory;
-}
-
-void AddOnce(ItemList& items, const std::shared_ptr<shared::protocol::Item>& item) {
-    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
 
 template <class Statistic>
@@ -193,20 +190,7 @@ std::shared_ptr<matchnet::protocol::SelectedEquipmentData> ClientDataUtils::Sele
 }
 
 ItemList ClientDataUtils::GetEquippedItems(const shared::protocol::Inventory* inventory) {
-    if (!inventory) throw matchnet::protocol::DefinitionsCastException("inventory is null!");
-    ItemList items;
-    for (const auto& set : inventory->Items()) {
-        auto equipment = set ? set->GetData<shared::protocol::EquipmentData>() : nullptr;
-        if (!equipment) continue;
-        for (const auto& entry : EquippedOf(*equipment)) {
-            auto item = ItemOf(*inventory, *entry);
-            AddOnce(items, item);
-            if (auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
-                    *inventory, *item, entry.get(), nullptr))
-                for (const auto& upgrade : *upgrades) AddOnce(items, upgrade);
-        }
-    }
-    return items;
+    return loadout::UnitLoadout::EquippedItems(inventory);
 }
 
 std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(
@@ -244,19 +228,7 @@ std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(
 
 ItemList ClientDataUtils::GetTrueEquipmentDataItems(const shared::protocol::Inventory& inventory,
                                                     const shared::DefinitionsWrapper& definitions) {
-    ItemList copies;
-    for (const auto& item : inventory.Items()) {
-        if (!item || !item->GetData<shared::protocol::EquipmentData>()) continue;
-        auto copy = platform::MessagePackSerializer::Deserialize<shared::protocol::Item>(
-            platform::MessagePackSerializer::Serialize(*item));
-        definitions.WrapDefinitions(*copy);
-        if (auto equipment = copy->GetData<shared::protocol::EquipmentData>();
-            equipment && equipment->ItemEquips)
-            std::erase_if(*equipment->ItemEquips,
-                          [](const auto& entry) { return !entry || !entry->IsEquipped; });
-        copies.push_back(copy);
-    }
-    return copies;
+    return loadout::UnitLoadout::TrueEquipmentSets(inventory, definitions);
 }
 
 rt::Decimal ClientDataUtils::GetFakePrice(const shared::ItemCurrencyDef& currencyDef,

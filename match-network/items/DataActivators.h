@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/protocol/loadout/GamePlayRecords.h"
 #include "shared-logic/data/CompositeData.h"
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/Item.h"
@@ -23,8 +24,10 @@ public:
     static const DataActivator* Of(const shared::ItemGamePlayDef& def);
 
     virtual std::vector<const rt::Type*> Types() const { return {}; }
+    // What the activator makes of an item (loadout::GamePlayRecords).
+    virtual loadout::GamePlayKind Kind() const { return loadout::GamePlayKind::None; }
     // One new record per type of Types.
-    virtual std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
+    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
         const shared::protocol::Item& item, const shared::protocol::CompositeData* complexData) const;
 };
 
@@ -32,18 +35,14 @@ class GunGamePlayDataActivator final : public DataActivator {
     FOX_CLASS(GunGamePlayDataActivator, "Settings.GamePlay.Items.GunGamePlayDataActivator", DataActivator)
 public:
     std::vector<const rt::Type*> Types() const override;
-    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
-        const shared::protocol::Item& item,
-        const shared::protocol::CompositeData* complexData) const override;
+    loadout::GamePlayKind Kind() const override { return loadout::GamePlayKind::Gun; }
 };
 
 class MeleeGamePlayDataActivator final : public DataActivator {
     FOX_CLASS(MeleeGamePlayDataActivator, "Settings.GamePlay.Items.MeleeGamePlayDataActivator", DataActivator)
 public:
     std::vector<const rt::Type*> Types() const override;
-    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
-        const shared::protocol::Item& item,
-        const shared::protocol::CompositeData* complexData) const override;
+    loadout::GamePlayKind Kind() const override { return loadout::GamePlayKind::Melee; }
 };
 
 // A consumable's record: the counts it starts the match with, and the controller class it gets.
@@ -53,20 +52,16 @@ class ConsumableGamePlayDataActivator : public DataActivator {
 public:
     std::vector<const rt::Type*> Types() const override;
     // The in-match capacity from the equipped set's consumable capacities in complexData (0 without).
-    virtual std::int32_t Count(const shared::protocol::Item& item,
-                               const shared::protocol::CompositeData* complexData) const = 0;
+    std::int32_t Count(const shared::protocol::Item& item,
+                       const shared::protocol::CompositeData* complexData) const;
     virtual std::string GamePlayControllerType() const = 0;
-    std::vector<std::shared_ptr<shared::protocol::IData>> Activate(
-        const shared::protocol::Item& item,
-        const shared::protocol::CompositeData* complexData) const override;
 };
 
 class GrenadeGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
     FOX_CLASS(GrenadeGamePlayDataActivator, "Settings.GamePlay.Items.GrenadeGamePlayDataActivator",
               ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const shared::protocol::Item& item,
-                       const shared::protocol::CompositeData* complexData) const override;
+    loadout::GamePlayKind Kind() const override { return loadout::GamePlayKind::Grenade; }
     std::string GamePlayControllerType() const override { return "GrenadeConsumableController"; }
 };
 
@@ -74,8 +69,7 @@ class HealGamePlayDataActivator final : public ConsumableGamePlayDataActivator {
     FOX_CLASS(HealGamePlayDataActivator, "Settings.GamePlay.Items.HealGamePlayDataActivator",
               ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const shared::protocol::Item& item,
-                       const shared::protocol::CompositeData* complexData) const override;
+    loadout::GamePlayKind Kind() const override { return loadout::GamePlayKind::Heal; }
     std::string GamePlayControllerType() const override { return "HealConsumableController"; }
 };
 
@@ -83,8 +77,7 @@ class SpeedStimGamePlayDataActivator final : public ConsumableGamePlayDataActiva
     FOX_CLASS(SpeedStimGamePlayDataActivator, "Settings.GamePlay.Items.SpeedStimGamePlayDataActivator",
               ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const shared::protocol::Item& item,
-                       const shared::protocol::CompositeData* complexData) const override;
+    loadout::GamePlayKind Kind() const override { return loadout::GamePlayKind::SpeedStim; }
     std::string GamePlayControllerType() const override { return "HealConsumableController"; }
 };
 

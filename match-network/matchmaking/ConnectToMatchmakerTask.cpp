@@ -82,11 +82,19 @@ void ConnectToMatchmakerTask::OnMatchmakingResponse(const MatchmakingResponse& r
         try {
             for (const auto& client : clients) {
                 if (!client || client->DriverType != shared::protocol::DriverType::Bot) continue;
+                // A bot the matchmaker equipped keeps its unit as it was signed, and its level.
+                const bool equipped = client->UnitDatas && !client->UnitDatas->empty() &&
+                                      (*client->UnitDatas)[0] && (*client->UnitDatas)[0]->Inventory &&
+                                      !(*client->UnitDatas)[0]->Inventory->empty();
                 const std::int32_t botLevel =
-                    MatchDataExtension::DrawBotLevel(minLevel, _MatchmakingSettings.BotLevelDelta,
-                                                     constructor.LevelCount(), constructor.Random());
-                client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
-                    constructor.GetUnitServerData(client->ClientId.ValueOr(std::string()), true, botLevel)};
+                    equipped && client->Experience && client->Experience->Level > 0
+                        ? client->Experience->Level
+                        : MatchDataExtension::DrawBotLevel(minLevel, _MatchmakingSettings.BotLevelDelta,
+                                                           constructor.LevelCount(), constructor.Random());
+                if (!equipped)
+                    client->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>{
+                        constructor.GetUnitServerData(client->ClientId.ValueOr(std::string()), true,
+                                                      botLevel)};
                 client->Nickname = constructor.GetNickName(true);
                 client->AvatarId = constructor.GetAvatarIndex(true);
                 client->Experience = constructor.GetExperienceData(true, botLevel);

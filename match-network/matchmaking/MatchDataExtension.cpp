@@ -1,9 +1,10 @@
 #include "match-network/matchmaking/MatchDataExtension.h"
 
-#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
+
+#include "match-network/protocol/loadout/BotLoadout.h"
 
 namespace fox::matchnet {
 
@@ -44,8 +45,7 @@ std::int32_t MatchDataExtension::ComputeAverageUserLevel(const ClientList& clien
 
 std::int32_t MatchDataExtension::DrawBotLevel(std::int32_t minLevel, std::int32_t delta,
                                               std::int32_t levelCount, rt::Random& random) {
-    const std::int32_t level = random.Next(minLevel - delta, minLevel + 1);
-    return std::clamp(level, 1, std::max(1, levelCount));
+    return loadout::BotLoadout::DrawLevel(minLevel, delta, levelCount, random);
 }
 
 void ClientDataExtension::BalanceFirstExperienceFactor(const ClientList& clients) {

@@ -11,8 +11,9 @@
 #include "match-network/items/ClientDataUtils.h"
 #include "match-network/items/ItemConfigs.h"
 #include "match-network/items/ItemsService.h"
-#include "match-network/matchmaking/GroupedDef.h"
 #include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/loadout/BotLoadout.h"
+#include "match-network/protocol/loadout/UnitLoadout.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "runtime/Dictionary.h"
 #include "runtime/Object.h"
@@ -31,15 +32,8 @@ struct TestBotEquipSignal {
     FOX_STRUCT(TestBotEquipSignal, "TestBotEquipSignal")
 };
 
-struct ComplexInventory {
-    std::shared_ptr<shared::protocol::Inventory> Inventory;
-    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealthMapData;
-};
-
-struct ComplexEquipmentMapData {
-    std::shared_ptr<shared::protocol::MaxHealthEquipmentMapData> MaxHealth;
-    std::shared_ptr<shared::protocol::ConsumableEquipmentMapData> Consumables;
-};
+using loadout::ComplexInventory;
+using ComplexEquipmentMapData = loadout::EquipmentMaps;
 
 // The per-client records the match server needs: the player's from the profile, a bot's from the
 // item definitions for its level.
@@ -49,8 +43,7 @@ class ServerDataConstructorService final : public core::CoreContextService {
                      FOX_DEPENDENCY(_ItemsService), FOX_DEPENDENCY(_ItemConfigsService))
 
 public:
-    static constexpr std::array<const char*, 10> Groups = {
-        "Primary", "Secondary", "Heal", "Grenade", "Char", "Body", "Helmet", "Legs", "Melee", "EquipBox"};
+    static constexpr std::array<const char*, 10> Groups = loadout::BotLoadout::Groups;
 
     void Load() override;
 
@@ -64,7 +57,9 @@ public:
     // The hit points, armour and consumable capacities of every equipment set of an inventory.
     ComplexEquipmentMapData GetComplexEquipmentMapData(const shared::protocol::Inventory& inventory) const;
 
-    const rt::Dictionary<std::string, GroupedDefs>& GroupedDefinitions() const { return _GroupedDefs; }
+    const rt::Dictionary<std::string, loadout::GroupedDefs>& GroupedDefinitions() const {
+        return _Bots->GroupedDefinitions();
+    }
     std::int32_t LevelCount() const;
     const matchmaker::MatchmakingSettings& MatchmakingSettings() const { return _MatchmakingSettings; }
     void SetMatchmakingSettings(const matchmaker::MatchmakingSettings& settings) {
@@ -78,25 +73,19 @@ public:
 private:
     void OnTestBotEquip();
     std::shared_ptr<shared::Definitions> Defs() const;
-    void AddItem(shared::protocol::Inventory& inventory,
-                 rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>& chosen,
-                 const std::string& group, std::int32_t botLevel);
-    void AddDefaultUpgrades(
-        shared::protocol::Inventory& inventory,
-        rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>& chosen);
-    void Activate(ItemList& items, const ComplexEquipmentMapData& maps) const;
     ComplexInventory GetPlayerInventory();
 
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
     std::shared_ptr<core::IDataProvider<shared::Definitions>> _Definitions;
     std::shared_ptr<ItemsService> _ItemsService;
     std::shared_ptr<ItemConfigsService> _ItemConfigsService;
-    ItemsService::DefinitionMap _Defs;
+    // The loadouts of the player's unit and of bots, over the items service's definitions.
+    std::shared_ptr<loadout::UnitLoadout> _Units;
+    std::shared_ptr<loadout::BotLoadout> _Bots;
     matchmaker::MatchmakingSettings _MatchmakingSettings;
     std::int32_t _AvailableAvatarsCount = 0;
     rt::Dictionary<std::int32_t, std::int32_t> _LevelExperienceMap;
     bool level_map_built_ = false;
-    rt::Dictionary<std::string, GroupedDefs> _GroupedDefs;
     std::shared_ptr<shared::protocol::ExperienceData> player_experience_ =
         std::make_shared<shared::protocol::ExperienceData>();
     std::shared_ptr<rt::Random> _Random = std::make_shared<rt::Random>();

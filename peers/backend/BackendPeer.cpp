@@ -9,6 +9,8 @@
 #include "backend/records/DataCollection.h"
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
+#include "peers/backend/PlayerLoadoutService.h"
+#include "peers/link/PlayerLoadoutsRequest.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"
@@ -67,6 +69,9 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
     peer_routes_->Route(link::MatchReport::Route,
                         [this](const rt::Bytes& body) { return reports_->Take(body); });
+    peer_routes_->Route(link::PlayerLoadoutsRequest::Route, [this](const rt::Bytes& body) {
+        return PlayerLoadoutService::Answer(profiles_->Store(), body);
+    });
     InstallDefaultRoutes();
 }
 

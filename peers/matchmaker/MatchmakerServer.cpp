@@ -14,6 +14,8 @@
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/maps/MapLayout.h"
+#include "peers/link/BotUnitSignature.h"
+#include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers::matchmaker {
 
@@ -97,6 +99,10 @@ std::unique_ptr<MatchmakerServer> MatchmakerServer::Start(std::uint16_t port,
 MatchmakerServer::MatchmakerServer(int listener, std::uint16_t port, MatchmakerServerSettings settings,
                                    mm::MatchmakerClock clock)
     : listener_(listener), _port(port), _settings(std::move(settings)), _clock(std::move(clock)) {
+    if (_settings.BotLoadouts && _settings.BotKey)
+        _bots = std::make_unique<matchnet::loadout::BotLoadout>(_settings.BotLoadouts->Source());
+    else
+        core::ConsoleLog::Log("Matchmaker: bots are not equipped here (no content or no matchmaker key)");
     registrations_.push_back(
         _processor.RegisterCallback<Register>(std::function<Reply(const Register&, std::int64_t)>(
             [this](const Register& m, std::int64_t id) { return OnRegister(m, id); })));
@@ -457,7 +463,58 @@ void MatchmakerServer::Launch(const std::shared_ptr<mm::MatchmakerMatch>& match)
     OfferHost(match);
 }
 
+void MatchmakerServer::EquipBots(mm::MatchmakerMatch& match) {
+    if (!_bots || !_settings.BotKey) return;
+    const std::string matchId = match.Id.ToString();
+    const auto verify = _settings.BotKey->Public();
+    std::int32_t lowest = 0;
+    for (const auto& team : match.Teams)
+        for (const auto& p : team->Players)
+            if (p && !p->IsBot) {
+                const std::int32_t level = p->Experience ? p->Experience->Level : 1;
+                lowest = lowest == 0 ? level : std::min(lowest, level);
+            }
+    const shared::Definitions& definitions = *_settings.BotLoadouts->Definitions();
+    const auto levels =
+        definitions.PlayerLevelsDefs ? static_cast<std::int32_t>(definitions.PlayerLevelsDefs->size()) : 0;
+    for (std::size_t t = 0; t < match.Teams.size(); ++t)
+        for (const auto& p : match.Teams[t]->Players) {
+            if (!p || !p->IsBot) continue;
+            const auto team = static_cast<std::uint8_t>(t);
+            if (p->UnitServerData &&
+                link::BotUnitSignature::Verify(verify, p->UnitServerData->UnitId, matchId, p->ClientId, team,
+                                               p->UnitServerData->Inventory))
+                continue;
+            try {
+                const std::int32_t level = matchnet::loadout::BotLoadout::DrawLevel(
+                    std::max(1, lowest), _settings.BotSettings.BotLevelDelta, levels, _botRandom);
+                const auto built =
+                    _bots->Build(level, _settings.BotSettings.ItemCap, definitions, _botRandom);
+                auto unit = std::make_shared<mm::UnitServerData>();
+                unit->MaxHealthEquipmentMapData = built.MaxHealthMapData;
+                unit->Inventory = platform::LZ4MessagePackSerializer::Serialize(*built.Inventory);
+                unit->UnitId =
+                    link::BotUnitSignature::SignedUnitId(*_settings.BotKey, "UNIT_BOT_" + p->ClientId,
+                                                         matchId, p->ClientId, team, unit->Inventory);
+                auto before = p->UnitServerData;
+                p->UnitServerData = unit;
+                if (mm::json::ToText(*p).size() > static_cast<std::size_t>(EntryLimit())) {
+                    p->UnitServerData = before;
+                    throw std::length_error("its unit does not fit a match entry");
+                }
+                auto experience = std::make_shared<mm::ExperienceData>();
+                experience->Level = level;
+                p->Experience = experience;
+            } catch (const std::exception& e) {
+                core::ConsoleLog::LogError("Matchmaker: bot " + p->ClientId + " of match " + matchId +
+                                           " gets no unit: " + e.what());
+            }
+        }
+}
+
 void MatchmakerServer::OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match) {
+    // A player who left before the match was hosted plays on as a bot: it too gets a bot's unit.
+    EquipBots(*match);
     const auto master = match->Master();
     if (!master || players_.count(master->PlayerId) == 0) {
         std::erase(hosting_, match);

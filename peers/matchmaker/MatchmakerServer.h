@@ -13,8 +13,12 @@
 #include <tuple>
 #include <vector>
 
+#include "match-network/protocol/loadout/BotLoadout.h"
+#include "match-network/protocol/loadout/ContentLoadout.h"
 #include "match-network/protocol/matchmaker/MatchmakerMessageProcessor.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "peers/link/PeerSigningKey.h"
+#include "runtime/Random.h"
 
 namespace fox::peers::matchmaker {
 
@@ -37,6 +41,14 @@ struct MatchmakerServerSettings {
     std::string Version = "1";
     // The mode a search for "Random" plays; unset, each new match picks one.
     std::optional<std::uint8_t> RandomMode;
+    // The bots' units: built from the content's loadouts for a level drawn below the lowest player's and
+    // signed with this key for the match host (link::BotUnitSignature). Without both the bots come
+    // without units: the master phone builds them, and the host plays them with the definitions' defaults.
+    std::shared_ptr<const matchnet::loadout::ContentLoadout> BotLoadouts;
+    std::optional<link::PeerSigningKey> BotKey;
+    // How far below the lowest player a bot's level is drawn, and how many variants of an item's levels
+    // it draws among, as the phones have them.
+    mm::MatchmakingSettings BotSettings;
 };
 
 // Misbehaviour on demand, for the client's failure paths.
@@ -126,6 +138,8 @@ private:
     void Send(const mm::MatchmakerMessage& message, const std::vector<std::int64_t>& streams);
     void PushStatus(const mm::MatchmakerMatch& match);
     void Launch(const std::shared_ptr<mm::MatchmakerMatch>& match);
+    // Gives every bot of the match that has none its signed unit.
+    void EquipBots(mm::MatchmakerMatch& match);
     void OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match);
     std::vector<std::int64_t> StreamsOf(const mm::MatchmakerMatch& match) const;
 
@@ -143,6 +157,8 @@ private:
 
     mutable std::mutex _lock;
     std::mt19937 _modeRandom{std::random_device{}()};  // under _lock
+    std::unique_ptr<matchnet::loadout::BotLoadout> _bots;
+    rt::Random _botRandom;  // under _lock
     std::map<std::int64_t, rt::Guid> _playerOfStream;
     std::map<rt::Guid, Player> players_;
     std::map<Key, Pending> _pending;

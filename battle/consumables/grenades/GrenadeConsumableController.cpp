@@ -378,7 +378,9 @@ GrenadeConsumableController::GrenadeConsumableController(
     const bool periodic =
         _Defs.ItemGrenadeDef && _Defs.ItemGrenadeDef->GrenadeType == shared::GrenadeType::Periodic;
     if (periodic)
-        _ExplodeStrategy = std::make_unique<PeriodicGrenadeExplodeStrategy>(_Logger, SignalBus, Data, send);
+        _ExplodeStrategy = std::make_unique<PeriodicGrenadeExplodeStrategy>(
+            _Logger, SignalBus, Data, send,
+            std::dynamic_pointer_cast<core::UnityComponentPoolContainer>(ComponentPoolContainer));
     else
         _ExplodeStrategy = std::make_unique<FragGrenadeExplodeStrategy>(_Logger, SignalBus, Data, send);
 }

@@ -30,20 +30,6 @@ std::optional<std::uint8_t> GrenadeSurfaceOf(const engine::Collider* collider) {
     return std::nullopt;
 }
 
-// The pooled trigger-sphere objects of damage areas: an inactive one is free.
-PeriodicDamageAreaView* TakeAreaView() {
-    static engine::Ref<engine::GameObject> host;
-    if (!host) host = engine::Ref<engine::GameObject>(engine::GameObject::Create("PeriodicDamageAreas"));
-    for (auto* view : host->GetComponentsInChildren<PeriodicDamageAreaView>(true))
-        if (!view->gameObject()->activeSelf()) {
-            view->gameObject()->SetActive(true);
-            return view;
-        }
-    auto* object = engine::GameObject::Create("PeriodicDamageArea", host->transform());
-    object->set_layer(engine::LayerMask::NameToLayer("Action"));
-    return object->AddComponent<PeriodicDamageAreaView>();
-}
-
 }  // namespace
 
 GrenadeTechData* GrenadeDefGroup::TechData() const {
@@ -165,15 +151,32 @@ void FragGrenadeExplodeStrategy::ApplyExplosionDamage(
         grenade->transform()->position(), *curve});
 }
 
-PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(std::shared_ptr<core::ILogger> logger,
-                                                               std::shared_ptr<core::SignalBus> signalBus,
-                                                               std::shared_ptr<ConsumableDataGroup> data,
-                                                               SendNetworkMessage sendNetworkSignal)
+PeriodicGrenadeExplodeStrategy::PeriodicGrenadeExplodeStrategy(
+    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<ConsumableDataGroup> data, SendNetworkMessage sendNetworkSignal,
+    std::shared_ptr<core::UnityComponentPoolContainer> pool)
     : GrenadeExplodeStrategyBase(std::move(logger), std::move(signalBus), std::move(data),
-                                 std::move(sendNetworkSignal)) {}
+                                 std::move(sendNetworkSignal)),
+      _ComponentPoolContainer(std::move(pool)) {}
 
 PeriodicGrenadeExplodeStrategy::~PeriodicGrenadeExplodeStrategy() {
     for (const auto& area : areas_) area->Dispose();
+}
+
+PeriodicDamageAreaView* PeriodicGrenadeExplodeStrategy::TakeAreaView(bool pooled) {
+    if (pooled)
+        if (auto* view = _ComponentPoolContainer->Pop<PeriodicDamageAreaView>()) return view;
+    // Without the client's pool, the strategy's own: an inactive one is free.
+    for (const auto& spare : spare_)
+        if (spare && !spare->gameObject()->activeSelf()) {
+            spare->gameObject()->SetActive(true);
+            return spare.get();
+        }
+    auto* object = engine::GameObject::Create("PeriodicDamageArea");
+    object->set_layer(engine::LayerMask::NameToLayer("Action"));
+    auto* view = object->AddComponent<PeriodicDamageAreaView>();
+    spare_.emplace_back(view);
+    return view;
 }
 
 void PeriodicGrenadeExplodeStrategy::ExplodeResult(
@@ -209,11 +212,14 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(
     if (!ThrowerIsHere()) return;
     SendExploded(sourceId);
     std::erase_if(areas_, [](const auto& area) { return area->Disposed(); });
-    auto* view = TakeAreaView();
+    const bool pooled =
+        _ComponentPoolContainer && _ComponentPoolContainer->TypeRegistered<PeriodicDamageAreaView>();
+    auto* view = TakeAreaView(pooled);
     view->transform()->SetPositionAndRotation(ground->point, engine::Quaternion::identity);
     const engine::Mesh mesh = visual ? visual->Mesh() : PeriodicVisualView::Disc(2, 8);
-    _Area = std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def,
-                                                 equipmentIdData, mesh);
+    _Area =
+        std::make_shared<PeriodicDamageArea>(view, Data->IdData, sourceId, SignalBus, def, equipmentIdData,
+                                             pooled ? _ComponentPoolContainer : nullptr, mesh);
     areas_.push_back(_Area);
 }
 

@@ -8,7 +8,9 @@
 #include "battle/consumables/ConsumableController.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "core/logging/ILogger.h"
+#include "core/pools/UnityComponentPoolContainer.h"
 #include "core/signals/SignalBus.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "shared-logic/data/EquipmentIdData.h"
@@ -22,6 +24,7 @@ namespace fox::battle::consumables {
 class GrenadeView;
 class GrenadeTechData;
 class PeriodicDamageArea;
+class PeriodicDamageAreaView;
 
 // The definitions of a grenade item that its throw and explosion read.
 struct GrenadeDefGroup {
@@ -98,10 +101,12 @@ public:
 // An area on the ground below the grenade that hurts whoever stands in it; explodes on first contact.
 class PeriodicGrenadeExplodeStrategy final : public GrenadeExplodeStrategyBase {
 public:
+    // The areas' trigger objects come from `pool` (a standalone object each without one).
     PeriodicGrenadeExplodeStrategy(std::shared_ptr<core::ILogger> logger,
                                    std::shared_ptr<core::SignalBus> signalBus,
                                    std::shared_ptr<ConsumableDataGroup> data,
-                                   SendNetworkMessage sendNetworkSignal);
+                                   SendNetworkMessage sendNetworkSignal,
+                                   std::shared_ptr<core::UnityComponentPoolContainer> pool = nullptr);
     ~PeriodicGrenadeExplodeStrategy() override;
 
     void ApplyExplosionDamage(engine::GameObject*, const std::shared_ptr<shared::protocol::IdIntData>&,
@@ -117,6 +122,10 @@ public:
     const std::shared_ptr<PeriodicDamageArea>& Area() const { return _Area; }
 
 private:
+    PeriodicDamageAreaView* TakeAreaView(bool pooled);
+
+    std::shared_ptr<core::UnityComponentPoolContainer> _ComponentPoolContainer;
+    std::vector<engine::Ref<PeriodicDamageAreaView>> spare_;
     std::shared_ptr<PeriodicDamageArea> _Area;
     // Every area still running: a newer one does not end an older one.
     std::vector<std::shared_ptr<PeriodicDamageArea>> areas_;

@@ -112,8 +112,10 @@ PeriodicDamageArea::PeriodicDamageArea(PeriodicDamageAreaView* areaView,
                                        std::shared_ptr<core::SignalBus> signalBus,
                                        const GrenadeDefGroup& grenadeDefGroup,
                                        std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData,
+                                       std::shared_ptr<core::UnityComponentPoolContainer> pool,
                                        const engine::Mesh& mesh)
     : _AreaView(areaView),
+      _Pool(std::move(pool)),
       _AuthorId(std::move(authorId)),
       _SourceId(std::move(sourceId)),
       _SignalBus(std::move(signalBus)),
@@ -217,8 +219,11 @@ void PeriodicDamageArea::Dispose() {
     _Disposed = true;
     if (auto* view = _AreaView.get()) {
         view->ResetSpheres();
-        // Back to the pool: an inactive view is handed out again.
-        view->gameObject()->SetActive(false);
+        // Back to the pool; one of no pool is free again once inactive.
+        if (_Pool)
+            _Pool->Push(view);
+        else
+            view->gameObject()->SetActive(false);
     }
     _ActiveColliders.clear();
     Unsubscribe();

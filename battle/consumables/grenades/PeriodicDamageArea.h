@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/consumables/grenades/GrenadeExplodeStrategies.h"
+#include "core/pools/UnityComponentPoolContainer.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +27,9 @@ public:
     PeriodicDamageAreaView() = default;
     PeriodicDamageAreaView(const PeriodicDamageAreaView& other)
         : engine::MonoBehaviour(other), _SphereRadius(other._SphereRadius) {}
+
+    // The template the pool makes these from (registered by the consumable context service).
+    static constexpr const char* PrefabPath = "Prefabs/Game/PeriodicDamageArea";
 
     rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&> OnEnter;
     rt::Event<const std::shared_ptr<shared::protocol::IdIntData>&> OnExit;
@@ -85,12 +89,13 @@ struct PeriodicDamageTarget {
 // inside them hurt `TickPerSeconds` times a second for `Lifetime` seconds.
 class PeriodicDamageArea : public std::enable_shared_from_this<PeriodicDamageArea> {
 public:
+    // The view goes back to `pool` when the area ends; without a pool it is only switched off.
     PeriodicDamageArea(PeriodicDamageAreaView* areaView,
                        std::shared_ptr<shared::protocol::IdIntData> authorId,
                        std::shared_ptr<shared::protocol::IdIntData> sourceId,
                        std::shared_ptr<core::SignalBus> signalBus, const GrenadeDefGroup& grenadeDefGroup,
                        std::shared_ptr<shared::protocol::EquipmentIdData> equipmentIdData,
-                       const engine::Mesh& mesh);
+                       std::shared_ptr<core::UnityComponentPoolContainer> pool, const engine::Mesh& mesh);
     ~PeriodicDamageArea();
     PeriodicDamageArea(const PeriodicDamageArea&) = delete;
     PeriodicDamageArea& operator=(const PeriodicDamageArea&) = delete;
@@ -116,6 +121,7 @@ private:
     void Unsubscribe();
 
     engine::Ref<PeriodicDamageAreaView> _AreaView;
+    std::shared_ptr<core::UnityComponentPoolContainer> _Pool;
     std::vector<engine::Ref<engine::SphereCollider>> _ActiveColliders;
     std::shared_ptr<shared::protocol::IdIntData> _AuthorId;
     std::shared_ptr<shared::protocol::IdIntData> _SourceId;

@@ -154,9 +154,7 @@ class UnknownControllerActivator final : public matchnet::ConsumableGamePlayData
     FOX_INLINE_CLASS(UnknownControllerActivator, "Tests.Consumables.UnknownControllerActivator",
                      matchnet::ConsumableGamePlayDataActivator)
 public:
-    std::int32_t Count(const shared::protocol::Item&, const shared::protocol::CompositeData*) const override {
-        return 3;
-    }
+    matchnet::loadout::GamePlayKind Kind() const override { return matchnet::loadout::GamePlayKind::Heal; }
     std::string GamePlayControllerType() const override { return "NoSuchConsumableController"; }
 };
 

@@ -582,7 +582,7 @@ protected:
         bus_->Subscribe<ApplyPeriodicDamageSignal>(
             [this](const ApplyPeriodicDamageSignal& s) { ticks_.push_back(s.ReceiverId->Id); }, this);
         return std::make_unique<PeriodicDamageArea>(view_, std::make_shared<shared::protocol::IdIntData>(10),
-                                                    nullptr, bus_, defs, nullptr, mesh);
+                                                    nullptr, bus_, defs, nullptr, nullptr, mesh);
     }
     static std::shared_ptr<shared::protocol::IdIntData> U(std::int32_t id) {
         return std::make_shared<shared::protocol::IdIntData>(id);

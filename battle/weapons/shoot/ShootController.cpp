@@ -15,8 +15,9 @@
 #include "battle/weapons/shoot/RaycastRootView.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "core/helpers/gameplay/LayerUtils.h"
-#include "match-network/items/ClientDataUtils.h"
+#include "match-network/protocol/loadout/UnitLoadout.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
+#include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 
 namespace fox::battle::weapons {
@@ -96,15 +97,13 @@ void ShootController::BindActiveGun(const std::shared_ptr<matchnet::protocol::We
 }
 
 void ShootController::UpdateEquipment() {
+    // What the unit wears on its body in its selected set, none of its weapons: the match host folds the
+    // same into a shot's armour factor. An inventory without a selected set wears nothing.
     matchnet::protocol::ItemList equipment;
-    if (_Inventory) {
-        try {
-            matchnet::ClientDataUtils::SelectedEquipmentData(*_Inventory, equipment);
-        } catch (const std::exception&) {
-            // An inventory without a selected set wears nothing.
-            equipment.clear();
-        }
-    }
+    if (_Inventory)
+        if (auto set = matchnet::loadout::UnitLoadout::SelectedSet(*_Inventory))
+            if (auto data = set->GetData<shared::protocol::EquipmentData>())
+                equipment = matchnet::loadout::UnitLoadout::Worn(*_Inventory, *data);
     _Equipment = std::move(equipment);
 }
 

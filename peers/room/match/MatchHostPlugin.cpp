@@ -11,7 +11,6 @@
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
-#include "match-network/protocol/configs/TenderConfig.h"
 #include "match-network/protocol/configs/scene/PointCaptureModeSceneConfig.h"
 #include "match-network/protocol/configs/scene/SpawnpointsSceneConfig.h"
 #include "match-network/protocol/configs/scene/TeamDeathMatchModeSceneConfig.h"
@@ -45,7 +44,6 @@
 #include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/match/AttackRelay.h"
-#include "peers/room/match/MatchItems.h"
 #include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers::matchhost {
@@ -200,13 +198,14 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
         properties, matchnet::match::ControlPointsConfig::ConfigKey, error);
     auto points = ReadOptional<matchnet::match::PointsConfigAllMods>(
         properties, matchnet::match::PointsConfigAllMods::ConfigKey, error);
-    auto tender = ReadOptional<matchnet::match::TenderConfig>(
-        properties, matchnet::match::TenderConfig::ConfigKey, error);
     if (!error.empty()) return Fail(error);
+    // A room's own tender config is its creator's word: the bound takes the content's.
     DamageFactors factors;
-    if (tender) factors.DamageBuff = std::max(tender->DamageBuffFrom, tender->DamageBuffTo);
+    factors.DamageBuff = settings_.MaxDamageBuff;
     factors.StateMod = settings_.MaxStateDamageMod;
     factors.Curve = settings_.MaxDamageCurve;
+    factors.LagAllowanceMs = settings_.LagAllowanceMs;
+    factors.MinReloadMs = settings_.MinReloadMs;
     damage_ = std::make_unique<DamageAuthority>(
         match_->ClientsData ? static_cast<std::int32_t>(match_->ClientsData->size()) : 0, factors,
         settings_.Items);
@@ -236,6 +235,16 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
         run.state = std::make_shared<NeutralStateDescriptor>();
         point_runs_.push_back(std::move(run));
     }
+    if (settings_.Facts) {
+        facts_ = settings_.Facts(settings_);
+    } else {
+        UnitSources sources;
+        sources.Content = settings_.Content;
+        sources.Backend = settings_.Backend;
+        sources.Matchmaker = settings_.MatchmakerKey;
+        facts_ = std::make_unique<TrustedUnitFacts>(std::move(sources));
+    }
+    facts_->Start(*match_, Now(host));
 }
 
 MatchHostPlugin::ActorState* MatchHostPlugin::Bind(room::IRoomPluginHost& host, std::int32_t actor) {
@@ -362,6 +371,9 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
                           "a weapon choice of unit " + std::to_string(select->UnitId->Id) + " naming " + why);
         // Every client applies the choice when it comes back, its sender too.
         host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(select), 0, true);
+        damage_->Chose(
+            select->UnitId->Id, select->EquipmentId,
+            weapon_choices_.GunItem(select->UnitId->Id, select->EquipmentId, select->SelectedWeaponId));
         auto e = std::make_shared<EquipmentSnapshotData>();
         e->Id = std::make_shared<IdIntData>(select->UnitId->Id);
         e->CurrentEquipmentId = select->EquipmentId;
@@ -451,6 +463,7 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
                             const INetworkSignal& signal) {
     const auto& request = dynamic_cast<const ClientsSpawnRequestSignal&>(signal);
     if (ended_) return Refuse(actor, "a spawn after the end of the match");
+    if (!facts_ready_) return Refuse(actor, "a spawn before the host knows the units' items");
     if (!request.UnitId) return Refuse(actor, "a spawn request without a unit");
     const std::int32_t id = request.UnitId->Id;
     const std::string of = "a spawn of unit " + std::to_string(id);
@@ -495,7 +508,8 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
     unit.point = next % (*group)->PointsAmount;
     next = unit.point + 1;
     units_.emplace(id, std::move(unit));
-    const auto& data = (*client.UnitDatas)[static_cast<size_t>(unitIndex)];
+    // The unit's items and health come from the host's trusted facts, never from the match data.
+    const auto data = facts_->UnitOf(clientIndex);
     std::shared_ptr<Inventory> inventory;
     try {
         if (data) inventory = data->ReadInventory();
@@ -562,6 +576,7 @@ void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
     if (Failed() || !match_) return;
     const std::int32_t now = Now(host);
     const bool wasAnnounced = announced_;
+    if (!facts_ready_) facts_ready_ = facts_->Ready(now);
     Advance(host, now);
     FollowReports(host);
     // The end leaves at once, not at the next snapshot's turn.
@@ -598,7 +613,8 @@ void MatchHostPlugin::Announce(room::IRoomPluginHost& host) {
 
 void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
     if (!ended_) ExpireProtection(now);
-    if (!clients_loaded_) {
+    // Nobody plays before the host knows what each unit carries.
+    if (!clients_loaded_ && facts_ready_) {
         bool all = true;
         const auto& clients = *match_->ClientsData;
         for (size_t i = 0; i < clients.size(); ++i) {
@@ -823,9 +839,10 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
             }
         }
         // Units not spawned yet are listed too, so that every phone builds them and their owner asks
-        // for the spawn: a user's once its actor is in the room, a bot's by the master.
+        // for the spawn: a user's once its actor is in the room, a bot's by the master; none before the
+        // host knows what they carry.
         const auto& clients = *match_->ClientsData;
-        for (size_t i = 0; i < clients.size(); ++i) {
+        for (size_t i = 0; i < clients.size() && facts_ready_; ++i) {
             if (!clients[i]) continue;
             const bool bot = clients[i]->DriverType == DriverType::Bot;
             std::int32_t owner = bot ? master : 0;
@@ -942,7 +959,7 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
     std::vector<std::shared_ptr<DamageData>> grenadeRefused;
     if (controls(authorId)) grenadeRefused = grenades_.CheckDamage(signal, Now(host), grenadeReason);
     if (grenadeRefused.empty()) {
-        damage_->Apply(signal, host.Developer(), controls, damage_outcome_);
+        damage_->Apply(signal, host.Developer(), Now(host), controls, damage_outcome_);
     } else {
         std::vector<std::shared_ptr<DamageData>> rest;
         for (const auto& record : *signal.DamageDatas)
@@ -950,7 +967,7 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
                 rest.push_back(record);
         const ApplyDamageSignal passed(signal.DamageAuthor, signal.DamageSource, signal.EquipmentIdData,
                                        std::move(rest));
-        damage_->Apply(passed, host.Developer(), controls, damage_outcome_);
+        damage_->Apply(passed, host.Developer(), Now(host), controls, damage_outcome_);
         damage_outcome_.Refused.insert(damage_outcome_.Refused.begin(), grenadeRefused.begin(),
                                        grenadeRefused.end());
         damage_outcome_.Reason = grenadeReason;
@@ -1001,15 +1018,21 @@ std::int32_t MatchHostPlugin::TeamKills(std::int32_t team) const {
     return it == team_kills_.end() ? 0 : it->second;
 }
 
-void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir, const MatchItems& items,
                        std::shared_ptr<link::PeerLinkClient> backend,
+                       std::optional<link::PeerVerifyKey> matchmakerKey,
                        std::function<void(MatchHostPlugin&)> made) {
     MatchHostSettings settings;
     settings.MapsDir = contentDir + "/maps";
-    settings.Items = LoadMatchItems(contentDir + "/definitions");
+    settings.Items = items.Items;
+    settings.Content = items.Loadouts;
+    settings.MaxDamageBuff = items.MaxDamageBuff;
     if (!backend)
         ConsoleLog::Log("Match host: matches are not reported (no back-end address or no match report key)");
+    if (!matchmakerKey)
+        ConsoleLog::Log("Match host: no matchmaker key: bots play with the definitions' defaults");
     settings.Backend = std::move(backend);
+    settings.MatchmakerKey = std::move(matchmakerKey);
     server.RegisterPlugin(MatchHostPlugin::Descriptor, [settings, made] {
         auto plugin = std::make_unique<MatchHostPlugin>(settings);
         if (made) made(*plugin);

@@ -30,6 +30,8 @@
 #include "peers/room/match/ConsumableAuthority.h"
 #include "peers/room/match/DamageAuthority.h"
 #include "peers/room/match/GrenadeAuthority.h"
+#include "peers/room/match/MatchItems.h"
+#include "peers/room/match/UnitFacts.h"
 #include "peers/room/match/WeaponChoices.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
 
@@ -52,9 +54,22 @@ struct MatchHostSettings {
     // The item definitions the units' inventories are priced with; without them only developer
     // damage (on a developer server) passes.
     std::shared_ptr<const shared::DefinitionsWrapper> Items;
+    // The content's loadouts (definitions, item configs, activators, the default inventory) that the
+    // units are built from, and the public half of the matchmaker's key for its bots' units.
+    std::shared_ptr<const matchnet::loadout::ContentLoadout> Content;
+    std::optional<link::PeerVerifyKey> MatchmakerKey;
+    // Where each client's unit comes from; the trusted sources (TrustedUnitFacts over Content, Backend
+    // and MatchmakerKey) when unset. Tests of the rules alone give the room's own.
+    std::function<std::unique_ptr<IUnitFacts>(const MatchHostSettings&)> Facts;
     // The most a unit's states and the damage curve may raise an item's damage.
     float MaxStateDamageMod = 1.0f;
     float MaxDamageCurve = 1.0f;
+    // The largest early-player damage buff of the content's match configs (never the room's).
+    float MaxDamageBuff = 1.0f;
+    // How far a client's signals may bunch up on their way: a weapon's shots are bounded by its own rate
+    // over their time plus this, and an emptied magazine refills no sooner than MinReloadMs less this.
+    std::int32_t LagAllowanceMs = 500;
+    std::int32_t MinReloadMs = 1000;
     // A unit is immortal this long after each accepted spawn (its owner's countdown shows it).
     std::int32_t ImmortalityTimeMs = 3000;
     // How far from its thrower's streamed position and how fast a grenade throw may start.
@@ -242,6 +257,8 @@ private:
     // By unit id, so that the snapshot lists them in id order.
     std::map<std::int32_t, Unit> units_;
     std::map<std::int32_t, std::int32_t> next_spawn_point_;
+    std::unique_ptr<IUnitFacts> facts_;
+    bool facts_ready_ = false;
     std::unique_ptr<DamageAuthority> damage_;
     WeaponChoices weapon_choices_;
     DamageAuthority::Outcome damage_outcome_;
@@ -288,11 +305,14 @@ private:
     std::vector<Held> held_;
 };
 
-// Serves the match host under its descriptor, its maps and items from the content folder, its
-// reports to `backend` (none when null, which it says once); `made` (for tests) hears of each room's
-// host as it is made.
-void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+// Serves the match host under its descriptor, its maps from the content folder and its items and match
+// configs from `items` (MatchItems::Load of that folder), the players' items from and its reports to
+// `backend` (none when null, which it says once), its bots' items as `matchmakerKey` verifies them (the
+// definitions' defaults without it, which it says once); `made` (for tests) hears of each room's host as it
+// is made.
+void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir, const MatchItems& items,
                        std::shared_ptr<link::PeerLinkClient> backend,
+                       std::optional<link::PeerVerifyKey> matchmakerKey,
                        std::function<void(MatchHostPlugin&)> made = {});
 
 }  // namespace fox::peers::matchhost

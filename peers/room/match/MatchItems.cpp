@@ -1,57 +1,58 @@
 #include "peers/room/match/MatchItems.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/logging/ConsoleLog.h"
-#include "shared-logic/definitions/DefinitionsLoader.h"
+#include "match-network/protocol/configs/TenderConfig.h"
+#include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers::matchhost {
+
 namespace {
 
-using Index = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
-
-template <class T>
-void Append(Index& index, const std::shared_ptr<shared::DefsList<T>>& rows) {
-    if (!rows) return;
-    for (const auto& row : *rows) {
-        if (!row || !row->Id) continue;
-        if (auto it = index.find(*row->Id); it != index.end()) it->second->Defs->push_back(row);
+// The largest damage buff any battle's tender config may give.
+float ReadMaxDamageBuff(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const auto data = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!data.is_object() || !data.contains("ConfigsForBattles") || !data.at("ConfigsForBattles").is_array())
+        throw std::runtime_error("no battle configs");
+    float most = 1.0f;
+    for (const auto& entry : data.at("ConfigsForBattles")) {
+        const auto& tender = entry.at("version").at("TenderConfig");
+        const auto config = platform::MessagePackSerializer::Deserialize<matchnet::match::TenderConfig>(
+            nlohmann::json::to_msgpack(tender));
+        if (!config) continue;
+        for (float buff : {config->DamageBuffFrom, config->DamageBuffTo})
+            if (std::isfinite(buff)) most = std::max(most, buff);
     }
+    return most;
 }
 
 }  // namespace
 
-std::shared_ptr<const shared::DefinitionsWrapper> MatchItems(const shared::Definitions& definitions) {
-    Index index;
-    if (definitions.ItemDefs)
-        for (const auto& row : *definitions.ItemDefs) {
-            if (!row || !row->Id || index.ContainsKey(*row->Id)) continue;
-            auto data = std::make_shared<shared::protocol::ItemDefinitionData>();
-            data->Defs->push_back(row);
-            index.Add(*row->Id, data);
-        }
-    Append(index, definitions.ItemDamageDefs);
-    Append(index, definitions.ItemShootDefs);
-    Append(index, definitions.ItemGrenadeDefs);
-    Append(index, definitions.ItemUpgradeDefs);
-    Append(index, definitions.ItemGroupDefs);
-    Append(index, definitions.ItemPrefabDefs);
-    return std::make_shared<const shared::DefinitionsWrapper>(index);
-}
-
-std::shared_ptr<const shared::DefinitionsWrapper> LoadMatchItems(const std::filesystem::path& folder) {
+MatchItems MatchItems::Load(const std::filesystem::path& content) {
+    MatchItems items;
     try {
-        shared::Definitions definitions;
-        const auto result = shared::DefinitionsLoader::LoadFolder(definitions, folder);
-        if (result.Loaded) return MatchItems(definitions);
+        items.Loadouts = matchnet::loadout::ContentLoadout::Load(content);
+        items.Items = std::make_shared<const shared::DefinitionsWrapper>(items.Loadouts->Source()->Wrapper);
     } catch (const std::exception& e) {
-        core::ConsoleLog::LogWarning(std::string("Match host: item definitions not loaded: ") + e.what());
-        return nullptr;
+        core::ConsoleLog::LogWarning(std::string("Match host: item definitions not loaded: ") + e.what() +
+                                     ": only developer damage passes");
     }
-    core::ConsoleLog::LogWarning("Match host: item definitions of " + folder.string() +
-                                 " not loaded: only developer damage passes");
-    return nullptr;
+    const auto configs = content / "Config" / "ClientConfigVersionsLibrary.json";
+    try {
+        items.MaxDamageBuff = ReadMaxDamageBuff(configs);
+    } catch (const std::exception& e) {
+        core::ConsoleLog::LogWarning("Match host: the damage buffs of " + configs.string() +
+                                     " cannot be read (" + e.what() + "): none is allowed");
+    }
+    return items;
 }
 
 }  // namespace fox::peers::matchhost

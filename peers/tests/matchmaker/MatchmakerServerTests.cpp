@@ -11,8 +11,10 @@
 
 #include "core/logging/ScopedCaptureLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/loadout/ContentLoadout.h"
 #include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/protocol/matchmaker/MatchmakerClientProtocol.h"
+#include "peers/link/BotUnitSignature.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "peers/tests/http/RawConnection.h"
 
@@ -220,11 +222,74 @@ TEST(MatchmakerServerTest, OtherModesWaitApartAndBotsFillAfterTheWait) {
     ASSERT_TRUE(WaitUntil([&] { return server->StartedMatches().size() == 2; }));
 }
 
+// With the content and a key, each bot comes with a unit for its level, signed for its match, client and
+// team; the match host checks it with the public half. The master phone passes it on unchanged.
+// The match one phone is asked to host once bots fill it (`players` a match).
+std::shared_ptr<mm::MatchmakerMatch> HostedWithBots(MatchmakerServerSettings settings, std::int32_t players) {
+    ManualClock clock;
+    settings.PlayersPerMatch = players;
+    settings.BotFillWait = std::chrono::seconds(5);
+    auto server = StartServer(settings, clock.Clock());
+    Phone phone(server->Port());
+    EXPECT_TRUE(phone.Register(1));
+    EXPECT_TRUE(phone.GotStatus());
+    clock.ms = 5000;
+    EXPECT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
+    return phone.With([&] { return phone.hosted; });
+}
+
+TEST(MatchmakerServerTest, EachBotComesWithAUnitTheHostCanCheck) {
+    MatchmakerServerSettings settings;
+    settings.BotLoadouts = matchnet::loadout::ContentLoadout::Load(std::string(FOX_SOURCE_DIR) + "/content");
+    const auto key = link::PeerSigningKey::Generate();
+    settings.BotKey = key;
+    auto match = HostedWithBots(settings, 4);
+    ASSERT_TRUE(match);
+    int bots = 0;
+    for (std::size_t t = 0; t < match->Teams.size(); ++t)
+        for (const auto& p : match->Teams[t]->Players) {
+            if (!p->IsBot) continue;
+            ++bots;
+            SCOPED_TRACE(p->ClientId);
+            ASSERT_TRUE(p->UnitServerData && !p->UnitServerData->Inventory.empty());
+            ASSERT_TRUE(p->Experience);
+            EXPECT_GE(p->Experience->Level, 1);
+            EXPECT_TRUE(link::BotUnitSignature::Verify(
+                key.Public(), p->UnitServerData->UnitId, match->Id.ToString(), p->ClientId,
+                static_cast<std::uint8_t>(t), p->UnitServerData->Inventory));
+            // Another team, another client or other items are not what it signed.
+            EXPECT_FALSE(link::BotUnitSignature::Verify(
+                key.Public(), p->UnitServerData->UnitId, match->Id.ToString(), p->ClientId,
+                static_cast<std::uint8_t>(1 - t), p->UnitServerData->Inventory));
+            EXPECT_FALSE(link::BotUnitSignature::Verify(
+                key.Public(), p->UnitServerData->UnitId, match->Id.ToString(), "BOT_0",
+                static_cast<std::uint8_t>(t), p->UnitServerData->Inventory));
+            rt::Bytes other = p->UnitServerData->Inventory;
+            other.back() ^= 1;
+            EXPECT_FALSE(link::BotUnitSignature::Verify(key.Public(), p->UnitServerData->UnitId,
+                                                        match->Id.ToString(), p->ClientId,
+                                                        static_cast<std::uint8_t>(t), other));
+        }
+    EXPECT_EQ(bots, 3);
+}
+
+// Without a key the bots come without units: the master phone builds its own, and the host knows them
+// for what they are.
+TEST(MatchmakerServerTest, WithoutAKeyBotsComeWithoutUnits) {
+    auto match = HostedWithBots({}, 2);
+    ASSERT_TRUE(match);
+    for (const auto& team : match->Teams)
+        for (const auto& p : team->Players)
+            if (p->IsBot) EXPECT_TRUE(!p->UnitServerData || p->UnitServerData->Inventory.empty());
+}
+
 TEST(MatchmakerServerTest, ALeaveIsPushedToThoseWhoStay) {
     // No bots may fill the match while a slow machine is still registering the second phone.
     auto server = WaitingServer(3);
     Phone stays(server->Port());
     ASSERT_TRUE(stays.Register());
+    // Registered before the other phone is, or it would see one status fewer.
+    ASSERT_TRUE(stays.GotStatus());
     {
         Phone leaves(server->Port());
         ASSERT_TRUE(leaves.Register());

@@ -35,6 +35,7 @@
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "peers/tests/room/MatchHostTestSupport.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/room/EnetRoomLink.h"
 
@@ -155,6 +156,7 @@ protected:
         settings.Developer = developer;
         auto factory = [this] {
             MatchHostSettings s;
+            s.Facts = matchhost::testing::RoomUnitFacts::Make;
             s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
             s.Clock = [this] { return static_cast<std::int32_t>(now_); };
             s.LoadingLimitMs = 5000;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,32 @@ inline constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
 inline constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 // The match's id in its properties, which the host reports it by.
 inline constexpr const char* kBattleId = "battle-1";
+
+// The units as the room's match data gives them, for tests of the host's rules alone: there the match
+// data stands for the trusted sources (the back-end's inventories, the matchmaker's bots).
+class RoomUnitFacts final : public IUnitFacts {
+public:
+    static std::unique_ptr<IUnitFacts> Make(const MatchHostSettings&) {
+        return std::make_unique<RoomUnitFacts>();
+    }
+
+    void Start(const matchnet::match::MatchData& match, std::int32_t) override {
+        if (!match.ClientsData) return;
+        for (std::size_t i = 0; i < match.ClientsData->size(); ++i) {
+            const auto& client = (*match.ClientsData)[i];
+            if (client && client->UnitDatas && !client->UnitDatas->empty())
+                units_[static_cast<std::int32_t>(i)] = (*client->UnitDatas)[0];
+        }
+    }
+    bool Ready(std::int32_t) override { return true; }
+    std::shared_ptr<const matchnet::match::UnitServerData> UnitOf(std::int32_t client) const override {
+        auto it = units_.find(client);
+        return it == units_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<std::int32_t, std::shared_ptr<const matchnet::match::UnitServerData>> units_;
+};
 
 // A back-end peer on loopback that knows users A and B and takes the match host's reports signed with
 // `key`, on a UTC clock the test sets.
@@ -126,6 +153,8 @@ protected:
             MatchHostSettings s;
             s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
             s.Clock = [this] { return static_cast<std::int32_t>(now_); };
+            // The rules' tests give the units in the match data; the trusted sources' tests unset this.
+            s.Facts = RoomUnitFacts::Make;
             if (tune) tune(s);
             auto plugin = std::make_unique<MatchHostPlugin>(s);
             plugin_ = plugin.get();

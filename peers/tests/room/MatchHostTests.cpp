@@ -38,6 +38,7 @@
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "peers/tests/room/MatchHostTestSupport.h"
 #include "peers/tests/room/RoomTestSupport.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/room/EnetRoomLink.h"
@@ -159,6 +160,7 @@ protected:
         }
         Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
             MatchHostSettings settings;
+            settings.Facts = matchhost::testing::RoomUnitFacts::Make;
             settings.MapsDir = MapsDir();
             settings.Clock = [this] { return static_cast<std::int32_t>(now_); };
             auto plugin = std::make_unique<MatchHostPlugin>(settings);
@@ -378,6 +380,7 @@ protected:
     MatchHostRoomTest() : network_([this] { return now_; }) {
         network_.Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
             MatchHostSettings settings;
+            settings.Facts = matchhost::testing::RoomUnitFacts::Make;
             settings.Clock = [this] { return static_cast<std::int32_t>(now_); };
             settings.LoadingLimitMs = 1000;
             auto plugin = std::make_unique<MatchHostPlugin>(settings);

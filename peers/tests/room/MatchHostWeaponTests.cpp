@@ -92,7 +92,7 @@ TEST_F(MatchHostWeaponTest, AnAcceptedChoiceReachesEveryPhoneTheSenderTooAndTheS
     ASSERT_EQ(plugin_->SpawnedUnits(), 2u);
     Send(*a_, Choice(kUnitA, 1, 1, 0));  // the pistol
     Settle();
-    Send(*a_, Choice(kUnitA, 2, 0, 0));  // the other set
+    Send(*a_, Choice(kUnitA, 2, 0, -1));  // the other set: no previous weapon there yet
     Settle();
     EXPECT_EQ(plugin_->Refused(), 0);
     for (HostClient* c : {a_, b_}) {
@@ -107,11 +107,11 @@ TEST_F(MatchHostWeaponTest, AnAcceptedChoiceReachesEveryPhoneTheSenderTooAndTheS
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->CurrentEquipmentId, 2);
     EXPECT_EQ(entry->CurrentWeaponId, 0);
-    EXPECT_EQ(entry->PreviousWeaponId, 0);
+    EXPECT_EQ(entry->PreviousWeaponId, -1);
 }
 
 TEST_F(MatchHostWeaponTest, ChoicesOutsideTheUnitsSetsOrOfAnotherUnitAreRefused) {
-    for (const auto& choice : {Choice(kUnitA, 1, 2, 0), Choice(kUnitA, 1, 0, -1), Choice(kUnitA, 2, 1, 0),
+    for (const auto& choice : {Choice(kUnitA, 1, 2, 0), Choice(kUnitA, 1, 0, -2), Choice(kUnitA, 2, 1, 0),
                                Choice(kUnitA, 3, 0, 0)})
         Send(*a_, choice);
     Send(*b_, Choice(kUnitA, 1, 0, 0));

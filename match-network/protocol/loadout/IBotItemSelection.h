@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "match-network/matchmaking/GroupedDef.h"
+#include "match-network/protocol/loadout/GroupedDef.h"
 #include "shared-logic/data/ItemDefinitionData.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 // Which definition of one item group a bot of a given level carries.
 class IBotItemSelection {
@@ -19,4 +19,4 @@ public:
                                                                           std::int32_t capAmount) = 0;
 };
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

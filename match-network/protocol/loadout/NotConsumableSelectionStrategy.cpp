@@ -1,4 +1,4 @@
-#include "match-network/matchmaking/NotConsumableSelectionStrategy.h"
+#include "match-network/protocol/loadout/NotConsumableSelectionStrategy.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::shared_ptr<shared::protocol::ItemDefinitionData> NotConsumableSelectionStra
     return suitable[static_cast<size_t>(index)];
 }
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

@@ -1,10 +1,10 @@
-#include "match-network/matchmaking/ConsumableSelectionStrategy.h"
+#include "match-network/protocol/loadout/ConsumableSelectionStrategy.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 std::shared_ptr<shared::protocol::ItemDefinitionData> ConsumableSelectionStrategy::GetItem(
     const GroupedDefs& defs, const std::string&, std::int32_t botLevel, std::int32_t) {
@@ -17,4 +17,4 @@ std::shared_ptr<shared::protocol::ItemDefinitionData> ConsumableSelectionStrateg
     return candidates.front()->Defs;
 }
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

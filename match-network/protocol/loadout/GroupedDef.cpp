@@ -1,11 +1,11 @@
-#include "match-network/matchmaking/GroupedDef.h"
+#include "match-network/protocol/loadout/GroupedDef.h"
 
 #include <charconv>
 
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 GroupedDef::GroupedDef(std::shared_ptr<shared::protocol::ItemDefinitionData> defs) : Defs(std::move(defs)) {
     using matchnet::protocol::ItemClientExtensions;
@@ -36,4 +36,4 @@ std::string GroupedDef::Name() const {
     return ItemNameDef ? ItemNameDef->Name.ValueOr(std::string()) : std::string();
 }
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "match-network/matchmaking/ConsumableSelectionStrategy.h"
-#include "match-network/matchmaking/NotConsumableSelectionStrategy.h"
+#include "match-network/protocol/loadout/ConsumableSelectionStrategy.h"
+#include "match-network/protocol/loadout/NotConsumableSelectionStrategy.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 namespace {
 
 struct Spec {
@@ -177,4 +177,4 @@ TEST(NotConsumableSelectionTest, RarityWeightsFavourCommonItems) {
 }
 
 }  // namespace
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

@@ -11,7 +11,7 @@
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/definitions/records/ItemRarityDef.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 // One definition a bot may carry, with the records the selection rules read picked out once.
 struct GroupedDef {
@@ -35,4 +35,4 @@ struct GroupedDef {
 // Candidates by definition id, enumerated in the order they were added.
 using GroupedDefs = rt::Dictionary<std::string, GroupedDef>;
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "match-network/matchmaking/IBotItemSelection.h"
+#include "match-network/protocol/loadout/IBotItemSelection.h"
 #include "runtime/Random.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 // A rarity-weighted draw among the variants that suit the bot's level.
 class NotConsumableSelectionStrategy : public IBotItemSelection {
@@ -38,4 +38,4 @@ private:
     rt::Random& _Random;
 };
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout

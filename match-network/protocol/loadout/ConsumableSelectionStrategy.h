@@ -1,8 +1,8 @@
 #pragma once
 
-#include "match-network/matchmaking/IBotItemSelection.h"
+#include "match-network/protocol/loadout/IBotItemSelection.h"
 
-namespace fox::matchnet {
+namespace fox::matchnet::loadout {
 
 // The best consumable the bot has unlocked.
 class ConsumableSelectionStrategy : public IBotItemSelection {
@@ -14,4 +14,4 @@ public:
                                                                   std::int32_t capAmount) override;
 };
 
-}  // namespace fox::matchnet
+}  // namespace fox::matchnet::loadout
