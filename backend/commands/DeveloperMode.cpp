@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "backend/records/DevModeConfigs.h"
-#include "backend/records/GameSettingsState.h"
 #include "core/logging/ConsoleLog.h"
+#include "core/settings/GameSettingsState.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Hashes.h"
@@ -21,7 +21,7 @@ void DeveloperMode::SetEnabled(bool enabled) {
     _enabled = enabled;
 }
 
-void DeveloperMode::Apply(const GameSettingsState& settings) {
+void DeveloperMode::Apply(const core::GameSettingsState& settings) {
     _enabled = settings.DevEnabled;
 }
 
@@ -35,7 +35,7 @@ void DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs& prefs) {
     try {
         const auto bytes = rt::Base64Decode(prefs.GetString(SettingsKey));
         if (!bytes) throw std::runtime_error("not Base64");
-        auto settings = platform::MessagePackSerializer::Deserialize<GameSettingsState>(*bytes);
+        auto settings = platform::MessagePackSerializer::Deserialize<core::GameSettingsState>(*bytes);
         if (settings) Apply(*settings);
     } catch (const std::exception& e) {
         core::ConsoleLog::LogWarning(std::string("DeveloperMode: the stored game settings cannot be read (") +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 
 namespace fox::battle {
 
@@ -8,7 +8,7 @@ namespace fox::battle {
 inline constexpr const char* RagdollSettingKey = "Ragdoll";
 
 // Without a settings service the ragdoll is off, the game settings' default.
-inline bool RagdollEnabled(weapons::FGSettingsService* settings) {
+inline bool RagdollEnabled(core::FGSettingsService* settings) {
     return settings && settings->IsOn(RagdollSettingKey);
 }
 

@@ -1,8 +1,8 @@
 #include "battle/input/TouchInput.h"
 
-#include "backend/records/GameSettingsState.h"
 #include "battle/input/GlobalInjection.h"
 #include "battle/input/InputSignals.h"
+#include "core/settings/GameSettingsState.h"
 #include "engine/app/Screen.h"
 #include "engine/input/DisplayMetrics.h"
 #include "engine/input/Input.h"

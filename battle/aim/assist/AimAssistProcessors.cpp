@@ -58,7 +58,7 @@ engine::Vector3 StaticAimAssistProcessor::GetTargetPoint(const AssistTargetPoint
 DynamicAimAssistProcessor::DynamicAimAssistProcessor(
     std::shared_ptr<matchnet::protocol::AimDataGroup> data, std::shared_ptr<AimAssistSettings> settings,
     DeltasFunc getDeltas, GlowPointFunc glowPoint,
-    const std::shared_ptr<weapons::FGSettingsService>& userSettings)
+    const std::shared_ptr<core::FGSettingsService>& userSettings)
     : Settings(std::move(settings)),
       _Data(std::move(data)),
       getDeltas_(std::move(getDeltas)),

@@ -71,7 +71,7 @@ void CrossHairGrenadeController::Unload() {
 void CrossHairContextService::Load() {
     matchnet::protocol::DataGroupGetter::Register<PlayerDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
-    if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
+    if (!_UserSettings) _UserSettings = std::make_shared<core::FGSettingsService>();
     _Settings = _SettingsGame->GetSettings<CrossHairSettings>();
     if (_UiService) _Panel = engine::Ref<ui::CrossHairPanel>(_UiService->GetPanel<ui::CrossHairPanel>());
     if (ui::CrossHairPanel* panel = _Panel.get()) {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
-#include "backend/records/GameSettingsState.h"
 #include "battle/death/DeathContextService.h"
 #include "battle/death/DeathSignals.h"
 #include "battle/death/RagdollService.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/tests/death/DeathTestSupport.h"
+#include "core/settings/GameSettingsState.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
@@ -159,14 +159,14 @@ TEST_F(DeathContextServiceTest, TheStoredSettingsDecideTheRagdollAndAnUnreadable
     auto& prefs = engine::PlayerPrefs::Current();
     const std::string key(backend::SharedLogicClient::DeveloperMode::SettingsKey);
     prefs.DeleteKey(key);
-    EXPECT_FALSE(RagdollEnabled(weapons::FGSettingsService::Stored().get()));
-    backend::GameSettingsState stored;
+    EXPECT_FALSE(RagdollEnabled(core::FGSettingsService::Stored().get()));
+    core::GameSettingsState stored;
     stored.Ragdoll = true;
     prefs.SetString(key, rt::Base64Encode(platform::MessagePackSerializer::Serialize(stored)));
-    EXPECT_TRUE(RagdollEnabled(weapons::FGSettingsService::Stored().get()));
+    EXPECT_TRUE(RagdollEnabled(core::FGSettingsService::Stored().get()));
     for (const char* garbage : {"not base64!", "wcE="}) {
         prefs.SetString(key, garbage);
-        auto settings = weapons::FGSettingsService::Stored();
+        auto settings = core::FGSettingsService::Stored();
         EXPECT_FALSE(RagdollEnabled(settings.get())) << garbage;
         EXPECT_TRUE(settings->IsOn("AimAssistEnabled")) << garbage;
     }

@@ -148,7 +148,7 @@ protected:
     }
     void Ragdoll(bool on) { settings_->GetValue(RagdollSettingKey)->SetValue(on); }
 
-    std::shared_ptr<weapons::FGSettingsService> settings_ = std::make_shared<weapons::FGSettingsService>();
+    std::shared_ptr<core::FGSettingsService> settings_ = std::make_shared<core::FGSettingsService>();
 };
 
 }  // namespace fox::battle::testing

@@ -90,7 +90,7 @@ protected:
     std::shared_ptr<core::SettingsGameService> settings_ = std::make_shared<core::SettingsGameService>();
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<testing::RecordingLogger> logger_ = std::make_shared<testing::RecordingLogger>();
-    std::shared_ptr<FGSettingsService> gameSettings_ = std::make_shared<FGSettingsService>();
+    std::shared_ptr<core::FGSettingsService> gameSettings_ = std::make_shared<core::FGSettingsService>();
     std::shared_ptr<MeleeDataGroup> group_ = std::make_shared<MeleeDataGroup>();
     std::shared_ptr<shared::protocol::StateData> stateData_ = std::make_shared<shared::protocol::StateData>();
     std::shared_ptr<ActionStateMachine> machine_ = std::make_shared<ActionStateMachine>();

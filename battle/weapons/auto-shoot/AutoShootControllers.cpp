@@ -60,7 +60,7 @@ void AutoShootController::FixedUpdateController() {
 ShootUIController::ShootUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                      std::shared_ptr<core::ILogger> logger, ShootCanvasView* right,
                                      ShootLeftCanvasView* left,
-                                     const std::shared_ptr<FGSettingsService>& userSettings,
+                                     const std::shared_ptr<core::FGSettingsService>& userSettings,
                                      std::shared_ptr<core::SignalBus> bus)
     : DataGroupController(data, std::move(logger)), _Right(right), _Left(left), _SignalBus(std::move(bus)) {
     for (ShootCanvasView* view :

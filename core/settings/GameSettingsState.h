@@ -6,7 +6,7 @@
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 
-namespace fox::backend {
+namespace fox::core {
 
 // The player's game settings; the settings service reads and writes the fields by their names.
 class GameSettingsState : public rt::Object {
@@ -37,4 +37,4 @@ public:
                FOX_KEY(11, PurchaseConfirmation), FOX_KEY(12, DevSelectWeaponEnabled))
 };
 
-}  // namespace fox::backend
+}  // namespace fox::core

@@ -1,18 +1,17 @@
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "backend/commands/DeveloperMode.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Hashes.h"
 
-namespace fox::battle::weapons {
+namespace fox::core {
 namespace {
 
-using State = backend::GameSettingsState;
+using State = GameSettingsState;
 using BoolMember = bool State::*;
 
 BoolMember BoolField(const std::string& key) {
@@ -40,18 +39,18 @@ void ReactiveBoolSetting::SetValue(bool value) {
     Changed.Invoke(value);
 }
 
-FGSettingsService::FGSettingsService(std::shared_ptr<backend::GameSettingsState> state)
-    : _State(state ? std::move(state) : std::make_shared<backend::GameSettingsState>()) {}
+FGSettingsService::FGSettingsService(std::shared_ptr<GameSettingsState> state)
+    : _State(state ? std::move(state) : std::make_shared<GameSettingsState>()) {}
 
 std::shared_ptr<FGSettingsService> FGSettingsService::Stored() {
     auto& prefs = engine::PlayerPrefs::Current();
-    const std::string key(backend::SharedLogicClient::DeveloperMode::SettingsKey);
+    const std::string key("Settings");
     if (!prefs.HasKey(key)) return std::make_shared<FGSettingsService>();
     try {
         const auto bytes = rt::Base64Decode(prefs.GetString(key));
         if (!bytes) throw std::runtime_error("not Base64");
         return std::make_shared<FGSettingsService>(
-            platform::MessagePackSerializer::Deserialize<backend::GameSettingsState>(*bytes));
+            platform::MessagePackSerializer::Deserialize<GameSettingsState>(*bytes));
     } catch (const std::exception& e) {
         core::ConsoleLog::LogWarning(std::string("The stored game settings cannot be read (") + e.what() +
                                      "); the battle uses the defaults");
@@ -68,7 +67,7 @@ std::shared_ptr<ReactiveBoolSetting> FGSettingsService::GetValue(const std::stri
     return setting;
 }
 
-}  // namespace fox::battle::weapons
+}  // namespace fox::core
 
-FOX_TYPE(fox::battle::weapons::FGSettingsService)
-FOX_TYPE(fox::battle::weapons::ReactiveBoolSetting)
+FOX_TYPE(fox::core::FGSettingsService)
+FOX_TYPE(fox::core::ReactiveBoolSetting)

@@ -5,18 +5,17 @@
 #include <unordered_map>
 #include <utility>
 
-#include "backend/records/GameSettingsState.h"
+#include "core/settings/GameSettingsState.h"
 #include "runtime/Event.h"
 #include "runtime/Object.h"
 
-namespace fox::battle::weapons {
+namespace fox::core {
 
 // One boolean game setting: its value, and `Changed` with the new value on every change.
 class ReactiveBoolSetting final : public rt::Object {
     FOX_CLASS(ReactiveBoolSetting, "Features.Settings.ReactiveBoolSetting", rt::Object)
 public:
-    ReactiveBoolSetting(std::shared_ptr<backend::GameSettingsState> state,
-                        bool backend::GameSettingsState::*field)
+    ReactiveBoolSetting(std::shared_ptr<GameSettingsState> state, bool GameSettingsState::*field)
         : _State(std::move(state)), field_(field) {}
 
     bool Value() const { return (*_State).*field_; }
@@ -25,15 +24,15 @@ public:
     rt::Event<bool> Changed;
 
 private:
-    std::shared_ptr<backend::GameSettingsState> _State;
-    bool backend::GameSettingsState::*field_;
+    std::shared_ptr<GameSettingsState> _State;
+    bool GameSettingsState::*field_;
 };
 
 // The player's game settings as reactive values by their names, over one settings state.
 class FGSettingsService final : public rt::Object {
     FOX_CLASS(FGSettingsService, "Features.Settings.FGSettingsService", rt::Object)
 public:
-    explicit FGSettingsService(std::shared_ptr<backend::GameSettingsState> state = nullptr);
+    explicit FGSettingsService(std::shared_ptr<GameSettingsState> state = nullptr);
     // The settings as stored (the Base64 record under "Settings"), read once; a missing or unreadable
     // record gives the defaults.
     static std::shared_ptr<FGSettingsService> Stored();
@@ -46,11 +45,11 @@ public:
         auto setting = GetValue(key);
         return setting && setting->Value();
     }
-    const std::shared_ptr<backend::GameSettingsState>& State() const { return _State; }
+    const std::shared_ptr<GameSettingsState>& State() const { return _State; }
 
 private:
-    std::shared_ptr<backend::GameSettingsState> _State;
+    std::shared_ptr<GameSettingsState> _State;
     std::unordered_map<std::string, std::shared_ptr<ReactiveBoolSetting>> bools_;
 };
 
-}  // namespace fox::battle::weapons
+}  // namespace fox::core
