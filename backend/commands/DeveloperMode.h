@@ -29,8 +29,8 @@ public:
     static void SetEnabled(bool enabled);
     static void Apply(const core::GameSettingsState& settings);
     static void Apply(const DevModeConfigs& configs);
-    // Applies the stored game settings; without a readable record (which is logged) developer mode is
-    // off.
+    // Applies the game settings stored under SettingsKey; without a readable record (which the storage
+    // logs) developer mode is off.
     static void ApplyStoredSettings(engine::PlayerPrefs& prefs);
 
 private:

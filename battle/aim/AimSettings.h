@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 
 // The aim feature's tuning records ("Config/<name>" assets read through core::SettingsGameService;
 // the constructor values stand where no asset is given).
 namespace fox::battle::aim {
 
-class AimInputSettings final : public engine::ScriptableObject {
-    FOX_CLASS(AimInputSettings, "Settings.GamePlay.Aim.AimInputSettings", engine::ScriptableObject)
+class AimInputSettings final : public core::Settings {
+    FOX_CLASS(AimInputSettings, "Settings.GamePlay.Aim.AimInputSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/AimInputSettings";
     float BaseSensitivity = 1.0f;
     float TouchDamping = 25.0f;
     float VerticalSensitivityMultiplier = 0.5f;
@@ -19,10 +19,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class AimSettings final : public engine::ScriptableObject {
-    FOX_CLASS(AimSettings, "Settings.GamePlay.Aim.AimSettings", engine::ScriptableObject)
+class AimSettings final : public core::Settings {
+    FOX_CLASS(AimSettings, "Settings.GamePlay.Aim.AimSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/AimSettings";
     float XMaxDelta = 0, XMinDelta = 0, XMaxOtherAxisDelta = 0, XSmoothTime = 0, XSmoothSpeed = 0, XSpeed = 0,
           XOnShootMod = 0, XShootModTime = 0, XMeleeMod = 0, XMeleeModTime = 0;
     float YMaxDelta = 0, YMinDelta = 0, YMaxOtherAxisDelta = 0, YSmoothTime = 0, YSmoothSpeed = 0, YSpeed = 0,
@@ -41,20 +40,18 @@ public:
 };
 
 // How far the glow lowers the touch sensitivity (0 at no glow, the full drop at glow 100).
-class SensitivitySettings final : public engine::ScriptableObject {
-    FOX_CLASS(SensitivitySettings, "Settings.GamePlay.Aim.SensitivitySettings", engine::ScriptableObject)
+class SensitivitySettings final : public core::Settings {
+    FOX_CLASS(SensitivitySettings, "Settings.GamePlay.Aim.SensitivitySettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/SensitivitySettings";
     float StartGlowDropSensitivity = 0.0f;
     float FullGlowDropSensitivity = 0.5f;
     void ReadJson(const nlohmann::json& data) override;
 };
 
 // How the local player's focused enemy is chosen.
-class FocusSystemSettings final : public engine::ScriptableObject {
-    FOX_CLASS(FocusSystemSettings, "Gameplay.Features.Settings.FocusSystemSettings", engine::ScriptableObject)
+class FocusSystemSettings final : public core::Settings {
+    FOX_CLASS(FocusSystemSettings, "Gameplay.Features.Settings.FocusSystemSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/FocusSystemSettings";
     float DetectionAngle = 10.0f;
     float StickyFactor = 0.3f;
     float AngleWeightCof = 1.0f;
@@ -62,10 +59,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class AimAssistSettings final : public engine::ScriptableObject {
-    FOX_CLASS(AimAssistSettings, "Settings.GamePlay.Aim.AimAssistSettings", engine::ScriptableObject)
+class AimAssistSettings final : public core::Settings {
+    FOX_CLASS(AimAssistSettings, "Settings.GamePlay.Aim.AimAssistSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/AimAssistSettings";
     bool DynamicEnabled = true;
     bool StaticEnabled = true;
     float DynamicAssistForce = 0;
@@ -79,10 +75,9 @@ public:
 };
 
 // Head-bob tuning, passed through to no aim controller.
-class HeadSettings final : public engine::ScriptableObject {
-    FOX_CLASS(HeadSettings, "Settings.GamePlay.Aim.HeadSettings", engine::ScriptableObject)
+class HeadSettings final : public core::Settings {
+    FOX_CLASS(HeadSettings, "Settings.GamePlay.Aim.HeadSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/HeadSettings";
 };
 
 }  // namespace fox::battle::aim

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/settings/Settings.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "runtime/Object.h"
@@ -9,8 +10,8 @@
 // The cameras' settings records (the settings service makes them with these defaults).
 namespace fox::battle::cameras {
 
-class SceneCameraSettings final : public rt::Object {
-    FOX_CLASS(SceneCameraSettings, "GamePlay.Cameras.SceneCameraSettings", rt::Object)
+class SceneCameraSettings final : public core::Settings {
+    FOX_CLASS(SceneCameraSettings, "GamePlay.Cameras.SceneCameraSettings", core::Settings)
 public:
     // The level camera's follow offset.
     std::vector<float> SceneCameraPositions{0.0f, 20.0f, -20.0f};
@@ -33,8 +34,8 @@ public:
     engine::AnimationCurve KillerOrbitCurve;
 };
 
-class CameraShakeSettings final : public rt::Object {
-    FOX_CLASS(CameraShakeSettings, "Gameplay.Features.Camera.CameraShakeSettings", rt::Object)
+class CameraShakeSettings final : public core::Settings {
+    FOX_CLASS(CameraShakeSettings, "Gameplay.Features.Camera.CameraShakeSettings", core::Settings)
 public:
     float Dampening = 1.0f;  // not read
     float Roughness = 10.0f;

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/consumables/ActivationStrategies.h"
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 #include "runtime/Nullable.h"
 
@@ -73,11 +74,10 @@ public:
 };
 
 // The consumables' network timing (asset "Config/ConsumableNetworkSettings").
-class ConsumableNetworkSettings final : public engine::ScriptableObject {
+class ConsumableNetworkSettings final : public core::Settings {
     FOX_CLASS(ConsumableNetworkSettings, "Settings.GamePlay.Consumables.ConsumableNetworkSettings",
-              engine::ScriptableObject)
+              core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/ConsumableNetworkSettings";
     // Seconds a sent use waits for the server's confirmation before it counts as refused.
     float ConsumableConfirmTimeout = 3.0f;
     void ReadJson(const nlohmann::json& data) override;

@@ -64,7 +64,7 @@ void RagdollActivateController::UpdateController() {
 }
 
 void RagdollService::Load() {
-    if (!_FgSettingsService) _FgSettingsService = core::FGSettingsService::Stored();
+    if (!_FgSettingsService) _FgSettingsService = core::FGSettingsService::Defaults();
     _Controllers = std::make_unique<MappedIntArray<ControllerArray>>(PlayersCount);
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {

@@ -9,7 +9,7 @@ inline constexpr const char* RagdollSettingKey = "Ragdoll";
 
 // Without a settings service the ragdoll is off, the game settings' default.
 inline bool RagdollEnabled(core::FGSettingsService* settings) {
-    return settings && settings->IsOn(RagdollSettingKey);
+    return settings && settings->GetValue<bool>(RagdollSettingKey)->Value();
 }
 
 }  // namespace fox::battle

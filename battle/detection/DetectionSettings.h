@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/weapons/sniper/SniperZoomSignals.h"
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 #include "shared-logic/data/IdIntData.h"
 
@@ -10,10 +11,9 @@ namespace fox::battle::detection {
 
 // How far and how wide a unit sees other units ("Config/VisibilitySettings"; distances in metres,
 // the angle in degrees).
-class VisibilitySettings final : public engine::ScriptableObject {
-    FOX_CLASS(VisibilitySettings, "Settings.GamePlay.Shooting.VisibilitySettings", engine::ScriptableObject)
+class VisibilitySettings final : public core::Settings {
+    FOX_CLASS(VisibilitySettings, "Settings.GamePlay.Shooting.VisibilitySettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/VisibilitySettings";
     float VisibilityDistance = 60.0f;
     float AimVisibilityDistance = 80.0f;
     float SniperVisibilityDistance = 150.0f;

@@ -2,7 +2,6 @@
 
 #include "battle/input/GlobalInjection.h"
 #include "battle/input/InputSignals.h"
-#include "core/settings/GameSettingsState.h"
 #include "engine/app/Screen.h"
 #include "engine/input/DisplayMetrics.h"
 #include "engine/input/Input.h"
@@ -45,7 +44,7 @@ void TouchInput::Start() {
 }
 
 float TouchInput::UserSensitivity() const {
-    return _SettingsService && _SettingsService->State() ? _SettingsService->State()->Sensitivity : 1.0f;
+    return _SettingsService ? _SettingsService->GetValue<float>("Sensitivity")->Value() : 1.0f;
 }
 
 void TouchInput::OnPointerDown(engine::PointerEventData& eventData) {

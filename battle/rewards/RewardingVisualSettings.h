@@ -2,16 +2,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle::rewards {
 
 // How the rewarding screen paces its achievement cards.
-class RewardingVisualSettings final : public engine::ScriptableObject {
-    FOX_CLASS(RewardingVisualSettings, "Settings.UI.RewardingVisualSettings", engine::ScriptableObject)
+class RewardingVisualSettings final : public core::Settings {
+    FOX_CLASS(RewardingVisualSettings, "Settings.UI.RewardingVisualSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/RewardingVisualSettings";
-
     // Seconds between two cards.
     float RewardPerformDelay = 0.5f;
 

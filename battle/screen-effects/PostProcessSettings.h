@@ -1,17 +1,15 @@
 #pragma once
 
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle {
 
 // The tuning of the health and hit screen effects ("Config/PostProcessSettings"); members the asset
 // leaves out keep these defaults.
-class PostProcessSettings final : public engine::ScriptableObject {
-    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings",
-              engine::ScriptableObject)
+class PostProcessSettings final : public core::Settings {
+    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/PostProcessSettings";
-
     float MaxDesaturation = 0.95f;
     // Aberration lost per second.
     float AberrationSpeed = 2.0f;

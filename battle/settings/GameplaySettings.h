@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/Settings.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
@@ -12,11 +13,9 @@
 // defaults below hold.
 namespace fox::battle {
 
-class MovementSettings final : public engine::ScriptableObject {
-    FOX_CLASS(MovementSettings, "Settings.GamePlay.Movement.MovementSettings", engine::ScriptableObject)
+class MovementSettings final : public core::Settings {
+    FOX_CLASS(MovementSettings, "Settings.GamePlay.Movement.MovementSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/MovementSettings";
-
     float MaxVelocityChange = 10.0f;
     float RunDelay = 0.75f;
     float RunShootDelay = 0.2f;
@@ -44,12 +43,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class MovementBuffSettings final : public engine::ScriptableObject {
-    FOX_CLASS(MovementBuffSettings, "Settings.GamePlay.Movement.MovementBuffSettings",
-              engine::ScriptableObject)
+class MovementBuffSettings final : public core::Settings {
+    FOX_CLASS(MovementBuffSettings, "Settings.GamePlay.Movement.MovementBuffSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/MovementBuffSettings";
-
     float DemageBuffValue = 0.5f;
     float DemageBuffTime = 0.8f;
     engine::AnimationCurve DamageBuffCurve;
@@ -58,22 +54,18 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class GroundCheckSettings final : public engine::ScriptableObject {
-    FOX_CLASS(GroundCheckSettings, "Items.GroundCheckSettings", engine::ScriptableObject)
+class GroundCheckSettings final : public core::Settings {
+    FOX_CLASS(GroundCheckSettings, "Items.GroundCheckSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/GroundCheckSettings";
-
     float CheckTime = 0.2f;
     float GroundMinHeight = 0.25f;
 
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class FpsCameraSettings final : public engine::ScriptableObject {
-    FOX_CLASS(FpsCameraSettings, "Settings.GamePlay.FpsCamera.FpsCameraSettings", engine::ScriptableObject)
+class FpsCameraSettings final : public core::Settings {
+    FOX_CLASS(FpsCameraSettings, "Settings.GamePlay.FpsCamera.FpsCameraSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/FpsCameraSettings";
-
     float ViewFov = 60.0f;
     float WeaponFov = 30.0f;
     float RunViewFov = 75.0f;
@@ -87,11 +79,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class AnimatorSettings final : public engine::ScriptableObject {
-    FOX_CLASS(AnimatorSettings, "Settings.GamePlay.Animation.AnimatorSettings", engine::ScriptableObject)
+class AnimatorSettings final : public core::Settings {
+    FOX_CLASS(AnimatorSettings, "Settings.GamePlay.Animation.AnimatorSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/AnimatorSettings";
-
     float SpeedSmoothTime = 0.4f;
     float HorizontalSmoothTime = 0.4f;
     float VerticalSmoothTime = 0.4f;
@@ -107,11 +97,9 @@ struct DamageModByState {
     float DefaultMod = 0.0f;
 };
 
-class DamageSettings final : public engine::ScriptableObject {
-    FOX_CLASS(DamageSettings, "Settings.GamePlay.Damage.DamageSettings", engine::ScriptableObject)
+class DamageSettings final : public core::Settings {
+    FOX_CLASS(DamageSettings, "Settings.GamePlay.Damage.DamageSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/DamageSettings";
-
     float HitPunchForce = 5.0f;
     std::vector<DamageModByState> DamageMods;
     float MaxCurveRange = 100.0f;
@@ -119,11 +107,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class AutoShootSettings final : public engine::ScriptableObject {
-    FOX_CLASS(AutoShootSettings, "Settings.GamePlay.AutoShoot.AutoShootSettings", engine::ScriptableObject)
+class AutoShootSettings final : public core::Settings {
+    FOX_CLASS(AutoShootSettings, "Settings.GamePlay.AutoShoot.AutoShootSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/AutoShootSettings";
-
     float PistolSwitchDistance = 3.0f;
     float ShootDistance = 0.3f;
     float GlowDistance = 0.5f;
@@ -136,11 +122,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class MeleeSettings final : public engine::ScriptableObject {
-    FOX_CLASS(MeleeSettings, "Settings.GamePlay.Melee.MeleeSettings", engine::ScriptableObject)
+class MeleeSettings final : public core::Settings {
+    FOX_CLASS(MeleeSettings, "Settings.GamePlay.Melee.MeleeSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/MeleeSettings";
-
     float MinDistance() const { return _MinDistance; }
     float MinAngle() const { return _minAngle; }
     float Time() const { return _time; }
@@ -157,12 +141,9 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
-class StateTransactionSettings final : public engine::ScriptableObject {
-    FOX_CLASS(StateTransactionSettings, "Gameplay.Features.Settings.StateTransactionSettings",
-              engine::ScriptableObject)
+class StateTransactionSettings final : public core::Settings {
+    FOX_CLASS(StateTransactionSettings, "Gameplay.Features.Settings.StateTransactionSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/StateTransactionSettings";
-
     float GrenadeThrowOutTime = 0.6f;
     float RunToFireTime = 0.2f;
     float HealOutTime = 0.2f;

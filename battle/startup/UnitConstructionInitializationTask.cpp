@@ -16,10 +16,12 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
     use.ItemService = _Container->Resolve<matchnet::ItemsService>();
     use.ItemConfigsService = _Container->Resolve<matchnet::ItemConfigsService>();
     use.RoomClient = _Container->Resolve<platform::room::IRoomClient>();
-    // One settings service for the whole battle: the services after this one resolve it.
-    if (_Container->IsRegistred<core::SettingsGameService>())
-        use.SettingsGameService = _Container->Resolve<core::SettingsGameService>();
-    else {
+    // One settings service for the whole battle, the start-up's: the services after this one resolve it.
+    for (std::shared_ptr<core::Container> c = _Container; c && !use.SettingsGameService;
+         c = c->ParentContainer.lock())
+        if (c->IsRegistred<core::SettingsGameService>())
+            use.SettingsGameService = c->Resolve<core::SettingsGameService>();
+    if (!use.SettingsGameService) {
         use.SettingsGameService = std::make_shared<core::SettingsGameService>();
         _Container->RegisterInstance<core::SettingsGameService>(use.SettingsGameService);
     }

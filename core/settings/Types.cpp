@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "core/settings/SettingsGameService.h"
+#include "core/settings/Settings.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::core::SettingsGameService)
+FOX_TYPE(fox::core::Settings)

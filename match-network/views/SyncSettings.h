@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/settings/Settings.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
 
 // How remote units are moved toward what their owners send.
-class SyncSettings : public rt::Object {
-    FOX_CLASS(SyncSettings, "SyncSettings", rt::Object)
+class SyncSettings : public core::Settings {
+    FOX_CLASS(SyncSettings, "SyncSettings", core::Settings)
 public:
     float NetworkSmoothPositionTime = 0.2f;
     float LagDamping = 15;

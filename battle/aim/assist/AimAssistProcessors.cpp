@@ -63,10 +63,10 @@ DynamicAimAssistProcessor::DynamicAimAssistProcessor(
       _Data(std::move(data)),
       getDeltas_(std::move(getDeltas)),
       glowPoint_(std::move(glowPoint)) {
-    auto setting = userSettings ? userSettings->GetValue("AimAssistEnabled") : nullptr;
+    auto setting = userSettings ? userSettings->GetValue<bool>("AimAssistEnabled") : nullptr;
     if (!setting) return;
     Enabled = setting->Value();
-    enabledChanged_ = setting->Changed.Subscribe([this](bool value) { Enabled = value; });
+    enabledChanged_ = setting->Changed().Subscribe([this](bool value) { Enabled = value; });
 }
 
 void DynamicAimAssistProcessor::OnTargetChanged() {

@@ -71,7 +71,7 @@ void CrossHairGrenadeController::Unload() {
 void CrossHairContextService::Load() {
     matchnet::protocol::DataGroupGetter::Register<PlayerDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
-    if (!_UserSettings) _UserSettings = std::make_shared<core::FGSettingsService>();
+    if (!_UserSettings) _UserSettings = core::FGSettingsService::Defaults();
     _Settings = _SettingsGame->GetSettings<CrossHairSettings>();
     if (_UiService) _Panel = engine::Ref<ui::CrossHairPanel>(_UiService->GetPanel<ui::CrossHairPanel>());
     if (ui::CrossHairPanel* panel = _Panel.get()) {
@@ -113,9 +113,9 @@ void CrossHairContextService::Load() {
     if (_EngineEventProvider)
         lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([this] { LateTick(); });
 
-    auto setting = _UserSettings->GetValue("ShootByButtonEnabled");
+    auto setting = _UserSettings->GetValue<bool>("ShootByButtonEnabled");
     ApplyShootByButton(setting && setting->Value());
-    if (setting) setting_ = setting->Changed.Subscribe([this](bool value) { ApplyShootByButton(value); });
+    if (setting) setting_ = setting->Changed().Subscribe([this](bool value) { ApplyShootByButton(value); });
 }
 
 void CrossHairContextService::Unload() {

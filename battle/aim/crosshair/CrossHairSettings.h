@@ -2,17 +2,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/settings/Settings.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle::aim {
 
 // The crosshair's colours and the factors of its ring and spread ("Config/CrossHairSettings").
-class CrossHairSettings final : public engine::ScriptableObject {
-    FOX_CLASS(CrossHairSettings, "Settings.GamePlay.CrossHair.CrossHairSettings", engine::ScriptableObject)
+class CrossHairSettings final : public core::Settings {
+    FOX_CLASS(CrossHairSettings, "Settings.GamePlay.CrossHair.CrossHairSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/CrossHairSettings";
-
     float MaxGlowSize = 60.0f;
     engine::Color NormalColor{1, 1, 1, 1};
     engine::Color AimColor{1, 0.2f, 0.2f, 1};

@@ -11,6 +11,7 @@
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "battle/match-flow/GameContextService.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
 #include "engine/resources/ScriptableObject.h"
 #include "match-network/connection/IMessageSender.h"
@@ -21,11 +22,9 @@
 namespace fox::battle::consumables {
 
 // How hard a blast shakes the local player's camera at most ("Config/HitFeedbackSettings").
-class HitFeedbackSettings final : public engine::ScriptableObject {
-    FOX_CLASS(HitFeedbackSettings, "HitFeedbackSettings", engine::ScriptableObject)
+class HitFeedbackSettings final : public core::Settings {
+    FOX_CLASS(HitFeedbackSettings, "HitFeedbackSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/HitFeedbackSettings";
-
     engine::Vector3 GrenadeShakeMaxForce{0.5f, 0.5f, 0.5f};
     float GrenadeShakeMaxTime = 0.6f;
     float AbberationMaxValue = 1.0f;

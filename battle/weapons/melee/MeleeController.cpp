@@ -24,7 +24,7 @@ MeleeController::MeleeController(const std::shared_ptr<shared::protocol::IDataGr
       _StateData(std::move(stateData)),
       _Settings(settings.GetSettings<MeleeSettings>()) {
     _tempTime = _Settings->AutoAttackDelay();
-    if (gameSettings) _AutoMelee = gameSettings->GetValue("AutoMeleeAttackEnabled");
+    if (gameSettings) _AutoMelee = gameSettings->GetValue<bool>("AutoMeleeAttackEnabled");
     FindMelee();
 }
 

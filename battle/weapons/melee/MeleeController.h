@@ -59,7 +59,7 @@ private:
     std::shared_ptr<MeleeDefsGroup> _MeleeDefsGroup;
     std::shared_ptr<matchnet::protocol::WeaponConstructData> _ActiveMelee;
     std::shared_ptr<MeleeSettings> _Settings;
-    std::shared_ptr<core::ReactiveBoolSetting> _AutoMelee;
+    std::shared_ptr<core::IReadonlyReactiveSetting<bool>> _AutoMelee;
     std::function<void()> _AutoMeleeAction;
     float _tempTime = 0;
     std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);

@@ -6,6 +6,7 @@
 #include "battle/settings/GameplaySettings.h"
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/weapons/WeaponSignals.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
@@ -50,10 +51,9 @@ public:
 };
 
 // The sway of the weapon ("Config/GunSwingSettings").
-class GunSwingSettings final : public engine::ScriptableObject {
-    FOX_CLASS(GunSwingSettings, "Settings.GamePlay.Weapons.GunSwingSettings", engine::ScriptableObject)
+class GunSwingSettings final : public core::Settings {
+    FOX_CLASS(GunSwingSettings, "Settings.GamePlay.Weapons.GunSwingSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/GunSwingSettings";
     float ShiftSmooth = 0.5f;
     float ReturnSmooth = 0.4f;
     float AngleSpeed = 0.05f;
