@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,9 @@
 #include "match-network/protocol/matchmaker/MatchmakerClock.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 
+namespace fox::battle {
+class HeadlessMatchReport;
+}
 namespace fox::core {
 class Container;
 struct StartUpOutcome;
@@ -17,7 +21,11 @@ class IClock;
 }  // namespace fox::engine
 namespace fox::peers {
 class BackendPeer;
+class BundleServerPeer;
 class LogServerPeer;
+namespace link {
+class PeerLinkClient;
+}
 namespace room {
 class EnetRoomHost;
 }
@@ -31,13 +39,14 @@ inline constexpr int kPlayersPerMatch = 10;
 // One progress line: an error or not, and its text.
 using PrintProgress = std::function<void(bool error, const std::string& text)>;
 
-// Where the client finds its peers: the back-end's and the log server's URLs, the room server and the
-// matchmaker as HOST:PORT.
+// Where the client finds its peers: the back-end's, the log server's and the bundle server's URLs, the
+// room server and the matchmaker as HOST:PORT.
 struct PeerAddresses {
     std::string backend;
     std::string logServer;
     std::string room;
     std::string matchmaker;
+    std::string bundles;
 };
 
 // The peers the client was given no address of, each embedded on an ephemeral loopback port; they
@@ -51,8 +60,10 @@ public:
         // The caller serves the room itself (an in-process network): no room server is started.
         bool roomServedByCaller = false;
         peers::matchmaker::MatchmakerServerSettings matchmaker = EmbeddedMatchmaker();
-        // The matchmaker's clock (its bot-fill wait); the steady clock when unset.
+        // The matchmaker's clock (its bot-fill wait) and the room server's, in milliseconds; the
+        // steady clock when unset.
         matchnet::matchmaker::MatchmakerClock matchmakerClock;
+        std::function<std::int64_t()> roomClock;
         PrintProgress print;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
@@ -71,6 +82,11 @@ public:
     peers::BackendPeer* backend() { return backend_.get(); }
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
+    peers::BundleServerPeer* bundles() { return bundles_.get(); }
+    // The match host's link to the back-end: a key pair made for this run when the back-end is
+    // embedded, else the standalone room server's key (peers::link::MatchReportKeyFile); null
+    // without one. A room served by the caller registers its match host with it.
+    std::shared_ptr<peers::link::PeerLinkClient> matchHostLink() const { return link_; }
     // Stops them all (once); their state stays readable.
     void Stop();
 
@@ -78,9 +94,11 @@ private:
     bool stopped_ = false;
     PeerAddresses addresses_;
     std::unique_ptr<peers::BackendPeer> backend_;
+    std::shared_ptr<peers::link::PeerLinkClient> link_;
     std::unique_ptr<peers::LogServerPeer> log_;
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
+    std::unique_ptr<peers::BundleServerPeer> bundles_;
 };
 
 // The client as foxglove runs it: the start scene's initializer runs the start-up lists of every layer
@@ -119,11 +137,15 @@ public:
 
     engine::Engine& engine();
     const core::StartUpOutcome& outcome() const;
-    // Before each frame, with the seconds since the run began and the work of the last frame; false
-    // once the run is over: every match asked for played and back in the menu, or the start-up failed.
-    bool Update(double elapsed, double lastFrameSeconds);
+    // Before each frame, with the seconds of the run's clock since it began, the work of the last frame
+    // and the wall seconds since the run began (negative: the same as `elapsed`, a real-time run);
+    // false once the run is over: every match asked for played and back in the menu, or the start-up
+    // failed.
+    bool Update(double elapsed, double lastFrameSeconds, double wall = -1);
     bool PlayedAll() const { return playedAll_; }
     int MatchesEnded() const;
+    // The summaries of the matches played.
+    const battle::HeadlessMatchReport& report() const;
     bool InMenu() const;
     // Why a start-up that is not complete waits, when it is known.
     std::string IncompleteReason() const;

@@ -13,8 +13,10 @@
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "engine/web/WebRequests.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "platform/room/EnetRoomLink.h"
 #include "platform/room/IRoomClient.h"
 #include "runtime/ClientLocal.h"
 
@@ -24,6 +26,10 @@ namespace fs = std::filesystem;
 
 void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
     fs::copy(fs::path(FOX_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
+    SetMatchLength(folder, seconds);
+}
+
+void SetMatchLength(const fs::path& folder, int seconds) {
     const fs::path configs = folder / "Config" / "ClientConfigVersionsLibrary.json";
     std::string text;
     {
@@ -38,14 +44,11 @@ void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
     std::ofstream(configs, std::ios::trunc) << text;
 }
 
-SteppedGame::SteppedGame(const Options& options) : clock_(std::make_shared<engine::ManualClock>()) {
-    if (!options.enet) {
+SteppedGame::SteppedGame(const Options& options)
+    : clock_(std::make_shared<engine::ManualClock>()), speed_(options.speed > 0 ? options.speed : 1) {
+    if (!options.enet)
         network_ = std::make_unique<peers::room::InProcessRoomNetwork>(
             [clock = clock_] { return static_cast<std::int64_t>(clock->MonotonicSeconds() * 1000.0); });
-        peers::matchhost::RegisterMatchHost(
-            network_->Server(), options.content,
-            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
-    }
 
     EmbeddedPeers::Options peerOptions;
     peerOptions.content = options.content;
@@ -58,16 +61,23 @@ SteppedGame::SteppedGame(const Options& options) : clock_(std::make_shared<engin
     // Its bot-fill wait is for the clients to meet: on their clock.
     if (options.clients > 1)
         peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };
+    peerOptions.roomClock = [ms = clockMs_] { return ms->load(); };
     peers_ = std::make_unique<EmbeddedPeers>(peerOptions);
+    // The host reports to the embedded back-end as the embedded room server's would.
+    if (network_)
+        peers::matchhost::RegisterMatchHost(
+            network_->Server(), options.content, peers_->matchHostLink(),
+            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
 
     for (int i = 0; i < options.clients; ++i) {
         // A new client starts from empty process-wide state of its own.
         rt::ClientContext::SetCurrent(i);
         auto container = std::make_shared<core::Container>();
-        // The start-up keeps a room client it finds bound: the in-process network's.
-        if (network_)
-            container->RegisterInstance<platform::room::IRoomClient>(
-                std::shared_ptr<platform::room::IRoomClient>(network_->CreateClient()));
+        // The start-up keeps a room client it finds bound: the in-process network's, or an ENet one
+        // that reads the room's clock against the stepped one.
+        container->RegisterInstance<platform::room::IRoomClient>(std::shared_ptr<platform::room::IRoomClient>(
+            network_ ? network_->CreateClient()
+                     : platform::room::MakeEnetRoomClient([ms = clockMs_] { return ms->load(); })));
 
         HeadlessGame::Options gameOptions;
         gameOptions.content = options.content;
@@ -125,27 +135,30 @@ bool SteppedGame::AllDone() const {
 }
 
 bool SteppedGame::Frame(double seconds) {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     for (Client& client : clients_) {
         client.game->Activate();
         if (!client.done)
-            client.done = !client.game->Update(clock_->MonotonicSeconds(), client.lastFrameSeconds);
+            client.done = !client.game->Update(clock_->MonotonicSeconds(), client.lastFrameSeconds, wall);
         client.game->engine().webRequests().Wait(1);
     }
     if (network_) {
+        // A match report on its way is answered on the back-end's threads: within its deadline,
+        // whatever the clock says.
+        if (auto link = peers_->matchHostLink()) link->WaitForCalls(link->deadline());
         network_->Tick();
         // Until every client is in its battle it waits on peers that run on threads of their own
         // (the matchmaker's answers, the back-end's): a clock let loose would run out their
         // time-outs before those threads were scheduled at all on a busy machine.
         if (!AllInBattle()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else {
-        // The host's match clock is the wall clock: the clients' may not run ahead of it.
         const auto now = std::chrono::steady_clock::now();
         if (!wallStart_)
             wallStart_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(clock_->MonotonicSeconds()));
+                                   std::chrono::duration<double>(clock_->MonotonicSeconds() / speed_));
         const auto due =
             *wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(clock_->MonotonicSeconds() + seconds));
+                              std::chrono::duration<double>((clock_->MonotonicSeconds() + seconds) / speed_));
         if (due > now) std::this_thread::sleep_for(due - now);
     }
     clock_->Advance(seconds);

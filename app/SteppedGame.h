@@ -27,6 +27,8 @@ namespace fox::app {
 
 // A copy of the sample game's content in `folder` whose matches last `seconds`.
 void WriteContentWithMatchLength(const std::filesystem::path& folder, int seconds);
+// The matches of the content in `folder` last `seconds`.
+void SetMatchLength(const std::filesystem::path& folder, int seconds);
 
 // The client (or several) and every peer in this process, on a clock that moves only by frames: the
 // embedded back-end, log server and matchmaker and an in-process room server with the match host on
@@ -48,9 +50,12 @@ public:
         // so that the clients, which search within a few frames of each other, meet in one.
         int clients = 1;
         int botFillMs = 2000;
-        // The room server: in-process on the stepped clock, or the ENet one on loopback (on the
-        // wall clock, in its own thread).
+        // The room server: in-process, or the ENet one on loopback in its own thread; both on the
+        // stepped clock.
         bool enet = false;
+        // With the ENet room server the clock keeps pace with the wall clock, this many times faster,
+        // so that the datagrams' real travel times stay small against the frames.
+        double speed = 1;
     };
 
     explicit SteppedGame(const Options& options);
@@ -78,6 +83,9 @@ public:
     // One frame of `seconds` of clock time: the peers' answers so far, the room server's timers, each
     // client's frame after its HeadlessGame::Update; false once every client's run is over.
     bool Frame(double seconds = 1.0 / 30.0);
+    // From now on the client plays no more (no search, no button pressed) and its run counts as
+    // over; its frames still run.
+    void StopPlaying(int client) { clients_[client].done = true; }
     // Frames until the run is over or `limitSeconds` of clock time have passed; whether it is over.
     bool RunUntilDone(double limitSeconds);
     // Frames until every command has left or `limitSeconds` have passed; whether none is left.
@@ -102,8 +110,11 @@ private:
     std::unique_ptr<EmbeddedPeers> peers_;
     std::vector<Client> clients_;
     peers::matchhost::MatchHostPlugin* host_ = nullptr;
-    // Over ENet the room server keeps wall time: the clock waits for it.
+    // Wall time since the run began, for the match report's speed.
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    // Over ENet the clock keeps pace with the wall clock from here.
     std::optional<std::chrono::steady_clock::time_point> wallStart_;
+    double speed_ = 1;
     std::unique_ptr<engine::ManualStepper> step_;
 };
 

@@ -1,21 +1,28 @@
 // The headless client: the start scene's initializer runs the start-up lists against the back-end
 // and the log server (embedded peers on loopback unless addresses are given), then the client runs
-// on the engine's real-time loop until --seconds, a signal or the last match asked for.
+// on the engine's real-time loop (or --speed times faster) until --seconds, a signal or the last
+// match asked for.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "core/di/Container.h"
 #include "core/startup/InitializerBase.h"
 #include "engine/core/Engine.h"
+#include "engine/time/PacedClock.h"
+#include "engine/time/PacedRunner.h"
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
+#include "platform/room/EnetRoomLink.h"
+#include "platform/room/IRoomClient.h"
 
 namespace {
 
@@ -44,16 +51,20 @@ int main(int argc, char** argv) {
     std::string content = FOX_CONTENT_DIR;
     std::string data;
     app.add_flag("--version", version, "Print the version and exit");
-    app.add_option("--seconds", seconds, "Run this long, then exit (0: until a signal)")
+    app.add_option("--seconds", seconds, "Run this long in wall-clock time, then exit (0: until a signal)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--backend", backendUrl,
                    "The back-end's API address (default: an embedded back-end peer)");
     app.add_option("--log-server", logServerUrl,
                    "The log server's address (default: an embedded log server peer)");
-    app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
+    auto* roomOption =
+        app.add_option("--room", room, "The room server as HOST:PORT (default: an embedded room server)");
     std::string matchmaker;
     app.add_option("--matchmaker", matchmaker,
                    "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
+    std::string bundles;
+    app.add_option("--bundles", bundles,
+                   "The bundle server's base address (default: an embedded bundle server peer)");
     bool play = false;
     app.add_flag("--play", play,
                  "Once the menu is loaded, search for a match as the battle button does, play it to its "
@@ -61,6 +72,14 @@ int main(int argc, char** argv) {
     int matches = 0;
     app.add_option("--matches", matches, "Play this many matches (as --play), then exit")
         ->check(CLI::PositiveNumber);
+    double speed = 1;
+    app.add_option("--speed", speed,
+                   "Run the client and the embedded room server and matchmaker this many times faster "
+                   "than real time, with the same frame step, as far as the machine allows (default 1; not "
+                   "with --room, "
+                   "whose server keeps the wall clock)")
+        ->check(CLI::PositiveNumber)
+        ->excludes(roomOption);
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     CLI11_PARSE(app, argc, argv);
@@ -71,12 +90,19 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // Faster than real time the client, the embedded room server and the matchmaker share one clock
+    // that moves by frames; the back-end and every date keep the wall clock.
+    std::shared_ptr<engine::PacedClock> paced = speed != 1 ? std::make_shared<engine::PacedClock>() : nullptr;
     std::unique_ptr<app::EmbeddedPeers> peers;
     try {
         app::EmbeddedPeers::Options options;
         options.content = content;
-        options.given = {backendUrl, logServerUrl, room, matchmaker};
+        options.given = {backendUrl, logServerUrl, room, matchmaker, bundles};
         options.print = PrintProgress;
+        if (paced) {
+            options.roomClock = [paced] { return paced->Milliseconds(); };
+            options.matchmakerClock = [paced] { return std::chrono::milliseconds(paced->Milliseconds()); };
+        }
         peers = std::make_unique<app::EmbeddedPeers>(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "foxglove: cannot start the embedded peers: %s\n", e.what());
@@ -88,7 +114,15 @@ int main(int argc, char** argv) {
         app::HeadlessGame::Options options;
         options.content = content;
         options.data = data;
-        options.clock = std::make_shared<engine::SystemClock>();
+        options.clock =
+            paced ? std::shared_ptr<engine::IClock>(paced) : std::make_shared<engine::SystemClock>();
+        if (paced) {
+            // The room link reads the server's clock against the client's own.
+            options.container = std::make_shared<core::Container>();
+            options.container->RegisterInstance<platform::room::IRoomClient>(
+                std::shared_ptr<platform::room::IRoomClient>(
+                    platform::room::MakeEnetRoomClient([paced] { return paced->Milliseconds(); })));
+        }
         options.peers = peers->addresses();
         options.matches = matches;
         options.play = play;
@@ -99,9 +133,20 @@ int main(int argc, char** argv) {
         auto elapsed = [&] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
-        engine::RealTimeRunner runner(game.engine());
-        runner.RunWhile([&] {
-            const bool more = game.Update(elapsed(), runner.lastFrameSeconds());
+        engine::RealTimeRunner realTime(game.engine());
+        std::unique_ptr<engine::PacedRunner> pacedRunner;
+        if (paced) pacedRunner = std::make_unique<engine::PacedRunner>(game.engine(), *paced, speed);
+        auto runWhile = [&](const std::function<bool()>& more) {
+            if (pacedRunner)
+                pacedRunner->RunWhile(more);
+            else
+                realTime.RunWhile(more);
+        };
+        const double clockStart = game.engine().clock().MonotonicSeconds();
+        runWhile([&] {
+            const double frame = pacedRunner ? pacedRunner->lastFrameSeconds() : realTime.lastFrameSeconds();
+            const bool more =
+                game.Update(game.engine().clock().MonotonicSeconds() - clockStart, frame, elapsed());
             return more && !g_stop && (seconds <= 0 || elapsed() < seconds);
         });
 
@@ -121,7 +166,7 @@ int main(int argc, char** argv) {
                 std::printf("[info] syncing pending commands\n");
                 game.SendCommandsAtOnce();
                 const double until = elapsed() + 5.0;
-                runner.RunWhile([&] { return game.HasPendingCommands() && elapsed() < until; });
+                runWhile([&] { return game.HasPendingCommands() && elapsed() < until; });
                 if (game.HasPendingCommands()) std::printf("[warn] commands left unsent in the local log\n");
             }
             std::printf("[info] stopped after %.1f s%s\n", elapsed(),

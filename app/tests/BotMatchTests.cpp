@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <string>
@@ -18,8 +16,9 @@
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "peers/room/match/MatchHostPlugin.h"
 
-// Bots play whole matches against the match host: they capture control points until a side wins on
-// points, and in team deathmatch every one of them keeps moving until the time runs out.
+// Bots play whole matches against the match host: they capture control points by the shipped rules
+// until a side wins on points, and in team deathmatch every one of them keeps moving until the time
+// runs out.
 namespace fox::app {
 namespace {
 
@@ -27,30 +26,13 @@ namespace fs = std::filesystem;
 
 using fox::app::testing::TempFolder;
 
+// How a match is played: the shipped content, or a copy of it with shorter matches; the room server
+// in-process or on ENet, there this many times faster than the wall clock.
 struct MatchRules {
-    int seconds = 60;
-    // Points a lone unit needs on a point to take it (one a tick); the sample game's take minutes.
-    int pointsToCapture = 100;
-    // The control-points side that holds this many points wins.
-    int pointsToWin = 200;
+    // 0: the shipped length.
+    int seconds = 0;
+    double speed = 1;
 };
-
-// The sample game's content with shorter matches and quicker points, as the host reads them.
-void WriteContent(const fs::path& folder, const MatchRules& rules) {
-    WriteContentWithMatchLength(folder, rules.seconds);
-    const fs::path configs = folder / "Config" / "ClientConfigVersionsLibrary.json";
-    nlohmann::json library;
-    {
-        std::ifstream in(configs);
-        library = nlohmann::json::parse(in);
-    }
-    for (auto& battle : library.at("ConfigsForBattles")) {
-        auto& version = battle.at("version");
-        version.at("ControlPointsConfig").at(1) = rules.pointsToCapture;
-        version.at("PointsConfigAllMods").at(0).at(1) = rules.pointsToWin;
-    }
-    std::ofstream(configs, std::ios::trunc) << library.dump(2);
-}
 
 struct Played {
     std::vector<std::string> progress;
@@ -82,8 +64,11 @@ struct Played {
 
 Played Play(std::uint8_t mode, const MatchRules& rules, bool enet) {
     TempFolder folder;
-    const fs::path content = folder.path() / "content";
-    WriteContent(content, rules);
+    fs::path content = fs::path(FOX_SOURCE_DIR) / "content";
+    if (rules.seconds > 0) {
+        content = folder.path() / "content";
+        WriteContentWithMatchLength(content, rules.seconds);
+    }
     fs::create_directories(folder.path() / "data");
 
     Played played;
@@ -92,6 +77,7 @@ Played Play(std::uint8_t mode, const MatchRules& rules, bool enet) {
     options.data = (folder.path() / "data").string();
     options.mode = mode;
     options.enet = enet;
+    options.speed = rules.speed;
     options.print = [&played](bool error, const std::string& line) {
         played.progress.push_back((error ? "[error] " : "[info] ") + line);
     };
@@ -102,7 +88,8 @@ Played Play(std::uint8_t mode, const MatchRules& rules, bool enet) {
     auto connection = core::ContainerHolder::Container()->Resolve<core::MatchmakerConnectionSettings>();
     EXPECT_TRUE(connection) << played.All();
     if (connection) connection->MaxWaitTime = 3600;
-    EXPECT_TRUE(run.RunUntilDone(rules.seconds + 120)) << played.All();
+    // The shipped matches last three minutes at most.
+    EXPECT_TRUE(run.RunUntilDone((rules.seconds > 0 ? rules.seconds : 180) + 120)) << played.All();
     EXPECT_EQ(run.game().MatchesEnded(), 1) << played.All();
     for (const auto& line : run.log().Lines()) {
         played.consumableUses += line.find("Match host: accepted a consumable use") != std::string::npos;
@@ -122,11 +109,7 @@ bool EndedBy(const Played& played, const std::string& reason) {
 }
 
 TEST(BotMatchTest, BotsCaptureControlPointsUntilASideWinsOnPoints) {
-    MatchRules rules;
-    rules.seconds = 90;
-    rules.pointsToCapture = 5;
-    rules.pointsToWin = 20;
-    const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, false);
+    const Played played = Play(matchnet::match::GameModeIds::PointCapture, {}, false);
     ASSERT_TRUE(played.outcome) << played.All();
     EXPECT_EQ(played.outcome->GameEndReason, matchnet::protocol::GameEndReason::PointsWin) << played.All();
     EXPECT_GT(played.captures, 0) << played.All();
@@ -157,14 +140,10 @@ TEST(BotMatchTest, TeamDeathmatchRunsToTimeoutWithEveryBotWalking) {
     EXPECT_GT(played.consumableUses, 0) << played.All();
 }
 
-// The same match with the room server on ENet, as foxglove plays it; the room server keeps wall time,
-// so the match is short; a match won on points ends early, and the limit leaves room for a loaded
-// machine, where the first capture can take most of a minute.
+// The same match with the room server on ENet, as `foxglove --speed 4` plays it.
 TEST(BotMatchTest, OnEnetBotsWinAControlPointsMatchOnPoints) {
     MatchRules rules;
-    rules.seconds = 90;
-    rules.pointsToCapture = 3;
-    rules.pointsToWin = 8;
+    rules.speed = 4;
     const Played played = Play(matchnet::match::GameModeIds::PointCapture, rules, true);
     EXPECT_TRUE(EndedBy(played, "PointsWin")) << played.All();
 }

@@ -46,7 +46,9 @@ void UserAimInputController::UpdateController() {
     }
     const auto* sensitivity = Data->AimSensitivityData.get();
     const float m = sensitivity && sensitivity->Multiplier ? sensitivity->Multiplier() : 1.0f;
-    if (IsCurrentUnit(*Data)) {
+    // Only a player's touches turn a unit: the current unit driven by the bots (headless play) aims
+    // as every bot does, through the inputs its brain wrote.
+    if (IsCurrentUnit(*Data) && IsUserDriven(*Data)) {
         const engine::Vector2 delta = InputService ? InputService->TouchDelta() : engine::Vector2{0, 0};
         look.XInput = GlowDrop(m * delta.x);
         look.YInput = GlowDrop(m * delta.y);
@@ -68,7 +70,7 @@ AimRotationController::AimRotationController(const std::shared_ptr<shared::proto
 
 void AimRotationController::UpdateController() {
     if (!Data || !IsLocalUnit(*Data) || !Data->LookRotationData) return;
-    if (IsCurrentUnit(*Data)) aimAssistController_->UpdateController();
+    if (IsCurrentUnit(*Data) && IsUserDriven(*Data)) aimAssistController_->UpdateController();
     auto& look = *Data->LookRotationData;
     if (!look.GameCameraRotation)
         look.GameCameraRotation = std::make_shared<shared::protocol::GameCameraRotation>();

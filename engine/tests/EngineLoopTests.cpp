@@ -1,4 +1,6 @@
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/time/PacedClock.h"
+#include "engine/time/PacedRunner.h"
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
 
@@ -75,6 +77,33 @@ TEST_F(RealTimeRunnerTest, RunWhileStopsWithTheEngineStillRunning) {
     EXPECT_FALSE(engine.isShutDown());
     ASSERT_TRUE(handle);
     EXPECT_FALSE(handle->quitHeard);
+}
+
+// A run faster than real time keeps the frame step of a real-time one: every frame moves the clock by
+// exactly that step, however long the frame took; the date stays the machine's. (So fast a run has no
+// frame that waits.)
+TEST(PacedRunnerTest, EveryFrameMovesTheClockByTheStepAndTheDateStaysTheMachines) {
+    auto clock = std::make_shared<PacedClock>();
+    Engine::Options options;
+    options.consoleToSpdlog = false;
+    options.clock = clock;
+    Engine engine(options);
+    PacedRunner runner(engine, *clock, 1e9, 0.025);
+    std::vector<float> deltas;
+    runner.RunWhile([&] {
+        if (engine.time().frameCount() > 0) deltas.push_back(engine.time().deltaTime());
+        return engine.time().frameCount() < 8;
+    });
+    EXPECT_EQ(engine.time().frameCount(), 8);
+    EXPECT_DOUBLE_EQ(clock->MonotonicSeconds(), 0.2);
+    EXPECT_EQ(clock->Milliseconds(), 200);
+    for (float delta : deltas) EXPECT_FLOAT_EQ(delta, 0.025f);
+    const std::int64_t before = SystemClock().UtcNowTicks();
+    const std::int64_t date = clock->UtcNowTicks();
+    EXPECT_GE(date, before);
+    EXPECT_LE(date, SystemClock().UtcNowTicks());
+    clock->Advance(-1);
+    EXPECT_EQ(clock->Milliseconds(), 200);
 }
 
 }  // namespace

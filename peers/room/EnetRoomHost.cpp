@@ -22,7 +22,8 @@ PeerId IdOf(const ENetPeer* peer) {
 }  // namespace
 
 std::unique_ptr<EnetRoomHost> EnetRoomHost::Start(std::uint16_t port, RoomServerSettings settings,
-                                                  std::string& error, const std::string& bind_address) {
+                                                  std::string& error, const std::string& bind_address,
+                                                  Clock clock) {
     if (!platform::room::EnsureEnetInitialized()) {
         error = "ENet cannot be initialised";
         return nullptr;
@@ -34,6 +35,7 @@ std::unique_ptr<EnetRoomHost> EnetRoomHost::Start(std::uint16_t port, RoomServer
     }
     address.port = port;
     std::unique_ptr<EnetRoomHost> self(new EnetRoomHost());
+    self->clock_ = std::move(clock);
     self->host_ = enet_host_create(&address, static_cast<size_t>(settings.MaxPeers), kEnetChannels, 0, 0);
     if (self->host_ == nullptr) {
         error = "cannot bind UDP port " + std::to_string(port);
@@ -57,6 +59,7 @@ EnetRoomHost::~EnetRoomHost() {
 }
 
 std::int64_t EnetRoomHost::Now() const {
+    if (clock_) return clock_();
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,10 +23,14 @@ namespace fox::peers::room {
 // its own (RunInBackground); in the latter case the server is reached through WithServer only.
 class EnetRoomHost final : public IRoomServerTransport {
 public:
+    // The server's time in milliseconds; the steady clock unless a run keeps a clock of its own.
+    using Clock = std::function<std::int64_t()>;
+
     // Binds the port exclusively (0: an ephemeral one); null with the reason when it cannot.
     static std::unique_ptr<EnetRoomHost> Start(std::uint16_t port, RoomServerSettings settings,
                                                std::string& error,
-                                               const std::string& bind_address = "127.0.0.1");
+                                               const std::string& bind_address = "127.0.0.1",
+                                               Clock clock = {});
     ~EnetRoomHost() override;
 
     std::uint16_t Port() const { return port_; }
@@ -51,6 +56,7 @@ private:
 
     ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;
+    Clock clock_;
     std::unique_ptr<RoomServer> server_;
     std::map<PeerId, ENetPeer*> peers_;
     std::mt19937 random_{0xe4e7};

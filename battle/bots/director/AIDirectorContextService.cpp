@@ -468,6 +468,7 @@ void AIDirectorContextService::ReportWalks() {
         static_cast<int>(local), count, count ? static_cast<int>(others / count) : 0,
         static_cast<int>(least)));
     _Walked.clear();
+    _SignalBus->FireSignal(HeadlessWalksSignal{local, count, count ? others / count : 0.0f, least});
 }
 
 void AIDirectorContextService::Unload() {

@@ -16,3 +16,5 @@ bool IsPlayerUnit(bool isLocal, shared::protocol::DriverType driver, bool isCurr
 }
 
 }  // namespace fox::battle
+
+FOX_TYPE(fox::battle::HeadlessWalksSignal)

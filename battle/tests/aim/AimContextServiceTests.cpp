@@ -106,6 +106,25 @@ TEST_F(AimContextServiceTest, ALocalBotsInputIsCopiedToTheRawFieldsAndTurnsIt) {
     EXPECT_EQ(service_->LocalPlayerAimData, nullptr);
 }
 
+// Headless play drives the current unit by the bots: the screen's (empty) drag must not overwrite what
+// its brain wrote; once a user drives it, the drag turns it again.
+TEST_F(AimContextServiceTest, TheCurrentUnitTurnsByItsBrainWhileABotDrivesItAndByTheDragOnceAUserDoes) {
+    AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::Bot);
+    Create(player);
+    touch_->Drag({50, 0});
+    player.look->XInput = 3;
+    Frames(1);
+    EXPECT_FLOAT_EQ(player.look->XInput, 3.0f);
+    EXPECT_FLOAT_EQ(player.look->XRawInput, 3.0f);
+    EXPECT_NEAR(Yaw(player), 3.0f, 1e-3f);
+
+    player.driver->DriverType = shared::protocol::DriverType::User;
+    touch_->Drag({10, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(player.look->XRawInput, 10.0f);
+    EXPECT_NEAR(Yaw(player), 13.0f, 1e-3f);
+}
+
 TEST_F(AimContextServiceTest, NothingTurnsWhileTheRoomLinkIsDown) {
     AimUnit bot(10, 1, {0, 0, 0}, 0, false, shared::protocol::DriverType::Bot);
     Create(bot);

@@ -102,7 +102,8 @@ TEST_F(MatchConfigsTest, TheSampleLibraryHasTheDefaultSetAndOneForTheFirstBattle
     const ClientConfigVersion& first = library->ConfigsForBattles[1].version;
     EXPECT_EQ(first.TimeConfig->GameDurationInSeconds, 180);
     ASSERT_TRUE(first.ControlPointsConfig->Equation);
-    EXPECT_FLOAT_EQ(first.ControlPointsConfig->Equation->A1, 1.0f);
+    EXPECT_EQ(first.ControlPointsConfig->CapturedPointsToFullCapture, 5);
+    EXPECT_FLOAT_EQ(first.ControlPointsConfig->Equation->A1, 55.6f);
     const auto points = first.PointsValuesConfig();
     EXPECT_EQ(points->Dictionary->size(), 5u);
     EXPECT_EQ((*points->Dictionary)[shared::protocol::PointType::FirstBlood].Value, 30);
