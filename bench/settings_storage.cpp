@@ -8,8 +8,8 @@
 #define MSGPACK_NO_BOOST
 #include <benchmark/benchmark.h>
 
-#include <msgpack.hpp>
 #include <openssl/evp.h>
+#include <msgpack.hpp>
 
 #include <memory>
 #include <string>
@@ -28,7 +28,8 @@ namespace engine = fox::engine;
 
 using Folder = engine::testing::TestFolder;
 
-long long PackWithMsgpackCxx(const core::GameSettingsState& s, msgpack::sbuffer& buffer, unsigned char* text) {
+long long PackWithMsgpackCxx(const core::GameSettingsState& s, msgpack::sbuffer& buffer,
+                             unsigned char* text) {
     buffer.clear();
     msgpack::packer<msgpack::sbuffer> packer(buffer);
     packer.pack_array(13);

@@ -57,8 +57,8 @@ TEST(UserSettingsMatchTest, RagdollSetInTheMenuMakesTheMatchsDeathsRagdollDeaths
         settings->SetValue("Ragdoll", true);
 
         auto bus = root->Resolve<core::SignalBus>();
-        bus->Subscribe<battle::DeathLocalSignal>([&watch](const battle::DeathLocalSignal&) { ++watch.deaths; },
-                                                 &watch);
+        bus->Subscribe<battle::DeathLocalSignal>(
+            [&watch](const battle::DeathLocalSignal&) { ++watch.deaths; }, &watch);
         // The animation death of a unit says so to its animators; a ragdoll death does not.
         bus->Subscribe<battle::DeathAnimatorSignal>(
             [&watch](const battle::DeathAnimatorSignal& s) { watch.animated += s.IsDead; }, &watch);

@@ -9,6 +9,7 @@
 
 #include "battle/consumables/ActivationStrategies.h"
 #include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 #include "runtime/Nullable.h"
 
@@ -59,6 +60,15 @@ public:
 
     // All groups but the last, joined with "/"; empty (with a warning) without a group array.
     std::string GetGroupPath() const;
+    void ReadJson(const nlohmann::json& data) override;
+};
+
+// A unit body's item record; no operation reads it.
+class UnitSettings final : public ItemSettings {
+    FOX_CLASS(UnitSettings, "Settings.GamePlay.Unit.UnitSettings", ItemSettings)
+public:
+    std::string ItemMaterialName;
+    FOX_TUNING(UnitSettings, FOX_TUNING_FIELD(ItemMaterialName))
     void ReadJson(const nlohmann::json& data) override;
 };
 

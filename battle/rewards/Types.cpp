@@ -2,8 +2,10 @@
 
 #include "battle/rewards/KeysData.h"
 #include "battle/rewards/RewardSignals.h"
+#include "battle/rewards/RewardingVisualSettings.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::rewards::CurrencyGainLocalSignal)
 FOX_TYPE(fox::battle::rewards::KeysData)
+FOX_TYPE(fox::battle::rewards::RewardingVisualSettings)
 FOX_TYPE(fox::battle::rewards::UIAnimationSpeedUp)

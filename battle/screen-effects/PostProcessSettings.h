@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle {
@@ -20,7 +21,10 @@ public:
     float DesaturationModA = 1.0f;
     float FadeDuration = 1.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(PostProcessSettings, FOX_TUNING_FIELD(MaxDesaturation),
+                     FOX_TUNING_FIELD(AberrationSpeed), FOX_TUNING_FIELD(AberrationModA),
+                     FOX_TUNING_FIELD(AberrationModB), FOX_TUNING_FIELD(AberrationModC),
+                     FOX_TUNING_FIELD(DesaturationModA), FOX_TUNING_FIELD(FadeDuration))
 };
 
 }  // namespace fox::battle

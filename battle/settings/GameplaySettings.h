@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
@@ -40,7 +41,18 @@ public:
     engine::Vector3 TackleRaycastOffset;
     float TackleRaycastDist = 0.5f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(MovementSettings, FOX_TUNING_FIELD(MaxVelocityChange), FOX_TUNING_FIELD(RunDelay),
+                     FOX_TUNING_FIELD(RunShootDelay), FOX_TUNING_FIELD(StayLimit),
+                     FOX_TUNING_FIELD(WalkLimit), FOX_TUNING_FIELD(RunAngle),
+                     FOX_TUNING_FIELD(DefaultWalkSpeed), FOX_TUNING_FIELD(DefaultRunSpeed),
+                     FOX_TUNING_FIELD(DefaulAimSpeed), FOX_TUNING_FIELD(StopSmooth),
+                     FOX_TUNING_FIELD(CrouchHeightIdle), FOX_TUNING_FIELD(CrouchHeightMove),
+                     FOX_TUNING_FIELD(CrouchTime), FOX_TUNING_FIELD(CrouchWeaponZAngle),
+                     FOX_TUNING_FIELD(CrouchWeaponRotationTime), FOX_TUNING_FIELD(TackleHeihgt),
+                     FOX_TUNING_FIELD(TackleTime), FOX_TUNING_FIELD(TackleCurve),
+                     FOX_TUNING_FIELD(SpeedDeltaThreshold), FOX_TUNING_FIELD(MinSpeed),
+                     FOX_TUNING_FIELD(TackleCooldown), FOX_TUNING_FIELD(TackleRaycastOffset),
+                     FOX_TUNING_FIELD(TackleRaycastDist))
 };
 
 class MovementBuffSettings final : public core::Settings {
@@ -51,7 +63,9 @@ public:
     engine::AnimationCurve DamageBuffCurve;
     float CrouchBufffValue = 1.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(MovementBuffSettings, FOX_TUNING_FIELD(DemageBuffValue),
+                     FOX_TUNING_FIELD(DemageBuffTime), FOX_TUNING_FIELD(DamageBuffCurve),
+                     FOX_TUNING_FIELD(CrouchBufffValue))
 };
 
 class GroundCheckSettings final : public core::Settings {
@@ -76,7 +90,11 @@ public:
     engine::AnimationCurve TackleFovCurve;
     float ObstacleFovChange = 0.05f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(FpsCameraSettings, FOX_TUNING_FIELD(ViewFov), FOX_TUNING_FIELD(WeaponFov),
+                     FOX_TUNING_FIELD(RunViewFov), FOX_TUNING_FIELD(RunWeaponFov),
+                     FOX_TUNING_FIELD(RunFovChange), FOX_TUNING_FIELD(AimFovChange),
+                     FOX_TUNING_FIELD(TackleFov), FOX_TUNING_FIELD(TackleFovCurve),
+                     FOX_TUNING_FIELD(ObstacleFovChange))
 };
 
 class AnimatorSettings final : public core::Settings {
@@ -88,13 +106,18 @@ public:
     float RotationVerticalOnReloadResetSpeed = 0.5f;
     float ThirdPersonMaxAngleRatio = 0.4f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(AnimatorSettings, FOX_TUNING_FIELD(SpeedSmoothTime),
+                     FOX_TUNING_FIELD(HorizontalSmoothTime), FOX_TUNING_FIELD(VerticalSmoothTime),
+                     FOX_TUNING_FIELD(RotationVerticalOnReloadResetSpeed),
+                     FOX_TUNING_FIELD(ThirdPersonMaxAngleRatio))
 };
 
 struct DamageModByState {
     std::string WeaponGroup;
     float AimMod = 0.0f;
     float DefaultMod = 0.0f;
+    FOX_TUNING(DamageModByState, FOX_TUNING_FIELD(WeaponGroup), FOX_TUNING_FIELD(AimMod),
+               FOX_TUNING_FIELD(DefaultMod))
 };
 
 class DamageSettings final : public core::Settings {
@@ -104,7 +127,8 @@ public:
     std::vector<DamageModByState> DamageMods;
     float MaxCurveRange = 100.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(DamageSettings, FOX_TUNING_FIELD(HitPunchForce), FOX_TUNING_FIELD(DamageMods),
+                     FOX_TUNING_FIELD(MaxCurveRange))
 };
 
 class AutoShootSettings final : public core::Settings {
@@ -119,7 +143,11 @@ public:
     float TackleGlowMod = 1.0f;
     float RunGlowMod = 1.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(AutoShootSettings, FOX_TUNING_FIELD(PistolSwitchDistance),
+                     FOX_TUNING_FIELD(ShootDistance), FOX_TUNING_FIELD(GlowDistance),
+                     FOX_TUNING_FIELD(StayGlowMod), FOX_TUNING_FIELD(WalkGlowMod),
+                     FOX_TUNING_FIELD(CrouchGlowMod), FOX_TUNING_FIELD(TackleGlowMod),
+                     FOX_TUNING_FIELD(RunGlowMod))
 };
 
 class MeleeSettings final : public core::Settings {
@@ -138,7 +166,9 @@ public:
     float _delayBeforeAttack = 0.0f;
     float _autoAttackDelay = 1.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(MeleeSettings, FOX_TUNING_FIELD(_MinDistance), FOX_TUNING_FIELD(_minAngle),
+                     FOX_TUNING_FIELD(_time), FOX_TUNING_FIELD(_delayBeforeAttack),
+                     FOX_TUNING_FIELD(_autoAttackDelay))
 };
 
 class StateTransactionSettings final : public core::Settings {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/services/ABTestingService.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
@@ -25,6 +26,18 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
         use.SettingsGameService = std::make_shared<core::SettingsGameService>();
         _Container->RegisterInstance<core::SettingsGameService>(use.SettingsGameService);
     }
+
+    // The local player's group is the A/B testing service's, as the menu's features see it.
+    for (std::shared_ptr<core::Container> c = _Container; c; c = c->ParentContainer.lock())
+        if (c->IsRegistred<backend::SharedLogicClient::ABTestingService>()) {
+            std::weak_ptr<backend::SharedLogicClient::ABTestingService> ab =
+                c->Resolve<backend::SharedLogicClient::ABTestingService>();
+            use.Queries.IsInExperimentGroup = [ab] {
+                auto service = ab.lock();
+                return service && service->IsInExperimentGroup();
+            };
+            break;
+        }
 
     auto clientMatch = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
     const std::string localId = clientMatch ? clientMatch->LocalPlayer : std::string();

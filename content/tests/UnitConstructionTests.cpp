@@ -270,8 +270,7 @@ TEST_F(UnitConstructionTest, AUnitHoldsItsRecordsInOrderAndIsRegisteredAtOnce) {
     }
     EXPECT_EQ(context_->DataCount(), 1u);
     EXPECT_EQ(data->GetData<matchnet::protocol::EnemyDetectionData>()->PlayersInView.size(), 3u);
-    EXPECT_FALSE(
-        data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
+    EXPECT_FALSE(data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // until the aim focuses it
     auto spawn =
         matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*data);
     EXPECT_TRUE(spawn->PhotonData);

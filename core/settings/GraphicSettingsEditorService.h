@@ -11,7 +11,8 @@ namespace fox::core {
 // The graphics level editor of developer builds: the first instance that loads is Instance, and
 // SetGraphicLevel writes the level and applies the settings at once. No start-up list binds it.
 class GraphicSettingsEditorService final : public CoreContextService {
-    FOX_CLASS(GraphicSettingsEditorService, "Features.Settings.GraphicSettingsEditorService", CoreContextService)
+    FOX_CLASS(GraphicSettingsEditorService, "Features.Settings.GraphicSettingsEditorService",
+              CoreContextService)
     FOX_DEPENDENCIES(GraphicSettingsEditorService, FOX_DEPENDENCY(_SettingsService))
 
 public:

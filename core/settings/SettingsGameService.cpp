@@ -1,6 +1,7 @@
 #include "core/settings/SettingsGameService.h"
 
 #include "core/logging/ConsoleLog.h"
+#include "core/settings/records/Records.h"
 #include "engine/resources/Resources.h"
 
 namespace fox::core {
@@ -15,9 +16,9 @@ std::shared_ptr<core::Settings> Borrowed(core::Settings* record) {
 
 void SettingsGameService::Load() {
     const rt::Type& type = rt::TypeOf<core::Settings>();
-    const std::vector<engine::Object*> loaded = _ResourceLoaderService
-                                                    ? _ResourceLoaderService->LoadAllResources(type, ResourceFolder)
-                                                    : engine::Resources::LoadAll(ResourceFolder, type);
+    const std::vector<engine::Object*> loaded =
+        _ResourceLoaderService ? _ResourceLoaderService->LoadAllResources(type, ResourceFolder)
+                               : engine::Resources::LoadAll(ResourceFolder, type);
     for (engine::Object* object : loaded)
         if (auto* record = dynamic_cast<core::Settings*>(object)) _Settings.push_back(Borrowed(record));
     _ByType.clear();
@@ -29,7 +30,8 @@ void SettingsGameService::Load() {
 }
 
 std::shared_ptr<core::Settings> SettingsGameService::Defaults(const rt::Type& type, core::Settings* record) {
-    ConsoleLog::LogWarning("SettingsGameService: no " + type.FullName() + " is loaded; its starting values hold");
+    ConsoleLog::LogWarning("SettingsGameService: no " + type.FullName() +
+                           " is loaded; its starting values hold");
     return Borrowed(record);
 }
 

@@ -52,7 +52,8 @@ public:
     std::shared_ptr<IReadonlyReactiveSetting<T>> GetValue(std::string_view name) const {
         const std::shared_ptr<ISavedSetting>& setting = Find(name);
         auto typed = std::dynamic_pointer_cast<IReadonlyReactiveSetting<T>>(setting);
-        if (!typed) throw InvalidCastException(KindName(*setting), rt::TypeOf<IReadonlyReactiveSetting<T>>().Name());
+        if (!typed)
+            throw InvalidCastException(KindName(*setting), rt::TypeOf<IReadonlyReactiveSetting<T>>().Name());
         return typed;
     }
 
@@ -99,12 +100,16 @@ protected:
 private:
     const std::shared_ptr<ISavedSetting>& Find(std::string_view name) const {
         auto it = _Settings.find(std::string(name));
-        if (it == _Settings.end()) throw std::runtime_error("setting with name " + std::string(name) + " not found!");
+        if (it == _Settings.end())
+            throw std::runtime_error("setting with name " + std::string(name) + " not found!");
         return it->second;
     }
-    static std::string KindName(const ISavedSetting& setting) { return rt::detail::DemangledName(typeid(setting).name()); }
+    static std::string KindName(const ISavedSetting& setting) {
+        return rt::detail::DemangledName(typeid(setting).name());
+    }
     static const char* TypeName() {
-        static const std::string name = "Nimbus.Settings.SettingsService`1[" + rt::TypeOf<TState>().FullName() + "]";
+        static const std::string name =
+            "Nimbus.Settings.SettingsService`1[" + rt::TypeOf<TState>().FullName() + "]";
         return name.c_str();
     }
 

@@ -19,7 +19,8 @@ std::optional<std::string> LocalFileStorage::PathOf(std::string_view name) {
 
 std::optional<std::string> LocalFileStorage::CheckedPath(std::string_view name) {
     std::optional<std::string> path = PathOf(name);
-    if (!path) ConsoleLog::LogError("LocalFileStorage: \"" + std::string(name) + "\" is no file name: refused");
+    if (!path)
+        ConsoleLog::LogError("LocalFileStorage: \"" + std::string(name) + "\" is no file name: refused");
     return path;
 }
 
@@ -31,12 +32,10 @@ std::optional<std::vector<std::uint8_t>> LocalFileStorage::ReadBytes(std::string
     switch (engine::AtomicFile::Read(*path, kMaxFileBytes, content, &error)) {
         case engine::AtomicFile::ReadStatus::Ok:
             return std::vector<std::uint8_t>(content.begin(), content.end());
-        case engine::AtomicFile::ReadStatus::Missing:
-            return std::nullopt;
+        case engine::AtomicFile::ReadStatus::Missing: return std::nullopt;
         case engine::AtomicFile::ReadStatus::TooLarge:
             throw std::runtime_error("the file is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-        case engine::AtomicFile::ReadStatus::Failed:
-            break;
+        case engine::AtomicFile::ReadStatus::Failed: break;
     }
     throw std::runtime_error(error.empty() ? std::string("the file cannot be read") : error);
 }
@@ -45,8 +44,8 @@ void LocalFileStorage::WriteBytes(std::string_view name, std::span<const std::ui
     std::optional<std::string> path = CheckedPath(name);
     if (!path) return;
     std::string error;
-    if (!engine::AtomicFile::Write(*path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                   &error))
+    if (!engine::AtomicFile::Write(
+            *path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
         ConsoleLog::LogError("LocalFileStorage: \"" + std::string(name) + "\" cannot be written: " + error);
 }
 
@@ -55,7 +54,9 @@ void LocalFileStorage::ClearData(std::string_view name) {
     if (!path) return;
     std::error_code ec;
     std::filesystem::remove(*path, ec);
-    if (ec) ConsoleLog::LogError("LocalFileStorage: \"" + std::string(name) + "\" cannot be deleted: " + ec.message());
+    if (ec)
+        ConsoleLog::LogError("LocalFileStorage: \"" + std::string(name) +
+                             "\" cannot be deleted: " + ec.message());
 }
 
 }  // namespace fox::core

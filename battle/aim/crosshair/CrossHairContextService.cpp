@@ -23,14 +23,6 @@
 
 namespace fox::battle::aim {
 
-void CrossHairSettings::ReadJson(const nlohmann::json& data) {
-    using matchnet::json::Read;
-    Read(data, "MaxGlowSize", MaxGlowSize);
-    Read(data, "SpreadFactorA", SpreadFactorA);
-    Read(data, "SpreadFactorB", SpreadFactorB);
-    Read(data, "GlowFactorA", GlowFactorA);
-}
-
 // --- grenade timer ----------------------------------------------------------------------------------
 
 CrossHairGrenadeController::CrossHairGrenadeController(std::shared_ptr<core::SignalBus> signalBus,

@@ -30,14 +30,17 @@ public:
 template <class T>
 class TypedGameSetting : public GameSetting {
 public:
-    explicit TypedGameSetting(T defaultValue) : _AppliedValue(defaultValue), _SelectedValue(std::move(defaultValue)) {}
+    explicit TypedGameSetting(T defaultValue)
+        : _AppliedValue(defaultValue), _SelectedValue(std::move(defaultValue)) {}
 
     const T& AppliedValue() const { return _AppliedValue; }
     const T& SelectedValue() const { return _SelectedValue; }
 
     std::any AppliedValueRaw() const override { return _AppliedValue; }
     std::any SelectedValueRaw() const override { return _SelectedValue; }
-    bool RequiresApplication() const override { return !core::detail::ReactiveEquals(_SelectedValue, _AppliedValue); }
+    bool RequiresApplication() const override {
+        return !core::detail::ReactiveEquals(_SelectedValue, _AppliedValue);
+    }
 
     // False for the value already selected; else selects it and raises OnSettingChanged.
     virtual bool SetValue(T value) {

@@ -65,11 +65,13 @@ TEST_F(GameSettingsServicesTest, AFreshInstallReadsTheThirteenDefaultsAndOneChan
     const struct {
         const char* name;
         bool value;
-    } flags[] = {{"MusicEnabled", true},          {"SoundEnabled", true},         {"AimAssistEnabled", true},
-                 {"Ragdoll", false},              {"DevEnabled", false},          {"DevGameStatEnabled", false},
-                 {"ShootByButtonEnabled", false}, {"AutoMeleeAttackEnabled", true}, {"PurchaseConfirmation", true},
-                 {"DevSelectWeaponEnabled", false}};
-    for (const auto& flag : flags) EXPECT_EQ(service->GetValue<bool>(flag.name)->Value(), flag.value) << flag.name;
+    } flags[] = {{"MusicEnabled", true},          {"SoundEnabled", true},
+                 {"AimAssistEnabled", true},      {"Ragdoll", false},
+                 {"DevEnabled", false},           {"DevGameStatEnabled", false},
+                 {"ShootByButtonEnabled", false}, {"AutoMeleeAttackEnabled", true},
+                 {"PurchaseConfirmation", true},  {"DevSelectWeaponEnabled", false}};
+    for (const auto& flag : flags)
+        EXPECT_EQ(service->GetValue<bool>(flag.name)->Value(), flag.value) << flag.name;
     EXPECT_FALSE(prefs_.HasKey("Settings"));
 
     service->SetValue("Ragdoll", true);
@@ -86,7 +88,8 @@ TEST_F(GameSettingsServicesTest, AFreshInstallReadsTheThirteenDefaultsAndOneChan
 TEST_F(GameSettingsServicesTest, TheGraphicsEditorSetsTheLevelAndAppliesAtOnce) {
     auto settings = Start();
     std::vector<std::int32_t> applied;
-    settings->GetValue<std::int32_t>("GraphicsLevel")->Changed() += [&](std::int32_t v) { applied.push_back(v); };
+    settings->GetValue<std::int32_t>("GraphicsLevel")->Changed() +=
+        [&](std::int32_t v) { applied.push_back(v); };
     container().RegisterInstance(settings);
     auto first = std::make_shared<GraphicSettingsEditorService>();
     auto second = std::make_shared<GraphicSettingsEditorService>();
@@ -110,7 +113,7 @@ TEST_F(GameSettingsServicesTest, TheTuningRecordsAreLoadedInOrderAndRegisteredUn
     std::vector<float> speeds;
     for (const auto& record : service->Settings())
         if (auto tuning = std::dynamic_pointer_cast<TestTuning>(record)) speeds.push_back(tuning->Speed);
-    EXPECT_EQ(speeds, (std::vector<float>{3.0f, 4.0f}));  // the loader's order
+    EXPECT_EQ(speeds, (std::vector<float>{3.0f, 4.0f}));         // the loader's order
     EXPECT_EQ(service->GetSettings<TestTuning>()->Speed, 3.0f);  // the first of two
     EXPECT_EQ(service->GetSettings<OtherTuning>()->Range, 8);
     for (const auto& record : service->Settings()) {

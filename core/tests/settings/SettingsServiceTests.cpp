@@ -61,7 +61,8 @@ template <class TState>
 class TestSettingsService final : public SettingsService<TState> {
     FOX_INLINE_CLASS(TestSettingsService, "Tests.Settings.TestSettingsService", SettingsService<TState>)
 public:
-    explicit TestSettingsService(std::shared_ptr<IStorage> storage) : SettingsService<TState>(std::move(storage)) {}
+    explicit TestSettingsService(std::shared_ptr<IStorage> storage)
+        : SettingsService<TState>(std::move(storage)) {}
 };
 
 }  // namespace fox::core::settingstest
@@ -79,9 +80,7 @@ protected:
         service->Load();
         return service;
     }
-    std::shared_ptr<KindsState> Stored() {
-        return storage_->LoadData<KindsState>("Settings", nullptr);
-    }
+    std::shared_ptr<KindsState> Stored() { return storage_->LoadData<KindsState>("Settings", nullptr); }
 
     engine::testing::TestFolder folder_;
     engine::PlayerPrefs prefs_{folder_.path(), [](std::string) {}};

@@ -53,8 +53,8 @@ TEST_F(StorageTest, TheSettingsRecordIsStoredAsTheBase64OfItsBytesAndOnTheDevice
     preferences_.SaveData("Settings", FreshSettings());
     EXPECT_EQ(prefs_.GetString("Settings"), "nQIAw8PDyj+AAADCwsLCw8PC");
     const std::vector<std::uint8_t> bytes = *rt::Base64Decode(prefs_.GetString("Settings"));
-    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x9d, 0x02, 0x00, 0xc3, 0xc3, 0xc3, 0xca, 0x3f, 0x80, 0x00, 0x00,
-                                                0xc2, 0xc2, 0xc2, 0xc2, 0xc3, 0xc3, 0xc2}));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x9d, 0x02, 0x00, 0xc3, 0xc3, 0xc3, 0xca, 0x3f, 0x80, 0x00,
+                                                0x00, 0xc2, 0xc2, 0xc2, 0xc2, 0xc3, 0xc3, 0xc2}));
     // Flushed: another reader of the folder sees it without this one saving again.
     engine::PlayerPrefs reread(folder_.path(), [](std::string) {});
     EXPECT_EQ(reread.GetString("Settings"), "nQIAw8PDyj+AAADCwsLCw8PC");
