@@ -52,6 +52,11 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 
 bool IsValidUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Keys and stored records are mostly ASCII: those bytes need no call.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t n = Utf8SequenceLength(s, i);
         if (n == 0) return false;
         i += n;
