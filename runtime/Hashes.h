@@ -26,6 +26,8 @@ std::string Md5Hex(std::string_view data);
 // Standard alphabet with padding.
 std::string Base64Encode(std::span<const uint8_t> data);
 std::string Base64Encode(std::string_view data);
+// Into `out`, replacing what it held (its storage is reused).
+void Base64Encode(std::span<const uint8_t> data, std::string& out);
 // The length without white space must be a multiple of 4 with at most two '=' at the end; blanks, tabs
 // and line breaks are skipped as the original does; anything else outside the alphabet fails.
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text);

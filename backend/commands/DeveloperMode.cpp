@@ -1,13 +1,8 @@
 #include "backend/commands/DeveloperMode.h"
 
-#include <exception>
-
 #include "backend/records/DevModeConfigs.h"
-#include "backend/records/GameSettingsState.h"
-#include "core/logging/ConsoleLog.h"
-#include "engine/settings/PlayerPrefs.h"
-#include "platform/codec/MessagePackSerializer.h"
-#include "runtime/Hashes.h"
+#include "core/settings/GameSettingsState.h"
+#include "core/storage/PreferencesStorage.h"
 
 namespace fox::backend::SharedLogicClient {
 
@@ -21,7 +16,7 @@ void DeveloperMode::SetEnabled(bool enabled) {
     _enabled = enabled;
 }
 
-void DeveloperMode::Apply(const GameSettingsState& settings) {
+void DeveloperMode::Apply(const core::GameSettingsState& settings) {
     _enabled = settings.DevEnabled;
 }
 
@@ -31,16 +26,8 @@ void DeveloperMode::Apply(const DevModeConfigs& configs) {
 
 void DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs& prefs) {
     _enabled = false;
-    if (!prefs.HasKey(SettingsKey)) return;
-    try {
-        const auto bytes = rt::Base64Decode(prefs.GetString(SettingsKey));
-        if (!bytes) throw std::runtime_error("not Base64");
-        auto settings = platform::MessagePackSerializer::Deserialize<GameSettingsState>(*bytes);
-        if (settings) Apply(*settings);
-    } catch (const std::exception& e) {
-        core::ConsoleLog::LogWarning(std::string("DeveloperMode: the stored game settings cannot be read (") +
-                                     e.what() + "); developer mode stays off");
-    }
+    auto settings = core::PreferencesStorage(&prefs).LoadData<core::GameSettingsState>(SettingsKey, nullptr);
+    if (settings) Apply(*settings);
 }
 
 }  // namespace fox::backend::SharedLogicClient

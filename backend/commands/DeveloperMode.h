@@ -6,9 +6,12 @@ namespace fox::engine {
 class PlayerPrefs;
 }
 
+namespace fox::core {
+class GameSettingsState;
+}
+
 namespace fox::backend {
 class DevModeConfigs;
-class GameSettingsState;
 }  // namespace fox::backend
 
 namespace fox::backend::SharedLogicClient {
@@ -24,10 +27,10 @@ public:
 
     static bool Enabled();
     static void SetEnabled(bool enabled);
-    static void Apply(const GameSettingsState& settings);
+    static void Apply(const core::GameSettingsState& settings);
     static void Apply(const DevModeConfigs& configs);
-    // Applies the stored game settings; without a readable record (which is logged) developer mode is
-    // off.
+    // Applies the game settings stored under SettingsKey; without a readable record (which the storage
+    // logs) developer mode is off.
     static void ApplyStoredSettings(engine::PlayerPrefs& prefs);
 
 private:

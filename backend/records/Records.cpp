@@ -11,7 +11,6 @@
 #include "backend/records/DevModeConfigs.h"
 #include "backend/records/DivisionInfo.h"
 #include "backend/records/ExtensionModuleRequest.h"
-#include "backend/records/GameSettingsState.h"
 #include "backend/records/GetProfileByFacebookIdRequest.h"
 #include "backend/records/GetProfileByFacebookIdResponse.h"
 #include "backend/records/GetRandomUserIds.h"
@@ -75,7 +74,6 @@ FOX_RECORD_CODEC(fox::S::DeleteUserRequest)
 FOX_RECORD_CODEC(fox::backend::DevModeConfigs)
 FOX_RECORD_CODEC(fox::S::DivisionInfo)
 FOX_RECORD_CODEC(fox::S::ExtensionModuleRequest)
-FOX_RECORD_CODEC(fox::backend::GameSettingsState)
 FOX_RECORD_CODEC(fox::S::GetProfileByFacebookIdRequest)
 FOX_RECORD_CODEC(fox::S::GetProfileByFacebookIdResponse)
 FOX_RECORD_CODEC(fox::S::GetRandomUserIds)

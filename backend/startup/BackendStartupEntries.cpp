@@ -1,6 +1,8 @@
 #include "backend/startup/BackendStartupEntries.h"
 
 #include "backend/login/LoginTask.h"
+#include "backend/services/ABTestSettingsProviderTask.h"
+#include "backend/services/ABTestingService.h"
 #include "backend/services/InventoryListenerService.h"
 #include "backend/services/SharedTimeContextService.h"
 #include "backend/startup/BackendInitializationTask.h"
@@ -21,6 +23,9 @@ std::vector<std::pair<std::string, TaskFactory>> Entries() {
             "SharedTimeContextService"),
         TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::InventoryListenerService>>(
             "InventoryListenerService"),
+        TaskEntry<SharedLogicClient::ABTestSettingsProviderTask>(
+            "load ABTestSettingsProvider from ABTestSettings"),
+        TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::ABTestingService>>("ABTestingService"),
     };
 }
 

@@ -22,7 +22,7 @@ namespace fox::battle::aim {
 void AimContextService::Load() {
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
     if (!_InputService) _InputService = std::make_shared<HeadlessTouchSource>();
-    if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
+    if (!_UserSettings) _UserSettings = core::FGSettingsService::Defaults();
     _AimInputSettings = _SettingsGame->GetSettings<AimInputSettings>();
     _AimSettings = _SettingsGame->GetSettings<AimSettings>();
     aimAssistSettings_ = _SettingsGame->GetSettings<AimAssistSettings>();

@@ -9,8 +9,8 @@
 #include "battle/aim/IAimInputSource.h"
 #include "battle/match-flow/GameContextService.h"
 #include "battle/units/controllers/IDataGroupController.h"
-#include "battle/weapons/melee/FGSettingsService.h"
 #include "core/frame/UnityEventProvider.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "match-network/protocol/model/AimDataGroup.h"
 #include "runtime/ScopedSubscription.h"
@@ -55,7 +55,7 @@ private:
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<IAimInputSource> _InputService;
-    std::shared_ptr<weapons::FGSettingsService> _UserSettings;
+    std::shared_ptr<core::FGSettingsService> _UserSettings;
     std::shared_ptr<AimInputSettings> _AimInputSettings;
     std::shared_ptr<AimSettings> _AimSettings;
     std::shared_ptr<AimAssistSettings> aimAssistSettings_;

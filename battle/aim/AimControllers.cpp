@@ -63,7 +63,7 @@ void UserAimInputController::UpdateController() {
 AimRotationController::AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                              std::shared_ptr<AimAssistSettings> settings,
                                              std::shared_ptr<core::ILogger> logger,
-                                             std::shared_ptr<weapons::FGSettingsService> userSettings)
+                                             std::shared_ptr<core::FGSettingsService> userSettings)
     : DataGroupController(data, logger),
       aimAssistController_(std::make_shared<AimAssistController>(data, std::move(settings), logger,
                                                                  std::move(userSettings))) {}

@@ -6,7 +6,7 @@
 #include "battle/aim/IAimInputSource.h"
 #include "battle/aim/assist/AimAssistController.h"
 #include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "match-network/protocol/model/AimDataGroup.h"
@@ -46,7 +46,7 @@ class AimRotationController final : public DataGroupController<matchnet::protoco
 public:
     AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                           std::shared_ptr<AimAssistSettings> settings, std::shared_ptr<core::ILogger> logger,
-                          std::shared_ptr<weapons::FGSettingsService> userSettings);
+                          std::shared_ptr<core::FGSettingsService> userSettings);
 
     void UpdateController() override;
     AimAssistController& Assist() { return *aimAssistController_; }

@@ -8,6 +8,7 @@
 
 #include "core/contexts/GameContextService.h"
 #include "core/contexts/MenuContextService.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/ui/View.h"
 #include "engine/animation/AnimatorController.h"
@@ -20,9 +21,8 @@ namespace fox::battle {
 // Which clip overrides a weapon family plays with: the first entry whose group occurs in the weapon's
 // model name wins. As an asset: "_Animators", a list of {"Group", "Controller": {"name", "Clips": {the
 // name of a clip of the unit's controller: {"name", "length"} of the clip played instead}}}.
-class BaseUnitAnimatorSettings : public engine::ScriptableObject {
-    FOX_CLASS(BaseUnitAnimatorSettings, "GamePlay.Animations.BaseUnitAnimatorSettings",
-              engine::ScriptableObject)
+class BaseUnitAnimatorSettings : public core::Settings {
+    FOX_CLASS(BaseUnitAnimatorSettings, "GamePlay.Animations.BaseUnitAnimatorSettings", core::Settings)
 public:
     void ReadJson(const nlohmann::json& data) override;
 
@@ -39,25 +39,21 @@ class FirstPersonAnimatorSettings final : public BaseUnitAnimatorSettings {
     FOX_CLASS(FirstPersonAnimatorSettings, "GamePlay.Animations.FirstPersonAnimatorSettings",
               BaseUnitAnimatorSettings)
 public:
-    static constexpr const char* ResourcePath = "Config/FirstPersonAnimatorSettings";
 };
 class FpsCameraAnimatorSettings final : public BaseUnitAnimatorSettings {
     FOX_CLASS(FpsCameraAnimatorSettings, "GamePlay.Animations.FpsCameraAnimatorSettings",
               BaseUnitAnimatorSettings)
 public:
-    static constexpr const char* ResourcePath = "Config/FpsCameraAnimatorSettings";
 };
 class ThirdPersonAnimatorSettings final : public BaseUnitAnimatorSettings {
     FOX_CLASS(ThirdPersonAnimatorSettings, "GamePlay.Animations.ThirdPersonAnimatorSettings",
               BaseUnitAnimatorSettings)
 public:
-    static constexpr const char* ResourcePath = "Config/ThirdPersonAnimatorSettings";
 };
 class PreviewUnitAnimatorSettings final : public BaseUnitAnimatorSettings {
     FOX_CLASS(PreviewUnitAnimatorSettings, "GamePlay.Animations.PreviewUnitAnimatorSettings",
               BaseUnitAnimatorSettings)
 public:
-    static constexpr const char* ResourcePath = "Config/PreviewUnitAnimatorSettings";
 };
 
 // (base clip, override clip) pairs.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "runtime/Object.h"
@@ -9,16 +11,11 @@
 // The cameras' settings records (the settings service makes them with these defaults).
 namespace fox::battle::cameras {
 
-class SceneCameraSettings final : public rt::Object {
-    FOX_CLASS(SceneCameraSettings, "GamePlay.Cameras.SceneCameraSettings", rt::Object)
+class SceneCameraSettings final : public core::Settings {
+    FOX_CLASS(SceneCameraSettings, "Settings.GamePlay.SceneCamera.SceneCameraSettings", core::Settings)
 public:
     // The level camera's follow offset.
-    std::vector<float> SceneCameraPositions{0.0f, 20.0f, -20.0f};
-    float DeathCameraRadius = 3.0f;
-    float DeathCameraAngle = 90.0f;  // degrees: the rear sector the death camera stays in
-    float StartComposerXValue = 0.5f;
-    float EndComposerXValue = 0.75f;
-    float ComposerDuration = 1.0f;
+    std::vector<float> SceneCameraPositions{-8.7f, 2.5f, 21.85f};
     // Carried for the kill cameras; the camera service reads none of these.
     float VictimsCameraSpawnHeight = 1.2f;
     float CameraDistanceToVictim = 1.0f;
@@ -31,10 +28,25 @@ public:
     float CameraMinKillerFlyTime = 0.6f;
     std::vector<float> KillerOrbitCenterPositionOffset{0.0f, 0.0f};
     engine::AnimationCurve KillerOrbitCurve;
+    float DeathCameraRadius = 3.0f;
+    float DeathCameraAngle = 90.0f;  // degrees: the rear sector the death camera stays in
+    float StartComposerXValue = 0.5f;
+    float EndComposerXValue = 0.75f;
+    float ComposerDuration = 1.0f;
+    FOX_TUNING_ASSET(SceneCameraSettings, FOX_TUNING_FIELD(SceneCameraPositions),
+                     FOX_TUNING_FIELD(VictimsCameraSpawnHeight), FOX_TUNING_FIELD(CameraDistanceToVictim),
+                     FOX_TUNING_FIELD(KillersCameraHeight), FOX_TUNING_FIELD(CameraDistanceToKiller),
+                     FOX_TUNING_FIELD(CameraTurnWait), FOX_TUNING_FIELD(CameraFlySpeed),
+                     FOX_TUNING_FIELD(CameraTurnDuration), FOX_TUNING_FIELD(CameraFocusTransitionDuration),
+                     FOX_TUNING_FIELD(CameraMinKillerFlyTime),
+                     FOX_TUNING_FIELD(KillerOrbitCenterPositionOffset), FOX_TUNING_FIELD(KillerOrbitCurve),
+                     FOX_TUNING_FIELD(DeathCameraRadius), FOX_TUNING_FIELD(DeathCameraAngle),
+                     FOX_TUNING_FIELD(StartComposerXValue), FOX_TUNING_FIELD(EndComposerXValue),
+                     FOX_TUNING_FIELD(ComposerDuration))
 };
 
-class CameraShakeSettings final : public rt::Object {
-    FOX_CLASS(CameraShakeSettings, "Gameplay.Features.Camera.CameraShakeSettings", rt::Object)
+class CameraShakeSettings final : public core::Settings {
+    FOX_CLASS(CameraShakeSettings, "Gameplay.Features.Camera.CameraShakeSettings", core::Settings)
 public:
     float Dampening = 1.0f;  // not read
     float Roughness = 10.0f;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/settings/TuningFields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
@@ -40,10 +41,11 @@ public:
 
     engine::Vector3 Amplitude;
     engine::Vector3 Frequency;
+    FOX_TUNING(PerlinNoise, FOX_TUNING_FIELD(Amplitude), FOX_TUNING_FIELD(Frequency))
 };
 
 class TransformNoiseSettings final : public rt::Object {
-    FOX_CLASS(TransformNoiseSettings, "GamePlay.TransformNoiseSettings", rt::Object)
+    FOX_CLASS(TransformNoiseSettings, "Settings.GamePlay.TransformNoiseSettings", rt::Object)
 public:
     bool Enabled = true;
     std::vector<PerlinNoise> PositionNoises;
@@ -55,6 +57,10 @@ public:
     // Empty: no noise at any velocity.
     engine::AnimationCurve NoiseMultiplierOverVelocity;
     float MaxVelocity = 5.0f;
+    FOX_TUNING(TransformNoiseSettings, FOX_TUNING_FIELD(Enabled), FOX_TUNING_FIELD(PositionNoises),
+               FOX_TUNING_FIELD(RotationNoises), FOX_TUNING_FIELD(NoiseAmount),
+               FOX_TUNING_FIELD(NoiseAmountAim), FOX_TUNING_FIELD(NoiseMultiplierOverVelocity),
+               FOX_TUNING_FIELD(MaxVelocity))
 };
 
 class TransformNoise final : public rt::Object {

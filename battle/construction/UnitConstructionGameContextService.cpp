@@ -8,7 +8,6 @@
 
 #include "battle/construction/ConstructionSignals.h"
 #include "battle/construction/RagdollUtils.h"
-#include "battle/construction/UISettings.h"
 #include "battle/construction/UnitContextData.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/damage/DamageDataGroups.h"
@@ -39,6 +38,7 @@
 #include "runtime/Format.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
+#include "shared-logic/base/AbTesting.h"
 #include "shared-logic/data/AimAssistTargetData.h"
 #include "shared-logic/data/AimAssistanceData.h"
 #include "shared-logic/data/AimFOVData.h"
@@ -145,7 +145,7 @@ void UnitConstructionGameContextService::Unload() {
 }
 
 bool UnitConstructionGameContextService::RemoteExperimentGroup(const std::string& clientId) {
-    if (auto guid = rt::Guid::TryParse(clientId)) return (guid->ToByteArray()[0] & 1) == 0;
+    if (auto guid = rt::Guid::TryParse(clientId)) return shared::AbTesting::IsInExperimentGroup(*guid);
     // Not a GUID: a digest of the text, so every device still puts the player in the same group.
     return (rt::Md5(std::string_view(clientId))[0] & 1) == 0;
 }
@@ -232,9 +232,8 @@ std::shared_ptr<shared::protocol::UnitData> UnitConstructionGameContextService::
     auto enemyDetection = std::make_shared<matchnet::protocol::EnemyDetectionData>();
     enemyDetection->PlayersInView.resize(
         _MatchData && _MatchData->ClientsData ? _MatchData->ClientsData->size() : 0);
+    // The health bar shows once the aim's detection focuses the unit.
     auto uiScale = std::make_shared<matchnet::protocol::UIScaleData>();
-    if (_Use.SettingsGameService)
-        uiScale->HPBarVisible = _Use.SettingsGameService->GetSettings<UISettings>()->HPBarVisible;
     auto ab = std::make_shared<matchnet::protocol::ABData>();
     ab->IsInExperimental = isCurrent ? queries.IsInExperimentGroup() : RemoteExperimentGroup(clientId);
 

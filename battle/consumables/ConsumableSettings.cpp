@@ -47,6 +47,14 @@ void ItemSettings::ReadJson(const nlohmann::json& data) {
         _GroupArray = data.at("_GroupArray").get<std::vector<std::string>>();
 }
 
+void UnitSettings::ReadJson(const nlohmann::json& data) {
+    ItemSettings::ReadJson(data);
+    // The item's members are the base's; the record's own is read by its table.
+    nlohmann::json own = nlohmann::json::object();
+    if (data.contains("ItemMaterialName")) own["ItemMaterialName"] = data.at("ItemMaterialName");
+    core::ReadTuning(*this, own, core::TuningWhere(*this));
+}
+
 void ConsumableSettings::ReadJson(const nlohmann::json& data) {
     ItemSettings::ReadJson(data);
     Read(data, "InMatchAmount", InMatchAmount);
@@ -69,3 +77,5 @@ FOX_TYPE(fox::battle::consumables::StimStrategyActivator)
 FOX_TYPE(fox::battle::consumables::ItemSettings)
 FOX_TYPE(fox::battle::consumables::ConsumableSettings)
 FOX_TYPE(fox::battle::consumables::ConsumableNetworkSettings)
+
+FOX_TYPE(fox::battle::consumables::UnitSettings)

@@ -8,6 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/consumables/ActivationStrategies.h"
+#include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 #include "runtime/Nullable.h"
 
@@ -61,6 +63,15 @@ public:
     void ReadJson(const nlohmann::json& data) override;
 };
 
+// A unit body's item record; no operation reads it.
+class UnitSettings final : public ItemSettings {
+    FOX_CLASS(UnitSettings, "Settings.GamePlay.Unit.UnitSettings", ItemSettings)
+public:
+    std::string ItemMaterialName;
+    FOX_TUNING(UnitSettings, FOX_TUNING_FIELD(ItemMaterialName))
+    void ReadJson(const nlohmann::json& data) override;
+};
+
 class ConsumableSettings final : public ItemSettings {
     FOX_CLASS(ConsumableSettings, "Settings.GamePlay.Consumables.ConsumableSettings", ItemSettings)
 public:
@@ -73,11 +84,10 @@ public:
 };
 
 // The consumables' network timing (asset "Config/ConsumableNetworkSettings").
-class ConsumableNetworkSettings final : public engine::ScriptableObject {
+class ConsumableNetworkSettings final : public core::Settings {
     FOX_CLASS(ConsumableNetworkSettings, "Settings.GamePlay.Consumables.ConsumableNetworkSettings",
-              engine::ScriptableObject)
+              core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/ConsumableNetworkSettings";
     // Seconds a sent use waits for the server's confirmation before it counts as refused.
     float ConsumableConfirmTimeout = 3.0f;
     void ReadJson(const nlohmann::json& data) override;

@@ -17,7 +17,7 @@ const std::vector<std::shared_ptr<BaseDeathViewController>>* DeathContextService
 }
 
 void DeathContextService::Load() {
-    if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
+    if (!_FgSettingsService) _FgSettingsService = core::FGSettingsService::Defaults();
     links_ += _SignalBus->SubscribeScoped<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {
             if (s->Data) OnUnitCreated(s->Data);

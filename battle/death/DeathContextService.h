@@ -42,7 +42,7 @@ private:
     void OnLive(const LiveLocalSignal& signal);
     void WaitForResurrection();
 
-    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FgSettingsService;
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     std::map<std::int32_t, std::vector<std::shared_ptr<BaseDeathViewController>>> _ViewControllers;
     std::map<std::int32_t, std::shared_ptr<DeathStateController>> _DeathStateControllers;

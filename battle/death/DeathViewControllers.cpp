@@ -91,9 +91,10 @@ void BaseDeathViewController::OnSignal(const LiveLocalSignal& signal) {
     OnLiveSignal(signal.Id);
 }
 
-AnimationDeathViewController::AnimationDeathViewController(
-    std::shared_ptr<DeathDataGroup> group, std::shared_ptr<weapons::FGSettingsService> settings,
-    std::shared_ptr<core::SignalBus> bus, std::function<bool()> checkNetworkViews)
+AnimationDeathViewController::AnimationDeathViewController(std::shared_ptr<DeathDataGroup> group,
+                                                           std::shared_ptr<core::FGSettingsService> settings,
+                                                           std::shared_ptr<core::SignalBus> bus,
+                                                           std::function<bool()> checkNetworkViews)
     : BaseDeathViewController(std::move(group)),
       _FgSettingsService(std::move(settings)),
       _SignalBus(std::move(bus)),
@@ -123,7 +124,7 @@ void AnimationDeathViewController::OnLiveSignal(const std::shared_ptr<shared::pr
 }
 
 RagdollDeathViewController::RagdollDeathViewController(std::shared_ptr<DeathDataGroup> group,
-                                                       std::shared_ptr<weapons::FGSettingsService> settings,
+                                                       std::shared_ptr<core::FGSettingsService> settings,
                                                        std::shared_ptr<core::SignalBus> bus,
                                                        std::function<bool()> checkNetworkViews)
     : BaseDeathViewController(std::move(group)),

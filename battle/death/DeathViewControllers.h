@@ -55,7 +55,7 @@ protected:
 class AnimationDeathViewController final : public BaseDeathViewController {
 public:
     AnimationDeathViewController(std::shared_ptr<DeathDataGroup> group,
-                                 std::shared_ptr<weapons::FGSettingsService> settings,
+                                 std::shared_ptr<core::FGSettingsService> settings,
                                  std::shared_ptr<core::SignalBus> bus,
                                  std::function<bool()> checkNetworkViews);
 
@@ -70,7 +70,7 @@ protected:
 private:
     void Apply(const std::shared_ptr<shared::protocol::IdIntData>& id, bool dead);
 
-    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FgSettingsService;
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<UnitRootView> _UnitRootView;
     std::vector<engine::Ref<RagdollBoneView>> _RagdollBones;
@@ -82,7 +82,7 @@ private:
 class RagdollDeathViewController final : public BaseDeathViewController {
 public:
     RagdollDeathViewController(std::shared_ptr<DeathDataGroup> group,
-                               std::shared_ptr<weapons::FGSettingsService> settings,
+                               std::shared_ptr<core::FGSettingsService> settings,
                                std::shared_ptr<core::SignalBus> bus, std::function<bool()> checkNetworkViews);
 
     bool ListensForGameIsReady() const override { return true; }
@@ -98,7 +98,7 @@ protected:
 private:
     void Animate();
 
-    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FgSettingsService;
     engine::Ref<UnitRootView> _UnitRootView;
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::function<bool()> CheckNetworkViews;

@@ -27,7 +27,7 @@ bool IsLimb(const RagdollBoneView& bone) {
 }  // namespace
 
 RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                   std::shared_ptr<weapons::FGSettingsService> settings,
+                                                   std::shared_ptr<core::FGSettingsService> settings,
                                                    std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)),
       _FgSettingsService(std::move(settings)),
@@ -44,7 +44,7 @@ RagdollDestroyController::RagdollDestroyController(const std::shared_ptr<shared:
 
 RagdollActivateController::RagdollActivateController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
-    std::shared_ptr<weapons::FGSettingsService> settings, std::shared_ptr<core::ILogger> logger)
+    std::shared_ptr<core::FGSettingsService> settings, std::shared_ptr<core::ILogger> logger)
     : DataGroupController(data, std::move(logger)), _FgSettingsService(std::move(settings)) {
     for (auto& bone : BonesOf(Data.get()))
         if (IsLimb(*bone)) _RagdollBonesView.push_back(bone);
@@ -64,7 +64,7 @@ void RagdollActivateController::UpdateController() {
 }
 
 void RagdollService::Load() {
-    if (!_FgSettingsService) _FgSettingsService = weapons::FGSettingsService::Stored();
+    if (!_FgSettingsService) _FgSettingsService = core::FGSettingsService::Defaults();
     _Controllers = std::make_unique<MappedIntArray<ControllerArray>>(PlayersCount);
     _SignalBus->Subscribe<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& s) {

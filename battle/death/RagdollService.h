@@ -22,11 +22,11 @@ class RagdollDestroyController final : public DataGroupController<matchnet::prot
               DataGroupController<matchnet::protocol::RagdollDataGroup>)
 public:
     RagdollDestroyController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                             std::shared_ptr<weapons::FGSettingsService> settings,
+                             std::shared_ptr<core::FGSettingsService> settings,
                              std::shared_ptr<core::ILogger> logger);
 
 private:
-    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FgSettingsService;
     std::vector<engine::Ref<RagdollBoneView>> _RagdollBonesView;
 };
 
@@ -36,7 +36,7 @@ class RagdollActivateController final : public DataGroupController<matchnet::pro
               DataGroupController<matchnet::protocol::RagdollDataGroup>)
 public:
     RagdollActivateController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                              std::shared_ptr<weapons::FGSettingsService> settings,
+                              std::shared_ptr<core::FGSettingsService> settings,
                               std::shared_ptr<core::ILogger> logger);
     void UpdateController() override;
 
@@ -44,7 +44,7 @@ private:
     void Apply(bool active);
 
     bool _PreviousIsActive = false;
-    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FgSettingsService;
     std::vector<engine::Ref<RagdollBoneView>> _RagdollBonesView;
 };
 
@@ -66,7 +66,7 @@ public:
 
 private:
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
-    std::shared_ptr<weapons::FGSettingsService> _FgSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FgSettingsService;
     std::unique_ptr<MappedIntArray<ControllerArray>> _Controllers;
     rt::ScopedSubscription _update;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 
 namespace fox::battle {
 
@@ -8,8 +8,8 @@ namespace fox::battle {
 inline constexpr const char* RagdollSettingKey = "Ragdoll";
 
 // Without a settings service the ragdoll is off, the game settings' default.
-inline bool RagdollEnabled(weapons::FGSettingsService* settings) {
-    return settings && settings->IsOn(RagdollSettingKey);
+inline bool RagdollEnabled(core::FGSettingsService* settings) {
+    return settings && settings->GetValue<bool>(RagdollSettingKey)->Value();
 }
 
 }  // namespace fox::battle

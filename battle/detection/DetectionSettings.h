@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "battle/weapons/sniper/SniperZoomSignals.h"
+#include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 #include "shared-logic/data/IdIntData.h"
 
@@ -10,15 +12,16 @@ namespace fox::battle::detection {
 
 // How far and how wide a unit sees other units ("Config/VisibilitySettings"; distances in metres,
 // the angle in degrees).
-class VisibilitySettings final : public engine::ScriptableObject {
-    FOX_CLASS(VisibilitySettings, "Settings.GamePlay.Shooting.VisibilitySettings", engine::ScriptableObject)
+class VisibilitySettings final : public core::Settings {
+    FOX_CLASS(VisibilitySettings, "Settings.GamePlay.Aim.VisibilitySettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/VisibilitySettings";
-    float VisibilityDistance = 60.0f;
-    float AimVisibilityDistance = 80.0f;
-    float SniperVisibilityDistance = 150.0f;
-    float MaxCameraAngle = 60.0f;
-    void ReadJson(const nlohmann::json& data) override;
+    float VisibilityDistance = 50.0f;
+    float AimVisibilityDistance = 70.0f;
+    float SniperVisibilityDistance = 110.0f;
+    float MaxCameraAngle = 35.0f;
+    FOX_TUNING_ASSET(VisibilitySettings, FOX_TUNING_FIELD(VisibilityDistance),
+                     FOX_TUNING_FIELD(AimVisibilityDistance), FOX_TUNING_FIELD(SniperVisibilityDistance),
+                     FOX_TUNING_FIELD(MaxCameraAngle))
 };
 
 // The sniper zoom's state as the local player's view changes it (the zoom's own signal).

@@ -1,6 +1,5 @@
 #include "battle/input/TouchInput.h"
 
-#include "backend/records/GameSettingsState.h"
 #include "battle/input/GlobalInjection.h"
 #include "battle/input/InputSignals.h"
 #include "engine/app/Screen.h"
@@ -45,7 +44,7 @@ void TouchInput::Start() {
 }
 
 float TouchInput::UserSensitivity() const {
-    return _SettingsService && _SettingsService->State() ? _SettingsService->State()->Sensitivity : 1.0f;
+    return _SettingsService ? _SettingsService->GetValue<float>("Sensitivity")->Value() : 1.0f;
 }
 
 void TouchInput::OnPointerDown(engine::PointerEventData& eventData) {

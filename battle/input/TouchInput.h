@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/aim/AimSettings.h"
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
@@ -53,7 +53,7 @@ private:
     engine::Vector2 _CurrentTouchDelta{0, 0};
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
-    std::shared_ptr<weapons::FGSettingsService> _SettingsService;
+    std::shared_ptr<core::FGSettingsService> _SettingsService;
     std::shared_ptr<aim::AimInputSettings> _AimInputSettings;
     bool _HasTouch = false;
     int _PointerID = 0;

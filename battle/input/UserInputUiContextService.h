@@ -4,7 +4,7 @@
 
 #include "battle/match-flow/GameContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/ui/CanvasGroupView.h"
 #include "engine/core/Ref.h"
 
@@ -28,7 +28,7 @@ public:
 
 private:
     std::shared_ptr<GameUiService> _UiService;
-    std::shared_ptr<weapons::FGSettingsService> _SettingsService;
+    std::shared_ptr<core::FGSettingsService> _SettingsService;
     engine::Ref<MeleeCanvasView> meleeCanvasView_;
 };
 

@@ -1,7 +1,9 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "battle/rewards/RewardSignals.h"
+#include "battle/rewards/RewardingVisualSettings.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::rewards::CurrencyGainLocalSignal)
+FOX_TYPE(fox::battle::rewards::RewardingVisualSettings)
 FOX_TYPE(fox::battle::rewards::UIAnimationSpeedUp)

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle {
 
 // The tuning of the health and hit screen effects ("Config/PostProcessSettings"); members the asset
 // leaves out keep these defaults.
-class PostProcessSettings final : public engine::ScriptableObject {
-    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings",
-              engine::ScriptableObject)
+class PostProcessSettings final : public core::Settings {
+    FOX_CLASS(PostProcessSettings, "Settings.GamePlay.Aberrations.PostProcessSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/PostProcessSettings";
-
     float MaxDesaturation = 0.95f;
     // Aberration lost per second.
     float AberrationSpeed = 2.0f;
@@ -22,7 +21,10 @@ public:
     float DesaturationModA = 1.0f;
     float FadeDuration = 1.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(PostProcessSettings, FOX_TUNING_FIELD(MaxDesaturation),
+                     FOX_TUNING_FIELD(AberrationSpeed), FOX_TUNING_FIELD(AberrationModA),
+                     FOX_TUNING_FIELD(AberrationModB), FOX_TUNING_FIELD(AberrationModC),
+                     FOX_TUNING_FIELD(DesaturationModA), FOX_TUNING_FIELD(FadeDuration))
 };
 
 }  // namespace fox::battle

@@ -1,6 +1,8 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "battle/screen-effects/PostProcessSettings.h"
 #include "battle/screen-effects/TackleEffectView.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::battle::PostProcessSettings)
 FOX_TYPE(fox::battle::TackleEffectView)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backend/services/ABTestingService.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/units/data/UnitDataGroups.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
@@ -16,13 +17,27 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
     use.ItemService = _Container->Resolve<matchnet::ItemsService>();
     use.ItemConfigsService = _Container->Resolve<matchnet::ItemConfigsService>();
     use.RoomClient = _Container->Resolve<platform::room::IRoomClient>();
-    // One settings service for the whole battle: the services after this one resolve it.
-    if (_Container->IsRegistred<core::SettingsGameService>())
-        use.SettingsGameService = _Container->Resolve<core::SettingsGameService>();
-    else {
+    // One settings service for the whole battle, the start-up's: the services after this one resolve it.
+    for (std::shared_ptr<core::Container> c = _Container; c && !use.SettingsGameService;
+         c = c->ParentContainer.lock())
+        if (c->IsRegistred<core::SettingsGameService>())
+            use.SettingsGameService = c->Resolve<core::SettingsGameService>();
+    if (!use.SettingsGameService) {
         use.SettingsGameService = std::make_shared<core::SettingsGameService>();
         _Container->RegisterInstance<core::SettingsGameService>(use.SettingsGameService);
     }
+
+    // The local player's group is the A/B testing service's, as the menu's features see it.
+    for (std::shared_ptr<core::Container> c = _Container; c; c = c->ParentContainer.lock())
+        if (c->IsRegistred<backend::SharedLogicClient::ABTestingService>()) {
+            std::weak_ptr<backend::SharedLogicClient::ABTestingService> ab =
+                c->Resolve<backend::SharedLogicClient::ABTestingService>();
+            use.Queries.IsInExperimentGroup = [ab] {
+                auto service = ab.lock();
+                return service && service->IsInExperimentGroup();
+            };
+            break;
+        }
 
     auto clientMatch = _Container->Resolve<matchnet::matchmaker::ClientMatchData>();
     const std::string localId = clientMatch ? clientMatch->LocalPlayer : std::string();

@@ -156,6 +156,9 @@ protected:
         use_.Queries.LocalClientId = [] { return std::string(kLocalId); };
         use_.Queries.IsLocalOwner = [this](std::int32_t owner) { return owner == localActor_; };
         use_.Queries.IsInExperimentGroup = [] { return true; };
+        // The tuning records of the fixture content, as the start-up loads them.
+        use_.SettingsGameService = std::make_shared<core::SettingsGameService>();
+        use_.SettingsGameService->Load();
         service_->Use(use_);
         service_->LoadService();
     }
@@ -267,8 +270,7 @@ TEST_F(UnitConstructionTest, AUnitHoldsItsRecordsInOrderAndIsRegisteredAtOnce) {
     }
     EXPECT_EQ(context_->DataCount(), 1u);
     EXPECT_EQ(data->GetData<matchnet::protocol::EnemyDetectionData>()->PlayersInView.size(), 3u);
-    EXPECT_FALSE(
-        data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // the fixture's UI settings
+    EXPECT_FALSE(data->GetData<matchnet::protocol::UIScaleData>()->HPBarVisible);  // until the aim focuses it
     auto spawn =
         matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::SpawnDataGroup>(*data);
     EXPECT_TRUE(spawn->PhotonData);
@@ -622,6 +624,7 @@ TEST_F(UnitConstructionTest, AWeaponFamilysReloadClipReplacesTheUnitsOwn) {
     engine::Animator* body = third->Animator();
     engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
     core::SettingsGameService settings;
+    settings.Load();
     const auto family = settings.GetSettings<battle::ThirdPersonAnimatorSettings>();
     ASSERT_EQ(family->_Animators.size(), 2u);
     battle::UnitAnimatorOverrides overrides;

@@ -28,9 +28,7 @@ class FrameEvent {
 public:
     using Handler = Callback<Args...>;
 
-    FrameEvent()
-        : list_(std::make_shared<const List>(List{Entry{Handler(this, [](Args...) {}), 0, nullptr}})),
-          anchor_(this) {}
+    FrameEvent() : list_(Initial()), anchor_(this) {}
     FrameEvent(const FrameEvent&) = delete;
     FrameEvent& operator=(const FrameEvent&) = delete;
 
@@ -82,6 +80,16 @@ private:
         std::shared_ptr<std::atomic<bool>> owner_gone;  // shared with the snapshots of running dispatches
     };
     using List = std::vector<Entry>;
+
+    // The list of the do-nothing handler alone, one for every event of these arguments: a new event
+    // allocates no list of its own until something subscribes.
+    static const std::shared_ptr<const List>& Initial() {
+        static const std::shared_ptr<const List> initial = [] {
+            static const char owner = 0;
+            return std::make_shared<const List>(List{Entry{Handler(&owner, [](Args...) {}), 0, nullptr}});
+        }();
+        return initial;
+    }
 
     void Append(Entry entry) {
         std::shared_ptr<const List> current = list_.load();

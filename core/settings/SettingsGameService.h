@@ -3,39 +3,56 @@
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
-#include "engine/resources/Resources.h"
+#include "core/contexts/CoreContextService.h"
+#include "core/di/Container.h"
+#include "core/resources/IResourceLoaderService.h"
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
-#include "runtime/Object.h"
 
 namespace fox::core {
 
-// The game's settings records by type. A record that is a data asset comes from its asset
-// (T::ResourcePath, under "Config/"), else it is made with its defaults; either way once per service.
-class SettingsGameService final : public rt::Object {
-    FOX_CLASS(SettingsGameService, "FG.Core.Settings.SettingsGameService", rt::Object)
+// The tuning records by type. Load takes every record under "Config/" (its class named by the asset's
+// "$type") in the loader's order and registers each in the container under its own class, so a
+// service can receive one by injection or ask GetSettings.
+class SettingsGameService final : public CoreContextService {
+    FOX_CLASS(SettingsGameService, "FG.Core.Settings.SettingsGameService", CoreContextService)
+    FOX_DEPENDENCIES(SettingsGameService, FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_Container))
+
 public:
+    static constexpr const char* ResourceFolder = "Config";
+
+    // Without a resource loader the engine's resources are read directly; without a container nothing
+    // is registered.
+    void Load() override;
+
+    // The first loaded record of class T. A class with no record gives its starting values, made once,
+    // with one warning naming it (the sample game ships only some of the assets).
     template <class T>
     std::shared_ptr<T> GetSettings() {
-        std::shared_ptr<rt::Object>& slot = _Settings[&rt::TypeOf<T>()];
-        if (!slot) slot = Make<T>();
+        static_assert(std::is_base_of_v<core::Settings, T>, "a tuning record derives from Settings");
+        std::shared_ptr<core::Settings>& slot = _ByType[&rt::TypeOf<T>()];
+        if (!slot) {
+            for (const auto& record : _Settings)
+                if (std::dynamic_pointer_cast<T>(record)) {
+                    slot = record;
+                    break;
+                }
+            if (!slot) slot = Defaults(rt::TypeOf<T>(), engine::ScriptableObject::CreateInstance<T>());
+        }
         return std::static_pointer_cast<T>(slot);
     }
 
-private:
-    template <class T>
-    static std::shared_ptr<T> Make() {
-        if constexpr (std::is_base_of_v<engine::ScriptableObject, T>) {
-            // The engine owns its assets for its whole life; the record is only borrowed from it.
-            T* asset = engine::Resources::Load<T>(T::ResourcePath);
-            if (!asset) asset = engine::ScriptableObject::CreateInstance<T>();
-            return std::shared_ptr<T>(std::shared_ptr<void>(), asset);
-        } else {
-            return std::make_shared<T>();
-        }
-    }
+    const std::vector<std::shared_ptr<core::Settings>>& Settings() const { return _Settings; }
 
-    std::map<const rt::Type*, std::shared_ptr<rt::Object>> _Settings;
+private:
+    std::shared_ptr<core::Settings> Defaults(const rt::Type& type, core::Settings* record);
+
+    std::shared_ptr<IResourceLoaderService> _ResourceLoaderService;
+    std::shared_ptr<Container> _Container;
+    std::vector<std::shared_ptr<core::Settings>> _Settings;
+    std::map<const rt::Type*, std::shared_ptr<core::Settings>> _ByType;
 };
 
 }  // namespace fox::core

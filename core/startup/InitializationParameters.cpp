@@ -22,12 +22,15 @@
 #include "core/resources/ResourceLoaderService.h"
 #include "core/scenes/LoadingScreenService.h"
 #include "core/scenes/SceneManagerService.h"
+#include "core/settings/FGSettingsService.h"
+#include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"
 #include "core/signals/listeners/DataListeningContextService.h"
 #include "core/startup/CloseLoadingScreenTask.h"
 #include "core/startup/DelayBeforeLoadingGameTask.h"
 #include "core/startup/MessagePackInitializationTask.h"
 #include "core/startup/UnloadUITask.h"
+#include "core/storage/PreferencesStorage.h"
 #include "core/tasks/generic/BaseServiceInitializationTask.h"
 #include "core/tasks/generic/BaseUnityServiceInitializationTask.h"
 #include "core/tasks/generic/ContainerGenericDisposeTask.h"
@@ -66,14 +69,15 @@ const Rows& Table(List list) {
             {"CoreContext", Make<RegisterAndLoadServiceTask<CoreContext>>()},
             {"ResourceLoaderService as IResourceLoaderService",
              Make<BaseServiceInitializationTask<IResourceLoaderService, ResourceLoaderService>>()},
-            {"PlayerPrefsStorage as IStorage", nullptr},
+            {"PlayerPrefsStorage as IStorage",
+             Make<BaseServiceInitializationTask<IStorage, PreferencesStorage>>()},
             {"UnityComponentPoolContainer", Make<RegisterAndLoadServiceTask<UnityComponentPoolContainer>>()},
             {"SignalBus", Make<BaseServiceInitializationTask<SignalBus>>()},
             {"UnsafeDataStorageService", nullptr},
             {"DefinitionsInitializationTask", nullptr},
             {"LocalizationInitializationTask", nullptr},
             {"SceneManagerService", Make<RegisterAndLoadServiceTask<SceneManagerService>>()},
-            {"SettingsGameService", nullptr},
+            {"SettingsGameService", Make<RegisterAndLoadServiceTask<SettingsGameService>>()},
             {"MessagePackInitializationTask", Make<MessagePackInitializationTask>()},
             {"UnityEventProvider", Make<BaseUnityServiceInitializationTask<UnityEventProvider>>(true, false)},
             {"CoroutineExecutor as ICoroutineExecutor",
@@ -91,7 +95,7 @@ const Rows& Table(List list) {
             {"AssetBundleResourcesService", nullptr},
             {"SceneResourceLoadingService", nullptr},
             {"NotificationAggregatorService", nullptr},
-            {"FGSettingsService", nullptr},
+            {"FGSettingsService", Make<RegisterAndLoadServiceTask<FGSettingsService>>()},
             {"UICustomizationService", nullptr},
             {"GraphicsService", nullptr},
             {"UIBackgroundService", nullptr},

@@ -66,6 +66,7 @@ ScriptableObject* ScriptableObject::FromJson(std::string_view text, std::string 
     auto obj = std::dynamic_pointer_cast<ScriptableObject>(assetType->CreateInstance());
     if (!obj) return nullptr;
     obj->set_name(std::move(name));
+    obj->set_resource_path(std::string(where));
     try {
         obj->ReadJson(data);
     } catch (const std::exception& e) {

@@ -18,7 +18,8 @@ class ScriptableObject : public Object {
     FOX_CLASS(ScriptableObject, "Engine.ScriptableObject", Object)
 public:
     ScriptableObject() = default;
-    ScriptableObject(const ScriptableObject& other) : Object(other), source_(other.source_) {}
+    ScriptableObject(const ScriptableObject& other)
+        : Object(other), source_(other.source_), resource_path_(other.resource_path_) {}
 
     // A new empty instance owned by the current engine (Awake and OnEnable run at once).
     template <class T>
@@ -38,13 +39,18 @@ public:
     virtual void OnDestroy() {}
 
     // A data asset of the class the JSON text names in "$type", else of `fallback` when that is a
-    // data asset class, owned by `engine`. Null with `error` saying why (naming the text `where`) when
-    // the text cannot be read; null with `error` empty when it names no class and there is no fallback.
+    // data asset class, owned by `engine`, with `where` as its resourcePath. Null with `error` saying
+    // why (naming the text `where`) when the text cannot be read; null with `error` empty when it
+    // names no class and there is no fallback.
     static ScriptableObject* FromJson(std::string_view text, std::string name, const rt::Type* fallback,
                                       std::string_view where, Engine& engine, std::string& error);
     // For the resource store: takes ownership, then Awake and OnEnable.
     static ScriptableObject* Adopt(std::shared_ptr<ScriptableObject> obj, Engine* engine = nullptr);
     void set_source(std::shared_ptr<const nlohmann::json> source) { source_ = std::move(source); }
+    // Where the asset was read from (its resource path, or its place in a bundle); empty for one made
+    // in code.
+    const std::string& resourcePath() const { return resource_path_; }
+    void set_resource_path(std::string path) { resource_path_ = std::move(path); }
 
 protected:
     std::shared_ptr<Object> CloneLoose() const override;
@@ -65,6 +71,7 @@ private:
     // known at creation, else a fresh instance that reads the same file again.
     std::shared_ptr<ScriptableObject> (*clone_)(const ScriptableObject&) = nullptr;
     std::shared_ptr<const nlohmann::json> source_;
+    std::string resource_path_;
 };
 
 }  // namespace fox::engine

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -50,6 +52,11 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 
 bool IsValidUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
+        // Keys and stored records are mostly ASCII: those bytes need no call.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         std::size_t n = Utf8SequenceLength(s, i);
         if (n == 0) return false;
         i += n;
@@ -276,7 +283,18 @@ void PlayerPrefs::Set(std::string_view key, T value) {
     std::lock_guard lock(mutex_);
     auto it = values_.find(k.get());
     if (it == values_.end()) {
-        values_.emplace(std::string(k.get()), Value(std::move(value)));
+        if constexpr (std::is_same_v<T, std::string_view>) {
+            values_.emplace(std::string(k.get()), Value(std::string(value)));
+        } else {
+            values_.emplace(std::string(k.get()), Value(std::move(value)));
+        }
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        // A text written again (a stored record at every save) keeps its storage.
+        if (auto* text = std::get_if<std::string>(&it->second)) {
+            text->assign(value);
+        } else {
+            it->second = std::string(value);
+        }
     } else {
         it->second = std::move(value);
     }
@@ -311,7 +329,11 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Set(key, IsValidUtf8(value) ? std::string(value) : ToValidUtf8(value));
+    if (IsValidUtf8(value)) {
+        Set(key, value);
+    } else {
+        Set(key, ToValidUtf8(value));
+    }
 }
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -25,6 +25,4 @@ void Read(const nlohmann::json& data, const char* key, std::shared_ptr<shared::C
 void Read(const nlohmann::json& data, const char* key, engine::AnimationCurve& field);
 void Read(const nlohmann::json& data, const char* key, std::vector<engine::AnimationCurve>& field);
 
-engine::AnimationCurve CurveOf(const nlohmann::json& keys);
-
 }  // namespace fox::matchnet::json

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 #include "runtime/Object.h"
 
@@ -34,11 +35,9 @@ struct ItemStatContainer {
 
 // Which statistics the arsenal shows per item group and how long a bar takes to move
 // ("Config/ItemStatSettings").
-class ItemStatSettings final : public engine::ScriptableObject {
-    FOX_CLASS(ItemStatSettings, "ItemStatSettings", engine::ScriptableObject)
+class ItemStatSettings final : public core::Settings {
+    FOX_CLASS(ItemStatSettings, "ItemStatSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/ItemStatSettings";
-
     float ProgressDuration = 1.0f;
     std::vector<ItemStatContainer> ItemStats;
 

@@ -5,16 +5,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::matchnet {
 
 // The item groups an upgrade fits ("Config/UpgradeSettings").
-class UpgradeSettings final : public engine::ScriptableObject {
-    FOX_CLASS(UpgradeSettings, "Items.UpgradeSettings", engine::ScriptableObject)
+class UpgradeSettings final : public core::Settings {
+    FOX_CLASS(UpgradeSettings, "Items.UpgradeSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/UpgradeSettings";
-
     std::vector<std::string> CompatibleGroups;
 
     void ReadJson(const nlohmann::json& data) override;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
 
 // How remote units are moved toward what their owners send.
-class SyncSettings : public rt::Object {
-    FOX_CLASS(SyncSettings, "SyncSettings", rt::Object)
+class SyncSettings : public core::Settings {
+    FOX_CLASS(SyncSettings, "Settings.GamePlay.Movement.SyncSettings", core::Settings)
 public:
     float NetworkSmoothPositionTime = 0.2f;
     float LagDamping = 15;
@@ -15,6 +17,9 @@ public:
     float MaxLag = 0.75f;
     float PositionDamping = 5;
     float TeleportationDistance = 5;
+    FOX_TUNING_ASSET(SyncSettings, FOX_TUNING_FIELD(NetworkSmoothPositionTime), FOX_TUNING_FIELD(LagDamping),
+                     FOX_TUNING_FIELD(LagDampTime), FOX_TUNING_FIELD(MinLag), FOX_TUNING_FIELD(MaxLag),
+                     FOX_TUNING_FIELD(PositionDamping), FOX_TUNING_FIELD(TeleportationDistance))
 };
 
 }  // namespace fox::matchnet

@@ -7,8 +7,8 @@
 #include "backend/commands/DeveloperMode.h"
 #include "backend/commands/DeveloperSignals.h"
 #include "backend/records/DevModeConfigs.h"
-#include "backend/records/GameSettingsState.h"
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
+#include "core/settings/GameSettingsState.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Hashes.h"
@@ -152,7 +152,7 @@ TEST(DeveloperMode, TheSettingComesFromTheGameSettingsAndTheDeveloperRecords) {
     SaveSystem::testing::TempFolder folder;
     engine::PlayerPrefs prefs(folder.path(), [](std::string) {});
     auto store = [&](bool devEnabled) {
-        GameSettingsState settings;
+        core::GameSettingsState settings;
         settings.DevEnabled = devEnabled;
         const rt::Bytes bytes = platform::MessagePackSerializer::Serialize(settings);
         prefs.SetString(DeveloperMode::SettingsKey, rt::Base64Encode(bytes));

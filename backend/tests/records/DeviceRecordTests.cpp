@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "backend/records/DevModeConfigs.h"
-#include "backend/records/GameSettingsState.h"
 #include "backend/records/OfferLocalInfoContainer.h"
+#include "core/settings/GameSettingsState.h"
 #include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::backend {
@@ -16,17 +16,17 @@ using platform::MessagePackSerializer;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(DeviceRecords, NewGameSettingsStateIsThirteenElements) {
-    GameSettingsState::DefaultGraphicsLevel = [] { return 2; };
-    auto state = std::make_shared<GameSettingsState>();
-    GameSettingsState::DefaultGraphicsLevel = nullptr;
+    core::GameSettingsState::DefaultGraphicsLevel = [] { return 2; };
+    auto state = std::make_shared<core::GameSettingsState>();
+    core::GameSettingsState::DefaultGraphicsLevel = nullptr;
     Bytes expected{0x9d, 0x02, 0x00, 0xc3, 0xc3, 0xc3, 0xca, 0x3f, 0x80,
                    0x00, 0x00, 0xc2, 0xc2, 0xc2, 0xc2, 0xc3, 0xc3, 0xc2};
     EXPECT_EQ(MessagePackSerializer::Serialize(state), expected);
-    EXPECT_EQ(std::make_shared<GameSettingsState>()->GraphicsLevel, 0);
+    EXPECT_EQ(std::make_shared<core::GameSettingsState>()->GraphicsLevel, 0);
 }
 
 TEST(DeviceRecords, ShortGameSettingsStateReadsMissingFieldsAsZero) {
-    auto state = MessagePackSerializer::Deserialize<GameSettingsState>(Bytes{0x92, 0x03, 0x01});
+    auto state = MessagePackSerializer::Deserialize<core::GameSettingsState>(Bytes{0x92, 0x03, 0x01});
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->GraphicsLevel, 3);
     EXPECT_EQ(state->FPSLevel, 1);

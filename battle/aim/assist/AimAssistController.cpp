@@ -14,7 +14,7 @@ namespace fox::battle::aim {
 AimAssistController::AimAssistController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                          std::shared_ptr<AimAssistSettings> settings,
                                          std::shared_ptr<core::ILogger> logger,
-                                         const std::shared_ptr<weapons::FGSettingsService>& userSettings)
+                                         const std::shared_ptr<core::FGSettingsService>& userSettings)
     : DataGroupController(data, std::move(logger)), Settings(std::move(settings)) {
     if (!Settings) Settings = std::make_shared<AimAssistSettings>();
     Static = std::make_shared<StaticAimAssistProcessor>(Data, Settings);

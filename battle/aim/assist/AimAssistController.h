@@ -6,7 +6,7 @@
 #include "battle/aim/AimSettings.h"
 #include "battle/aim/assist/AimAssistProcessors.h"
 #include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "match-network/protocol/model/AimDataGroup.h"
@@ -22,7 +22,7 @@ class AimAssistController final : public DataGroupController<matchnet::protocol:
 public:
     AimAssistController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                         std::shared_ptr<AimAssistSettings> settings, std::shared_ptr<core::ILogger> logger,
-                        const std::shared_ptr<weapons::FGSettingsService>& userSettings);
+                        const std::shared_ptr<core::FGSettingsService>& userSettings);
 
     void UpdateController() override;
 

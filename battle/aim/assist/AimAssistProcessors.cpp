@@ -58,15 +58,15 @@ engine::Vector3 StaticAimAssistProcessor::GetTargetPoint(const AssistTargetPoint
 DynamicAimAssistProcessor::DynamicAimAssistProcessor(
     std::shared_ptr<matchnet::protocol::AimDataGroup> data, std::shared_ptr<AimAssistSettings> settings,
     DeltasFunc getDeltas, GlowPointFunc glowPoint,
-    const std::shared_ptr<weapons::FGSettingsService>& userSettings)
+    const std::shared_ptr<core::FGSettingsService>& userSettings)
     : Settings(std::move(settings)),
       _Data(std::move(data)),
       getDeltas_(std::move(getDeltas)),
       glowPoint_(std::move(glowPoint)) {
-    auto setting = userSettings ? userSettings->GetValue("AimAssistEnabled") : nullptr;
+    auto setting = userSettings ? userSettings->GetValue<bool>("AimAssistEnabled") : nullptr;
     if (!setting) return;
     Enabled = setting->Value();
-    enabledChanged_ = setting->Changed.Subscribe([this](bool value) { Enabled = value; });
+    enabledChanged_ = setting->Changed().Subscribe([this](bool value) { Enabled = value; });
 }
 
 void DynamicAimAssistProcessor::OnTargetChanged() {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "battle/aim/AimSettings.h"
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 #include "engine/math/Vector3.h"
 #include "match-network/protocol/model/AimDataGroup.h"
 #include "runtime/ScopedSubscription.h"
@@ -76,7 +76,7 @@ public:
     DynamicAimAssistProcessor(std::shared_ptr<matchnet::protocol::AimDataGroup> data,
                               std::shared_ptr<AimAssistSettings> settings, DeltasFunc getDeltas,
                               GlowPointFunc glowPoint,
-                              const std::shared_ptr<weapons::FGSettingsService>& userSettings);
+                              const std::shared_ptr<core::FGSettingsService>& userSettings);
 
     void Update(float deltaX, float deltaY, float distance) override;
     void OnTargetChanged() override;

@@ -23,14 +23,6 @@
 
 namespace fox::battle::aim {
 
-void CrossHairSettings::ReadJson(const nlohmann::json& data) {
-    using matchnet::json::Read;
-    Read(data, "MaxGlowSize", MaxGlowSize);
-    Read(data, "SpreadFactorA", SpreadFactorA);
-    Read(data, "SpreadFactorB", SpreadFactorB);
-    Read(data, "GlowFactorA", GlowFactorA);
-}
-
 // --- grenade timer ----------------------------------------------------------------------------------
 
 CrossHairGrenadeController::CrossHairGrenadeController(std::shared_ptr<core::SignalBus> signalBus,
@@ -71,7 +63,7 @@ void CrossHairGrenadeController::Unload() {
 void CrossHairContextService::Load() {
     matchnet::protocol::DataGroupGetter::Register<PlayerDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
-    if (!_UserSettings) _UserSettings = std::make_shared<weapons::FGSettingsService>();
+    if (!_UserSettings) _UserSettings = core::FGSettingsService::Defaults();
     _Settings = _SettingsGame->GetSettings<CrossHairSettings>();
     if (_UiService) _Panel = engine::Ref<ui::CrossHairPanel>(_UiService->GetPanel<ui::CrossHairPanel>());
     if (ui::CrossHairPanel* panel = _Panel.get()) {
@@ -113,9 +105,9 @@ void CrossHairContextService::Load() {
     if (_EngineEventProvider)
         lateUpdate_ = _EngineEventProvider->OnLateUpdate().Subscribe([this] { LateTick(); });
 
-    auto setting = _UserSettings->GetValue("ShootByButtonEnabled");
+    auto setting = _UserSettings->GetValue<bool>("ShootByButtonEnabled");
     ApplyShootByButton(setting && setting->Value());
-    if (setting) setting_ = setting->Changed.Subscribe([this](bool value) { ApplyShootByButton(value); });
+    if (setting) setting_ = setting->Changed().Subscribe([this](bool value) { ApplyShootByButton(value); });
 }
 
 void CrossHairContextService::Unload() {

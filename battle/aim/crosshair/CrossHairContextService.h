@@ -9,9 +9,9 @@
 #include "battle/aim/crosshair/PlayerDataGroup.h"
 #include "battle/match-flow/GameContextService.h"
 #include "battle/match-flow/ui/GameUiService.h"
-#include "battle/weapons/melee/FGSettingsService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/resources/IResourceLoaderService.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"
 #include "core/ui/battle/SightView.h"
@@ -82,7 +82,7 @@ private:
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
-    std::shared_ptr<weapons::FGSettingsService> _UserSettings;
+    std::shared_ptr<core::FGSettingsService> _UserSettings;
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
 
     std::shared_ptr<CrossHairSettings> _Settings;

@@ -2,28 +2,30 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/settings/Settings.h"
+#include "core/settings/TuningFields.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle::aim {
 
 // The crosshair's colours and the factors of its ring and spread ("Config/CrossHairSettings").
-class CrossHairSettings final : public engine::ScriptableObject {
-    FOX_CLASS(CrossHairSettings, "Settings.GamePlay.CrossHair.CrossHairSettings", engine::ScriptableObject)
+class CrossHairSettings final : public core::Settings {
+    FOX_CLASS(CrossHairSettings, "Settings.GamePlay.Aim.CrossHairSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/CrossHairSettings";
-
-    float MaxGlowSize = 60.0f;
-    engine::Color NormalColor{1, 1, 1, 1};
-    engine::Color AimColor{1, 0.2f, 0.2f, 1};
-    engine::Color GlowEndColor{1, 0.8f, 0.2f, 1};
-    engine::Color TakedColor{1, 1, 1, 1};
-    engine::Color ThrowedColor{1, 0.3f, 0.2f, 1};
-    float SpreadFactorA = 100.0f;
-    float SpreadFactorB = 20.0f;
-    float GlowFactorA = 40.0f;
-
-    void ReadJson(const nlohmann::json& data) override;
+    float MaxGlowSize = 50.0f;
+    engine::Color NormalColor{0, 0, 0, 0};
+    engine::Color AimColor{0, 0, 0, 0};
+    engine::Color GlowEndColor{0, 0, 0, 0};
+    engine::Color TakedColor{0, 0, 0, 0};
+    engine::Color ThrowedColor{0, 0, 0, 0};
+    float SpreadFactorA = 32.5f;
+    float SpreadFactorB = 10.0f;
+    float GlowFactorA = 10.0f;
+    FOX_TUNING_ASSET(CrossHairSettings, FOX_TUNING_FIELD(MaxGlowSize), FOX_TUNING_FIELD(NormalColor),
+                     FOX_TUNING_FIELD(AimColor), FOX_TUNING_FIELD(GlowEndColor), FOX_TUNING_FIELD(TakedColor),
+                     FOX_TUNING_FIELD(ThrowedColor), FOX_TUNING_FIELD(SpreadFactorA),
+                     FOX_TUNING_FIELD(SpreadFactorB), FOX_TUNING_FIELD(GlowFactorA))
 };
 
 }  // namespace fox::battle::aim

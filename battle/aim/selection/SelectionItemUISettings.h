@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/settings/Settings.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ScriptableObject.h"
 
@@ -11,11 +12,9 @@ namespace fox::battle::aim {
 
 // The looks of the weapon nodes: opacity and frame colour selected and not, the ammunition colours
 // and the low-ammo blink ("Config/SelectionItemUISettings").
-class SelectionItemUISettings final : public engine::ScriptableObject {
-    FOX_CLASS(SelectionItemUISettings, "Settings.UI.SelectionItemUISettings", engine::ScriptableObject)
+class SelectionItemUISettings final : public core::Settings {
+    FOX_CLASS(SelectionItemUISettings, "Settings.UI.SelectionItemUISettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/SelectionItemUISettings";
-
     float SelectedOpacity = 1.0f;
     engine::Color SelectedFrameColor{1, 1, 1, 1};
     float DeselectedOpacity = 0.4f;

@@ -10,6 +10,8 @@ class NoiseProcessor {
 public:
     NoiseProcessor() = default;
     explicit NoiseProcessor(const ai::Noise& noise) : _Noise(noise) {}
+    // A noise the library lacks is a still one.
+    explicit NoiseProcessor(const ai::Noise* noise) : _Noise(noise ? *noise : ai::Noise{}) {}
 
     float ApplyNoise(float value);
     // Moves x only (the offset takes two smoothing steps per call).

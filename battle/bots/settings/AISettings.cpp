@@ -10,6 +10,7 @@
 
 #include "battle/bots/containers/RandomUtils.h"
 #include "core/logging/ConsoleLog.h"
+#include "core/settings/TuningFields.h"
 #include "match-network/items/ItemConfigJson.h"
 
 namespace fox::battle {
@@ -86,18 +87,12 @@ void BotDataConfig::ReadJson(const nlohmann::json& data) {
     Read(data, "AimToEnemyBodySpeedMod", AimToEnemyBodySpeedMod);
     Read(data, "AimForwardRotationSpeedMod", AimForwardRotationSpeedMod);
     Read(data, "AimTowardPossibleEnemy", AimTowardPossibleEnemy);
-    if (data.contains("NoiseLibrary"))
+    // The library as the sample assets keep it: its noises by key, each key once.
+    if (data.contains("NoiseLibrary") && data.at("NoiseLibrary").is_object())
         for (const auto& [key, n] : data.at("NoiseLibrary").items()) {
-            ai::Noise noise;
-            Read(n, "Amplitude", noise.Amplitude);
-            Read(n, "Speed", noise.Speed);
-            if (n.contains("AmplitudeRange") && n.at("AmplitudeRange").size() == 2) {
-                noise.AmplitudeRange[0] = n.at("AmplitudeRange")[0].get<float>();
-                noise.AmplitudeRange[1] = n.at("AmplitudeRange")[1].get<float>();
-            }
-            Read(n, "AmplitudeSmoothTime", noise.AmplitudeSmoothTime);
-            Read(n, "MinThreshold", noise.MinThreshold);
-            NoiseLibrary.Noises[key] = noise;
+            ai::NoiseData entry{key, {}};
+            core::ReadTuning(entry.Noise, n, "AISettings.NoiseLibrary." + key);
+            NoiseLibrary._Noises.push_back(std::move(entry));
         }
     if (data.contains("BotActionDatas"))
         for (const auto& a : data.at("BotActionDatas"))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/bots/settings/BotDataConfig.h"
+#include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::battle {
@@ -42,11 +43,9 @@ struct DebugData {
 };
 
 // The bots' settings: the director's configuration and the bot configurations by level and slot.
-class AISettings : public engine::ScriptableObject {
-    FOX_CLASS(AISettings, "Settings.GamePlay.AI.AISettings", engine::ScriptableObject)
+class AISettings : public core::Settings {
+    FOX_CLASS(AISettings, "Settings.GamePlay.AI.AISettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/AISettings";
-
     std::shared_ptr<BotDataConfig> OverrideAllBy;
     std::vector<DebugData> SelectedConfigs;
     battle::DirectorConfig DirectorConfig;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "battle/bots/containers/RandomUtils.h"
+#include "core/settings/TuningFields.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {
@@ -70,18 +73,31 @@ class AimingActionData final : public BotActionData {
 struct Noise {
     float Amplitude = 0;
     float Speed = 0;
-    float AmplitudeRange[2] = {0, 0};
+    std::array<float, 2> AmplitudeRange{0, 0};
     float AmplitudeSmoothTime = 0;
     float MinThreshold = 0;
+    FOX_TUNING(Noise, FOX_TUNING_FIELD(Amplitude), FOX_TUNING_FIELD(Speed), FOX_TUNING_FIELD(AmplitudeRange),
+               FOX_TUNING_FIELD(AmplitudeSmoothTime), FOX_TUNING_FIELD(MinThreshold))
 };
 
-// A bot configuration's noises by key (a behaviour's class name, with ".X" or ".Y" for an axis).
+// A noise under its key (a behaviour's class name, with ".X" or ".Y" for an axis).
+struct NoiseData {
+    std::string Path;
+    ai::Noise Noise;
+    FOX_TUNING(NoiseData, FOX_TUNING_FIELD(Path), FOX_TUNING_FIELD(Noise))
+};
+
+// A bot configuration's noises.
 struct NoiseLibrary {
-    std::unordered_map<std::string, Noise> Noises;
-    // The noise under the key; a key the asset lacks gives a still noise.
-    Noise GetNoise(const std::string& key) const {
-        const auto found = Noises.find(key);
-        return found == Noises.end() ? Noise{} : found->second;
+    std::vector<NoiseData> _Noises;
+    std::int32_t _KeyframesPreview = 0;
+    FOX_TUNING(NoiseLibrary, FOX_TUNING_FIELD(_Noises), FOX_TUNING_FIELD(_KeyframesPreview))
+
+    // The noise of the first entry under the key; none when the library has none.
+    const ai::Noise* GetNoise(std::string_view path) const {
+        for (const NoiseData& data : _Noises)
+            if (data.Path == path) return &data.Noise;
+        return nullptr;
     }
 };
 

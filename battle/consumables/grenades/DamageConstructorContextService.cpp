@@ -54,15 +54,6 @@ std::int32_t GrenadeUnitIdOf(const ConsumableDataGroup& group) {
 
 }  // namespace
 
-void HitFeedbackSettings::ReadJson(const nlohmann::json& data) {
-    if (data.contains("GrenadeShakeMaxForce")) {
-        const auto v = data.at("GrenadeShakeMaxForce").get<std::vector<float>>();
-        if (v.size() == 3) GrenadeShakeMaxForce = engine::Vector3(v[0], v[1], v[2]);
-    }
-    matchnet::json::Read(data, "GrenadeShakeMaxTime", GrenadeShakeMaxTime);
-    matchnet::json::Read(data, "AbberationMaxValue", AbberationMaxValue);
-}
-
 void DamageConstructorContextService::Load() {
     _HitFeedbackSettings = _SettingsGameService ? _SettingsGameService->GetSettings<HitFeedbackSettings>()
                                                 : std::make_shared<HitFeedbackSettings>();

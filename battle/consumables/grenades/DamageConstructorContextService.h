@@ -11,7 +11,10 @@
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "battle/match-flow/GameContextService.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
+#include "core/settings/TuningFields.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/resources/ScriptableObject.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/protocol/signals/DamageData.h"
@@ -20,17 +23,25 @@
 
 namespace fox::battle::consumables {
 
-// How hard a blast shakes the local player's camera at most ("Config/HitFeedbackSettings").
-class HitFeedbackSettings final : public engine::ScriptableObject {
-    FOX_CLASS(HitFeedbackSettings, "HitFeedbackSettings", engine::ScriptableObject)
+// The feedback of a hit: the camera's punch, the material's flash, and how hard a blast shakes the
+// local player's camera at most.
+class HitFeedbackSettings final : public core::Settings {
+    FOX_CLASS(HitFeedbackSettings, "Settings.GamePlay.FeedBack.HitFeedbackSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/HitFeedbackSettings";
-
-    engine::Vector3 GrenadeShakeMaxForce{0.5f, 0.5f, 0.5f};
-    float GrenadeShakeMaxTime = 0.6f;
+    float PunchRotation = 0.1f;
+    float PunchRotationTime = 0.5f;
+    float PunchPosition = 0.01f;
+    float PunchPositionTime = 0.5f;
+    float MaterialEmissionTime = 1.0f;
+    engine::AnimationCurve MaterialEmissionCurve;
+    engine::Vector3 GrenadeShakeMaxForce;
+    float GrenadeShakeMaxTime = 0.0f;
     float AbberationMaxValue = 1.0f;
-
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(HitFeedbackSettings, FOX_TUNING_FIELD(PunchRotation),
+                     FOX_TUNING_FIELD(PunchRotationTime), FOX_TUNING_FIELD(PunchPosition),
+                     FOX_TUNING_FIELD(PunchPositionTime), FOX_TUNING_FIELD(MaterialEmissionTime),
+                     FOX_TUNING_FIELD(MaterialEmissionCurve), FOX_TUNING_FIELD(GrenadeShakeMaxForce),
+                     FOX_TUNING_FIELD(GrenadeShakeMaxTime), FOX_TUNING_FIELD(AbberationMaxValue))
 };
 
 // Turns grenade events into damage records for the match host, on the client that simulates the

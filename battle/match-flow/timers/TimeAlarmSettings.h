@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/Settings.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ScriptableObject.h"
@@ -7,11 +8,9 @@
 namespace fox::battle {
 
 // How the clock and the score markers pulse near the end of a match ("Config/TimeAlarmSettings").
-class TimeAlarmSettings final : public engine::ScriptableObject {
-    FOX_CLASS(TimeAlarmSettings, "GamePlay.TimeUi.TimeAlarmSettings", engine::ScriptableObject)
+class TimeAlarmSettings final : public core::Settings {
+    FOX_CLASS(TimeAlarmSettings, "GamePlay.TimeUi.TimeAlarmSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/TimeAlarmSettings";
-
     // The pulse's alpha over one period (0..1).
     engine::AnimationCurve Curve{engine::Keyframe(0.0f, 0.0f), engine::Keyframe(0.5f, 1.0f),
                                  engine::Keyframe(1.0f, 0.0f)};

@@ -70,7 +70,7 @@ TEST_F(AimAssistTest, TheStaticProcessorSpeedsTheAimTowardsTheTargetAndResistsAw
 TEST_F(AimAssistTest, AOffUserSettingStopsOnlyTheDynamicProcessor) {
     auto assist = Assist(player_);
     player_.detection->FocusedTarget = Target(enemy_);
-    userSettings_->GetValue("AimAssistEnabled")->SetValue(false);
+    userSettings_->SetValue("AimAssistEnabled", false);
     EXPECT_FALSE(assist->Dynamic->Enabled);
     Input(1, 0);
     assist->UpdateController();
@@ -78,7 +78,7 @@ TEST_F(AimAssistTest, AOffUserSettingStopsOnlyTheDynamicProcessor) {
     EXPECT_FLOAT_EQ(player_.look->XAssistInput, 0.0f);
     EXPECT_FLOAT_EQ(assist->Dynamic->PreviousDeltaX, 0.0f);
 
-    userSettings_->GetValue("AimAssistEnabled")->SetValue(true);
+    userSettings_->SetValue("AimAssistEnabled", true);
     settings_->StaticEnabled = false;
     Input(1, 0);
     assist->UpdateController();

@@ -33,7 +33,8 @@ TEST_F(AimContextServiceTest, BuildsTheControllersInUpdateOrderAndTurnsTheCurren
     EXPECT_NE(dynamic_cast<AimResultController*>((*list)[3].get()), nullptr);
     EXPECT_NE(dynamic_cast<weapons::MeleeAimController*>((*list)[4].get()), nullptr);
     EXPECT_EQ(service_->LocalPlayerAimData->IdData->Id, 0);
-    EXPECT_FLOAT_EQ(player.assistance->AimAdditionalDistance, 10.0f);  // MaxAimDistance
+    EXPECT_FLOAT_EQ(player.assistance->AimAdditionalDistance,
+                    static_cast<float>(settings_->GetSettings<AimSettings>()->MaxAimDistance));
     EXPECT_FLOAT_EQ(player.sensitivity->UserSensitivityX, 1.0f);
 
     touch_->Drag({10, 0});
@@ -80,16 +81,15 @@ TEST_F(AimContextServiceTest, FullGlowHalvesTheTurnOfADrag) {
 TEST_F(AimContextServiceTest, TheVerticalAngleStaysWithinTheClamp) {
     AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     Create(player);
-    for (float drag : {500.0f, -900.0f}) {
-        touch_->Drag({0, drag});
-        Frames(1);
-        const float vertical = player.look->GameCameraRotation->VerticalAngle();
-        EXPECT_GE(vertical, -80.0f);
-        EXPECT_LE(vertical, 80.0f);
-        EXPECT_FLOAT_EQ(std::abs(vertical), 80.0f);
-    }
-    // A drag down (negative y) raises the pitch, which lowers the view.
-    EXPECT_FLOAT_EQ(player.look->GameCameraRotation->VerticalAngle(), 80.0f);
+    const auto& aim = *settings_->GetSettings<AimSettings>();
+    // A drag up stops at the upper clamp; a drag down (negative y) raises the pitch, which lowers the
+    // view, to the lower one.
+    touch_->Drag({0, 500.0f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(player.look->GameCameraRotation->VerticalAngle(), -static_cast<float>(aim.ClampLower));
+    touch_->Drag({0, -900.0f});
+    Frames(1);
+    EXPECT_FLOAT_EQ(player.look->GameCameraRotation->VerticalAngle(), static_cast<float>(aim.ClampUpper));
 }
 
 TEST_F(AimContextServiceTest, ALocalBotsInputIsCopiedToTheRawFieldsAndTurnsIt) {

@@ -163,8 +163,7 @@ protected:
 
     std::shared_ptr<core::SettingsGameService> settings_ = std::make_shared<core::SettingsGameService>();
     std::shared_ptr<HeadlessTouchSource> touch_ = std::make_shared<HeadlessTouchSource>();
-    std::shared_ptr<weapons::FGSettingsService> userSettings_ =
-        std::make_shared<weapons::FGSettingsService>();
+    std::shared_ptr<core::FGSettingsService> userSettings_ = core::FGSettingsService::Defaults();
     core::UnityEventProvider* events_ = nullptr;
 };
 

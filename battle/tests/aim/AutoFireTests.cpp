@@ -92,7 +92,7 @@ TEST_F(AutoFireTest, TwoBotsFacingEachOtherSendTheirHitsOnEachOther) {
 
 TEST_F(AutoFireTest, HoldingAFireButtonForcesFireWithNoEnemyUnderTheAim) {
     const FireButtons buttons(*ui_);
-    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
+    userSettings_->SetValue("ShootByButtonEnabled", true);
     Load<input::InputService>();
     ArmedBot player(0, 0, {0, 0, 0}, 0, true);
     ArmedBot enemy(10, 1, {0, 0, 12}, 180);  // in front: by button, only the press fires at it

@@ -95,7 +95,7 @@ TEST_F(AutoShootTest, FiringByButtonShowsTheButtonsAndStopsTheAutomaticFlags) {
     const FireButtons buttons(*ui_);
     auto* right = buttons.right;
     auto* left = buttons.left;
-    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
+    userSettings_->SetValue("ShootByButtonEnabled", true);
     auto service = Load<AutoShootContextService>();
     AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
     Create(player);
@@ -121,12 +121,12 @@ TEST_F(AutoShootTest, FiringByButtonShowsTheButtonsAndStopsTheAutomaticFlags) {
     EXPECT_EQ(clicks, (std::vector<bool>{true, false, true}));
 
     player.death->IsDead = false;
-    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(false);
+    userSettings_->SetValue("ShootByButtonEnabled", false);
     Step();
     EXPECT_FALSE(player.autoShoot->ShootByButton);
     EXPECT_TRUE(player.detection->EnemyTargeted.Value());
     service->Unload();
-    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
+    userSettings_->SetValue("ShootByButtonEnabled", true);
     EXPECT_FALSE(player.autoShoot->ShootByButton);  // no longer followed
     links_.Reset();
 }

@@ -97,8 +97,7 @@ protected:
     float Alpha() const { return view_->Glow->CanvasGroup->alpha(); }
 
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
-    std::shared_ptr<weapons::FGSettingsService> userSettings_ =
-        std::make_shared<weapons::FGSettingsService>();
+    std::shared_ptr<core::FGSettingsService> userSettings_ = core::FGSettingsService::Defaults();
     std::shared_ptr<core::ResourceLoaderService> resources_ = std::make_shared<core::ResourceLoaderService>();
     std::shared_ptr<shared::protocol::IdIntData> id_ = std::make_shared<shared::protocol::IdIntData>(0);
     std::shared_ptr<weapons::ActionStateMachine> machine_ = std::make_shared<weapons::ActionStateMachine>();
@@ -196,7 +195,7 @@ TEST_F(CrossHairTest, TheGlowRingNarrowsWithTheFocusAndHidesAtZeroOrWhenFiringBy
     EXPECT_FLOAT_EQ(view_->Glow->RectTransform->sizeDelta().x, settings.GlowFactorA);
     EXPECT_EQ(view_->LastColor, settings.GlowEndColor);
 
-    userSettings_->GetValue("ShootByButtonEnabled")->SetValue(true);
+    userSettings_->SetValue("ShootByButtonEnabled", true);
     service->LateTick();
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     EXPECT_FALSE(view_->Glow->gameObject()->activeSelf());

@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Walls, WallTest,
 
 TEST_F(UnitDetectionTest, ReachableButFartherThanTheVisibilityDistanceIsNotInViewUntilTheSniperZoom) {
     AimUnit player(0, 0, {0, 0, 0}, 0, true, shared::protocol::DriverType::User);
-    AimUnit enemy(10, 1, {0, 1.6f, 70}, 180);  // eye to eye, farther than 60
+    const auto& visibility = *settings_->GetSettings<detection::VisibilitySettings>();
+    // Eye to eye, farther than the visibility distance, nearer than the sniper's.
+    AimUnit enemy(10, 1, {0, 1.6f, (visibility.VisibilityDistance + visibility.SniperVisibilityDistance) / 2},
+                  180);
     Create(player);
     Create(enemy);
     Start();
@@ -68,11 +71,13 @@ TEST_F(UnitDetectionTest, ReachableButFartherThanTheVisibilityDistanceIsNotInVie
     EXPECT_EQ(player.detection->PlayersInView.at(1), nullptr);
 
     bus_->FireSignal(SniperZoomEnableSignal{SniperZoomState::SniperZoom});
-    EXPECT_FLOAT_EQ(service_->LocalPlayerController()->CurrentVisibilityDistance(), 150.0f * 150.0f);
+    EXPECT_FLOAT_EQ(service_->LocalPlayerController()->CurrentVisibilityDistance(),
+                    visibility.SniperVisibilityDistance * visibility.SniperVisibilityDistance);
     See();
     EXPECT_EQ(player.detection->EnemiesInViewCount, 1);
     bus_->FireSignal(SniperZoomEnableSignal{SniperZoomState::Aim});
-    EXPECT_FLOAT_EQ(service_->LocalPlayerController()->CurrentVisibilityDistance(), 80.0f * 80.0f);
+    EXPECT_FLOAT_EQ(service_->LocalPlayerController()->CurrentVisibilityDistance(),
+                    visibility.AimVisibilityDistance * visibility.AimVisibilityDistance);
 }
 
 TEST_F(UnitDetectionTest, OfTwoEqualTargetsTheFirstIsFocusedAndTheFocusSticks) {

@@ -30,7 +30,7 @@ class BotAimTest : public core::testing::CoreEngineTest {
 protected:
     BotAimTest() {
         RandomUtils::Seed(7);
-        config->NoiseLibrary.Noises["StandRotate"] = Noise{1, 2, {1, 1}, 0.01f, 0};
+        config->NoiseLibrary._Noises.push_back({"StandRotate", Noise{1, 2, {1, 1}, 0.01f, 0}});
         data = MakeBot(10, 0, config);
         view = testing::GiveBody(*data, V{0, 0, 0}, V{0, 0, 1});
         data->ShootData->DamageRange = [] { return 50.0f; };
@@ -400,10 +400,11 @@ TEST(BotDataConfigActionsTest, ReadsNoisesAndActionRecordsByType) {
             {"Type": "CrouchActionData", "IsActive": false, "TackleDelayRange": {"Min": 1, "Max": 2}},
             {"Type": "NoSuchActionData"}
         ]})"));
-    const Noise noise = config.NoiseLibrary.GetNoise("StandRotate");
+    ASSERT_NE(config.NoiseLibrary.GetNoise("StandRotate"), nullptr);
+    const Noise noise = *config.NoiseLibrary.GetNoise("StandRotate");
     EXPECT_EQ(noise.Amplitude, 2);
     EXPECT_EQ(noise.AmplitudeRange[1], 1.5f);
-    EXPECT_EQ(config.NoiseLibrary.GetNoise("MoveToPoint.X").Amplitude, 0);
+    EXPECT_EQ(config.NoiseLibrary.GetNoise("MoveToPoint.X"), nullptr);
     ASSERT_EQ(config.BotActionDatas.size(), 2u);
     const auto heal = config.ActionData<HealYourselfActionData>();
     ASSERT_NE(heal, nullptr);

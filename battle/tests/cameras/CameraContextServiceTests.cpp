@@ -70,7 +70,8 @@ protected:
 
 TEST_F(CameraContextServiceTest, LoadPlacesTheLevelCameraAndSwitchesTheRespawnCamerasOff) {
     Load();
-    ExpectNear(rig_.level->VirtualCamera()->GetTransposer()->FollowOffset, {0, 20, -20});  // the defaults
+    const auto& offset = SceneCameraSettings().SceneCameraPositions;  // the starting values
+    ExpectNear(rig_.level->VirtualCamera()->GetTransposer()->FollowOffset, {offset[0], offset[1], offset[2]});
     for (auto* camera : respawns_) EXPECT_FALSE(camera->gameObject()->activeSelf());
     EXPECT_EQ(service_->Data().get(), rig_.rig);  // before any unit: the scene rig
 }

@@ -19,6 +19,7 @@
 #include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/damage/DamageDistributionCurve.h"
 #include "core/helpers/gameplay/LayerUtils.h"
+#include "core/settings/SettingsGameService.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
@@ -447,6 +448,12 @@ class GrenadeDamageTest : public ConsumablesTest {
 protected:
     GrenadeDamageTest() {
         core::gameplay::LayerUtils::ApplyProjectLayers(engine().layers());
+        // The shake as the sample's asset tunes it: the record starts with none.
+        auto settings = std::make_shared<core::SettingsGameService>();
+        feedback_ = settings->GetSettings<HitFeedbackSettings>();
+        feedback_->GrenadeShakeMaxForce = Vector3(0.5f, 0.5f, 0.5f);
+        feedback_->GrenadeShakeMaxTime = 0.6f;
+        container().RegisterInstance(settings);
         shake_ =
             core::ServiceInitializationExtensions::RegisterAndLoadNewService<cameras::CameraShakeService>(
                 container());
@@ -496,6 +503,7 @@ protected:
     }
     std::vector<std::unique_ptr<Body>> bodies_;
     std::shared_ptr<cameras::CameraShakeService> shake_;
+    std::shared_ptr<HitFeedbackSettings> feedback_;
     std::vector<float> flashes_;
 };
 
@@ -526,11 +534,9 @@ TEST_F(GrenadeDamageTest, ABlastHurtsEachExposedEnemyOnceFromItsNearestPointAndT
     EXPECT_EQ(by[10]->ArmorMod, 0.8f);
     // The hidden local player is not hurt, but feels it: k = curve(1 - 3/5).
     ASSERT_EQ(flashes_.size(), 1u);
-    EXPECT_NEAR(flashes_.front(), HitFeedbackSettings().AbberationMaxValue * 0.8f, 1e-3f);
-    EXPECT_NEAR(shake_->CameraShaker()->ShakeDurationTime(), HitFeedbackSettings().GrenadeShakeMaxTime * 0.8f,
-                1e-3f);
-    EXPECT_NEAR(shake_->CameraShaker()->TargetIntensity(),
-                HitFeedbackSettings().GrenadeShakeMaxForce.x * 0.8f, 1e-3f);
+    EXPECT_NEAR(flashes_.front(), feedback_->AbberationMaxValue * 0.8f, 1e-3f);
+    EXPECT_NEAR(shake_->CameraShaker()->ShakeDurationTime(), feedback_->GrenadeShakeMaxTime * 0.8f, 1e-3f);
+    EXPECT_NEAR(shake_->CameraShaker()->TargetIntensity(), feedback_->GrenadeShakeMaxForce.x * 0.8f, 1e-3f);
 }
 
 TEST_F(GrenadeDamageTest, DamageThatLeavesExactlyNothingIsAGrenadeKill) {

@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "backend/commands/DeveloperMode.h"
-#include "backend/records/GameSettingsState.h"
 #include "battle/death/DeathContextService.h"
 #include "battle/death/DeathSignals.h"
 #include "battle/death/RagdollService.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/tests/death/DeathTestSupport.h"
-#include "engine/settings/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
-#include "platform/codec/MessagePackSerializer.h"
-#include "runtime/Hashes.h"
 
 namespace fox::battle {
 namespace {
@@ -152,25 +147,6 @@ TEST_F(DeathContextServiceTest, AUnitCreatedTwiceKeepsOnlyItsNewViewsInTheFrameL
     Die(again);
     EXPECT_FALSE(again.controller->enabled());
     EXPECT_TRUE(first.controller->enabled());
-}
-
-// Without a registered settings service the death services read the stored record.
-TEST_F(DeathContextServiceTest, TheStoredSettingsDecideTheRagdollAndAnUnreadableRecordGivesTheDefaults) {
-    auto& prefs = engine::PlayerPrefs::Current();
-    const std::string key(backend::SharedLogicClient::DeveloperMode::SettingsKey);
-    prefs.DeleteKey(key);
-    EXPECT_FALSE(RagdollEnabled(weapons::FGSettingsService::Stored().get()));
-    backend::GameSettingsState stored;
-    stored.Ragdoll = true;
-    prefs.SetString(key, rt::Base64Encode(platform::MessagePackSerializer::Serialize(stored)));
-    EXPECT_TRUE(RagdollEnabled(weapons::FGSettingsService::Stored().get()));
-    for (const char* garbage : {"not base64!", "wcE="}) {
-        prefs.SetString(key, garbage);
-        auto settings = weapons::FGSettingsService::Stored();
-        EXPECT_FALSE(RagdollEnabled(settings.get())) << garbage;
-        EXPECT_TRUE(settings->IsOn("AimAssistEnabled")) << garbage;
-    }
-    prefs.DeleteKey(key);
 }
 
 class RagdollDeathTest : public DeathContextServiceTest {

@@ -146,9 +146,9 @@ protected:
     void CreateUnit(const DeathUnit& u) {
         bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(u.data));
     }
-    void Ragdoll(bool on) { settings_->GetValue(RagdollSettingKey)->SetValue(on); }
+    void Ragdoll(bool on) { settings_->SetValue(RagdollSettingKey, on); }
 
-    std::shared_ptr<weapons::FGSettingsService> settings_ = std::make_shared<weapons::FGSettingsService>();
+    std::shared_ptr<core::FGSettingsService> settings_ = core::FGSettingsService::Defaults();
 };
 
 }  // namespace fox::battle::testing

@@ -67,7 +67,9 @@ protected:
         Load<core::UpdateableTimersContextService>();
         container().RegisterInstance<core::IResourceLoaderService>(
             std::make_shared<core::ResourceLoaderService>());
-        container().RegisterInstance(std::make_shared<core::SettingsGameService>());
+        auto settings = std::make_shared<core::SettingsGameService>();
+        settings->Load();
+        container().RegisterInstance(settings);
         Route<shared::AddAchievementKeysSharedLogicSignal>();
         Route<shared::RefillStorageKeysSharedLogicSignal>();
         Route<shared::AutoAddStorageKeysSharedLogicSignal>();

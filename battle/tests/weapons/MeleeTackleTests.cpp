@@ -90,7 +90,7 @@ protected:
     std::shared_ptr<core::SettingsGameService> settings_ = std::make_shared<core::SettingsGameService>();
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
     std::shared_ptr<testing::RecordingLogger> logger_ = std::make_shared<testing::RecordingLogger>();
-    std::shared_ptr<FGSettingsService> gameSettings_ = std::make_shared<FGSettingsService>();
+    std::shared_ptr<core::FGSettingsService> gameSettings_ = core::FGSettingsService::Defaults();
     std::shared_ptr<MeleeDataGroup> group_ = std::make_shared<MeleeDataGroup>();
     std::shared_ptr<shared::protocol::StateData> stateData_ = std::make_shared<shared::protocol::StateData>();
     std::shared_ptr<ActionStateMachine> machine_ = std::make_shared<ActionStateMachine>();
@@ -114,7 +114,7 @@ TEST_F(MeleeControllerTest, WithoutAMeleeItemItSaysSoAndKeepsWhatItHad) {
 }
 
 TEST_F(MeleeControllerTest, WithAutoMeleeOffATargetNeverStrikes) {
-    gameSettings_->GetValue("AutoMeleeAttackEnabled")->SetValue(false);
+    gameSettings_->SetValue("AutoMeleeAttackEnabled", false);
     auto c = Make();
     TargetChanged(*c);
     EXPECT_FALSE(c->IsArmed());
@@ -141,7 +141,7 @@ TEST_F(MeleeControllerTest, MeleeInputStrikesOnceAndIsIgnoredDuringTheStrike) {
     auto c = Make();
     c->OnMeleeAttackInput(nullptr);  // no target yet
     EXPECT_TRUE(machine_->IsCurrentState<IdleState>());
-    gameSettings_->GetValue("AutoMeleeAttackEnabled")->SetValue(false);
+    gameSettings_->SetValue("AutoMeleeAttackEnabled", false);
     TargetChanged(*c);
     c->OnMeleeAttackInput(nullptr);
     ASSERT_TRUE(machine_->IsCurrentState<MeleeState>());

@@ -17,7 +17,7 @@ namespace fox::battle::weapons {
 void AutoShootContextService::Load() {
     matchnet::protocol::DataGroupGetter::Register<AutoShootDataGroup>();
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();
-    if (!_UserSettings) _UserSettings = std::make_shared<FGSettingsService>();
+    if (!_UserSettings) _UserSettings = core::FGSettingsService::Defaults();
     _AutoShootSettings = _SettingsGame->GetSettings<AutoShootSettings>();
     if (_EngineEventProvider)
         fixedUpdate_ = _EngineEventProvider->OnFixedUpdate().Subscribe([this] { FixedTick(); });

@@ -9,8 +9,8 @@
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/settings/GameplaySettings.h"
 #include "battle/units/controllers/IDataGroupController.h"
-#include "battle/weapons/melee/FGSettingsService.h"
 #include "core/frame/UnityEventProvider.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
@@ -42,7 +42,7 @@ private:
     std::shared_ptr<core::SettingsGameService> _SettingsGame;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<GameUiService> _UiService;
-    std::shared_ptr<FGSettingsService> _UserSettings;
+    std::shared_ptr<core::FGSettingsService> _UserSettings;
     std::shared_ptr<AutoShootSettings> _AutoShootSettings;
     bool _Started = false;
     rt::ScopedSubscription fixedUpdate_;

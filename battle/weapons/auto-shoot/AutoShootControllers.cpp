@@ -60,7 +60,7 @@ void AutoShootController::FixedUpdateController() {
 ShootUIController::ShootUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                      std::shared_ptr<core::ILogger> logger, ShootCanvasView* right,
                                      ShootLeftCanvasView* left,
-                                     const std::shared_ptr<FGSettingsService>& userSettings,
+                                     const std::shared_ptr<core::FGSettingsService>& userSettings,
                                      std::shared_ptr<core::SignalBus> bus)
     : DataGroupController(data, std::move(logger)), _Right(right), _Left(left), _SignalBus(std::move(bus)) {
     for (ShootCanvasView* view :
@@ -69,9 +69,9 @@ ShootUIController::ShootUIController(const std::shared_ptr<shared::protocol::IDa
         _buttons.Add(view->Button->PointerDown.Subscribe([this] { Click(true); }));
         _buttons.Add(view->Button->PointerUp.Subscribe([this] { Click(false); }));
     }
-    auto setting = userSettings ? userSettings->GetValue("ShootByButtonEnabled") : nullptr;
+    auto setting = userSettings ? userSettings->GetValue<bool>("ShootByButtonEnabled") : nullptr;
     Apply(setting && setting->Value());
-    if (setting) setting_ = setting->Changed.Subscribe([this](bool value) { Apply(value); });
+    if (setting) setting_ = setting->Changed().Subscribe([this](bool value) { Apply(value); });
 }
 
 void ShootUIController::Apply(bool shootByButton) {

@@ -6,7 +6,7 @@
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/weapons/auto-shoot/AutoShootDataGroup.h"
 #include "battle/weapons/auto-shoot/ShootViews.h"
-#include "battle/weapons/melee/FGSettingsService.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "runtime/IDisposable.h"
@@ -48,7 +48,7 @@ public:
 
     ShootUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                       std::shared_ptr<core::ILogger> logger, ShootCanvasView* right,
-                      ShootLeftCanvasView* left, const std::shared_ptr<FGSettingsService>& userSettings,
+                      ShootLeftCanvasView* left, const std::shared_ptr<core::FGSettingsService>& userSettings,
                       std::shared_ptr<core::SignalBus> bus);
 
     void Dispose() override;

@@ -4,8 +4,8 @@
 
 #include "battle/match-flow/GameContextService.h"
 #include "battle/weapons/AttackSignals.h"
-#include "battle/weapons/melee/FGSettingsService.h"
 #include "core/frame/UnityEventProvider.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "match-network/connection/IMessageSender.h"
 #include "shared-logic/data/StateData.h"
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
-    std::shared_ptr<FGSettingsService> _FGSettingsService;
+    std::shared_ptr<core::FGSettingsService> _FGSettingsService;
     // The unit being set up: its state data, which the melee records do not carry.
     std::shared_ptr<shared::protocol::StateData> setupStateData_;
 };

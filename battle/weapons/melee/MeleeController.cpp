@@ -17,14 +17,14 @@ MeleeController::MeleeController(const std::shared_ptr<shared::protocol::IDataGr
                                  std::shared_ptr<core::ILogger> logger,
                                  std::shared_ptr<core::SignalBus> signalBus,
                                  core::SettingsGameService& settings,
-                                 std::shared_ptr<FGSettingsService> gameSettings,
+                                 std::shared_ptr<core::FGSettingsService> gameSettings,
                                  std::shared_ptr<shared::protocol::StateData> stateData)
     : DataGroupController(data, std::move(logger)),
       _SignalBus(std::move(signalBus)),
       _StateData(std::move(stateData)),
       _Settings(settings.GetSettings<MeleeSettings>()) {
     _tempTime = _Settings->AutoAttackDelay();
-    if (gameSettings) _AutoMelee = gameSettings->GetValue("AutoMeleeAttackEnabled");
+    if (gameSettings) _AutoMelee = gameSettings->GetValue<bool>("AutoMeleeAttackEnabled");
     FindMelee();
 }
 

@@ -10,8 +10,8 @@
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/MeleeTarget.h"
 #include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/melee/FGSettingsService.h"
 #include "battle/weapons/melee/MeleeDefsGroup.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
@@ -29,7 +29,8 @@ public:
     // (without it the automatic strike is off).
     MeleeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                     std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
-                    core::SettingsGameService& settings, std::shared_ptr<FGSettingsService> gameSettings,
+                    core::SettingsGameService& settings,
+                    std::shared_ptr<core::FGSettingsService> gameSettings,
                     std::shared_ptr<shared::protocol::StateData> stateData);
 
     void UpdateController() override;
@@ -58,7 +59,7 @@ private:
     std::shared_ptr<MeleeDefsGroup> _MeleeDefsGroup;
     std::shared_ptr<matchnet::protocol::WeaponConstructData> _ActiveMelee;
     std::shared_ptr<MeleeSettings> _Settings;
-    std::shared_ptr<ReactiveBoolSetting> _AutoMelee;
+    std::shared_ptr<core::IReadonlyReactiveSetting<bool>> _AutoMelee;
     std::function<void()> _AutoMeleeAction;
     float _tempTime = 0;
     std::shared_ptr<int> _Lifetime = std::make_shared<int>(0);

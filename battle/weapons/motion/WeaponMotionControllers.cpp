@@ -57,14 +57,6 @@ engine::Vector3 ToVector(const std::array<float, 3>& a) {
 
 }  // namespace
 
-void GunSwingSettings::ReadJson(const nlohmann::json& data) {
-    using matchnet::json::Read;
-    Read(data, "ShiftSmooth", ShiftSmooth);
-    Read(data, "ReturnSmooth", ReturnSmooth);
-    Read(data, "AngleSpeed", AngleSpeed);
-    Read(data, "MaxOffset", MaxOffset);
-}
-
 AnimatorIKController* FirstPersonMotionViews::IkController(const matchnet::protocol::WeaponDataGroup& data) {
     battle::UnitRootView* root = RootViewOf(data);
     auto* first = root ? root->GetView<FirstPersonView>() : nullptr;

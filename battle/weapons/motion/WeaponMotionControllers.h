@@ -6,7 +6,9 @@
 #include "battle/settings/GameplaySettings.h"
 #include "battle/units/controllers/DataGroupController.h"
 #include "battle/weapons/WeaponSignals.h"
+#include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
+#include "core/settings/TuningFields.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -50,15 +52,15 @@ public:
 };
 
 // The sway of the weapon ("Config/GunSwingSettings").
-class GunSwingSettings final : public engine::ScriptableObject {
-    FOX_CLASS(GunSwingSettings, "Settings.GamePlay.Weapons.GunSwingSettings", engine::ScriptableObject)
+class GunSwingSettings final : public core::Settings {
+    FOX_CLASS(GunSwingSettings, "Settings.GamePlay.Movement.GunSwingSettings", core::Settings)
 public:
-    static constexpr const char* ResourcePath = "Config/GunSwingSettings";
     float ShiftSmooth = 0.5f;
     float ReturnSmooth = 0.4f;
     float AngleSpeed = 0.05f;
     float MaxOffset = 0.5f;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_TUNING_ASSET(GunSwingSettings, FOX_TUNING_FIELD(ShiftSmooth), FOX_TUNING_FIELD(ReturnSmooth),
+                     FOX_TUNING_FIELD(AngleSpeed), FOX_TUNING_FIELD(MaxOffset))
 };
 
 // The unit's first-person views the motion controllers move, found once the scene object has them.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "match-network/protocol/model/ReactiveFlag.h"
+#include "core/reactive/ReactiveProperty.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
 
@@ -23,9 +23,9 @@ public:
     std::vector<float> EnemyDots;
     std::vector<float> EnemyDistances;
     std::vector<std::array<float, 3>> EnemyDirections;
-    ReactiveFlag EnemyTargeted;
-    ReactiveFlag EnemiesAround;
-    ReactiveFlag EnemyClose;
+    core::ReactiveProperty<bool> EnemyTargeted;
+    core::ReactiveProperty<bool> EnemiesAround;
+    bool EnemyClose = false;
     std::shared_ptr<rt::Object> FocusedTarget;
     std::vector<std::shared_ptr<rt::Object>> HighlightedTargets;
 };

@@ -19,6 +19,7 @@ class ItemSettingsTest : public core::testing::CoreEngineTest {};
 TEST_F(ItemSettingsTest, TheSampleAssetsComeThroughTheSettingsService) {
     engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
     core::SettingsGameService settings;
+    settings.Load();
     auto stats = settings.GetSettings<ItemStatSettings>();
     ASSERT_FALSE(stats->ItemStats.empty());
     EXPECT_EQ(stats->ItemStats.front().GroupStart, "Weapon/Ranged");

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
-#include "backend/records/GameSettingsState.h"
 #include "backend/signing/MessageCoder.h"
 #include "backend/tests/save/SaveTestSupport.h"
+#include "core/settings/GameSettingsState.h"
 #include "core/signals/SignalBus.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "peers/backend/BackendPeer.h"
@@ -164,7 +164,7 @@ TEST(ClientStartUpOutcome, TheStartUpEndsTheSameWithTheConsoleOff) {
 // The player's game settings as the settings service keeps them, with developer mode on.
 void StoreDeveloperSettings(const std::filesystem::path& data) {
     engine::PlayerPrefs prefs(data.string(), [](std::string) {});
-    backend::GameSettingsState settings;
+    core::GameSettingsState settings;
     settings.DevEnabled = true;
     prefs.SetString(DeveloperMode::SettingsKey,
                     rt::Base64Encode(platform::MessagePackSerializer::Serialize(settings)));
