@@ -2,7 +2,6 @@
 
 #include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "core/ui/battle/BattleNotificationSettings.h"
-#include "core/ui/battle/EventLogView.h"
 #include "core/ui/battle/MarkerWidget.h"
 #include "core/ui/battle/SightView.h"
 #include "core/ui/battle/StripeItemView.h"
@@ -12,7 +11,6 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::core::ApplyDamageResultFeedBackView)
-FOX_TYPE(fox::core::EventLogView)
 FOX_TYPE(fox::core::LowAmmoNotificationSettings)
 FOX_TYPE(fox::core::LowHpNotificationSettings)
 FOX_TYPE(fox::core::MarkerWidget)
