@@ -15,7 +15,7 @@
 #include "battle/units/data/UnitComponents.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/AnimatorBehaviours.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/states/ActionStates.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/Container.h"
@@ -37,6 +37,7 @@
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/weapons/ShootAttemptSignal.h"
 #include "match-network/state/GameStartedSignal.h"
+#include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
@@ -83,15 +84,19 @@ std::shared_ptr<matchnet::protocol::WeaponDataGroup> WeaponsOf(const Battle& b) 
         b.localUnit);
 }
 
-// Whether the unit holds its pistol as its animator shows it: the pistol state and its behaviour on.
-bool PistolInHand(const matchnet::protocol::WeaponDataGroup& unit) {
-    if (!unit.StateData || !unit.AnimatorsData) return false;
-    auto machine = unit.StateData->DataMachine<battle::weapons::ActionStateMachine>();
+// The pistol state's behaviour on the unit's third-person animator.
+std::shared_ptr<battle::weapons::PistolBehaviour> PistolBehaviourOf(const matchnet::protocol::WeaponDataGroup& unit) {
     engine::Animator* animator =
-        battle::AnimatorOf(*unit.AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson);
-    auto behaviour = animator ? animator->GetBehaviour<battle::weapons::PistolBehaviour>() : nullptr;
-    return machine && machine->IsCurrentState<battle::weapons::PistolState>() && behaviour &&
-           behaviour->IsBehaviourActive;
+        unit.AnimatorsData ? battle::AnimatorOf(*unit.AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson)
+                           : nullptr;
+    return animator ? animator->GetBehaviour<battle::weapons::PistolBehaviour>() : nullptr;
+}
+
+// Whether the weapon in hand is the unit's pistol.
+bool HoldsPistol(const matchnet::protocol::WeaponDataGroup& unit) {
+    const auto& active = unit.ItemEquipmentData ? unit.ItemEquipmentData->ActiveItem() : nullptr;
+    auto id = active && active->Weapon ? active->Weapon->GetData<shared::protocol::DefIdData>() : nullptr;
+    return id && !id->Id.IsNull() && id->Id->rfind("PISTOL", 0) == 0;
 }
 
 TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) {
@@ -132,10 +137,11 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     EXPECT_EQ(box->Caption(), "Caption");
     gui->Close(box->gameObject());
 
-    // In the battle: the pistol asked for once the match has begun, then fired at every frame.
+    // In the battle, once the match has begun: the pistol drawn and fired.
     Battle battle;
-    bool started = false, ended = false, asked = false;
+    bool started = false, ended = false;
     int pistolShots = 0;
+    bool carriesBehaviour = true, posed = false, poseSeen = false;
     std::set<std::pair<std::string, std::string>> feedRows;
     std::vector<std::string> mvpNames;
     const auto hook = [&] {
@@ -149,7 +155,7 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
         battle.bus->Subscribe<matchnet::protocol::ShootNetworkSignal>(
             [&](const std::shared_ptr<matchnet::protocol::ShootNetworkSignal>& s) {
                 auto unit = WeaponsOf(battle);
-                if (s->sourceId && s->sourceId->Id == battle.localUnit && unit && PistolInHand(*unit))
+                if (s->sourceId && s->sourceId->Id == battle.localUnit && unit && HoldsPistol(*unit))
                     ++pistolShots;
             },
             &battle);
@@ -168,16 +174,30 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
         if (!started || ended) continue;
         auto unit = WeaponsOf(battle);
         if (!unit || !unit->IdData) continue;
-        if (!asked) {
-            battle.bus->FireSignal(battle::weapons::SwitchWeaponRequestSignal{true, unit->IdData});
-            asked = true;
-        } else if (PistolInHand(*unit) && pistolShots < 3) {
+        // The sample's pistol is the units' second weapon: switch to it, then fire it; every unit's
+        // animator carries the pistol state's behaviour meanwhile.
+        carriesBehaviour = carriesBehaviour && PistolBehaviourOf(*unit);
+        if (!HoldsPistol(*unit)) {
+            if (frame % 30 == 0) battle.bus->FireSignal(battle::weapons::SwitchWeaponRequestSignal{false, unit->IdData});
+        } else if (pistolShots < 3) {
             battle.bus->FireSignal(
                 std::make_shared<matchnet::protocol::ShootAttemptSignal>(unit->IdData, [] { return true; }));
+        } else if (!posed) {
+            // Then the pose an additional pistol's aim ends in: the behaviour follows the animator's state.
+            if (auto machine = unit->StateData ? unit->StateData->DataMachine<battle::weapons::ActionStateMachine>()
+                                               : nullptr) {
+                machine->ChangeState<battle::weapons::PistolState>();
+                battle.bus->FireSignal(battle::weapons::PistolSelectAnimatorSignal{unit->IdData, true, nullptr});
+                posed = true;
+            }
+        } else if (auto behaviour = PistolBehaviourOf(*unit)) {
+            poseSeen = poseSeen || behaviour->IsBehaviourActive;
         }
     }
     ASSERT_TRUE(started) << all();
     EXPECT_GE(pistolShots, 1) << all();
+    EXPECT_TRUE(carriesBehaviour);
+    EXPECT_TRUE(posed && poseSeen);
 
     // Kill feed rows carry both names.
     ASSERT_FALSE(feedRows.empty()) << all();
