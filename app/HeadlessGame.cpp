@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "battle/startup/BattleStartupEntries.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/GlobalPrefabs.h"
+#include "content/prefabs/IconPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -41,10 +43,15 @@
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/bundles/BundleServerPeer.h"
+#include "peers/link/MatchReportKeyFile.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "runtime/ClientLocal.h"
+#include "services/assets/AssetBundleServiceSettings.h"
+#include "services/startup/ServicesStartupEntries.h"
 #include "ui/startup/UiStartupEntries.h"
 
 namespace fox::app {
@@ -88,7 +95,8 @@ public:
                                                       "try to reconnect and rejoin",
                                                       "reconnect completed",
                                                       "reconnect gave up after",
-                                                      "Headless play:"};
+                                                      "Headless play:",
+                                                      "match report "};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 // A reconnect tries every frame; its first try says enough.
@@ -126,12 +134,16 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         if (addresses_.backend.empty()) {
             peers::BackendPeer::Options backend = peers::BackendPeer::ContentOptions(options.content);
             backend.receivedCount = 0;  // a record of requests is for tests
+            // The two halves of this run's match report key: the back-end checks what the host signs.
+            const auto key = peers::link::PeerSigningKey::Generate();
+            backend.matchHostKey = key.Public();
             backend_ = std::make_unique<peers::BackendPeer>(backend);
             // The client reads the same definitions: it copies the peer's rather than parse them again.
             backend::DefinitionsContainer::UseParsed(backend.definitionsDir,
                                                      backend_->profiles().Definitions().Rules().get());
             backend_->Start();
             addresses_.backend = backend_->baseUrl();
+            link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, key);
             print("embedded back-end peer on " + addresses_.backend);
         }
         if (addresses_.logServer.empty()) {
@@ -142,12 +154,15 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             addresses_.logServer = log_->baseUrl();
             print("embedded log server peer on " + addresses_.logServer);
         }
+        if (!link_ && addresses_.room.empty())
+            if (auto key = peers::link::MatchReportKeyFile::ReadSigningKey(options.content))
+                link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, *key);
         if (addresses_.room.empty() && !options.roomServedByCaller) {
             std::string error;
             room_ = peers::room::EnetRoomHost::Start(0, {}, error, "127.0.0.1", options.roomClock);
             if (!room_) throw std::runtime_error("room server: " + error);
-            room_->WithServer([&options](peers::room::RoomServer& server) {
-                peers::matchhost::RegisterMatchHost(server, options.content);
+            room_->WithServer([&options, this](peers::room::RoomServer& server) {
+                peers::matchhost::RegisterMatchHost(server, options.content, link_);
                 return 0;
             });
             room_->RunInBackground();
@@ -164,6 +179,15 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             addresses_.matchmaker = "127.0.0.1:" + std::to_string(matchmaker_->Port());
             print("embedded matchmaker on " + addresses_.matchmaker);
         }
+        if (addresses_.bundles.empty()) {
+            peers::BundleServerPeer::Options bundles;
+            bundles.root = options.content + "/bundles";
+            bundles.keptRequests = 0;
+            bundles_ = std::make_unique<peers::BundleServerPeer>(bundles);
+            bundles_->Start();
+            addresses_.bundles = bundles_->baseUrl();
+            print("embedded bundle server peer on " + addresses_.bundles);
+        }
     } catch (...) {
         Stop();
         throw;
@@ -177,6 +201,7 @@ EmbeddedPeers::~EmbeddedPeers() {
 void EmbeddedPeers::Stop() {
     if (stopped_) return;
     stopped_ = true;
+    if (bundles_) bundles_->Stop();
     if (matchmaker_) matchmaker_->Stop();
     if (room_) room_->Stop();
     if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);
@@ -221,6 +246,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
     content::RegisterGlobalPrefabs(engine.resources());
+    content::RegisterIconPrefabs(engine.resources());
     core::RegisterScreenTemplates(engine.resources());
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);
@@ -243,6 +269,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : services::startup::Entries()) entries.push_back(std::move(entry));
     // After the search the battle loads the map the match data names.
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
         auto data = core::ContainerHolder::Container()->Resolve<matchnet::match::MatchData>();
@@ -253,7 +280,17 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     core::ClientScenes::SetMapBuilder([maps = o.content + "/maps"](engine::Scene, const std::string& name) {
         battle::MapSceneBuilder::BuildFromContent(maps, name);
     });
+    // A map in a scene bundle carries its layout as its data.
+    engine.scenes().RegisterDataBuilder(
+        "MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
+            const std::string_view layout(reinterpret_cast<const char*>(data.data()), data.size());
+            battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()));
+        });
     s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
+    // The bundle server's address, as the start-up component registers it before its lists run.
+    auto bundles = std::make_shared<services::assets::AssetBundleServiceSettings>();
+    bundles->ServerURL = o.peers.bundles;
+    core::ContainerHolder::Container()->RegisterInstance(bundles);
 }
 
 HeadlessGame::~HeadlessGame() {

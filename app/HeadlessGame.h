@@ -21,7 +21,11 @@ class IClock;
 }  // namespace fox::engine
 namespace fox::peers {
 class BackendPeer;
+class BundleServerPeer;
 class LogServerPeer;
+namespace link {
+class PeerLinkClient;
+}
 namespace room {
 class EnetRoomHost;
 }
@@ -35,13 +39,14 @@ inline constexpr int kPlayersPerMatch = 10;
 // One progress line: an error or not, and its text.
 using PrintProgress = std::function<void(bool error, const std::string& text)>;
 
-// Where the client finds its peers: the back-end's and the log server's URLs, the room server and the
-// matchmaker as HOST:PORT.
+// Where the client finds its peers: the back-end's, the log server's and the bundle server's URLs, the
+// room server and the matchmaker as HOST:PORT.
 struct PeerAddresses {
     std::string backend;
     std::string logServer;
     std::string room;
     std::string matchmaker;
+    std::string bundles;
 };
 
 // The peers the client was given no address of, each embedded on an ephemeral loopback port; they
@@ -77,6 +82,11 @@ public:
     peers::BackendPeer* backend() { return backend_.get(); }
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
+    peers::BundleServerPeer* bundles() { return bundles_.get(); }
+    // The match host's link to the back-end: a key pair made for this run when the back-end is
+    // embedded, else the standalone room server's key (peers::link::MatchReportKeyFile); null
+    // without one. A room served by the caller registers its match host with it.
+    std::shared_ptr<peers::link::PeerLinkClient> matchHostLink() const { return link_; }
     // Stops them all (once); their state stays readable.
     void Stop();
 
@@ -84,9 +94,11 @@ private:
     bool stopped_ = false;
     PeerAddresses addresses_;
     std::unique_ptr<peers::BackendPeer> backend_;
+    std::shared_ptr<peers::link::PeerLinkClient> link_;
     std::unique_ptr<peers::LogServerPeer> log_;
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
+    std::unique_ptr<peers::BundleServerPeer> bundles_;
 };
 
 // The client as foxglove runs it: the start scene's initializer runs the start-up lists of every layer

@@ -13,6 +13,7 @@
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "engine/web/WebRequests.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/room/EnetRoomLink.h"
@@ -25,6 +26,10 @@ namespace fs = std::filesystem;
 
 void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
     fs::copy(fs::path(FOX_SOURCE_DIR) / "content", folder, fs::copy_options::recursive);
+    SetMatchLength(folder, seconds);
+}
+
+void SetMatchLength(const fs::path& folder, int seconds) {
     const fs::path configs = folder / "Config" / "ClientConfigVersionsLibrary.json";
     std::string text;
     {
@@ -41,13 +46,9 @@ void WriteContentWithMatchLength(const fs::path& folder, int seconds) {
 
 SteppedGame::SteppedGame(const Options& options)
     : clock_(std::make_shared<engine::ManualClock>()), speed_(options.speed > 0 ? options.speed : 1) {
-    if (!options.enet) {
+    if (!options.enet)
         network_ = std::make_unique<peers::room::InProcessRoomNetwork>(
             [clock = clock_] { return static_cast<std::int64_t>(clock->MonotonicSeconds() * 1000.0); });
-        peers::matchhost::RegisterMatchHost(
-            network_->Server(), options.content,
-            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
-    }
 
     EmbeddedPeers::Options peerOptions;
     peerOptions.content = options.content;
@@ -62,6 +63,11 @@ SteppedGame::SteppedGame(const Options& options)
         peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };
     peerOptions.roomClock = [ms = clockMs_] { return ms->load(); };
     peers_ = std::make_unique<EmbeddedPeers>(peerOptions);
+    // The host reports to the embedded back-end as the embedded room server's would.
+    if (network_)
+        peers::matchhost::RegisterMatchHost(
+            network_->Server(), options.content, peers_->matchHostLink(),
+            [this](peers::matchhost::MatchHostPlugin& host) { host_ = &host; });
 
     for (int i = 0; i < options.clients; ++i) {
         // A new client starts from empty process-wide state of its own.
@@ -137,6 +143,9 @@ bool SteppedGame::Frame(double seconds) {
         client.game->engine().webRequests().Wait(1);
     }
     if (network_) {
+        // A match report on its way is answered on the back-end's threads: within its deadline,
+        // whatever the clock says.
+        if (auto link = peers_->matchHostLink()) link->WaitForCalls(link->deadline());
         network_->Tick();
         // Until every client is in its battle it waits on peers that run on threads of their own
         // (the matchmaker's answers, the back-end's): a clock let loose would run out their

@@ -27,6 +27,8 @@ namespace fox::app {
 
 // A copy of the sample game's content in `folder` whose matches last `seconds`.
 void WriteContentWithMatchLength(const std::filesystem::path& folder, int seconds);
+// The matches of the content in `folder` last `seconds`.
+void SetMatchLength(const std::filesystem::path& folder, int seconds);
 
 // The client (or several) and every peer in this process, on a clock that moves only by frames: the
 // embedded back-end, log server and matchmaker and an in-process room server with the match host on
@@ -81,6 +83,9 @@ public:
     // One frame of `seconds` of clock time: the peers' answers so far, the room server's timers, each
     // client's frame after its HeadlessGame::Update; false once every client's run is over.
     bool Frame(double seconds = 1.0 / 30.0);
+    // From now on the client plays no more (no search, no button pressed) and its run counts as
+    // over; its frames still run.
+    void StopPlaying(int client) { clients_[client].done = true; }
     // Frames until the run is over or `limitSeconds` of clock time have passed; whether it is over.
     bool RunUntilDone(double limitSeconds);
     // Frames until every command has left or `limitSeconds` have passed; whether none is left.

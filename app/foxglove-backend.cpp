@@ -9,6 +9,7 @@
 
 #include "backend/signing/SigningConfigFile.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/link/MatchReportKeyFile.h"
 
 // The development back-end on a loopback port. Serves until SIGINT or SIGTERM.
 int main(int argc, char** argv) {
@@ -45,6 +46,12 @@ int main(int argc, char** argv) {
         options.dataDir = data;
         options.receivedCount = 0;  // a record of requests is for tests
         options.developerMode = developer;
+        // The match host's reports count only with its signature: the public half of the key.
+        options.matchHostKey = fox::peers::link::MatchReportKeyFile::ReadVerifyKey(content);
+        if (!options.matchHostKey)
+            std::fprintf(
+                stderr, "foxglove-backend: no match report key (%s or %s): match reports are refused\n",
+                fox::peers::link::MatchReportKeyFile::Variable, fox::peers::link::MatchReportKeyFile::Asset);
         fox::peers::BackendPeer peer(options);
         peer.Start();
         std::printf("foxglove-backend listening on %s\n", peer.baseUrl().c_str());

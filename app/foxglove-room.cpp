@@ -2,8 +2,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "peers/http/HttpClient.h"
+#include "peers/link/MatchReportKeyFile.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
 
@@ -17,7 +22,28 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     bool developer = false;
     app.add_flag("--developer", developer, "Developer mode: the plug-ins accept developer signals");
+    std::string backend;
+    app.add_option("--backend", backend,
+                   "The back-end peer's API address (http://HOST:PORT/api) the match host reports each match "
+                   "to, signed with the private half of the match report key (FOXGLOVE_MATCH_REPORT_KEY, "
+                   "else the content's Config/MatchReportKey.json)");
     CLI11_PARSE(app, argc, argv);
+
+    std::shared_ptr<fox::peers::link::PeerLinkClient> link;
+    if (!backend.empty()) {
+        fox::peers::http::HttpClient::Url url;
+        if (!fox::peers::http::HttpClient::ParseUrl(backend, url)) {
+            std::fprintf(stderr, "foxglove-room: --backend wants http://HOST:PORT/PATH\n");
+            return 1;
+        }
+        try {
+            if (auto key = fox::peers::link::MatchReportKeyFile::ReadSigningKey(content))
+                link = std::make_shared<fox::peers::link::PeerLinkClient>(backend, *key);
+        } catch (const std::invalid_argument& e) {
+            std::fprintf(stderr, "foxglove-room: %s\n", e.what());
+            return 1;
+        }
+    }
 
     sigset_t stops;
     sigemptyset(&stops);
@@ -33,8 +59,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "foxglove-room: %s\n", error.c_str());
         return 1;
     }
-    host->WithServer([&content](fox::peers::room::RoomServer& server) {
-        fox::peers::matchhost::RegisterMatchHost(server, content);
+    host->WithServer([&content, &link](fox::peers::room::RoomServer& server) {
+        fox::peers::matchhost::RegisterMatchHost(server, content, link);
         return 0;
     });
     host->RunInBackground();

@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
     std::string matchmaker;
     app.add_option("--matchmaker", matchmaker,
                    "The matchmaker as HOST:PORT (default: an embedded matchmaker)");
+    std::string bundles;
+    app.add_option("--bundles", bundles,
+                   "The bundle server's base address (default: an embedded bundle server peer)");
     bool play = false;
     app.add_flag("--play", play,
                  "Once the menu is loaded, search for a match as the battle button does, play it to its "
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
     try {
         app::EmbeddedPeers::Options options;
         options.content = content;
-        options.given = {backendUrl, logServerUrl, room, matchmaker};
+        options.given = {backendUrl, logServerUrl, room, matchmaker, bundles};
         options.print = PrintProgress;
         if (paced) {
             options.roomClock = [paced] { return paced->Milliseconds(); };

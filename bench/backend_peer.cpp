@@ -4,21 +4,27 @@
 //   one (an engine built from the stored profile for every batch) in the same run, with the ratio
 //   as the counter cold_over_warm;
 // - what a warm engine costs in memory, against players whose engines are not kept;
-// - the peer's resident memory over 100,000 requests on one kept-alive connection, as counters.
+// - the peer's resident memory over 100,000 requests on one kept-alive connection, as counters;
+// - a SyncTime's round trip while a dozen senders post the batches that cost the peer the most to
+//   read per byte sent, against the same round trip on an idle peer (median and maximum as counters).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/records/DataCollection.h"
 #include "backend/signing/MessageCoder.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
+#include "peers/tests/backend/HeavyBatches.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
@@ -226,6 +232,87 @@ void BM_WarmEngineMemory(benchmark::State& state) {
         state.counters["warm"] = static_cast<double>(peer.profiles().Engines().size());
     }
 }
+
+// The reply's response header.
+std::shared_ptr<S::Response> ResponseOf(const httplib::Result& res) {
+    if (!res || res->status != 200) return nullptr;
+    const auto* p = reinterpret_cast<const std::uint8_t*>(res->body.data());
+    auto reply =
+        platform::LZ4MessagePackSerializer::Deserialize<S::DataCollection>(std::span(p, res->body.size()));
+    return platform::LZ4MessagePackSerializer::Deserialize<S::Response>(*reply->Response);
+}
+
+// SyncTime round trips while `senders` clients post heavy batches, each logged in: half of them a
+// batch far more compressed than the peer reads, half one at the bound it reads.
+void SyncTimeRoundTrips(benchmark::State& state, int senders) {
+    static const peers::testing::HeavyBatch beyond = peers::testing::RepeatedCommands(1'000'000);
+    static const peers::testing::HeavyBatch atBound = peers::testing::NoisyCommands(10'000, 300);
+    const auto options = peers::BackendPeer::ContentOptions(kContent);
+    peers::BackendPeer peer(options);
+    peer.Start();
+    std::atomic<bool> stop{false};
+    std::atomic<long> posted{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < senders; ++i)
+        threads.emplace_back([&, i] {
+            httplib::Client http("127.0.0.1", peer.port());
+            http.set_keep_alive(true);
+            http.set_tcp_nodelay(true);
+            peers::PeerRequest login = LoginRequest();
+            login.header->DeviceUniqueId = "bench-sender-" + std::to_string(i);
+            const auto session =
+                ResponseOf(http.Post("/api/InitRequest", SignedBody(login), "application/octet-stream"));
+            if (!session) return;
+            peers::PeerRequest batch;
+            batch.method = "ProcessCommandsBatchRequest";
+            batch.header = std::make_shared<S::Request>();
+            batch.header->UserId = session->PlayerId;
+            batch.header->SessionId = session->SessionId;
+            batch.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
+            batch.header->ProcessCommandsBatchRequest->CommandCount = 1;
+            batch.data = (i % 2 ? beyond : atBound).lz4;
+            const std::string body = SignedBody(batch);
+            while (!stop) {
+                http.Post("/api/" + batch.method, body, "application/octet-stream");
+                ++posted;
+            }
+        });
+    while (posted.load() < senders) std::this_thread::yield();
+
+    httplib::Client http("127.0.0.1", peer.port());
+    http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
+    peers::PeerRequest sync;
+    sync.method = "SyncTime";
+    sync.header = std::make_shared<S::Request>();
+    const std::string body = SignedBody(sync);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto response = ResponseOf(http.Post("/api/SyncTime", body, "application/octet-stream"));
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!response || response->ResponseCode != S::ResponseCode::OK) {
+            state.SkipWithError("SyncTime failed");
+            break;
+        }
+    }
+    stop = true;
+    for (auto& thread : threads) thread.join();
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+}
+
+void BM_SyncTimeUnderHeavyBatches(benchmark::State& state) {
+    SyncTimeRoundTrips(state, 12);
+}
+
+void BM_SyncTimeAlone(benchmark::State& state) {
+    SyncTimeRoundTrips(state, 0);
+}
+
+BENCHMARK(BM_SyncTimeUnderHeavyBatches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncTimeAlone)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_WarmEngineMemory)->ArgName("warm_engines")->Arg(0)->Arg(32)->Iterations(1);
 

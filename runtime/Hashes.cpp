@@ -142,15 +142,28 @@ uint32_t Crc32Utf16Le(std::string_view utf8) {
     return Crc32(bytes);
 }
 
-std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {
-    std::array<uint8_t, 16> digest{};
+namespace {
+
+template <std::size_t N>
+std::array<uint8_t, N> Digest(const EVP_MD* md, std::span<const uint8_t> data, const char* name) {
+    std::array<uint8_t, N> digest{};
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     unsigned int len = 0;
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1 ||
         EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
         EVP_DigestFinal_ex(ctx.get(), digest.data(), &len) != 1 || len != digest.size())
-        throw std::runtime_error("MD5 digest failed");
+        throw std::runtime_error(std::string(name) + " digest failed");
     return digest;
+}
+
+}  // namespace
+
+std::array<uint8_t, 16> Md5(std::span<const uint8_t> data) {
+    return Digest<16>(EVP_md5(), data, "MD5");
+}
+
+std::array<uint8_t, 32> Sha256(std::span<const uint8_t> data) {
+    return Digest<32>(EVP_sha256(), data, "SHA-256");
 }
 
 std::array<uint8_t, 16> Md5(std::string_view data) {

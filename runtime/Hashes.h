@@ -18,6 +18,7 @@ uint32_t Crc32Utf16Le(std::string_view utf8);
 
 std::array<uint8_t, 16> Md5(std::span<const uint8_t> data);
 std::array<uint8_t, 16> Md5(std::string_view data);
+std::array<uint8_t, 32> Sha256(std::span<const uint8_t> data);
 // Lower-case hexadecimal of the digest.
 std::string Md5Hex(std::span<const uint8_t> data);
 std::string Md5Hex(std::string_view data);

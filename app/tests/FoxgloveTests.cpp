@@ -121,6 +121,7 @@ struct OutcomeCase {
     int exitCode;
     std::string out;
     std::string err;
+    bool damagedDatabase = false;  // the data folder starts with a command log SQLite cannot read
 };
 
 void PrintTo(const OutcomeCase& c, std::ostream* os) {
@@ -160,6 +161,14 @@ const OutcomeCase kOutcomeCases[] = {
      1,
      "[info] start-up list BaseTasks",
      "foxglove: the start-up did not complete within "},
+    {"SaysADamagedDatabaseWasKeptAside",
+     nullptr,
+     {"--seconds", "100"},
+     "scene Menu successfully loaded",
+     0,
+     "database.sqlite is damaged (",
+     "",
+     true},
 };
 
 TEST_P(StartUpOutcome, ExitsWithTheStartUpsOutcome) {
@@ -171,12 +180,18 @@ TEST_P(StartUpOutcome, ExitsWithTheStartUpsOutcome) {
         std::ofstream(content / "Config" / "SigningConfig.json", std::ios::trunc)
             << R"({"AuthKey": ")" << c.signingKey << R"("})";
     fs::create_directories(folder.path() / "data");
+    if (c.damagedDatabase)
+        std::ofstream(folder.path() / "data" / "database.sqlite", std::ios::binary) << std::string(4096, 'x');
 
     std::vector<std::string> args{"--content", content.string(), "--data", (folder.path() / "data").string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Ended run = RunFoxglove(args, c.stopAt, folder.path() / "stderr.txt");
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    if (c.damagedDatabase) {
+        EXPECT_NE(run.out.find("[error] SQLiteStorage: "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("and a new database is started"), std::string::npos) << run.out;
+    }
     if (c.err.empty()) {
         EXPECT_EQ(run.err.find("foxglove:"), std::string::npos) << run.err;
     } else {
@@ -210,6 +225,12 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
          {"[info] match started: ", "[info] match ended: ", "[info] match 1: ", "[info] stopped after "})
         EXPECT_NE(run.out.find(stage), std::string::npos) << stage << "\n" << run.out;
     EXPECT_EQ(run.out.find("match 2"), std::string::npos) << run.out;
+    // The back-end holds the host's report of the match before the end screens come.
+    const auto report = run.out.find("[info] match report ");
+    ASSERT_NE(report, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.find(':', report + 20), 10), ": 1 player") << run.out;
+    EXPECT_LT(report, run.out.find("[info] match ended: ")) << run.out;
+    EXPECT_EQ(run.out.find("not delivered"), std::string::npos) << run.out;
     // The summary once the battle is left for the menu.
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
 }
@@ -288,13 +309,39 @@ TEST(Foxglove, GoesBackToTheMenuWhenTheRoomServerDiesMidMatch) {
     EXPECT_NE(run.err.find("0 of 1 matches played"), std::string::npos) << run.err;
 }
 
-TEST(Foxglove, StartsTheEmbeddedRoomServer) {
+TEST(Foxglove, StartsTheEmbeddedRoomAndBundleServers) {
     TempFolder folder;
     fs::create_directories(folder.path() / "data");
     const Ended run = RunFoxglove({"--data", (folder.path() / "data").string(), "--seconds", "5"},
                                   std::nullopt, folder.path() / "stderr.txt");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("[info] embedded room server on 127.0.0.1:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[info] embedded bundle server peer on http://127.0.0.1:"), std::string::npos)
+        << run.out;
+}
+
+TEST(FoxgloveBundles, ServesUntilToldAndPacksTheSampleBundles) {
+    TempFolder folder;
+    const Ended served = RunFoxglove({"--port", "0"}, "listening on", folder.path() / "stderr.txt",
+                                     std::chrono::seconds(30), FOXGLOVE_BUNDLES);
+    EXPECT_EQ(served.exitCode, 0) << served.out << served.err;
+    EXPECT_NE(served.out.find("foxglove-bundles listening on http://127.0.0.1:"), std::string::npos)
+        << served.out;
+
+    const fs::path out = folder.path() / "bundles";
+    const Ended packed =
+        RunFoxglove({"pack", std::string(FOX_SOURCE_DIR) + "/content/bundle-sources", out.string()},
+                    std::nullopt, folder.path() / "stderr.txt", std::chrono::seconds(30), FOXGLOVE_BUNDLES);
+    EXPECT_EQ(packed.exitCode, 0) << packed.out << packed.err;
+    const fs::path content = fs::path(FOX_SOURCE_DIR) / "content";
+    for (const char* file :
+         {"bundles/1/AssetBundleManifest", "bundles/1/sample_range", "StreamingAssets/t_rifle_ar_albedo"})
+        EXPECT_EQ(FileText(folder.path() / file), FileText(content / file)) << file;
+    const Ended broken =
+        RunFoxglove({"pack", folder.path().string(), out.string()}, std::nullopt,
+                    folder.path() / "stderr.txt", std::chrono::seconds(30), FOXGLOVE_BUNDLES);
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_NE(broken.err.find("foxglove-bundles: cannot read"), std::string::npos) << broken.err;
 }
 
 TEST(FoxgloveRoom, PrintsItsPortAndStopsWhenTold) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,16 @@
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/protocol/configs/GameModeIds.h"
+#include "match-network/protocol/configs/MatchData.h"
+#include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "match-network/protocol/snapshots/ISnapshot.h"
+#include "match-network/protocol/snapshots/ModeSnapshotLists.h"
+#include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/backend/MatchReportStore.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
+#include "peers/room/match/MatchHostPlugin.h"
 #include "shared-logic/modules/statistics/StatisticsModule.h"
 #include "shared-logic/records/StatisticsModuleState.h"
 #include "shared-logic/records/UserProfile.h"
@@ -73,6 +82,36 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     ASSERT_TRUE(connection) << all();
     connection->MaxLoadingTime = 8;
 
+    // The host's last word on the match, once the actors hear of its end.
+    std::optional<matchnet::protocol::EndGame> outcome;
+    std::shared_ptr<matchnet::protocol::StatisticsDataSnapshot> counted;
+    std::optional<std::uint8_t> team;
+    const rt::Guid player = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>()->PlayerId();
+    for (int frame = 0; frame < 30 * 300 && !outcome; ++frame) {
+        run.Frame();
+        auto* host = run.host();
+        if (!host || !host->Announced()) continue;
+        outcome = host->Outcome();
+        auto match = core::ContainerHolder::Container()->Resolve<matchnet::match::MatchData>();
+        ASSERT_TRUE(match && match->ClientsData);
+        std::int32_t unit = -1;
+        for (std::size_t i = 0; i < match->ClientsData->size(); ++i) {
+            const auto& client = (*match->ClientsData)[i];
+            // The bots' ids are no player ids.
+            if (client && client->ClientId && rt::Guid::TryParse(*client->ClientId) == player) {
+                unit =
+                    static_cast<std::int32_t>(i) * matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
+                team = client->TeamIndex;
+            }
+        }
+        auto last = host->Snapshot(host->LastSnapshotNumber());
+        const auto* lists = dynamic_cast<const matchnet::protocol::ModeSnapshotLists*>(last.get());
+        ASSERT_TRUE(lists && lists->StatisticsSnapshot);
+        for (const auto& s : *lists->StatisticsSnapshot)
+            if (s && s->Id && s->Id->Id == unit) counted = s;
+    }
+    ASSERT_TRUE(outcome && team) << all();
+
     ASSERT_TRUE(run.RunUntilDone(300)) << all();
     EXPECT_EQ(run.game().MatchesEnded(), 1) << all();
     EXPECT_FALSE(run.log().Contains("MaxSceneLoadingTime")) << all();
@@ -94,6 +133,23 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     auto profile = shared::Serializer::Deserialize<S::UserProfile>(stored->Profile);
     EXPECT_EQ(profile->CommandSerialNumber, rules->CommandSerialNumber());
     EXPECT_EQ(MatchesPlayed(*profile), 1);
+
+    // The host's one report of the match: the one user's team, counts and result.
+    const auto reports = run.peers().backend()->matchReports().Store().Unspent(player);
+    ASSERT_EQ(reports.size(), 1u) << all();
+    const auto& report = reports[0].Report;
+    ASSERT_EQ(report.Participants.size(), 1u);
+    const auto& me = report.Participants[0];
+    EXPECT_EQ(me.PlayerId, player);
+    EXPECT_EQ(me.Team, *team);
+    EXPECT_EQ(me.Kills, counted ? counted->Kills.value_or(0) : 0);
+    EXPECT_EQ(me.Deaths, counted ? counted->Deaths.value_or(0) : 0);
+    EXPECT_EQ(me.Assists, counted ? counted->Assists.value_or(0) : 0);
+    const auto result = !outcome->WinTeam            ? shared::MatchResult::Draw
+                        : *outcome->WinTeam == *team ? shared::MatchResult::Win
+                                                     : shared::MatchResult::Lose;
+    EXPECT_EQ(me.Result, result);
+    EXPECT_NE(all().find("[info] match report " + report.MatchId + ": 1 player"), std::string::npos) << all();
 
     const std::string mode =
         GetParam() == matchnet::match::GameModeIds::PointCapture ? "control points" : "team deathmatch";

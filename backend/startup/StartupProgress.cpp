@@ -4,6 +4,7 @@
 
 #include "backend/login/LoginService.h"
 #include "backend/requests/RequestQueue.h"
+#include "backend/save/sqlite/Storage.h"
 #include "core/di/ContainerHolder.h"
 #include "core/startup/InitializerBase.h"
 #include "engine/time/Time.h"
@@ -59,7 +60,9 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
     } else if (type == engine::LogType::Exception && !complete()) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
         Print(true, core::StartUpOutcome::ThrewError(m));
-    } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation)) {
+    } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation) ||
+               m.ends_with(SaveSystem::SQLiteStorage::Storage::kKeptAsideLineEnd)) {
+        // The player's unsent commands may be in the database kept aside: say where it went.
         Print(true, m);
     } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||

@@ -1,6 +1,7 @@
 #include "content/prefabs/BattlePrefabs.h"
 
 #include "content/prefabs/CameraPrefabs.h"
+#include "content/prefabs/CharacterModels.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
@@ -480,11 +481,8 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/Consumable/Models/CONS_FAK.1_HP", [](engine::GameObject& root) {
         engine::GameObject::Create("Kit", root.transform());
     });
-    resources.RegisterPrefab("Prefabs/Unit/Models/Armature", [](engine::GameObject& root) {
-        auto* hips = engine::GameObject::Create("Hips", root.transform());
-        auto* spine = engine::GameObject::Create("Spine", hips->transform());
-        engine::GameObject::Create("Head", spine->transform());
-    });
+    resources.RegisterPrefab("Prefabs/Unit/Models/Armature",
+                             [](engine::GameObject& root) { BuildArmatureBones(*root.transform()); });
 
     RegisterWeaponPrefabs(resources);
 

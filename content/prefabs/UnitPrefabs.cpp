@@ -21,6 +21,7 @@
 #include "battle/weapons/damage/DamageViews.h"
 #include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/views/WeaponItemViews.h"
+#include "content/prefabs/CharacterModels.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -368,12 +369,7 @@ void BuildCameraHost(engine::GameObject& root) {
 void RegisterUnitPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(battle::UnitConstructionGameContextService::UnitRootPath, BuildUnitRoot);
     resources.RegisterPrefab(battle::UnitConstructionGameContextService::CameraHostPath, BuildCameraHost);
-    // The worn equipment's models behind the reference assets "Prefabs/Equipment/<name>": bare parts
-    // until the equipment is given its looks.
-    for (const char* name : {"BOOTS_RUNNER", "HELMET_SCOUT", "VEST_GUARD", "VEST_PLATE"})
-        resources.RegisterPrefab(
-            std::string("Prefabs/Equipment/Models/") + name,
-            [](engine::GameObject& root) { engine::GameObject::Create("Mesh", root.transform()); });
+    RegisterEquipmentModels(resources);
 }
 
 }  // namespace fox::content

@@ -1,11 +1,15 @@
 #include "content/prefabs/WeaponPrefabs.h"
 
+#include <functional>
 #include <string>
 
 #include "battle/aim/rails/AimTargetViews.h"
 #include "battle/weapons/WeaponViews.h"
 #include "battle/weapons/views/WeaponItemViews.h"
+#include "content/prefabs/ModelMeshes.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "ui/markers/SceneMarkerViews.h"
@@ -14,8 +18,129 @@ namespace fox::content {
 namespace {
 
 using battle::weapons::AdjustmentPointType;
+using engine::Color;
+using engine::Vector3;
+using meshes::Pattern;
 
-engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::Vector3 at) {
+// How a weapon looks: its body (textured and tinted), its metal parts and its magazine, each a set of
+// shapes around the model's origin (barrel along +z, up +y).
+struct Look {
+    Color tint;
+    Pattern pattern;
+    Color light, dark;
+    Color metal;
+    std::function<void(engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine)> shapes;
+};
+
+constexpr Color kSteel{0.22f, 0.23f, 0.25f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+void Box(engine::Mesh& mesh, Vector3 center, Vector3 size) {
+    meshes::AddBox(mesh, center, size, kWhite);
+}
+void Tube(engine::Mesh& mesh, Vector3 from, Vector3 to, float radius) {
+    meshes::AddCylinder(mesh, from, to, radius, 12, kWhite);
+}
+
+void AddRenderer(engine::GameObject& object, const engine::Mesh& mesh,
+                 std::vector<std::shared_ptr<engine::Material>> materials) {
+    object.AddComponent<engine::MeshFilter>()->sharedMesh = mesh;
+    object.AddComponent<engine::MeshRenderer>()->set_sharedMaterials(std::move(materials));
+}
+
+// The visible model: body and metal as two sub-meshes of one mesh on "Model", the magazine's mesh on
+// the magazine.
+void BuildLooks(engine::GameObject& root, const char* name, const Look& look) {
+    engine::Mesh body, metal, magazine;
+    look.shapes(body, metal, magazine);
+    engine::Mesh model;
+    model.name = name;
+    meshes::AddSubMesh(model, body);
+    meshes::AddSubMesh(model, metal);
+    auto* pattern = meshes::PatternTexture(root, look.pattern, look.light, look.dark, name);
+    AddRenderer(*engine::GameObject::Create("Model", root.transform()), model,
+                {meshes::Standard(look.tint, pattern), meshes::Standard(look.metal)});
+    if (magazine.vertices.empty()) return;
+    engine::Transform* holder = root.transform()->Find("Magazine");
+    engine::Mesh magazineMesh;
+    meshes::AddSubMesh(magazineMesh, magazine);
+    AddRenderer(holder ? *holder->gameObject() : root, magazineMesh, {meshes::Standard(look.metal)});
+}
+
+// A long gun: receiver, stock, grip, barrel and rail; `extra` adds what sets it apart.
+Look LongGun(Color tint, Pattern pattern, Color dark, float receiver, float stock, float barrelEnd,
+             std::function<void(engine::Mesh&, engine::Mesh&, engine::Mesh&)> extra) {
+    return {tint,
+            pattern,
+            kWhite,
+            dark,
+            kSteel,
+            [=](engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine) {
+                Box(body, {0, 0.02f, 0.02f}, {0.06f, 0.09f, receiver});
+                Box(body, {0, -0.005f, -receiver / 2 - stock / 2 + 0.02f}, {0.05f, 0.11f, stock});
+                Box(body, {0, -0.075f, -0.1f}, {0.04f, 0.1f, 0.05f});
+                Tube(metal, {0, 0.03f, receiver / 2}, {0, 0.03f, barrelEnd}, 0.012f);
+                Box(metal, {0, 0.075f, 0.02f}, {0.028f, 0.02f, receiver * 0.9f});
+                extra(body, metal, magazine);
+            }};
+}
+
+Look LookOf(std::string_view name) {
+    if (name == "RIFLE_AR")
+        return LongGun({0.45f, 0.5f, 0.32f, 1}, Pattern::Camouflage, {0.62f, 0.6f, 0.45f, 1}, 0.36f, 0.24f,
+                       0.46f, [](engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine) {
+                           Box(body, {0, 0.025f, 0.27f}, {0.065f, 0.065f, 0.17f});
+                           Box(metal, {0, 0.07f, 0.33f}, {0.012f, 0.05f, 0.012f});
+                           Box(magazine, {0, -0.04f, 0.06f}, {0.035f, 0.13f, 0.07f});
+                       });
+    if (name == "SMG_VIPER")
+        return LongGun({0.28f, 0.28f, 0.3f, 1}, Pattern::Grain, {0.7f, 0.7f, 0.7f, 1}, 0.28f, 0.16f, 0.3f,
+                       [](engine::Mesh&, engine::Mesh& metal, engine::Mesh& magazine) {
+                           Tube(metal, {0, 0.03f, 0.14f}, {0, 0.03f, 0.24f}, 0.022f);
+                           Box(magazine, {0, -0.06f, 0.06f}, {0.03f, 0.17f, 0.045f});
+                       });
+    if (name == "SHOTGUN_BREAKER")
+        return LongGun({0.55f, 0.35f, 0.2f, 1}, Pattern::Stripes, {0.7f, 0.55f, 0.4f, 1}, 0.26f, 0.3f, 0.5f,
+                       [](engine::Mesh& body, engine::Mesh& metal, engine::Mesh&) {
+                           Tube(metal, {0, 0.0f, 0.12f}, {0, 0.0f, 0.42f}, 0.014f);
+                           Box(body, {0, 0.0f, 0.26f}, {0.055f, 0.05f, 0.16f});
+                       });
+    if (name == "SNIPER_LONGBOW")
+        return LongGun({0.3f, 0.36f, 0.3f, 1}, Pattern::Camouflage, {0.55f, 0.6f, 0.5f, 1}, 0.4f, 0.28f, 0.6f,
+                       [](engine::Mesh&, engine::Mesh& metal, engine::Mesh& magazine) {
+                           Tube(metal, {0, 0.115f, -0.16f}, {0, 0.115f, 0.14f}, 0.024f);
+                           Box(metal, {0, 0.095f, -0.08f}, {0.02f, 0.03f, 0.02f});
+                           Box(metal, {0, 0.095f, 0.07f}, {0.02f, 0.03f, 0.02f});
+                           Box(magazine, {0, -0.03f, 0.05f}, {0.035f, 0.07f, 0.08f});
+                       });
+    if (name == "PISTOL_HORNET" || name == "PISTOL_WARDEN") {
+        const bool hornet = name == "PISTOL_HORNET";
+        return {hornet ? Color{0.75f, 0.62f, 0.4f, 1} : Color{0.32f, 0.32f, 0.34f, 1},
+                Pattern::Grain,
+                kWhite,
+                {0.75f, 0.75f, 0.75f, 1},
+                hornet ? kSteel : Color{0.5f, 0.52f, 0.55f, 1},
+                [](engine::Mesh& body, engine::Mesh& metal, engine::Mesh&) {
+                    Box(metal, {0, 0.03f, 0.02f}, {0.034f, 0.04f, 0.2f});
+                    Tube(metal, {0, 0.03f, 0.12f}, {0, 0.03f, 0.135f}, 0.008f);
+                    Box(body, {0, 0.0f, 0.015f}, {0.032f, 0.025f, 0.18f});
+                    Box(body, {0, -0.06f, -0.055f}, {0.032f, 0.1f, 0.05f});
+                }};
+    }
+    // The knife: blade, guard and handle.
+    return {{0.2f, 0.2f, 0.2f, 1},
+            Pattern::Grain,
+            kWhite,
+            {0.6f, 0.6f, 0.6f, 1},
+            {0.78f, 0.8f, 0.83f, 1},
+            [](engine::Mesh& body, engine::Mesh& metal, engine::Mesh&) {
+                Box(metal, {0, 0.0f, 0.1f}, {0.006f, 0.035f, 0.16f});
+                Box(metal, {0, 0.0f, 0.02f}, {0.02f, 0.06f, 0.012f});
+                Box(body, {0, -0.005f, -0.035f}, {0.025f, 0.03f, 0.1f});
+            }};
+}
+
+engine::GameObject* PlacedChild(const char* name, engine::GameObject& parent, engine::Vector3 at) {
     auto* child = engine::GameObject::Create(name, parent.transform());
     child->transform()->set_localPosition(at);
     return child;
@@ -24,7 +149,7 @@ engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::
 // A capsule along the barrel, off until the body drops the gun.
 template <class TView>
 void Collider(const char* name, engine::GameObject& root, engine::Vector3 at, float length) {
-    auto* object = Child(name, root, at);
+    auto* object = PlacedChild(name, root, at);
     auto* capsule = object->AddComponent<engine::CapsuleCollider>();
     capsule->set_height(length);
     capsule->set_radius(0.04f);
@@ -34,7 +159,7 @@ void Collider(const char* name, engine::GameObject& root, engine::Vector3 at, fl
 
 void SightPoint(const char* name, engine::GameObject& root, engine::Vector3 at, std::int32_t index,
                 AdjustmentPointType type) {
-    auto* point = Child(name, root, at)->AddComponent<battle::weapons::SightAdjustmentView>();
+    auto* point = PlacedChild(name, root, at)->AddComponent<battle::weapons::SightAdjustmentView>();
     point->_Index = index;
     point->_AdjustmentPointType = type;
 }
@@ -48,11 +173,12 @@ void BuildGun(engine::GameObject& root, std::int32_t gunId, float length, bool p
     Collider<battle::weapons::FrontColliderView>("FrontCollider", root, {0, 0, length / 2}, length / 3);
     SightPoint("SightRear", root, {0, 0.05f, -length / 4}, 0, AdjustmentPointType::Base);
     SightPoint("SightFront", root, {0, 0.05f, length / 2}, 1, AdjustmentPointType::Base);
-    Child("AimInertiaPivot", root, {0, 0, -length / 3})->AddComponent<battle::aim::AimInertiaPivotView>();
-    Child("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
-    Child("Magazine", root, {0, -0.08f, 0})->AddComponent<battle::weapons::MagazinePartView>();
-    Child("AmmoText", root, {0, 0.08f, 0})->AddComponent<battle::weapons::AmmoTextView>();
-    auto* grip = Child("Grip", root, {0, -0.05f, 0})->AddComponent<ui::IKWeaponView>();
+    PlacedChild("AimInertiaPivot", root, {0, 0, -length / 3})
+        ->AddComponent<battle::aim::AimInertiaPivotView>();
+    PlacedChild("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
+    PlacedChild("Magazine", root, {0, -0.08f, 0})->AddComponent<battle::weapons::MagazinePartView>();
+    PlacedChild("AmmoText", root, {0, 0.08f, 0})->AddComponent<battle::weapons::AmmoTextView>();
+    auto* grip = PlacedChild("Grip", root, {0, -0.05f, 0})->AddComponent<ui::IKWeaponView>();
     grip->SetLink(WeaponGripLink());
     if (pistol) root.AddComponent<battle::weapons::PistolView>()->Validate();
     gun->Validate();
@@ -60,9 +186,11 @@ void BuildGun(engine::GameObject& root, std::int32_t gunId, float length, bool p
 
 void Register(engine::ResourceStore& resources, const char* name, std::int32_t gunId, float length,
               bool pistol) {
-    resources.RegisterPrefab(
-        std::string("Prefabs/Weapons/Models/") + name,
-        [gunId, length, pistol](engine::GameObject& root) { BuildGun(root, gunId, length, pistol); });
+    resources.RegisterPrefab(std::string("Prefabs/Weapons/Models/") + name,
+                             [name, gunId, length, pistol](engine::GameObject& root) {
+                                 BuildGun(root, gunId, length, pistol);
+                                 BuildLooks(root, name, LookOf(name));
+                             });
 }
 
 }  // namespace
@@ -80,8 +208,9 @@ void RegisterWeaponPrefabs(engine::ResourceStore& resources) {
     Register(resources, "PISTOL_HORNET", 5, 0.25f, true);
     Register(resources, "PISTOL_WARDEN", 6, 0.25f, true);
     resources.RegisterPrefab("Prefabs/Weapons/Models/KNIFE_FANG", [](engine::GameObject& root) {
-        Child("Blade", root, {0, 0, 0.1f});
+        PlacedChild("Blade", root, {0, 0, 0.1f});
         root.AddComponent<ui::KnifeView>()->Validate();
+        BuildLooks(root, "KNIFE_FANG", LookOf("KNIFE_FANG"));
     });
 }
 

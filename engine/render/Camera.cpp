@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/SceneRasterizer.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::engine {
@@ -32,8 +33,11 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
 }
 
 void Camera::Render() {
-    if (RenderTexture* target = target_.get()) target->Clear(background_);
     ++render_count_;
+    RenderTexture* target = target_.get();
+    if (!target) return;  // headless there is no screen to draw on
+    target->Clear(background_);
+    RasterizeScene(*this, *target);
 }
 
 Camera* Camera::main() {

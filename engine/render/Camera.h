@@ -3,14 +3,16 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
 
 namespace fox::engine {
 
 // A camera as the engine's projection state: field of view, clip planes, aspect and target.
-// Headless, rendering fills the target with the background colour and counts the renders; what
-// code reads (matrices, frustum, pixel size) is exact.
+// Rendering fills the target with the background colour and draws the scene into it on the CPU
+// (engine/render/SceneRasterizer.h); renders are counted. What code reads (matrices, frustum,
+// pixel size) is exact.
 class Camera final : public Behaviour {
     FOX_CLASS(Camera, "Engine.Camera", Behaviour)
 public:
@@ -38,6 +40,9 @@ public:
     // The layers the camera draws, one bit per layer; everything by default.
     int cullingMask() const { return culling_mask_; }
     void set_cullingMask(int mask) { culling_mask_ = mask; }
+    // The physical lens's shift, as state: the projection does not use it.
+    Vector2 lensShift() const { return lens_shift_; }
+    void set_lensShift(Vector2 shift) { lens_shift_ = shift; }
     Color backgroundColor() const { return background_; }
     void set_backgroundColor(const Color& c) { background_ = c; }
 
@@ -52,7 +57,8 @@ public:
     // (0, 0) bottom left to (1, 1) top right of the view; z is the distance in front of the camera.
     Vector3 WorldToViewportPoint(const Vector3& position) const;
 
-    // Renders once into the target (the screen when none).
+    // Renders once into the target, also while the camera is disabled; without a target (the
+    // screen, which a headless run has not) only the count moves.
     void Render();
     int renderCount() const { return render_count_; }
 
@@ -68,6 +74,7 @@ private:
     float aspect_ = 1.0f;
     bool aspect_set_ = false;
     int culling_mask_ = -1;
+    Vector2 lens_shift_{0, 0};
     Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
     Ref<RenderTexture> target_;
     int render_count_ = 0;

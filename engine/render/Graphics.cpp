@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,45 @@ ShaderPass FindPass(std::string_view shaderName) {
 }
 int Texel(float coordinate, int size) {
     return std::clamp(static_cast<int>(coordinate * static_cast<float>(size)), 0, size - 1);
+}
+// The source texels under destination texel i of `to` along one axis: the texels it covers when
+// shrinking, the nearest one otherwise.
+void Span(int i, int from, int to, int& first, int& end) {
+    if (from <= to) {
+        first = Texel((static_cast<float>(i) + 0.5f) / static_cast<float>(to), from);
+        end = first + 1;
+        return;
+    }
+    const auto scaled = [&](int k) { return static_cast<int>(static_cast<std::int64_t>(k) * from / to); };
+    first = scaled(i);
+    end = std::max(scaled(i + 1), first + 1);
+}
+// A plain copy: a shrinking axis averages the covered texels (a box filter), a growing one takes
+// the nearest.
+void Copy(const RenderTexture& src, RenderTexture& dest) {
+    const int sw = src.width(), sh = src.height(), dw = dest.width(), dh = dest.height();
+    if (sw == 0 || sh == 0) {
+        dest.Clear(Color());
+        return;
+    }
+    for (int y = 0; y < dh; ++y) {
+        int y0, y1;
+        Span(y, sh, dh, y0, y1);
+        for (int x = 0; x < dw; ++x) {
+            int x0, x1;
+            Span(x, sw, dw, x0, x1);
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const Color32 c = src.GetPixel32(sx, sy);
+                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                }
+            }
+            const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+            auto mean = [&](int k) { return static_cast<std::uint8_t>((sum[k] + n / 2) / n); };
+            dest.SetPixel32(x, y, Color32(mean(0), mean(1), mean(2), mean(3)));
+        }
+    }
 }
 }  // namespace
 
@@ -71,12 +111,21 @@ void Graphics::Blit(RenderTexture* source, RenderTexture* dest, Material* materi
         material->SetTexture("_MainTex", const_cast<Object*>(from));
         pass = FindPass(material->shaderName());
     }
+    if (!pass) {
+        if (const auto* src = dynamic_cast<const RenderTexture*>(from)) {
+            Copy(*src, *dest);
+        } else {
+            dest->Clear(Color());
+        }
+        if (material && before) material->SetTexture("_MainTex", source);
+        return;
+    }
     const int w = dest->width(), h = dest->height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const Vector2 uv{(static_cast<float>(x) + 0.5f) / static_cast<float>(w),
                              (static_cast<float>(y) + 0.5f) / static_cast<float>(h)};
-            dest->SetPixel32(x, y, Color32(pass ? pass(*material, uv) : Sample(from, uv)));
+            dest->SetPixel32(x, y, Color32(pass(*material, uv)));
         }
     }
     if (material && before) material->SetTexture("_MainTex", source);

@@ -22,8 +22,9 @@ class Graphics {
 public:
     // Draws `source` into `dest` through the material: the source becomes the material's "_MainTex"
     // and each pixel is the pass registered for the material's shader. Without a material or a pass
-    // the source is copied (scaled to the destination's size; no source leaves transparent black).
-    // Without a destination nothing is drawn.
+    // the source is copied to the destination's size: along an axis that shrinks each pixel is the
+    // mean of the source texels it covers (a box filter), along one that grows the nearest texel; no
+    // source leaves transparent black. Without a destination nothing is drawn.
     static void Blit(RenderTexture* source, RenderTexture* dest, Material* material = nullptr);
     // Process-wide, by shader name; an empty pass removes the name's.
     static void SetShaderPass(std::string_view shaderName, ShaderPass pass);

@@ -5,17 +5,21 @@
 
 namespace fox::engine {
 
-Bounds Renderer::bounds() const {
+Bounds Renderer::WorldBoundsOf(const Bounds& local) const {
     const Transform* t = transform();
-    if (!t) return local_bounds_;
+    if (!t) return local;
     const Matrix4x4 m = t->localToWorldMatrix();
-    const Vector3 lo = local_bounds_.min(), hi = local_bounds_.max();
+    const Vector3 lo = local.min(), hi = local.max();
     Bounds out(m.MultiplyPoint3x4(lo), Vector3(0, 0, 0));
     for (int i = 1; i < 8; ++i) {
         Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
         out.Encapsulate(m.MultiplyPoint3x4(corner));
     }
     return out;
+}
+
+Bounds Renderer::bounds() const {
+    return WorldBoundsOf(local_bounds_);
 }
 
 void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
@@ -36,6 +40,18 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 std::shared_ptr<Material> Renderer::material() {
     const auto& all = materials();
     return all.empty() ? nullptr : all[0];
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (block.isEmpty()) {
+        property_block_.reset();
+    } else {
+        property_block_ = block;
+    }
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const {
+    out = property_block_.value_or(MaterialPropertyBlock());
 }
 
 }  // namespace fox::engine

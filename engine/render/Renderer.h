@@ -1,17 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
 
 namespace fox::engine {
 
 class Material;
 
-// Something drawn: its box in its own space (what a mesh would give) and its materials. Headless
-// nothing is drawn; visibility tests read `bounds`, colour code reads the materials.
+// Where a renderer's ambient light comes from, numbered as the engine numbers it. Headless,
+// custom-provided probes are the first spherical-harmonics set of its property block; the others
+// get the flat ambient light.
+enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2, CustomProvided = 4 };
+
+// Something drawn: its box in its own space and its materials. The base class draws nothing
+// (visibility tests read `bounds`, colour code reads the materials); MeshRenderer and
+// SkinnedMeshRenderer are what cameras draw.
 class Renderer : public Component {
     FOX_CLASS(Renderer, "Engine.Renderer", Component)
 public:
@@ -21,7 +29,9 @@ public:
         : Component(other),
           enabled_(other.enabled_),
           local_bounds_(other.local_bounds_),
-          materials_(other.materials_) {}
+          materials_(other.materials_),
+          light_probe_usage_(other.light_probe_usage_),
+          property_block_(other.property_block_) {}
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool value) { enabled_ = value; }
@@ -29,8 +39,8 @@ public:
     // The box in the object's own space; a unit cube at the origin by default.
     const Bounds& localBounds() const { return local_bounds_; }
     void set_localBounds(const Bounds& b) { local_bounds_ = b; }
-    // The world-space box around the transformed local box.
-    Bounds bounds() const;
+    // The world-space box around what is drawn (here: the transformed local box).
+    virtual Bounds bounds() const;
 
     // The materials as assigned, possibly shared with other renderers.
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
@@ -41,11 +51,25 @@ public:
     const std::vector<std::shared_ptr<Material>>& materials();
     std::shared_ptr<Material> material();
 
+    LightProbeUsage lightProbeUsage() const { return light_probe_usage_; }
+    void set_lightProbeUsage(LightProbeUsage usage) { light_probe_usage_ = usage; }
+    // The block is copied; an empty one clears it.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    bool HasPropertyBlock() const { return property_block_.has_value(); }
+    // The renderer's block, or an empty one.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const;
+
+protected:
+    // The world box around a local box under this object's transform.
+    Bounds WorldBoundsOf(const Bounds& local) const;
+
 private:
     bool enabled_ = true;
     bool own_materials_ = false;
     Bounds local_bounds_{Vector3(0, 0, 0), Vector3(1, 1, 1)};
     std::vector<std::shared_ptr<Material>> materials_;
+    LightProbeUsage light_probe_usage_ = LightProbeUsage::BlendProbes;
+    std::optional<MaterialPropertyBlock> property_block_;
 };
 
 }  // namespace fox::engine

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/resources/Resources.h"
@@ -25,7 +26,25 @@ rt::ClientLocal<std::map<int, float>>& GlobalFloats() {
     static rt::ClientLocal<std::map<int, float>> floats;
     return floats;
 }
+rt::ClientLocal<std::set<std::string, std::less<>>>& GlobalKeywords() {
+    static rt::ClientLocal<std::set<std::string, std::less<>>> keywords;
+    return keywords;
+}
 }  // namespace
+
+void Shader::EnableKeyword(std::string_view keyword) {
+    GlobalKeywords()->emplace(keyword);
+}
+
+void Shader::DisableKeyword(std::string_view keyword) {
+    auto& keywords = GlobalKeywords().Get();
+    if (auto it = keywords.find(keyword); it != keywords.end()) keywords.erase(it);
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) {
+    const auto& keywords = GlobalKeywords().Get();
+    return keywords.find(keyword) != keywords.end();
+}
 
 void Shader::SetGlobalFloat(int id, float value) {
     GlobalFloats().Get()[id] = value;

@@ -37,6 +37,11 @@ public:
     static float GetGlobalFloat(int id);
     static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
 
+    // Global keywords that switch shader variants; headless they are state kept per client.
+    static void EnableKeyword(std::string_view keyword);
+    static void DisableKeyword(std::string_view keyword);
+    static bool IsKeywordEnabled(std::string_view keyword);
+
 private:
     std::string shader_name_;
     std::vector<std::string> property_names_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/log/Debug.h"
 #include "engine/render/ImageConversion.h"
@@ -67,6 +68,12 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool) {
     }
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromPNG(std::span<const std::uint8_t> png, std::string* error) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage(png, error)) return nullptr;
+    return texture;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     const int channels = format_ == TextureFormat::RGB24 ? 3 : 4;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
@@ -82,6 +89,27 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
         }
     }
     return ImageConversion::EncodePNG(width_, height_, channels, rows);
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> png, std::string* error) {
+    const auto image = ImageConversion::DecodePNG(png, error);
+    if (!image) return false;
+    if (image->width > kMaxSize || image->height > kMaxSize) {
+        if (error) *error = "larger than " + std::to_string(kMaxSize) + " pixels a side";
+        return false;
+    }
+    width_ = image->width;
+    height_ = image->height;
+    format_ = TextureFormat::RGBA32;
+    data_.resize(image->pixels.size());
+    // The file's rows run from the top; the texture's from the bottom.
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* from = image->pixels.data() + static_cast<std::size_t>(height_ - 1 - y) * row;
+        std::copy(from, from + row,
+                  data_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
+    }
+    return true;
 }
 
 }  // namespace fox::engine

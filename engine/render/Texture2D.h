@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -40,6 +42,12 @@ public:
     std::span<const std::uint8_t> GetRawTextureData() const { return data_; }
     // PNG of the image (RGB for RGB24, else RGBA), top row first as image files are.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // Replaces the image with a PNG's, resized to it, in RGBA32; false (the image kept, `error` set)
+    // when the data is no readable PNG or is larger than kMaxSize a side.
+    bool LoadImage(std::span<const std::uint8_t> png, std::string* error = nullptr);
+    // A new RGBA texture of a PNG's image, as LoadImage reads it; null when it does not read.
+    static std::shared_ptr<Texture2D> FromPNG(std::span<const std::uint8_t> png,
+                                              std::string* error = nullptr);
 
 private:
     int MipLevelsBelow() const;

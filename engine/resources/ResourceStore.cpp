@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 
@@ -151,38 +150,15 @@ Object* ResourceStore::LoadData(const std::string& path, const fs::path& file, c
         engine_.console().Log(LogType::Error, "Resources: cannot read " + path);
         return nullptr;
     }
-    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-    if (data.is_discarded()) {
-        engine_.console().Log(LogType::Error, "Resources: " + path + " is not valid JSON");
-        return nullptr;
-    }
     const rt::Type& so = rt::TypeOf<ScriptableObject>();
-    const rt::Type* assetType = nullptr;
-    if (data.is_object() && data.contains("$type")) {
-        const auto& name = data["$type"];
-        assetType = name.is_string() ? rt::Type::Find(name.get<std::string>()) : nullptr;
-        if (!assetType || !so.IsAssignableFrom(*assetType) || !assetType->HasFactory()) {
-            engine_.console().Log(LogType::Error,
-                                  "Resources: " + path + " names no data asset type: " + name.dump());
-            return nullptr;
-        }
-        data.erase("$type");
-    } else if (so.IsAssignableFrom(type) && type.HasFactory()) {
-        assetType = &type;
-    } else {
+    const rt::Type* fallback = so.IsAssignableFrom(type) && type.HasFactory() ? &type : nullptr;
+    std::string error;
+    ScriptableObject* adopted =
+        ScriptableObject::FromJson(text, LastSegment(path), fallback, path, engine_, error);
+    if (!adopted) {
+        if (!error.empty()) engine_.console().Log(LogType::Error, "Resources: " + error);
         return nullptr;  // plain JSON: a text asset at most
     }
-    auto obj = std::dynamic_pointer_cast<ScriptableObject>(assetType->CreateInstance());
-    if (!obj) return nullptr;
-    obj->set_name(LastSegment(path));
-    try {
-        obj->ReadJson(data);
-    } catch (const std::exception& e) {
-        engine_.console().Log(LogType::Error, "Resources: cannot read " + path + ": " + e.what());
-        return nullptr;
-    }
-    obj->set_source(std::make_shared<const nlohmann::json>(std::move(data)));
-    ScriptableObject* adopted = ScriptableObject::Adopt(std::move(obj), &engine_);
     cache_[key] = Ref<Object>(adopted);
     return type.IsAssignableFrom(adopted->GetType()) ? adopted : nullptr;
 }

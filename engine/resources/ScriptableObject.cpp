@@ -39,6 +39,43 @@ ScriptableObject* ScriptableObject::Adopt(std::shared_ptr<ScriptableObject> obj,
     return so;
 }
 
+ScriptableObject* ScriptableObject::FromJson(std::string_view text, std::string name,
+                                             const rt::Type* fallback, std::string_view where, Engine& engine,
+                                             std::string& error) {
+    error.clear();
+    nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    if (data.is_discarded()) {
+        error = std::string(where) + " is not valid JSON";
+        return nullptr;
+    }
+    const rt::Type& so = rt::TypeOf<ScriptableObject>();
+    const rt::Type* assetType = nullptr;
+    if (data.is_object() && data.contains("$type")) {
+        const auto& typeName = data["$type"];
+        assetType = typeName.is_string() ? rt::Type::Find(typeName.get<std::string>()) : nullptr;
+        if (!assetType || !so.IsAssignableFrom(*assetType) || !assetType->HasFactory()) {
+            error = std::string(where) + " names no data asset type: " + typeName.dump();
+            return nullptr;
+        }
+        data.erase("$type");
+    } else if (fallback && so.IsAssignableFrom(*fallback) && fallback->HasFactory()) {
+        assetType = fallback;
+    } else {
+        return nullptr;
+    }
+    auto obj = std::dynamic_pointer_cast<ScriptableObject>(assetType->CreateInstance());
+    if (!obj) return nullptr;
+    obj->set_name(std::move(name));
+    try {
+        obj->ReadJson(data);
+    } catch (const std::exception& e) {
+        error = "cannot read " + std::string(where) + ": " + e.what();
+        return nullptr;
+    }
+    obj->set_source(std::make_shared<const nlohmann::json>(std::move(data)));
+    return Adopt(std::move(obj), &engine);
+}
+
 std::shared_ptr<Object> ScriptableObject::CloneLoose() const {
     if (clone_) return clone_(*this);
     auto copy = std::dynamic_pointer_cast<ScriptableObject>(GetType().CreateInstance());

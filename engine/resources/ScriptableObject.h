@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -35,6 +37,11 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // A data asset of the class the JSON text names in "$type", else of `fallback` when that is a
+    // data asset class, owned by `engine`. Null with `error` saying why (naming the text `where`) when
+    // the text cannot be read; null with `error` empty when it names no class and there is no fallback.
+    static ScriptableObject* FromJson(std::string_view text, std::string name, const rt::Type* fallback,
+                                      std::string_view where, Engine& engine, std::string& error);
     // For the resource store: takes ownership, then Awake and OnEnable.
     static ScriptableObject* Adopt(std::shared_ptr<ScriptableObject> obj, Engine* engine = nullptr);
     void set_source(std::shared_ptr<const nlohmann::json> source) { source_ = std::move(source); }

@@ -10,11 +10,54 @@ namespace fox::engine {
 
 SceneSystem::SceneSystem(Engine& engine) : engine_(engine) {}
 
+namespace {
+
+std::string SceneName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
 int SceneSystem::Register(std::string path, SceneBuilder builder) {
-    std::string name = path;
-    if (size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    std::string name = SceneName(path);
     catalog_.push_back(Entry{std::move(path), std::move(name), std::move(builder)});
     return static_cast<int>(catalog_.size()) - 1;
+}
+
+void SceneSystem::RegisterDataBuilder(std::string name, DataSceneBuilder builder) {
+    if (builder) {
+        data_builders_[std::move(name)] = std::move(builder);
+    } else {
+        data_builders_.erase(name);
+    }
+}
+
+const DataSceneBuilder* SceneSystem::FindDataBuilder(std::string_view name) const {
+    const auto it = data_builders_.find(name);
+    return it == data_builders_.end() ? nullptr : &it->second;
+}
+
+int SceneSystem::AddStreamedScene(std::string path, SceneBuilder builder) {
+    std::string name = SceneName(path);
+    const int id = next_streamed_++;
+    streamed_.emplace(id, Entry{std::move(path), std::move(name), std::move(builder)});
+    return id;
+}
+
+void SceneSystem::RemoveStreamedScene(int id) {
+    streamed_.erase(id);
+}
+
+bool SceneSystem::HasStreamedScene(std::string_view nameOrPath) const {
+    return FindStreamed(nameOrPath) != nullptr;
+}
+
+const SceneSystem::Entry* SceneSystem::FindStreamed(std::string_view nameOrPath) const {
+    for (const auto& [id, entry] : streamed_) {
+        if (entry.path == nameOrPath || entry.name == nameOrPath) return &entry;
+    }
+    return nullptr;
 }
 
 std::string SceneSystem::GetScenePathByBuildIndex(int buildIndex) const {
@@ -48,11 +91,13 @@ void SceneSystem::LogMissing(int buildIndex) const {
 
 void SceneSystem::LoadScene(std::string_view name, LoadSceneMode mode) {
     int index = Resolve(name);
-    if (index < 0) {
-        LogMissing(name);
-        return;
-    }
-    LoadScene(index, mode);
+    if (index >= 0) return LoadScene(index, mode);
+    const Entry* streamed = FindStreamed(name);
+    if (!streamed) return LogMissing(name);
+    Request r;
+    r.streamed = *streamed;
+    r.mode = mode;
+    sync_.push_back(std::move(r));
 }
 
 void SceneSystem::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -68,11 +113,19 @@ void SceneSystem::LoadScene(int buildIndex, LoadSceneMode mode) {
 
 std::shared_ptr<AsyncOperation> SceneSystem::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     int index = Resolve(name);
-    if (index < 0) {
+    if (index >= 0) return LoadSceneAsync(index, mode);
+    const Entry* streamed = FindStreamed(name);
+    if (!streamed) {
         LogMissing(name);
         return nullptr;
     }
-    return LoadSceneAsync(index, mode);
+    Request r;
+    r.streamed = *streamed;
+    r.mode = mode;
+    r.op = std::make_shared<AsyncOperation>();
+    auto op = r.op;
+    queue_.push_back(std::move(r));
+    return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneSystem::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -188,9 +241,11 @@ void SceneSystem::MoveGameObjectToScene(GameObject* go, Scene scene) {
     engine_.world().MoveToScene(go, d);
 }
 
-void SceneSystem::Activate(int buildIndex, LoadSceneMode mode) {
+void SceneSystem::Activate(const Request& request) {
     World& world = engine_.world();
-    const Entry& entry = catalog_[static_cast<size_t>(buildIndex)];
+    const int buildIndex = request.streamed ? -1 : request.buildIndex;
+    const LoadSceneMode mode = request.mode;
+    const Entry& entry = request.streamed ? *request.streamed : catalog_[static_cast<size_t>(buildIndex)];
     Scene previousActive = GetActiveScene();
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene> gone;
@@ -262,7 +317,7 @@ void SceneSystem::ProcessPending() {
     if (!sync_.empty()) {
         std::vector<Request> now;
         now.swap(sync_);
-        for (const Request& r : now) guarded([&] { Activate(r.buildIndex, r.mode); });
+        for (const Request& r : now) guarded([&] { Activate(r); });
     }
     // One step of the queue's head per frame, as loads run one after another.
     while (!queue_.empty()) {
@@ -284,7 +339,7 @@ void SceneSystem::ProcessPending() {
         if (!head.op->allowSceneActivation()) break;
         Request r = std::move(head);
         queue_.pop_front();
-        guarded([&] { Activate(r.buildIndex, r.mode); });
+        guarded([&] { Activate(r); });
         CompleteOp(*r.op);
         break;  // at most one activation per frame
     }

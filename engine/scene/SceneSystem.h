@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,8 @@ struct SceneData;
 // Builds a scene's objects; objects it creates land in that scene and get their Awake and
 // OnEnable once it returns.
 using SceneBuilder = std::function<void(Scene scene)>;
+// Builds a scene from data, as a bundle's scene asset names its builder and carries the data.
+using DataSceneBuilder = std::function<void(Scene scene, std::span<const std::uint8_t> data)>;
 
 // The scenes of one engine: the build list (builders registered by name, numbered in order),
 // the loaded scenes and their loading. Loads and unloads happen at the start of a frame; an
@@ -66,6 +72,16 @@ public:
     Scene CreateScene(const std::string& name);
     void MoveGameObjectToScene(GameObject* go, Scene scene);
 
+    // The builders of scenes made from data (a bundle's scenes), by name; an empty one removes it.
+    void RegisterDataBuilder(std::string name, DataSceneBuilder builder);
+    // Null when there is none of the name.
+    const DataSceneBuilder* FindDataBuilder(std::string_view name) const;
+    // A scene loadable by name or path but outside the build list (its build index is -1), as an
+    // open bundle's scenes are; answers the id that removes it. The build list wins a name both hold.
+    int AddStreamedScene(std::string path, SceneBuilder builder);
+    void RemoveStreamedScene(int id);
+    bool HasStreamedScene(std::string_view nameOrPath) const;
+
     // Frames an asynchronous load spends before it reaches 0.9 (at least 1).
     void set_loadFrames(int frames) { load_frames_ = frames < 1 ? 1 : frames; }
 
@@ -82,21 +98,26 @@ private:
     struct Request {
         enum Kind { Load, Unload } kind = Load;
         int buildIndex = -1;
+        std::optional<Entry> streamed;  // a streamed scene's load (buildIndex -1)
         LoadSceneMode mode = LoadSceneMode::Single;
         int sceneHandle = 0;
         int frames = 0;
         std::shared_ptr<AsyncOperation> op;
     };
     int Resolve(std::string_view nameOrPath) const;
+    const Entry* FindStreamed(std::string_view nameOrPath) const;
     void LogMissing(std::string_view name) const;
     void LogMissing(int buildIndex) const;
-    void Activate(int buildIndex, LoadSceneMode mode);
+    void Activate(const Request& request);
     void Unload(int handle);
     void CompleteOp(AsyncOperation& op);
     int loadedNonSurvivorCount() const;
 
     Engine& engine_;
     std::vector<Entry> catalog_;
+    std::map<int, Entry> streamed_;
+    int next_streamed_ = 1;
+    std::map<std::string, DataSceneBuilder, std::less<>> data_builders_;
     std::vector<Request> sync_;
     std::deque<Request> queue_;
     int load_frames_ = 1;

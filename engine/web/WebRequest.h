@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/web/WebRequestState.h"
@@ -24,6 +27,8 @@ public:
     // A GET of a "file://" address: the one kind of request that may read local files, and it
     // reaches nothing else (the program's own packaged assets).
     static std::shared_ptr<WebRequest> GetLocalFile(std::string url);
+    // The "file://" address of a local path (made absolute, percent-encoded).
+    static std::string FileUrl(const std::filesystem::path& path);
 
     WebRequest(std::string method, std::string url, std::vector<std::uint8_t> body);
     ~WebRequest();
@@ -54,9 +59,23 @@ public:
     const std::vector<std::uint8_t>& requestBody() const { return request_body_; }
     bool isLocalFile() const { return local_file_; }
 
+    // Bytes of the reply body received so far.
+    std::uint64_t downloadedBytes() const { return reply_.size(); }
+    // 0 to 1: the share of the announced length received, 1 once done; 0 while the length is unknown.
+    float downloadProgress() const;
+    // The fields of the last response head, in order, as sent.
+    const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return headers_; }
+    // The first field of that name (names compare without case); empty when there is none.
+    std::string GetResponseHeader(std::string_view name) const;
+    // This request's largest reply body, in place of the service's limit (0: the service's); set
+    // before Send.
+    void set_maxReplyBytes(std::size_t bytes) { max_reply_bytes_ = bytes; }
+    std::size_t maxReplyBytes() const { return max_reply_bytes_; }
+
 private:
     friend class WebRequests;
     friend struct WebRequestCallbacks;
+    const std::pair<std::string, std::string>* FindHeader(std::string_view name) const;
 
     std::string method_;
     std::string url_;
@@ -68,6 +87,9 @@ private:
     std::vector<std::uint8_t> reply_;
     bool reply_too_large_ = false;
     bool local_file_ = false;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    std::size_t max_reply_bytes_ = 0;
+    std::uint64_t expected_bytes_ = 0;  // the announced length, 0 when unknown
 
     // Kept by the service while in flight.
     WebRequests* owner_ = nullptr;

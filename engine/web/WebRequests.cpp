@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -24,10 +25,17 @@ void GlobalInit() {
     });
 }
 
-struct Sink {
-    WebRequest* request;
-    std::size_t limit;
-};
+// What a reply head may hold: more is dropped rather than kept.
+constexpr std::size_t kMaxHeaderFields = 100;
+constexpr std::size_t kMaxHeaderLine = 8192;
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
 
 }  // namespace
 
@@ -36,7 +44,7 @@ struct WebRequestCallbacks {
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
         auto* request = static_cast<WebRequest*>(user);
         const std::size_t n = size * count;
-        const std::size_t limit = request->owner_ ? request->owner_->settings().maxReplyBytes : 0;
+        const std::size_t limit = request->owner_ ? request->owner_->ReplyLimit(*request) : 0;
         if (n > limit || request->reply_.size() > limit - n) {
             request->reply_too_large_ = true;
             return 0;  // makes libcurl stop with a write error
@@ -46,21 +54,39 @@ struct WebRequestCallbacks {
         return n;
     }
 
-    // Keeps the reason phrase of the last status line (a 100 Continue comes before the real one).
+    // Keeps the reason phrase and the fields of the last head (a 100 Continue comes before the real
+    // one).
     static std::size_t Header(char* data, std::size_t size, std::size_t count, void* user) {
         auto* request = static_cast<WebRequest*>(user);
         const std::size_t n = size * count;
         std::string_view line(data, n);
-        if (line.starts_with("HTTP/")) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-            std::string_view reason;
-            const auto first = line.find(' ');
-            if (first != std::string_view::npos) {
-                const auto second = line.find(' ', first + 1);
-                if (second != std::string_view::npos) reason = line.substr(second + 1);
+        if (!line.starts_with("HTTP/")) {
+            const auto colon = line.find(':');
+            if (colon == std::string_view::npos || colon == 0 || n > kMaxHeaderLine ||
+                request->headers_.size() >= kMaxHeaderFields)
+                return n;
+            const std::string_view name = Trim(line.substr(0, colon));
+            const std::string_view value = Trim(line.substr(colon + 1));
+            request->headers_.emplace_back(std::string(name), std::string(value));
+            // The first length field counts, as for GetResponseHeader.
+            if (request->FindHeader("Content-Length") == &request->headers_.back()) {
+                std::uint64_t length = 0;
+                const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
+                request->expected_bytes_ =
+                    ec == std::errc{} && end == value.data() + value.size() ? length : 0;
             }
-            request->status_text_.assign(reason.substr(0, 256));
+            return n;
         }
+        request->headers_.clear();
+        request->expected_bytes_ = 0;
+        line = Trim(line);
+        std::string_view reason;
+        const auto first = line.find(' ');
+        if (first != std::string_view::npos) {
+            const auto second = line.find(' ', first + 1);
+            if (second != std::string_view::npos) reason = line.substr(second + 1);
+        }
+        request->status_text_.assign(reason.substr(0, 256));
         return n;
     }
 };
@@ -106,7 +132,7 @@ void WebRequests::Start(const std::shared_ptr<WebRequest>& request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequestCallbacks::Header);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxReplyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(ReplyLimit(r)));
     if (settings_.connectTimeoutMs > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
     if (r.method_ == "POST") {
@@ -217,7 +243,7 @@ void WebRequests::Finish(WebRequest& request, int curl_code) {
     } else {
         request.state_ = WebRequestState::Failed;
         if (request.reply_too_large_ || code == CURLE_FILESIZE_EXCEEDED) {
-            request.error_ = "Reply is larger than " + std::to_string(settings_.maxReplyBytes) + " bytes";
+            request.error_ = "Reply is larger than " + std::to_string(ReplyLimit(request)) + " bytes";
         } else if (request.curl_error_[0] != '\0') {
             request.error_ = request.curl_error_;
         } else {
@@ -225,6 +251,10 @@ void WebRequests::Finish(WebRequest& request, int curl_code) {
         }
     }
     Detach(request);
+}
+
+std::size_t WebRequests::ReplyLimit(const WebRequest& request) const {
+    return request.max_reply_bytes_ != 0 ? request.max_reply_bytes_ : settings_.maxReplyBytes;
 }
 
 void WebRequests::Wait(int timeoutMs) {

@@ -44,6 +44,8 @@ public:
     // finished (true), so that the next frame sees it; sleeps when nothing is in flight.
     bool WaitForFinished(double seconds);
     std::size_t inFlight() const { return active_.size(); }
+    // The request's own reply limit, else the settings'.
+    std::size_t ReplyLimit(const WebRequest& request) const;
 
 private:
     void Finish(WebRequest& request, int curl_code);

@@ -61,6 +61,10 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     rules.developerMode = options_.developerMode;
     rules.warmEngines = options_.warmEngines;
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
+    reports_ = std::make_unique<MatchReportService>(profiles_->Store(), options_.nowTicks);
+    peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
+    peer_routes_->Route(link::MatchReport::Route,
+                        [this](const rt::Bytes& body) { return reports_->Take(body); });
     InstallDefaultRoutes();
 }
 
@@ -95,6 +99,11 @@ void BackendPeer::Route(const std::string& method, Handler handler) {
 void BackendPeer::PublishDefinitions(const S::DefsData& newer) {
     std::lock_guard lock(handler_mutex_);
     profiles_->Definitions().Publish(newer);
+}
+
+std::vector<MatchReportStore::Stored> BackendPeer::UnspentReports(const rt::Guid& player) {
+    std::lock_guard lock(handler_mutex_);
+    return reports_->Store().Unspent(player);
 }
 
 void BackendPeer::AddFault(BackendFault fault) {
@@ -150,10 +159,10 @@ int BackendPeer::badSignatureCount() const {
     return bad_signatures_;
 }
 
-bool BackendPeer::TakeFault(const std::string& method, BackendFault& out) {
+bool BackendPeer::TakeFault(const std::string& method, BackendFault& out, bool namedOnly) {
     std::lock_guard lock(mutex_);
     for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (!it->method.empty() && it->method != method) continue;
+        if ((namedOnly || !it->method.empty()) && it->method != method) continue;
         out = *it;
         if (it->times > 0 && --it->times == 0) faults_.erase(it);
         return true;
@@ -195,7 +204,23 @@ void BackendPeer::Route(const http::HttpRequest& req, http::HttpResponse& res) {
         res.body = "Not found";
         return;
     }
+    if (peer_routes_->Has(name)) return ServePeer(req, res, std::string(name));
     Serve(req, res, std::string(name));
+}
+
+void BackendPeer::ServePeer(const http::HttpRequest& req, http::HttpResponse& res, const std::string& route) {
+    BackendFault fault;
+    // Only a fault that names the route: the clients' faults leave the peers' route alone.
+    if (TakeFault(route, fault, true)) {
+        if (fault.kind == BackendFault::Kind::Status) {
+            res.status = fault.status;
+            res.contentType = "text/plain";
+            res.body = "Fault " + std::to_string(fault.status);
+            return;
+        }
+        if (fault.kind == BackendFault::Kind::Delay) HoldReply(fault.delay);
+    }
+    peer_routes_->Serve(req, res, route, handler_mutex_);
 }
 
 void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& method) {
@@ -283,6 +308,8 @@ void BackendPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, c
         return;
     }
     Keep(request);
+    // Decoded before the handlers' lock: a large batch holds up no one else's request.
+    if (method == "ProcessCommandsBatchRequest") ProfileService::DecodeBatch(request);
 
     reply.response->SessionId = request.header->SessionId;
     reply.response->PlayerId = request.header->UserId;

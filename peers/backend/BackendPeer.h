@@ -9,13 +9,17 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "peers/backend/BackendFault.h"
+#include "peers/backend/MatchReportService.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/http/HttpServer.h"
+#include "peers/link/PeerLinkRoutes.h"
+#include "peers/link/PeerSigningKey.h"
 
 namespace fox::peers {
 
@@ -51,6 +55,9 @@ public:
         std::size_t receivedBytes = 16u * 1024u * 1024u;
         // The peer's clock as UTC ticks (100 ns since 0001-01-01); the system clock when unset.
         std::function<std::int64_t()> nowTicks;
+        // The match host's public key: the peers' route (peerRoutes) takes only what it signed, and
+        // refuses everything without it.
+        std::optional<link::PeerVerifyKey> matchHostKey;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
 
@@ -99,10 +106,20 @@ public:
     // The HTTP server, for tests of its deadlines.
     http::HttpServer& server() { return *server_; }
 
+    // The routes other peers call over their authenticated route ("MatchReport"...); a Delay or
+    // Status fault naming a route applies there too.
+    link::PeerLinkRoutes& peerRoutes() { return *peer_routes_; }
+    // The match reports taken; not while requests are being served.
+    MatchReportService& matchReports() { return *reports_; }
+    // A player's unspent reports, also while requests are being served.
+    std::vector<MatchReportStore::Stored> UnspentReports(const rt::Guid& player);
+
 private:
     void Route(const http::HttpRequest& req, http::HttpResponse& res);
     void Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& method);
-    bool TakeFault(const std::string& method, BackendFault& out);
+    void ServePeer(const http::HttpRequest& req, http::HttpResponse& res, const std::string& route);
+    // `namedOnly`: a fault for any request does not count.
+    bool TakeFault(const std::string& method, BackendFault& out, bool namedOnly = false);
     void HoldReply(std::chrono::milliseconds delay);
     static void WriteReply(http::HttpResponse& res, const PeerReply& reply);
     void Keep(const PeerRequest& request);
@@ -123,7 +140,9 @@ private:
     std::deque<PeerRequest> received_;
     std::size_t received_bytes_ = 0;
     int bad_signatures_ = 0;
-    std::unique_ptr<ProfileService> profiles_;  // under handler_mutex_
+    std::unique_ptr<ProfileService> profiles_;     // under handler_mutex_
+    std::unique_ptr<MatchReportService> reports_;  // under handler_mutex_
+    std::unique_ptr<link::PeerLinkRoutes> peer_routes_;
 };
 
 }  // namespace fox::peers

@@ -7,6 +7,10 @@
 #include "backend/records/Response.h"
 #include "runtime/Nullable.h"
 
+namespace fox::shared {
+class CommandBatch;
+}
+
 namespace fox::peers {
 
 // One request as a back-end peer handler sees it: a verified signature, the decoded header and the
@@ -16,6 +20,9 @@ struct PeerRequest {
     std::shared_ptr<S::Request> header;
     rt::Nullable<rt::Bytes> data;
     rt::Nullable<rt::Bytes> state;
+    // A batch request's commands once ProfileService::DecodeBatch has read them, or why it could not.
+    std::shared_ptr<shared::CommandBatch> batch;
+    std::string batchError;
 };
 
 // What a handler answers: the response header (filled with code OK, the peer's time and the request's

@@ -152,14 +152,16 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST,
                                    "a batch needs its header member and its commands");
 
-    std::shared_ptr<shared::CommandBatch> batch;
-    try {
-        batch = LZ4MessagePackSerializer::Deserialize<shared::CommandBatch>(*request.data);
-    } catch (const std::exception& e) {
-        throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA,
-                                   std::string("unreadable batch: ") + e.what());
+    std::shared_ptr<shared::CommandBatch> batch = request.batch;
+    std::string batchError = request.batchError;
+    if (!batch && batchError.empty()) {
+        PeerRequest decoded;
+        decoded.data = request.data;
+        DecodeBatch(decoded);
+        batch = decoded.batch;
+        batchError = decoded.batchError;
     }
-    if (!batch) throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, "a nil batch");
+    if (!batch) throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, batchError);
     std::vector<std::shared_ptr<shared::Command>> commands;
     if (batch->commandsList) commands = *batch->commandsList;
     for (const auto& command : commands)
@@ -240,6 +242,19 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
     engine.OnExecuteScheduled().Invoke();
     keep.stored = true;
     engines_.Stored(player, std::move(state));
+}
+
+void ProfileService::DecodeBatch(PeerRequest& request) {
+    if (!request.data) return;
+    try {
+        platform::MessagePackSerializerOptions options = LZ4MessagePackSerializer::Options();
+        options.MaxCompressionRatio = kMaxBatchExpansion;
+        request.batch = MessagePackSerializer::Deserialize<shared::CommandBatch>(*request.data, options);
+        if (!request.batch) request.batchError = "a nil batch";
+    } catch (const std::exception& e) {
+        request.batch = nullptr;
+        request.batchError = std::string("unreadable batch: ") + e.what();
+    }
 }
 
 ProfileStore::Player ProfileService::SessionPlayer(const S::Request& header) {

@@ -48,6 +48,12 @@ public:
     // gap after the stored serial), HASH_CHECK_FAILED (with an
     // S.HashMismatchInfo in DebugInfo).
     void ProcessBatch(const PeerRequest& request, PeerReply& reply);
+    // Reads a batch request's commands into `request.batch` (or its failure into `batchError`),
+    // needing nothing of the service: the peer does it before it takes the handlers' lock, so a large
+    // batch holds up no other request. A batch's plain length is at most kMaxBatchExpansion times
+    // its compressed length.
+    static void DecodeBatch(PeerRequest& request);
+    static constexpr std::size_t kMaxBatchExpansion = 32;
     // Binds a social account to the player of the current session (S.SetFacebookIdResponse, plain):
     // success when the account is free or already the player's; a conflict names the player that
     // holds it. `Forced` takes over only an account whose player no longer exists.

@@ -8,11 +8,6 @@ namespace fox::peers {
 
 namespace {
 
-void BindGuid(SQLite::Statement& statement, int index, const rt::Guid& id) {
-    const auto bytes = id.ToByteArray();
-    statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
-}
-
 rt::Guid GuidOf(const SQLite::Column& column) {
     const auto* p = static_cast<const std::uint8_t*>(column.getBlob());
     if (!p || column.getBytes() != 16) throw std::runtime_error("a stored player id is not 16 bytes");
@@ -39,6 +34,11 @@ bool HasColumn(SQLite::Database& db, const char* table, const char* column) {
 }
 
 }  // namespace
+
+void ProfileStore::BindPlayerId(SQLite::Statement& statement, int index, const rt::Guid& id) {
+    const auto bytes = id.ToByteArray();
+    statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
+}
 
 ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
     const std::string path = dataDir.empty() ? std::string(":memory:") : (dataDir / kFileName).string();
@@ -90,7 +90,7 @@ struct ProfileStoreReset {
 std::optional<ProfileStore::Player> ProfileStore::Find(const rt::Guid& playerId) {
     SQLite::Statement& query = *find_;
     const ProfileStoreReset reset{query};
-    BindGuid(query, 1, playerId);
+    ProfileStore::BindPlayerId(query, 1, playerId);
     if (!query.executeStep()) return std::nullopt;
     Player player;
     player.PlayerId = playerId;
@@ -110,7 +110,7 @@ ProfileStore::Player ProfileStore::Create(const rt::Guid& playerId, const rt::By
     SQLite::Transaction transaction(*db_);
     SQLite::Statement insert(
         *db_, "insert into Player (PlayerId, SessionId, Profile, DeviceHash) values (?, ?, ?, ?)");
-    BindGuid(insert, 1, playerId);
+    ProfileStore::BindPlayerId(insert, 1, playerId);
     insert.bind(2, static_cast<std::int64_t>(sessionId));
     BindBlob(insert, 3, profile);
     BindBlob(insert, 4, deviceHash);
@@ -130,7 +130,7 @@ void ProfileStore::SetSession(const rt::Guid& playerId, std::int64_t sessionId) 
     SQLite::Transaction transaction(*db_);
     SQLite::Statement update(*db_, "update Player set SessionId = ? where PlayerId = ?");
     update.bind(1, static_cast<std::int64_t>(sessionId));
-    BindGuid(update, 2, playerId);
+    ProfileStore::BindPlayerId(update, 2, playerId);
     if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
     Issue(playerId, sessionId);
     transaction.commit();
@@ -138,20 +138,20 @@ void ProfileStore::SetSession(const rt::Guid& playerId, std::int64_t sessionId) 
 
 void ProfileStore::Issue(const rt::Guid& playerId, std::int64_t sessionId) {
     SQLite::Statement insert(*db_, "insert into Session (PlayerId, SessionId) values (?, ?)");
-    BindGuid(insert, 1, playerId);
+    ProfileStore::BindPlayerId(insert, 1, playerId);
     insert.bind(2, static_cast<std::int64_t>(sessionId));
     insert.exec();
     SQLite::Statement trim(*db_,
                            "delete from Session where PlayerId = ?1 and Id not in"
                            " (select Id from Session where PlayerId = ?1 order by Id desc limit ?2)");
-    BindGuid(trim, 1, playerId);
+    ProfileStore::BindPlayerId(trim, 1, playerId);
     trim.bind(2, kIssuedSessions);
     trim.exec();
 }
 
 bool ProfileStore::WasIssued(const rt::Guid& playerId, std::int64_t sessionId) {
     SQLite::Statement query(*db_, "select 1 from Session where PlayerId = ? and SessionId = ?");
-    BindGuid(query, 1, playerId);
+    ProfileStore::BindPlayerId(query, 1, playerId);
     query.bind(2, static_cast<std::int64_t>(sessionId));
     return query.executeStep();
 }
@@ -160,7 +160,7 @@ void ProfileStore::SetDevice(const rt::Guid& playerId, const rt::Bytes& deviceHa
     SQLite::Transaction transaction(*db_);
     SQLite::Statement update(*db_, "update Player set DeviceHash = ? where PlayerId = ?");
     BindBlob(update, 1, deviceHash);
-    BindGuid(update, 2, playerId);
+    ProfileStore::BindPlayerId(update, 2, playerId);
     if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
     transaction.commit();
 }
@@ -170,7 +170,7 @@ void ProfileStore::SaveProfile(const rt::Guid& playerId, const rt::Bytes& profil
     SQLite::Statement& update = *save_;
     const ProfileStoreReset reset{update};
     BindBlob(update, 1, profile);
-    BindGuid(update, 2, playerId);
+    ProfileStore::BindPlayerId(update, 2, playerId);
     if (update.exec() != 1) throw std::runtime_error("no player " + playerId.ToString());
 }
 
@@ -187,7 +187,7 @@ void ProfileStore::BindSocial(const std::string& socialId, const rt::Guid& playe
                              "insert into Social (SocialId, PlayerId) values (?1, ?2)"
                              " on conflict (SocialId) do update set PlayerId = ?2");
     upsert.bind(1, socialId);
-    BindGuid(upsert, 2, playerId);
+    ProfileStore::BindPlayerId(upsert, 2, playerId);
     upsert.exec();
     transaction.commit();
 }

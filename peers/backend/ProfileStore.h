@@ -57,6 +57,11 @@ public:
 
     static constexpr const char* kFileName = "backend.sqlite";
 
+    // The database, for the peer's other tables (MatchReportStore): one connection, one writer.
+    SQLite::Database& Database() { return *db_; }
+    // A player id as the tables keep it: its 16 bytes.
+    static void BindPlayerId(SQLite::Statement& statement, int index, const rt::Guid& id);
+
 private:
     void Issue(const rt::Guid& playerId, std::int64_t sessionId);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "peers/http/HttpText.h"
+
 namespace fox::peers::http {
 
 namespace {
@@ -19,30 +21,15 @@ bool IsToken(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsTokenChar);
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 // The elements of a comma-separated field value, trimmed and in lower case; empty ones kept, so
 // that a caller can refuse them.
 std::vector<std::string> ListOf(std::string_view value) {
     std::vector<std::string> out;
     while (true) {
         const std::size_t comma = value.find(',');
-        std::string_view part = Trim(value.substr(0, comma));
+        std::string_view part = TrimBlanks(value.substr(0, comma));
         std::string element(part);
-        std::transform(element.begin(), element.end(), element.begin(), Lower);
+        std::transform(element.begin(), element.end(), element.begin(), LowerAscii);
         out.push_back(std::move(element));
         if (comma == std::string_view::npos) return out;
         value.remove_prefix(comma + 1);
@@ -192,7 +179,7 @@ HttpRequestParser::State HttpRequestParser::Parse() {
                     size = size * 16 + static_cast<std::uint64_t>(HexDigit(line[i]));
                 }
                 if (i == 0) return Fail(400, "a chunk size is not a hexadecimal number");
-                const std::string_view rest = Trim(line.substr(i));
+                const std::string_view rest = TrimBlanks(line.substr(i));
                 if (!rest.empty() && rest.front() != ';')
                     return Fail(400, "a chunk size is followed by garbage");
                 pos_ = eol + 2;
@@ -272,7 +259,7 @@ bool HttpRequestParser::ParseHead(std::string_view head) {
         if (colon == std::string_view::npos || !IsToken(field.substr(0, colon)))
             return Refuse(400, "a field line is malformed");
         const std::string_view name = field.substr(0, colon);
-        const std::string_view value = Trim(field.substr(colon + 1));
+        const std::string_view value = TrimBlanks(field.substr(colon + 1));
         if (!IsFieldValue(value)) return Refuse(400, "a field value holds control characters");
         request_.headers.emplace_back(name, value);
         if (EqualsNoCase(name, "Content-Length")) lengths.push_back(value);

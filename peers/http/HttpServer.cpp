@@ -27,13 +27,13 @@ constexpr std::size_t kReadChunk = 8192;
 // What a refused client may still send before its connection is closed anyway.
 constexpr std::size_t kMaxDrainBytes = 1u << 20;
 
-std::string Serialize(const HttpResponse& response, bool keepAlive, bool withBody) {
+std::string Serialize(const HttpResponse& response, bool keepAlive, std::size_t bodyBytes) {
     std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " +
                       HttpResponse::ReasonPhrase(response.status) + "\r\n";
     if (!response.contentType.empty()) out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     out += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    if (withBody) out += response.body;
+    out.append(response.body, 0, bodyBytes);
     return out;
 }
 
@@ -65,7 +65,9 @@ private:
     auto OnServingThread(F f);
     void Accept();
     void OnAccepted(const std::error_code& ec, tcp::socket socket);
-    bool EvictIdle();
+    // Closes the connection of `address` (of any address when null) that has waited the longest for
+    // its request to be complete; false when none is waiting.
+    bool EvictLongestWaiting(const std::string* address);
     void Sweep();
     void ScheduleSweep();
     void Work();
@@ -116,6 +118,10 @@ public:
     const std::string& address() const { return address_; }
     Phase phase() const { return phase_; }
     TimePoint since() const { return since_; }
+    // Idle, or its request not read whole yet: the handler has nothing of it, nor it a reply.
+    bool WaitingForRequest() const {
+        return phase_ == Phase::Idle || phase_ == Phase::Head || phase_ == Phase::Body;
+    }
 
     void OnDeadline(TimePoint now) {
         const HttpServerOptions& o = server_.options();
@@ -144,12 +150,15 @@ public:
     void OnHandled(const HttpResponse& response) {
         if (phase_ == Phase::Closed) return;
         ReleaseBody();
-        const bool keepAlive =
-            parser_.KeepAlive() && !response.close && !response.cutAfterHead && !server_.stopping();
-        cutAfterWrite_ = response.cutAfterHead;
+        if (response.closeWithoutReply) return Close();
+        const bool cut = response.cutAfterHead || response.cutAfterBodyBytes.has_value();
+        const bool keepAlive = parser_.KeepAlive() && !response.close && !cut && !server_.stopping();
+        cutAfterWrite_ = cut;
         closeAfterWrite_ = !keepAlive;
         SetPhase(Phase::Writing);
-        Queue(Serialize(response, keepAlive, !response.cutAfterHead));
+        const std::size_t bodyBytes =
+            response.cutAfterHead ? 0 : response.cutAfterBodyBytes.value_or(response.body.size());
+        Queue(Serialize(response, keepAlive, bodyBytes));
     }
 
     void Close() {
@@ -241,7 +250,7 @@ private:
         response.body = std::move(text);
         lingerAfterWrite_ = true;
         SetPhase(Phase::Writing);
-        Queue(Serialize(response, false, true));
+        Queue(Serialize(response, false, response.body.size()));
     }
 
     void Queue(std::string bytes) {
@@ -414,7 +423,12 @@ void HttpServer::Impl::OnAccepted(const std::error_code& ec, tcp::socket socket)
     const std::string address = ignored ? std::string() : remote.address().to_string();
     const auto it = perAddress_.find(address);
     const bool addressFull = it != perAddress_.end() && it->second >= options_.maxConnectionsPerAddress;
-    if (ignored || addressFull || (connections_.size() >= options_.maxConnections && !EvictIdle())) {
+    // A full address makes room from its own connections: on loopback every client shares one, so
+    // refusing would let a crowd of idle or slow ones lock out everyone else.
+    const bool room = addressFull
+                          ? EvictLongestWaiting(&address)
+                          : connections_.size() < options_.maxConnections || EvictLongestWaiting(nullptr);
+    if (ignored || !room) {
         socket.close(ignored);
     } else {
         socket.set_option(tcp::no_delay(true), ignored);
@@ -428,10 +442,11 @@ void HttpServer::Impl::OnAccepted(const std::error_code& ec, tcp::socket socket)
     Accept();
 }
 
-bool HttpServer::Impl::EvictIdle() {
+bool HttpServer::Impl::EvictLongestWaiting(const std::string* address) {
     std::shared_ptr<Connection> oldest;
     for (const auto& connection : connections_) {
-        if (connection->phase() != Connection::Phase::Idle) continue;
+        if (!connection->WaitingForRequest()) continue;
+        if (address && connection->address() != *address) continue;
         if (!oldest || connection->since() < oldest->since()) oldest = connection;
     }
     if (!oldest) return false;

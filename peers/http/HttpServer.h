@@ -39,8 +39,10 @@ struct HttpServerOptions {
 // without blocking, a few more run the handler. Requests of one connection are answered one after
 // the other, in order (pipelined ones too), and a client that has shut down its sending side still
 // gets its replies. Bytes are bounded as read (head, fields, body after the chunked coding); a
-// content coding is refused. Connections are capped per address and in all; when the cap is
-// reached the connection idle the longest makes room.
+// content coding is refused. Connections are capped per address and in all; when a cap is reached
+// the connection of that address (or of any, for the total) that has waited the longest for its
+// request to be complete (idle, or its head or body still arriving) makes room; a connection whose
+// request is being handled or answered is never pushed out.
 class HttpServer {
 public:
     using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;

@@ -73,13 +73,11 @@ std::string LogServerPeer::baseUrl() const {
 }
 
 void LogServerPeer::AddFault(Fault fault) {
-    std::lock_guard lock(mutex_);
-    faults_.push_back(std::move(fault));
+    faults_.Add(std::move(fault));
 }
 
 void LogServerPeer::ClearFaults() {
-    std::lock_guard lock(mutex_);
-    faults_.clear();
+    faults_.Clear();
 }
 
 std::vector<LogServerPeer::Post> LogServerPeer::posts() const {
@@ -113,22 +111,11 @@ void LogServerPeer::Keep(Post post) {
     }
 }
 
-bool LogServerPeer::TakeFault(const std::string& request, Fault& out) {
-    std::lock_guard lock(mutex_);
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-        if (!it->request.empty() && it->request != request) continue;
-        out = *it;
-        if (it->times > 0 && --it->times == 0) faults_.erase(it);
-        return true;
-    }
-    return false;
-}
-
 void LogServerPeer::Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& request) {
     Post post{request, req.body, 0};
     res.contentType = "text/plain";
     Fault fault;
-    if (TakeFault(request, fault)) {
+    if (faults_.Take(request, fault)) {
         if (fault.kind == Fault::Kind::Drop) {
             // Announces a body and never sends it, so the client's transfer ends in an error.
             res.body.assign(64, ' ');

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "peers/http/HttpServer.h"
+#include "peers/http/ScriptedFaults.h"
 
 namespace fox::peers {
 
@@ -86,7 +87,6 @@ public:
 private:
     void Route(const http::HttpRequest& req, http::HttpResponse& res);
     void Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& request);
-    bool TakeFault(const std::string& request, Fault& out);
     void Keep(Post post);
 
     Options options_;
@@ -94,7 +94,7 @@ private:
     int port_ = 0;
 
     mutable std::mutex mutex_;
-    std::vector<Fault> faults_;
+    http::ScriptedFaults<Fault, &Fault::request> faults_;
     std::deque<Post> posts_;
     std::size_t post_bytes_ = 0;
     std::size_t post_count_ = 0;

@@ -25,7 +25,15 @@ struct MatchmakerServerSettings {
     std::int32_t Teams = 2;
     // How long a match waits for players before bots fill it.
     std::chrono::milliseconds BotFillWait{std::chrono::seconds(10)};
+    // Connections in all and from one address. A full cap makes room by closing the connection, of
+    // that address or of any, that has waited the longest without registering; registered ones stay.
     std::int32_t MaxConnections = 64;
+    std::int32_t MaxConnectionsPerAddress = 48;
+    // How long a connection may take to register, whatever it sends meanwhile.
+    std::chrono::milliseconds RegistrationTimeout{std::chrono::seconds(5)};
+    // The JSON text a registration's request may take; lowered so that a match whose every entry is
+    // that large still fits the frame limit.
+    std::int32_t MaxRequestBytes = 64 * 1024;
     std::string Version = "1";
     // The mode a search for "Random" plays; unset, each new match picks one.
     std::optional<std::uint8_t> RandomMode;
@@ -44,7 +52,10 @@ enum class MatchmakerFault {
 
 // The development matchmaker on a loopback TCP port: groups registered players by game mode, map
 // and test mode, fills the teams (with bots after the wait or when full), asks the first player to
-// host and the rest to join.
+// host and the rest to join. It refuses a registration of a game mode the content has no map for,
+// of a client id already searching, or larger than a match entry may be. Messages are decided under
+// its lock and written after it, in order and without blocking: a client that does not read is
+// dropped by its stream and holds up nobody.
 class MatchmakerServer {
 public:
     static std::unique_ptr<MatchmakerServer> Start(std::uint16_t port, MatchmakerServerSettings settings,
@@ -62,6 +73,10 @@ public:
 
     // Registration messages received so far, answered or not.
     std::int32_t RegistrationsSeen() const { return _registrationsSeen.load(); }
+    // The JSON text one registration's request may take with these settings.
+    std::int32_t EntryLimit() const;
+    // Open connections, for tests.
+    std::int32_t Connections() const { return _connections.load(); }
     // Matches whose host accepted, for tests.
     std::vector<std::shared_ptr<mm::MatchmakerMatch>> StartedMatches() const;
 
@@ -76,6 +91,18 @@ private:
         std::shared_ptr<mm::MatchmakerMatch> match;
         std::chrono::milliseconds created{};
     };
+    // An accepted connection as the caps see it.
+    struct Connection {
+        std::string address;
+        std::chrono::milliseconds opened{};
+        bool registered = false;
+        bool leaving = false;  // closed by the caps, its reader not yet ended
+    };
+    // A frame decided under _lock, to be written after it; a null frame closes the stream.
+    struct Outgoing {
+        std::int64_t stream = 0;
+        std::shared_ptr<const mm::MatchmakerFrame> frame;
+    };
 
     MatchmakerServer(int listener, std::uint16_t port, MatchmakerServerSettings settings,
                      mm::MatchmakerClock clock);
@@ -86,7 +113,17 @@ private:
     mm::MatchmakerMessageProcessor::Reply OnHostAccepted(const mm::ClientHostMatchAccepted& message,
                                                          std::int64_t stream);
     void OnClosed(std::int64_t stream);
+    void Admit(int socket, const std::string& address);
+    // Makes room under _admission: closes the connection (of `address`, or of any when null) that
+    // has waited the longest without registering; false when there is none.
+    bool EvictUnregistered(const std::string* address);
+    void CloseLateRegistrations();
+    void MarkRegistered(std::int64_t stream);
+    // Writes what was decided, in the order decided; the caller does not hold _lock.
+    void Deliver();
     // The callers hold _lock.
+    void Drop(std::int64_t stream);
+    void Send(const mm::MatchmakerMessage& message, const std::vector<std::int64_t>& streams);
     void PushStatus(const mm::MatchmakerMatch& match);
     void Launch(const std::shared_ptr<mm::MatchmakerMatch>& match);
     void OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match);
@@ -112,6 +149,13 @@ private:
     std::vector<std::shared_ptr<mm::MatchmakerMatch>> hosting_;
     std::vector<std::shared_ptr<mm::MatchmakerMatch>> _started;
     std::int32_t _botCount = 0;
+    std::vector<Outgoing> _outgoing;
+    std::mutex _sendLock;  // held while writing, so that frames leave in the order decided
+
+    std::mutex _admission;
+    std::map<std::int64_t, Connection> _open;
+    std::map<std::string, std::int32_t> _perAddress;  // connections not leaving
+    std::int32_t _admitted = 0;                       // the same, in all
 
     std::thread _acceptor;
     std::thread _ticker;

@@ -39,7 +39,9 @@ public:
     virtual void OnEvent(IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
                          std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) = 0;
     virtual void OnActorJoined(IRoomPluginHost&, std::int32_t /*actor*/) {}
-    virtual void OnActorLeft(IRoomPluginHost&, std::int32_t /*actor*/, bool /*inactive*/) {}
+    // `inactive`: it may rejoin within the player time-to-live; `asked`: it left by its own request
+    // (the client's leave), not by a lost connection or the end of its time-to-live.
+    virtual void OnActorLeft(IRoomPluginHost&, std::int32_t /*actor*/, bool /*inactive*/, bool /*asked*/) {}
     virtual void OnTick(IRoomPluginHost&) {}
     // A view's state as its owner wrote it, after the room checked the ownership.
     virtual void OnViewData(IRoomPluginHost&, std::int32_t /*sender*/, std::int32_t /*view*/,

@@ -156,7 +156,7 @@ void RoomServer::Tick(std::int64_t now) {
                 const std::int32_t number = a.number;
                 room.actors.erase(room.actors.begin() + static_cast<std::ptrdiff_t>(i));
                 Broadcast(room, gone, 0, now);
-                if (room.plugin) room.plugin->OnActorLeft(*room.host, number, false);
+                if (room.plugin) room.plugin->OnActorLeft(*room.host, number, false, false);
             } else {
                 ++i;
             }
@@ -216,7 +216,7 @@ void RoomServer::Handle(PeerId id, Peer& peer, const wire::IRoomMessage& message
             SendResult(id, wire::RoomOperation::Leave, platform::room::kNotInRoom, "not in a room", now);
             return;
         }
-        Leave(peer, l->BecomeInactive, now);
+        Leave(peer, l->BecomeInactive, now, true);
         SendResult(id, wire::RoomOperation::Leave, platform::room::kRoomOk, {}, now);
     } else if (auto* e = dynamic_cast<const wire::RaiseEventOp*>(&message)) {
         Relay(id, peer, *e, channel, reliable, now);
@@ -328,17 +328,17 @@ void RoomServer::Join(PeerId id, Peer& peer, const wire::JoinRoomOp& op, std::in
     if (room->plugin) room->plugin->OnActorJoined(*room->host, actor->number);
 }
 
-void RoomServer::Leave(Peer& peer, bool inactive, std::int64_t now) {
+void RoomServer::Leave(Peer& peer, bool inactive, std::int64_t now, bool asked) {
     Room* room = FindRoom(peer.room);
     peer.room.clear();
     const std::int32_t number = peer.actor;
     peer.actor = 0;
     if (room == nullptr) return;
     Actor* actor = room->Find(number);
-    if (actor != nullptr) ActorGone(*room, *actor, inactive, now);
+    if (actor != nullptr) ActorGone(*room, *actor, inactive, now, asked);
 }
 
-void RoomServer::ActorGone(Room& room, Actor& actor, bool keep_inactive, std::int64_t now) {
+void RoomServer::ActorGone(Room& room, Actor& actor, bool keep_inactive, std::int64_t now, bool asked) {
     const bool inactive = keep_inactive && room.player_ttl > 0;
     wire::ActorChangedMessage changed;
     changed.Actor = ToWire(actor.number, actor.user_id, true);
@@ -352,7 +352,7 @@ void RoomServer::ActorGone(Room& room, Actor& actor, bool keep_inactive, std::in
         std::erase_if(room.actors, [number](const Actor& a) { return a.number == number; });
     }
     Broadcast(room, changed, number, now);
-    if (room.plugin) room.plugin->OnActorLeft(*room.host, number, inactive);
+    if (room.plugin) room.plugin->OnActorLeft(*room.host, number, inactive, asked);
     if (!room.HasActive()) room.empty_since = now;
     if (room.master == number) {
         room.master = 0;
@@ -459,7 +459,7 @@ void RoomServer::Disconnected(PeerId id, std::int64_t now) {
     if (it == peers_.end()) return;
     Peer peer = std::move(it->second);
     peers_.erase(it);
-    if (!peer.room.empty()) Leave(peer, true, now);
+    if (!peer.room.empty()) Leave(peer, true, now, false);
 }
 
 bool RoomServer::DropUser(const std::string& user_id, std::int64_t now) {

@@ -124,7 +124,8 @@ private:
     void Create(PeerId id, Peer& peer, const platform::room::wire::CreateRoomOp& op, std::int64_t now);
     void Join(PeerId id, Peer& peer, const platform::room::wire::JoinRoomOp& op, std::int64_t now,
               bool creating = false);
-    void Leave(Peer& peer, bool inactive, std::int64_t now);
+    // `asked`: by the client's leave, not by its lost connection.
+    void Leave(Peer& peer, bool inactive, std::int64_t now, bool asked);
     void Relay(PeerId id, Peer& peer, const platform::room::wire::RaiseEventOp& op, std::int32_t channel,
                bool reliable, std::int64_t now);
     void ViewData(Peer& peer, const platform::room::wire::ViewDataMessage& message, std::int32_t channel,
@@ -137,7 +138,7 @@ private:
                     const std::string& message, std::int64_t now);
     void Broadcast(Room& room, const platform::room::wire::IRoomMessage& message, std::int32_t except_actor,
                    std::int64_t now);
-    void ActorGone(Room& room, Actor& actor, bool keep_inactive, std::int64_t now);
+    void ActorGone(Room& room, Actor& actor, bool keep_inactive, std::int64_t now, bool asked);
     void ElectMaster(Room& room, std::int64_t now);
     void Emit(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes,
               std::int64_t now);

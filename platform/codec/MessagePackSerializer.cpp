@@ -93,6 +93,10 @@ PlainMessage::PlainMessage(std::span<const std::uint8_t> bytes, const MessagePac
         inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) +
                            " bytes, more than its " + std::to_string(block.size()) +
                            "-byte LZ4 block can hold");
+    if (plain_length > block.size() * options.MaxCompressionRatio)
+        inner.ThrowInvalid("Compressed message announces " + std::to_string(plain_length) +
+                           " bytes, more than " + std::to_string(options.MaxCompressionRatio) +
+                           " times its " + std::to_string(block.size()) + "-byte LZ4 block");
     if (block.size() > static_cast<size_t>(INT_MAX)) inner.ThrowInvalid("LZ4 block too large");
     size_t budget = options.Budget.For(plain_length);
     if (plain_length > budget)

@@ -18,6 +18,9 @@ struct MessagePackSerializerOptions {
     int MaxDepth = MessagePackReader::kDefaultMaxDepth;
     // Largest plain length a compressed message may announce; checked before anything is allocated.
     size_t MaxDecompressedLength = size_t{64} << 20;
+    // Largest plain length a compressed message may announce per byte of its LZ4 block, also checked
+    // first; LZ4 itself holds at most 255.
+    size_t MaxCompressionRatio = 255;
     // The memory a decode may take for its plain bytes, a compressed message's buffer included.
     DecodeBudget Budget;
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bundles/BundleArchiveRecord.h"
 #include "platform/codec/JsonReader.h"
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
@@ -126,6 +127,20 @@ void DecodeAll(const std::uint8_t* data, size_t size) {
         const std::vector<std::uint8_t> once = room::wire::Encode(*message);
         auto again = room::wire::Decode(once);
         if (!again || room::wire::Encode(*again) != once) Finding("room packet re-encoding is not stable");
+    }
+    // Bundle archives (the manifest is one), as the client reads what a bundle server sends.
+    if (auto archive = bundles::BundleArchive::Decode(input)) {
+        const std::vector<std::uint8_t> once = archive->Encode();
+        auto again = bundles::BundleArchive::Decode(once);
+        if (!again || again->Encode() != once) Finding("bundle archive re-encoding is not stable");
+        for (const bundles::BundleArchiveAsset& asset : archive->Assets) {
+            if (asset.Kind != bundles::BundleArchiveAssetKind::JSON) continue;
+            try {
+                ParseUntrustedJson(
+                    std::string_view(reinterpret_cast<const char*>(asset.Bytes.data()), asset.Bytes.size()));
+            } catch (const JsonReadException&) {
+            }
+        }
     }
     try {
         MessagePackReader reader(input);

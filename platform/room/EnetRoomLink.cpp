@@ -9,7 +9,10 @@ namespace fox::platform::room {
 
 namespace {
 constexpr size_t kEnetChannels = static_cast<size_t>(wire::kOperationsChannel) + 1;
-}
+// How long a close waits for the server to take the last packets: 20 rounds of 5 ms.
+constexpr int kCloseRounds = 20;
+constexpr enet_uint32 kCloseRoundMs = 5;
+}  // namespace
 
 EnetRoomLink::~EnetRoomLink() {
     Close();
@@ -35,9 +38,18 @@ bool EnetRoomLink::Open(const std::string& host, std::int32_t port) {
 void EnetRoomLink::Close() {
     if (host_ == nullptr) return;
     if (peer_ != nullptr && connected_) {
-        // What is queued leaves first; the server sees the disconnect right after it.
-        enet_host_flush(host_);
-        enet_peer_disconnect_now(peer_, 0);
+        // A disconnect makes the server drop what it has received but not handed on yet (the room
+        // leave sent just before, above all): it goes once the server has acknowledged every packet,
+        // and at once when the server does not answer within a short while.
+        enet_peer_disconnect_later(peer_, 0);
+        bool gone = false;
+        ENetEvent event;
+        for (int round = 0; round < kCloseRounds && !gone; ++round) {
+            if (enet_host_service(host_, &event, kCloseRoundMs) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) gone = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+        if (!gone) enet_peer_disconnect_now(peer_, 0);
     }
     enet_host_destroy(host_);
     host_ = nullptr;

@@ -33,12 +33,21 @@ void ItemPreviewCombineModule::OnProcessImage(engine::RenderTexture* destination
 }
 
 engine::Color ItemPreviewCombineModule::Shade(const engine::Material& m, engine::Vector2 uv) {
-    const engine::Object* alpha = m.GetTexture("_AlphaTex");
-    const engine::Color picture = engine::Graphics::Sample(alpha ? alpha : m.GetTexture("_MainTex"), uv);
-    const engine::Color solid = m.GetColor("_SolidColor");
-    const float lerp = m.GetFloat("_SolidColorLerp");
-    const float top = CombineFade(m.GetFloat("_UpPadding") - uv.y, m.GetFloat("_UpSmoothness"));
-    const float bottom = CombineFade(uv.y - m.GetFloat("_BottomPadding"), m.GetFloat("_BottomSmoothness"));
+    // Ids once: the pass runs for every pixel.
+    static const int alphaTex = engine::Shader::PropertyToID("_AlphaTex"),
+                     mainTex = engine::Shader::PropertyToID("_MainTex"),
+                     solidColor = engine::Shader::PropertyToID("_SolidColor"),
+                     solidLerp = engine::Shader::PropertyToID("_SolidColorLerp"),
+                     upPadding = engine::Shader::PropertyToID("_UpPadding"),
+                     upSmoothness = engine::Shader::PropertyToID("_UpSmoothness"),
+                     bottomPadding = engine::Shader::PropertyToID("_BottomPadding"),
+                     bottomSmoothness = engine::Shader::PropertyToID("_BottomSmoothness");
+    const engine::Object* alpha = m.GetTexture(alphaTex);
+    const engine::Color picture = engine::Graphics::Sample(alpha ? alpha : m.GetTexture(mainTex), uv);
+    const engine::Color solid = m.GetColor(solidColor);
+    const float lerp = m.GetFloat(solidLerp);
+    const float top = CombineFade(m.GetFloat(upPadding) - uv.y, m.GetFloat(upSmoothness));
+    const float bottom = CombineFade(uv.y - m.GetFloat(bottomPadding), m.GetFloat(bottomSmoothness));
     return engine::Color(engine::Mathf::LerpUnclamped(picture.r, solid.r, lerp),
                          engine::Mathf::LerpUnclamped(picture.g, solid.g, lerp),
                          engine::Mathf::LerpUnclamped(picture.b, solid.b, lerp), picture.a * top * bottom);

@@ -17,6 +17,12 @@ void RenderIconPreviewDollView::DisablePart(const rt::Object* link) {
     }
 }
 
+void RenderIconPreviewDollView::RemapReferences(const engine::ObjectRemap& remap) {
+    core::View::RemapReferences(remap);
+    remap(ItemHost);
+    for (auto& part : DefaultBodyPartViews) remap(part);
+}
+
 }  // namespace fox::rendering
 
 FOX_TYPE(fox::rendering::RenderIconPreviewDollView)

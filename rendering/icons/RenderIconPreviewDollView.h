@@ -4,6 +4,7 @@
 
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/scene/Transform.h"
 #include "runtime/Object.h"
 #include "ui/views/BodyPartView.h"
@@ -19,6 +20,7 @@ public:
     std::vector<engine::Ref<ui::BodyPartView>> DefaultBodyPartViews;
 
     void EnableAllParts();
+    void RemapReferences(const engine::ObjectRemap& remap) override;
     // Shows every part but those whose link is that very asset; at most one slot is hidden.
     void DisablePart(const rt::Object* link);
 };

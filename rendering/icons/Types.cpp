@@ -1,8 +1,14 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "rendering/icons/IconPreviewRenderOffset.h"
 #include "rendering/icons/ItemRenderItemsHostView.h"
 #include "rendering/icons/ItemRenderStudioView.h"
+#include "rendering/icons/TestRenderRecords.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::rendering::IconPreviewRenderOffset)
 FOX_TYPE(fox::rendering::ItemRenderItemsHostView)
+FOX_TYPE(fox::rendering::ItemRenderOffset)
+FOX_TYPE(fox::rendering::ItemRenderSize)
 FOX_TYPE(fox::rendering::ItemRenderStudioView)
+FOX_TYPE(fox::rendering::TransformData)

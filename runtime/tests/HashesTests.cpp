@@ -29,6 +29,14 @@ TEST(HashesTest, Md5) {
     EXPECT_EQ(Md5("abc")[0], 0x90);
 }
 
+TEST(HashesTest, Sha256) {
+    const auto abc = Sha256(Bytes("abc"));
+    EXPECT_EQ(abc[0], 0xba);
+    EXPECT_EQ(abc[15], 0x23);
+    EXPECT_EQ(abc[31], 0xad);
+    EXPECT_EQ(Sha256(Bytes(""))[0], 0xe3);
+}
+
 TEST(HashesTest, Base64) {
     const struct {
         std::string plain;

@@ -32,12 +32,13 @@ public:
 
 namespace fox::platform {
 
-// The original built the decoded vector through its copying constructor, so a missing array fails.
+// The original built the decoded vector through its copying constructor, so a missing array fails,
+// as any other malformed input does.
 template <>
 struct Formatter<shared::protocol::VectorN> : codec::RecordValueFormatter<shared::protocol::VectorN> {
     static void Read(MessagePackReader& r, shared::protocol::VectorN& value) {
         codec::RecordValueFormatter<shared::protocol::VectorN>::Read(r, value);
-        shared::protocol::VectorN::Copy(value.Array);
+        if (!value.Array) r.ThrowInvalid("VectorN: Value cannot be null. (Parameter 'array')");
     }
 };
 

@@ -22,6 +22,10 @@ public:
 
     // Takes the part's renderer from its own scene object.
     void Awake() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::ViewsContainer::RemapReferences(remap);
+        remap(Renderer);
+    }
 
 private:
     std::shared_ptr<const rt::Object> _link;

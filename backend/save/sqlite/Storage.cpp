@@ -121,7 +121,7 @@ std::shared_ptr<Storage> Storage::OpenOrKeepAside(const std::string& path,
     }
     const std::string aside = KeepAside(path);
     core::ConsoleLog::LogError("SQLiteStorage: " + path + " is damaged (" + damage + "); it is kept as " +
-                               aside + " and a new database is started");
+                               aside + " " + std::string(kKeptAsideLineEnd));
     return std::make_shared<Storage>(path, std::move(signer));
 }
 

@@ -40,6 +40,8 @@ public:
     // cannot be moved aside or the new one cannot be opened.
     static std::shared_ptr<Storage> OpenOrKeepAside(const std::string& path,
                                                     std::shared_ptr<const IStorageSigner> signer);
+    // How that error line ends, for those who show it to the player.
+    static constexpr std::string_view kKeptAsideLineEnd = "and a new database is started";
 
     // BeginTransaction, Commit and AddCommand log a failure under their tags and raise it again.
     void BeginTransaction() override;

@@ -160,6 +160,40 @@ TEST_F(WebRequestTest, RepliesAboveTheLimitFail) {
     EXPECT_EQ(request->body().size(), 5000u);
 }
 
+TEST_F(WebRequestTest, ARequestsOwnLimitTakesThePlaceOfTheServices) {
+    auto small = WebRequest::Get(server_.Url("/big"));
+    small->set_maxReplyBytes(4999);
+    auto exact = WebRequest::Get(server_.Url("/big-chunked"));
+    exact->set_maxReplyBytes(5000);
+    auto other = WebRequest::Get(server_.Url("/big"));  // the service's 16 MB
+    for (auto* r : {&small, &exact, &other}) (*r)->Send();
+    for (auto* r : {&small, &exact, &other}) RunUntilDone(**r);
+    EXPECT_EQ(small->error(), "Reply is larger than 4999 bytes");
+    EXPECT_EQ(exact->state(), WebRequestState::Done) << exact->error();
+    EXPECT_EQ(other->state(), WebRequestState::Done) << other->error();
+    EXPECT_EQ(other->downloadedBytes(), 5000u);
+}
+
+TEST_F(WebRequestTest, TheReplysFieldsAndProgressAreRead) {
+    auto request = WebRequest::Get(server_.Url("/big"));
+    EXPECT_EQ(request->downloadProgress(), 0.0f);
+    EXPECT_EQ(request->GetResponseHeader("Content-Length"), "");
+    request->Send();
+    RunUntilDone(*request);
+    ASSERT_EQ(request->state(), WebRequestState::Done) << request->error();
+    EXPECT_EQ(request->GetResponseHeader("content-length"), "5000");
+    EXPECT_EQ(request->GetResponseHeader("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(request->GetResponseHeader("X-Missing"), "");
+    EXPECT_EQ(request->downloadProgress(), 1.0f);
+    EXPECT_EQ(request->downloadedBytes(), 5000u);
+    // A chunked reply announces no length: its progress reads 1 only once done.
+    auto chunked = WebRequest::Get(server_.Url("/big-chunked"));
+    chunked->Send();
+    RunUntilDone(*chunked);
+    EXPECT_EQ(chunked->GetResponseHeader("Content-Length"), "");
+    EXPECT_EQ(chunked->downloadProgress(), 1.0f);
+}
+
 TEST_F(WebRequestTest, ConnectionRefusedIsATransferError) {
     // A port taken and given back without listening: connecting there is refused.
     int port = 0;

@@ -24,7 +24,16 @@ std::int64_t NewStreamId() {
 
 void PostToMatchmakerPool(std::function<void()> task) {
     static auto* pool = new asio::thread_pool(2);
-    asio::post(*pool, std::move(task));
+    asio::post(*pool, [task = std::move(task)] {
+        // Nothing may leave a pool thread: it would end the process.
+        try {
+            task();
+        } catch (const std::exception& e) {
+            core::ConsoleLog::LogError(std::string("A matchmaker task failed: ") + e.what());
+        } catch (...) {
+            core::ConsoleLog::LogError("A matchmaker task failed");
+        }
+    });
 }
 
 MatchmakerMessageStreamContext::MatchmakerMessageStreamContext(
@@ -72,6 +81,9 @@ struct MatchmakerMessageProcessor::Core : std::enable_shared_from_this<Core> {
             } catch (const std::exception& e) {
                 core::ConsoleLog::LogError(std::string("Matchmaker callback failed: ") + e.what());
                 failed = true;
+            } catch (...) {
+                core::ConsoleLog::LogError("Matchmaker callback failed");
+                failed = true;
             }
         }
         if (failed && replies.empty())
@@ -90,6 +102,8 @@ struct MatchmakerMessageProcessor::Core : std::enable_shared_from_this<Core> {
             }
         } catch (const std::exception& e) {
             core::ConsoleLog::LogError(std::string("FUUUUCK!: ") + e.what());
+        } catch (...) {
+            core::ConsoleLog::LogError("FUUUUCK!: an unknown error");
         }
         core::ConsoleLog::Log("Stream " + std::to_string(id) + " closed");
         std::vector<CloseHandler> handlers;
@@ -139,9 +153,10 @@ MatchmakerMessageProcessor::~MatchmakerMessageProcessor() {
     Dispose();
 }
 
-void MatchmakerMessageProcessor::AddSource(std::shared_ptr<MatchmakerMessageStream> stream) {
+std::int64_t MatchmakerMessageProcessor::AddSource(std::shared_ptr<MatchmakerMessageStream> stream) {
     _core->ReapFinished();
     MatchmakerMessageStreamContext context(std::move(stream));
+    const std::int64_t id = context.Id;
     {
         // Registered before the reader runs, so that a sender right after AddSource finds it.
         std::lock_guard lock(_core->streamsLock);
@@ -151,11 +166,16 @@ void MatchmakerMessageProcessor::AddSource(std::shared_ptr<MatchmakerMessageStre
     std::thread reader([core = _core, context]() mutable { core->ReadLoop(std::move(context)); });
     const auto tid = reader.get_id();
     _core->threads.emplace(tid, std::move(reader));
+    return id;
 }
 
 bool MatchmakerMessageProcessor::CanWrite() const {
     std::lock_guard lock(_core->streamsLock);
     return !_core->streams.empty();
+}
+
+bool MatchmakerMessageProcessor::IsOpen(std::int64_t id) const {
+    return StreamOf(id) != nullptr;
 }
 
 MatchmakerMessageProcessor::Registration MatchmakerMessageProcessor::RegisterAny(
@@ -202,6 +222,16 @@ std::int32_t MatchmakerMessageProcessor::SendMessage(const MatchmakerMessage& me
     return sent;
 }
 
+std::int32_t MatchmakerMessageProcessor::SendFrame(std::shared_ptr<const MatchmakerFrame> frame,
+                                                   std::int64_t dest) {
+    core::ConsoleLog::Log("Send message to MM: <b>" + frame->Type() +
+                          "</b> with dest: " + std::to_string(dest));
+    auto stream = StreamOf(dest);
+    if (!stream) return 0;
+    stream->Write(std::move(frame));
+    return 1;
+}
+
 std::int32_t MatchmakerMessageProcessor::SendRaw(std::span<const std::uint8_t> bytes, std::int64_t dest) {
     auto stream = StreamOf(dest);
     if (!stream) return 0;
@@ -218,6 +248,10 @@ std::shared_ptr<MatchmakerMessageStream> MatchmakerMessageProcessor::StreamOf(st
 void MatchmakerMessageProcessor::Close(std::int64_t id) {
     // Closed outside the lock: closing waits for the stream's reader, which takes the lock to leave.
     if (auto stream = StreamOf(id)) stream->Close();
+}
+
+void MatchmakerMessageProcessor::Abort(std::int64_t id) {
+    if (auto stream = StreamOf(id)) stream->Abort();
 }
 
 void MatchmakerMessageProcessor::Dispose() {

@@ -31,7 +31,8 @@ struct MatchmakerMessageStreamContext {
     }
 };
 
-// Runs the callbacks on a small shared pool of threads, off every reader thread.
+// Runs the callbacks on a small shared pool of threads, off every reader thread. A task that throws
+// is logged; the pool and the process go on.
 void PostToMatchmakerPool(std::function<void()> task);
 
 // Owns open message streams, one reader thread each; hands every message to the callbacks of its
@@ -49,8 +50,11 @@ public:
     MatchmakerMessageProcessor(const MatchmakerMessageProcessor&) = delete;
     MatchmakerMessageProcessor& operator=(const MatchmakerMessageProcessor&) = delete;
 
-    void AddSource(std::shared_ptr<MatchmakerMessageStream> stream);
+    // Returns the stream's id.
+    std::int64_t AddSource(std::shared_ptr<MatchmakerMessageStream> stream);
     bool CanWrite() const;
+    // Whether the stream's reader still runs.
+    bool IsOpen(std::int64_t id) const;
 
     template <class T>
     Registration RegisterCallback(std::function<Reply(const T&, std::int64_t)> callback) {
@@ -64,9 +68,13 @@ public:
     std::int32_t SendMessage(const MatchmakerMessage& message);
     std::int32_t SendMessage(const MatchmakerMessage& message, std::int64_t dest);
     std::int32_t SendMessage(const MatchmakerMessage& message, const std::vector<std::int64_t>& dests);
+    // A frame encoded once, for any number of streams.
+    std::int32_t SendFrame(std::shared_ptr<const MatchmakerFrame> frame, std::int64_t dest);
     // Raw bytes to one stream, for peers that must misbehave.
     std::int32_t SendRaw(std::span<const std::uint8_t> bytes, std::int64_t dest);
     void Close(std::int64_t id);
+    // Ends a stream's connection without waiting for its reader, which then closes it.
+    void Abort(std::int64_t id);
     virtual void Dispose();
 
     // Handlers run on the shared pool, never on a reader thread. The id serves to unsubscribe.

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/JsonReader.h"
+
 namespace fox::matchnet::matchmaker {
 
 using shared::SerializationException;
@@ -56,8 +58,15 @@ MatchmakerMessageSerializer::Reader MatchmakerMessageSerializer::Resolve(const s
 
 std::shared_ptr<MatchmakerMessage> MatchmakerMessageSerializer::Deserialize(
     std::span<const std::uint8_t> bytes) {
-    const auto document = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (document.is_discarded()) throw SerializationException("Matchmaker message is not valid JSON");
+    // A frame is parsed within a memory budget for its length and a bounded nesting, so that no frame
+    // costs the reader more than a fixed multiple of its size.
+    nlohmann::json document;
+    try {
+        document = platform::ParseUntrustedJson(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const platform::JsonReadException& e) {
+        throw SerializationException(std::string("Matchmaker message is not valid JSON: ") + e.what());
+    }
     if (!document.is_object()) throw SerializationException("Matchmaker message is not a JSON object");
     const auto type = document.find("Type");
     if (type == document.end() || !type->is_string())

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -49,6 +50,31 @@ shared::BufferManager<std::uint8_t>& MatchmakerMessageStream::Pool() {
     return pool;
 }
 
+MatchmakerFrame::MatchmakerFrame(std::string type, std::size_t size)
+    : type_(std::move(type)),
+      buffer_(MatchmakerMessageStream::Pool().AllocBuffer(static_cast<std::int64_t>(size))),
+      size_(size) {}
+
+MatchmakerFrame::~MatchmakerFrame() {
+    MatchmakerMessageStream::Pool().FreeBuffer(std::move(buffer_));
+}
+
+std::shared_ptr<const MatchmakerFrame> MatchmakerFrame::Of(const MatchmakerMessage& message) {
+    const std::string text = message.ToJson();
+    std::shared_ptr<MatchmakerFrame> frame(new MatchmakerFrame(message.Type, text.size() + 4));
+    const auto size = static_cast<std::uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i)
+        frame->buffer_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+    std::memcpy(frame->buffer_.data() + 4, text.data(), text.size());
+    return frame;
+}
+
+std::shared_ptr<const MatchmakerFrame> MatchmakerFrame::Raw(std::span<const std::uint8_t> bytes) {
+    std::shared_ptr<MatchmakerFrame> frame(new MatchmakerFrame("raw bytes", bytes.size()));
+    std::memcpy(frame->buffer_.data(), bytes.data(), bytes.size());
+    return frame;
+}
+
 MatchmakerMessageStream::MatchmakerMessageStream(int socket, MatchmakerClock clock)
     : _clock(clock ? std::move(clock) : SteadyMatchmakerClock()),
       _socket(socket),
@@ -58,7 +84,8 @@ MatchmakerMessageStream::~MatchmakerMessageStream() {
     Dispose();
 }
 
-std::int32_t MatchmakerMessageStream::CheckedFrameLength(std::span<const std::uint8_t, 4> prefix) {
+std::int32_t MatchmakerMessageStream::CheckedFrameLength(std::span<const std::uint8_t, 4> prefix,
+                                                         std::int32_t limit) {
     const auto length = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(prefix[0]) | static_cast<std::uint32_t>(prefix[1]) << 8 |
         static_cast<std::uint32_t>(prefix[2]) << 16 | static_cast<std::uint32_t>(prefix[3]) << 24);
@@ -66,10 +93,10 @@ std::int32_t MatchmakerMessageStream::CheckedFrameLength(std::span<const std::ui
     // limit names the size the prefix asked for.
     if (length <= 0)
         throw MatchmakerFrameException("Bad frame length " + std::to_string(length) +
-                                       ": a frame carries 1 to " + std::to_string(MaxFrameSize) + " bytes");
-    if (length > MaxFrameSize)
+                                       ": a frame carries 1 to " + std::to_string(limit) + " bytes");
+    if (length > limit)
         throw MatchmakerFrameException("Allocation size " + std::to_string(length) +
-                                       " exceeds the limit of " + std::to_string(MaxFrameSize));
+                                       " exceeds the limit of " + std::to_string(limit));
     return length;
 }
 
@@ -79,7 +106,8 @@ std::shared_ptr<MatchmakerMessage> MatchmakerMessageStream::Read() {
     {
         PooledBuffer head(4);
         if (!ReadBytes(head.data.data(), 4)) return nullptr;
-        length = CheckedFrameLength(std::span<const std::uint8_t, 4>(head.data.data(), 4));
+        length = CheckedFrameLength(std::span<const std::uint8_t, 4>(head.data.data(), 4),
+                                    std::min(MaxReadFrameSize, MaxFrameSize));
     }
     PooledBuffer payload(length);
     if (!ReadBytes(payload.data.data(), static_cast<std::size_t>(length))) return nullptr;
@@ -89,40 +117,67 @@ std::shared_ptr<MatchmakerMessage> MatchmakerMessageStream::Read() {
 
 void MatchmakerMessageStream::Write(const MatchmakerMessage& message) {
     core::ConsoleLog::Log("Write message: " + message.Type + " to stream");
-    const std::string text = message.ToJson();
-    PooledBuffer frame(static_cast<std::int64_t>(text.size()) + 4);
-    const auto size = static_cast<std::uint32_t>(text.size());
-    for (int i = 0; i < 4; ++i)
-        frame.data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
-    std::memcpy(frame.data.data() + 4, text.data(), text.size());
-    WriteRaw(std::span<const std::uint8_t>(frame.data.data(), text.size() + 4));
+    Write(MatchmakerFrame::Of(message));
 }
 
 void MatchmakerMessageStream::WriteRaw(std::span<const std::uint8_t> bytes) {
+    Write(MatchmakerFrame::Raw(bytes));
+}
+
+void MatchmakerMessageStream::Write(std::shared_ptr<const MatchmakerFrame> frame) {
     std::lock_guard lock(_writeSync);
-    if (_disposing.load()) {
+    if (_disposing.load() || aborted_) {
         Debug("Connection " + _remote + " closed by us");
         return;
     }
-    SendAll(bytes.data(), bytes.size());
+    const std::size_t size = frame->Bytes().size();
+    if (queued_ + size > MaxQueuedBytes) {
+        // A peer that does not read may hold nothing up: not the writer, not the memory.
+        core::ConsoleLog::LogWarning(_remote + " does not read: " + std::to_string(queued_ + size) +
+                                     " bytes would wait to be sent. Connection closed.");
+        outbox_.clear();
+        queued_ = 0;
+        sentOfFirst_ = 0;
+        aborted_ = true;
+        ::shutdown(_socket, SHUT_RDWR);
+        pendingOutput_.store(false);
+        return;
+    }
+    outbox_.push_back(std::move(frame));
+    queued_ += size;
+    Flush();
 }
 
-bool MatchmakerMessageStream::SendAll(const std::uint8_t* data, std::size_t len) {
-    while (len > 0) {
-        const ssize_t sent = ::send(_socket, data, len, MSG_NOSIGNAL);
+void MatchmakerMessageStream::Flush() {
+    while (!outbox_.empty()) {
+        const auto bytes = outbox_.front()->Bytes().subspan(sentOfFirst_);
+        const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
             if (errno == ECONNRESET || errno == EPIPE) {
                 Debug("Connection " + _remote + " reset by remote host");
             } else {
                 Debug(std::string("Socket error: ") + std::strerror(errno));
             }
-            return false;
+            outbox_.clear();
+            queued_ = 0;
+            sentOfFirst_ = 0;
+            break;
         }
-        data += sent;
-        len -= static_cast<std::size_t>(sent);
+        sentOfFirst_ += static_cast<std::size_t>(sent);
+        queued_ -= static_cast<std::size_t>(sent);
+        if (sentOfFirst_ == outbox_.front()->Bytes().size()) {
+            outbox_.pop_front();
+            sentOfFirst_ = 0;
+        }
     }
-    return true;
+    pendingOutput_.store(!outbox_.empty());
+}
+
+std::size_t MatchmakerMessageStream::QueuedBytes() {
+    std::lock_guard lock(_writeSync);
+    return queued_;
 }
 
 bool MatchmakerMessageStream::ReadBytes(std::uint8_t* array, std::size_t len) {
@@ -137,33 +192,38 @@ bool MatchmakerMessageStream::ReadBytes(std::uint8_t* array, std::size_t len) {
     std::size_t read = 0;
     while (read < len) {
         if (_disposing.load()) return false;
-        pollfd waiting{_socket, POLLIN, 0};
+        const auto idle = _clock() - lastRead;
+        if (idle >= InactivityTimeout) {
+            const double seconds = std::chrono::duration<double>(idle).count();
+            core::ConsoleLog::Log(_remote + " is inactive for " +
+                                  (seconds == std::floor(seconds)
+                                       ? std::to_string(static_cast<std::int64_t>(seconds))
+                                       : std::to_string(seconds)) +
+                                  " secs. Connection closed.");
+            return false;
+        }
+        // What writers left unsent goes out as the socket takes it.
+        const bool output = pendingOutput_.load();
+        pollfd waiting{_socket, static_cast<short>(POLLIN | (output ? POLLOUT : 0)), 0};
         const int ready = ::poll(&waiting, 1, 100);
         if (ready < 0) {
             if (errno == EINTR) continue;
             Debug(std::string("Socket error: ") + std::strerror(errno));
             return false;
         }
-        if (ready == 0) {
-            const auto idle = _clock() - lastRead;
-            if (idle >= InactivityTimeout) {
-                const double seconds = std::chrono::duration<double>(idle).count();
-                core::ConsoleLog::Log(_remote + " is inactive for " +
-                                      (seconds == std::floor(seconds)
-                                           ? std::to_string(static_cast<std::int64_t>(seconds))
-                                           : std::to_string(seconds)) +
-                                      " secs. Connection closed.");
-                return false;
-            }
-            continue;
+        if (ready == 0) continue;
+        if (waiting.revents & POLLOUT) {
+            std::lock_guard writing(_writeSync);
+            Flush();
         }
-        const ssize_t got = ::recv(_socket, array + read, len - read, 0);
+        if ((waiting.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) continue;
+        const ssize_t got = ::recv(_socket, array + read, len - read, MSG_DONTWAIT);
         if (got == 0) {
             Debug("0 bytes read. Closing stream");
             return false;
         }
         if (got < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
             if (errno == ECONNRESET) {
                 Debug("Connection " + _remote + " reset by remote host");
             } else {
@@ -182,11 +242,27 @@ void MatchmakerMessageStream::Close() {
     Dispose();
 }
 
+void MatchmakerMessageStream::Abort() {
+    std::lock_guard lock(_writeSync);
+    if (_disposing.load() || aborted_) return;
+    aborted_ = true;
+    outbox_.clear();
+    queued_ = 0;
+    sentOfFirst_ = 0;
+    pendingOutput_.store(false);
+    ::shutdown(_socket, SHUT_RDWR);
+}
+
 void MatchmakerMessageStream::Dispose() {
     std::lock_guard once(disposeLock_);
     if (_disposed) return;
     _disposed = true;
-    _disposing.store(true);
+    {
+        // What the socket takes now still goes out ahead of the end (a kick before the close).
+        std::lock_guard writing(_writeSync);
+        if (!aborted_) Flush();
+        _disposing.store(true);
+    }
     ::shutdown(_socket, SHUT_RDWR);
     // A waiting read notices within its 100 ms poll; the descriptor is closed only once it has left.
     const bool idle = _sync.try_lock_for(std::chrono::milliseconds(5000));

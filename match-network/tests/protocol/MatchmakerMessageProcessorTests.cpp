@@ -133,5 +133,19 @@ TEST_F(ProcessorTest, DisposeFromACallbackDoesNotWaitForItself) {
     EXPECT_TRUE(WaitUntil([&] { return ClosedId() != 0; }));
 }
 
+// A close handler that throws runs on the pool: it is logged there, the process and the other
+// handlers go on.
+TEST_F(ProcessorTest, AThrowingCloseHandlerIsLoggedAndTheProcessGoesOn) {
+    core::ScopedCaptureLog log;
+    processor.SubscribeOnClose([](std::int64_t) { throw std::logic_error("a frame too large to write"); });
+    peer->Send(Frame(kKick));  // no callback for it: the stream closes
+    ASSERT_TRUE(
+        WaitUntil([&] { return log->Contains("A matchmaker task failed: a frame too large to write"); }));
+    EXPECT_TRUE(WaitUntil([&] { return ClosedId() != 0; }));
+    std::atomic<bool> ran{false};
+    PostToMatchmakerPool([&] { ran = true; });
+    EXPECT_TRUE(WaitUntil([&] { return ran.load(); }));
+}
+
 }  // namespace
 }  // namespace fox::matchnet::matchmaker::test

@@ -31,6 +31,14 @@ protected:
     std::unique_ptr<RawPeer> peer;
 };
 
+// A message of `Text`'s size and then 23 bytes.
+struct BigMessage : MatchmakerMessage {
+    explicit BigMessage(std::size_t size) : Text(size, 'x') { Type = "Big"; }
+    std::string ToJson() const override { return json::ToText(*this); }
+    std::string Text;
+    FOX_RECORD(BigMessage, FOX_KEY(0, Type), FOX_KEY(1, Text))
+};
+
 const std::string kKickFrame = R"({"Type":"ServerClientKick","Reason":3})";
 
 TEST_F(StreamTest, WritesTheLengthLittleEndianThenTheText) {
@@ -85,6 +93,45 @@ TEST_F(StreamTest, AFrameAboveTheLimitCannotBeWritten) {
     EXPECT_THROW(stream->Write(big), std::logic_error);
 }
 
+// What the socket does not take at once waits in the stream, and the reader's wait for bytes sends
+// it: the frames arrive whole and in order, and no write waits for the peer.
+TEST_F(StreamTest, WritesDoNotWaitForThePeerAndGoOutWhileTheReaderWaits) {
+    stream->MaxQueuedBytes = 64u << 20;
+    const BigMessage big(900000);
+    for (int i = 0; i < 12; ++i) stream->Write(big);
+    EXPECT_GT(stream->QueuedBytes(), 0u) << "a peer that has read nothing holds more than its buffers";
+    auto read = std::async(std::launch::async, [&] { return stream->Read(); });
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(peer->ReadFrame(), big.ToJson()) << i;
+    EXPECT_EQ(stream->QueuedBytes(), 0u);
+    peer->Send(Frame(kKickFrame));
+    EXPECT_NE(read.get(), nullptr);
+}
+
+// A peer that leaves more than the cap unread is dropped: the writer goes on at once, what was
+// queued is let go, and later writes are dropped.
+TEST_F(StreamTest, APeerThatDoesNotReadIsDroppedPastTheCap) {
+    core::ScopedCaptureLog log;
+    stream->MaxQueuedBytes = 1u << 20;
+    const BigMessage big(900000);
+    for (int i = 0; i < 64 && !log->Contains("does not read"); ++i) stream->Write(big);
+    EXPECT_TRUE(log->Contains(" does not read: ")) << "64 frames of 900 KB, never read";
+    EXPECT_EQ(stream->QueuedBytes(), 0u);
+    stream->Write(big);
+    EXPECT_TRUE(log->Contains("closed by us"));
+    EXPECT_EQ(stream->Read(), nullptr) << "the connection has ended";
+}
+
+TEST_F(StreamTest, AServerReadsNoFrameAboveItsOwnLimit) {
+    stream->MaxReadFrameSize = 1000;
+    peer->Send(Frame(1001, std::string(1001, ' ')));
+    try {
+        stream->Read();
+        ADD_FAILURE() << "read a frame above the limit";
+    } catch (const MatchmakerFrameException& e) {
+        EXPECT_STREQ(e.what(), "Allocation size 1001 exceeds the limit of 1000");
+    }
+}
+
 TEST_F(StreamTest, SilenceEndsTheReadAtTheInactivityTimeout) {
     core::ScopedCaptureLog log;
     auto read = std::async(std::launch::async, [&] { return stream->Read(); });
@@ -137,6 +184,15 @@ TEST(MatchmakerSerializerTest, ResolvesRegisteredTagsOnly) {
     }
     for (const char* bad : {"", "{", "[1]", R"({"Type":3})", R"({"Reason":1})"})
         EXPECT_THROW(decode(bad), shared::SerializationException) << bad;
+    // A frame is parsed within bounds, and fails as any bad text does past them.
+    const std::string deep =
+        R"({"Type":"ServerClientKick","Reason":)" + std::string(200, '[') + std::string(200, ']') + "}";
+    try {
+        decode(deep);
+        ADD_FAILURE() << "200 levels of nesting";
+    } catch (const shared::SerializationException& e) {
+        EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
+    }
 }
 
 TEST(MatchmakerSerializerTest, DateTimesFollowTheProtocolPattern) {

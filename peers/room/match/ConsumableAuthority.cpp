@@ -1,4 +1,6 @@
 #include "peers/room/match/ConsumableAuthority.h"
+#include "peers/room/match/HostClock.h"
+#include "peers/room/match/MatchItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,22 +24,6 @@ ConsumableAuthority::Decision Refused(std::string reason) {
     ConsumableAuthority::Decision d;
     d.Reason = std::move(reason);
     return d;
-}
-
-template <class T>
-std::shared_ptr<T> DefOf(const Item& item) {
-    auto wrapped = item.GetData<WrappedDefinitionsData>();
-    return wrapped ? wrapped->Get<T>() : nullptr;
-}
-
-// Whether the clock has reached `moment`, across the wrap.
-bool Reached(std::int32_t now, std::int32_t moment) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >=
-           0;
-}
-
-std::int32_t After(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
 }  // namespace

@@ -36,7 +36,16 @@ void MatchHostPlugin::Consume(room::IRoomPluginHost& host, std::int32_t actor,
         const ConsumableAuthority::Decision d = consumables_.Activate(
             id, item, use->ActivationData.get(), Now(host), host.Developer() && infinite_consumables_);
         if (!d.Accepted) return Refuse(actor, of + " (" + d.Reason + ")");
-        if (d.Heal) damage_->Heal(id, *d.Heal, d.HealType);
+        if (d.Heal) {
+            // What the kit really healed, for the match report: a full unit gains nothing.
+            const auto* health = damage_->Health(id);
+            const Healed before{health ? health->HealAmount : 0.0f, health ? health->ArmorHealAmount : 0.0f};
+            damage_->Heal(id, *d.Heal, d.HealType);
+            if (health) {
+                healed_[id].health += health->HealAmount - before.health;
+                healed_[id].armor += health->ArmorHealAmount - before.armor;
+            }
+        }
         if (auto* grenade = dynamic_cast<const GrenadeActivationData*>(use->ActivationData.get()))
             grenades_.Activated(id, item, *grenade, Now(host));
         core::ConsoleLog::Log("Match host: accepted " + of);

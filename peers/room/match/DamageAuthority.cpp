@@ -1,4 +1,5 @@
 #include "peers/room/match/DamageAuthority.h"
+#include "peers/room/match/MatchItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +28,6 @@ constexpr float kSlack = 1.0001f;
 
 bool Within(float value, float limit) {
     return std::isfinite(value) && value <= limit * kSlack;
-}
-
-template <class T>
-std::shared_ptr<T> DefOf(const Item& item) {
-    auto wrapped = item.GetData<WrappedDefinitionsData>();
-    return wrapped ? wrapped->Get<T>() : nullptr;
 }
 
 }  // namespace

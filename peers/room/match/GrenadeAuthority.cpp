@@ -1,4 +1,5 @@
 #include "peers/room/match/GrenadeAuthority.h"
+#include "peers/room/match/MatchItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +15,6 @@ using namespace shared::protocol;
 using namespace matchnet::protocol;
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> GrenadeDefOf(const shared::protocol::Item& item) {
-    auto wrapped = item.GetData<WrappedDefinitionsData>();
-    return wrapped ? wrapped->Get<T>() : nullptr;
-}
 
 bool FiniteVector3(const VectorN* v) {
     if (!v || !v->Array || v->Array->size() != 3) return false;
@@ -42,11 +37,11 @@ void GrenadeAuthority::AddUnit(std::int32_t unit, const std::shared_ptr<Inventor
     if (!inventory) return;
     for (const auto& item : inventory->Items()) {
         auto id = item ? item->GetData<IdIntData>() : nullptr;
-        auto grenade = item ? GrenadeDefOf<shared::ItemGrenadeDef>(*item) : nullptr;
+        auto grenade = item ? DefOf<shared::ItemGrenadeDef>(*item) : nullptr;
         if (!id || !grenade) continue;
         Item e;
         e.periodic = grenade->GrenadeType == shared::GrenadeType::Periodic;
-        if (auto damage = GrenadeDefOf<shared::ItemDamageDef>(*item)) {
+        if (auto damage = DefOf<shared::ItemDamageDef>(*item)) {
             e.damagePerTick =
                 std::isfinite(damage->DamagePerTick) ? std::max(damage->DamagePerTick, 0.0f) : 0.0f;
             e.ticksPerSecond =

@@ -1,4 +1,5 @@
 #include "peers/room/match/MatchHostPlugin.h"
+#include "peers/room/match/HostClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,15 +90,6 @@ bool Inside(const matchnet::match::MapControlPoint& point, const matchnet::match
     const float dx = at.x - point.Centre.x;
     const float dz = at.z - point.Centre.z;
     return dx * dx + dz * dz <= point.Radius * point.Radius;
-}
-
-std::int32_t Wrapped(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-// Whether the clock has reached `moment`, across the wrap.
-bool Reached(std::int32_t now, std::int32_t moment) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >=
-           0;
 }
 
 template <class T>
@@ -523,7 +515,7 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
 
 void MatchHostPlugin::Protect(room::IRoomPluginHost& host, std::int32_t id) {
     if (settings_.ImmortalityTimeMs <= 0 || !damage_->SetImmortal(id, true)) return;
-    immortal_until_[id] = Wrapped(Now(host), settings_.ImmortalityTimeMs);
+    immortal_until_[id] = After(Now(host), settings_.ImmortalityTimeMs);
     auto it = units_.find(id);
     // The countdown is the local player's: a bot's would show on its master's screen.
     if (it == units_.end() || it->second.bot) return;
@@ -572,11 +564,12 @@ void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sende
 void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
     if (Failed() || !match_) return;
     const std::int32_t now = Now(host);
-    const bool wasEnded = ended_;
+    const bool wasAnnounced = announced_;
     Advance(host, now);
+    FollowReports(host);
     // The end leaves at once, not at the next snapshot's turn.
-    const bool due = !last_emit_ || Reached(now, Wrapped(*last_emit_, settings_.SnapshotIntervalMs));
-    if (!due && wasEnded == ended_) return;
+    const bool due = !last_emit_ || Reached(now, After(*last_emit_, settings_.SnapshotIntervalMs));
+    if (!due && wasAnnounced == announced_) return;
     last_emit_ = now;
     Emit(host);
 }
@@ -588,7 +581,21 @@ void MatchHostPlugin::End(room::IRoomPluginHost& host, EndGame result) {
     immortal_until_.clear();
     if (damage_)
         for (const auto& [id, unit] : units_) damage_->SetImmortal(id, true);
-    auto end = std::make_shared<GameEndSignal>(result.WinTeam, result.GameEndReason);
+    // The clients send what the match earned once they hear of its end: by then the back-end has
+    // the report that backs it, or it never will.
+    std::vector<std::int32_t> users;
+    const auto& clients = *match_->ClientsData;
+    for (size_t i = 0; i < clients.size(); ++i)
+        if (clients[i] && clients[i]->DriverType == DriverType::User &&
+            !reported_.contains(static_cast<std::int32_t>(i)))
+            users.push_back(static_cast<std::int32_t>(i));
+    if (!Report(host, users, true)) Announce(host);
+}
+
+void MatchHostPlugin::Announce(room::IRoomPluginHost& host) {
+    if (announced_ || !outcome_) return;
+    announced_ = true;
+    auto end = std::make_shared<GameEndSignal>(outcome_->WinTeam, outcome_->GameEndReason);
     host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(end), 0, true);
 }
 
@@ -604,9 +611,9 @@ void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
                       return a.second.client == index && a.second.loaded;
                   });
         }
-        if (all || Reached(now, Wrapped(created_, settings_.LoadingLimitMs))) {
+        if (all || Reached(now, After(created_, settings_.LoadingLimitMs))) {
             clients_loaded_ = true;
-            start_ = Wrapped(now, spawn_->SpawnTimeoutMs);
+            start_ = After(now, spawn_->SpawnTimeoutMs);
         }
     }
     if (clients_loaded_ && !started_ && Reached(now, *start_)) started_ = true;
@@ -615,14 +622,14 @@ void MatchHostPlugin::Advance(room::IRoomPluginHost& host, std::int32_t now) {
         const std::int32_t tick = capture_->TickMs > 0 ? capture_->TickMs : 1000;
         if (!last_capture_tick_) last_capture_tick_ = *start_;
         // A stalled clock catches up, but never by more than a bounded number of ticks.
-        for (int i = 0; i < 64 && !ended_ && Reached(now, Wrapped(*last_capture_tick_, tick)); ++i) {
-            last_capture_tick_ = Wrapped(*last_capture_tick_, tick);
+        for (int i = 0; i < 64 && !ended_ && Reached(now, After(*last_capture_tick_, tick)); ++i) {
+            last_capture_tick_ = After(*last_capture_tick_, tick);
             CaptureTick(host);
         }
         if (ended_) return;
     }
     const std::int32_t duration = duration_ms_.value_or(time_->GameDurationInSeconds * 1000);
-    if (!play_forever_ && Reached(now, Wrapped(*start_, duration))) End(host, Result());
+    if (!play_forever_ && Reached(now, After(*start_, duration))) End(host, Result());
 }
 
 float MatchHostPlugin::CaptureRate(std::size_t units) const {
@@ -774,7 +781,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
         s.GameStateSnapshot->ClientsLoaded = clients_loaded_;
         s.GameStateSnapshot->SceneConfigsReceived = scene_configs_received_;
         s.GameStateSnapshot->GameStarted = started_;
-        if (outcome_) s.GameStateSnapshot->EndGame = *outcome_;
+        if (outcome_ && announced_) s.GameStateSnapshot->EndGame = *outcome_;
         s.TimeSnapshot = std::make_shared<TimeSnapshot>();
         s.TimeSnapshot->GameStartTimestamp = start_;
         s.SpawnableSnapshots = std::vector<std::shared_ptr<SpawnableDataSnapshot>>();
@@ -1027,10 +1034,14 @@ std::int32_t MatchHostPlugin::TeamKills(std::int32_t team) const {
 }
 
 void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+                       std::shared_ptr<link::PeerLinkClient> backend,
                        std::function<void(MatchHostPlugin&)> made) {
     MatchHostSettings settings;
     settings.MapsDir = contentDir + "/maps";
     settings.Items = LoadMatchItems(contentDir + "/definitions");
+    if (!backend)
+        ConsoleLog::Log("Match host: matches are not reported (no back-end address or no match report key)");
+    settings.Backend = std::move(backend);
     server.RegisterPlugin(MatchHostPlugin::Descriptor, [settings, made] {
         auto plugin = std::make_unique<MatchHostPlugin>(settings);
         if (made) made(*plugin);

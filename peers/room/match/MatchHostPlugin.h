@@ -24,6 +24,8 @@
 #include "match-network/protocol/snapshots/EndGame.h"
 #include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
 #include "match-network/protocol/snapshots/ISnapshot.h"
+#include "peers/link/MatchReportParticipant.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
 #include "peers/room/match/ConsumableAuthority.h"
@@ -58,6 +60,9 @@ struct MatchHostSettings {
     std::int32_t ImmortalityTimeMs = 3000;
     // How far from its thrower's streamed position and how fast a grenade throw may start.
     GrenadeLimits Grenades;
+    // The back-end peer over the peers' route: each match's reports go there. Without it the host
+    // reports nothing.
+    std::shared_ptr<link::PeerLinkClient> Backend;
 };
 
 // What a test scripts on one snapshot number, for every actor it goes to.
@@ -93,6 +98,7 @@ public:
     void OnTick(room::IRoomPluginHost& host) override;
     void OnViewData(room::IRoomPluginHost& host, std::int32_t sender, std::int32_t view,
                     const platform::room::StreamBuffer& items) override;
+    void OnActorLeft(room::IRoomPluginHost& host, std::int32_t actor, bool inactive, bool asked) override;
 
     std::map<std::int32_t, SnapshotFault>& Faults() { return faults_; }
     // Tests give a team points to decide a match that has no other scoring.
@@ -105,7 +111,11 @@ public:
     bool ClientsLoaded() const { return clients_loaded_; }
     std::optional<std::int32_t> GameStartTimestamp() const { return start_; }
     bool Ended() const { return ended_; }
+    // The outcome as decided; the actors hear of it once the match report is answered (Announced).
     std::optional<matchnet::protocol::EndGame> Outcome() const { return outcome_; }
+    bool Announced() const { return announced_; }
+    // A report to the back-end is on its way.
+    bool Reporting() const { return !reports_.empty(); }
     std::int32_t TeamPoints(std::int32_t team) const;
     // Signals refused since the room was made (bad input, wrong sender, developer commands).
     std::int32_t Refused() const { return refused_; }
@@ -199,6 +209,15 @@ private:
     float CaptureRate(std::size_t units) const;
     void EndOnPoints(room::IRoomPluginHost& host);
     void End(room::IRoomPluginHost& host, matchnet::protocol::EndGame result);
+    // The end to every actor: in the snapshots and as a GameEndSignal.
+    void Announce(room::IRoomPluginHost& host);
+    // Match reports (MatchReports.cpp). Sends the report of these clients to the back-end; whether
+    // it went.
+    bool Report(room::IRoomPluginHost& host, const std::vector<std::int32_t>& clients, bool end);
+    link::MatchReportParticipant Participant(room::IRoomPluginHost& host, std::int32_t client) const;
+    // Follows the reports on their way: the end goes out once its report is answered or its time ran
+    // out.
+    void FollowReports(room::IRoomPluginHost& host);
     void Advance(room::IRoomPluginHost& host, std::int32_t now);
     void Emit(room::IRoomPluginHost& host);
     // `master` drives the bots that are not spawned yet.
@@ -247,6 +266,21 @@ private:
     bool infinite_consumables_ = false;
     std::optional<std::int32_t> duration_ms_;
     std::optional<matchnet::protocol::EndGame> outcome_;
+    bool announced_ = false;
+    // What each unit's accepted kits healed, health and armour.
+    struct Healed {
+        float health = 0.0f;
+        float armor = 0.0f;
+    };
+    std::map<std::int32_t, Healed> healed_;
+    struct ReportOnItsWay {
+        std::shared_ptr<link::PeerLinkClient::Call> call;
+        std::int32_t sent = 0;
+        bool end = false;
+    };
+    std::vector<ReportOnItsWay> reports_;
+    // The clients whose report went out.
+    std::set<std::int32_t> reported_;
 
     std::int32_t created_ = 0;
     bool scene_configs_received_ = false;
@@ -262,9 +296,11 @@ private:
     std::vector<Held> held_;
 };
 
-// Serves the match host under its descriptor, its maps from the content folder; `made` (for tests)
-// hears of each room's host as it is made.
+// Serves the match host under its descriptor, its maps and items from the content folder, its
+// reports to `backend` (none when null, which it says once); `made` (for tests) hears of each room's
+// host as it is made.
 void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir,
+                       std::shared_ptr<link::PeerLinkClient> backend,
                        std::function<void(MatchHostPlugin&)> made = {});
 
 }  // namespace fox::peers::matchhost

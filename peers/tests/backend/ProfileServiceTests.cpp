@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/records/GetProfileByFacebookIdResponse.h"
@@ -14,6 +15,7 @@
 #include "backend/records/SetFacebookIdResponse.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileStore.h"
+#include "peers/tests/backend/HeavyBatches.h"
 #include "peers/tests/backend/PlainClient.h"
 #include "peers/tests/http/RawConnection.h"
 #include "shared-logic/base/CommandBatch.h"
@@ -485,19 +487,21 @@ TEST_F(ProfileServiceTest, SocialAccountsBindToTheSessionsPlayerAndHandNoPlayerO
     EXPECT_FALSE(peer_->profiles().Store().SocialOwner("social-3"));
 }
 
-// Idle and slow connections cost the peer no worker: a well-behaved client is answered at once.
-TEST_F(ProfileServiceTest, IdleAndSlowClientsDoNotKeepTheOthersWaiting) {
+// Idle and slow connections cost the peer no worker and no room, also when they all come from the
+// address the others use (on loopback every client's): a well-behaved client from that address is
+// answered within its deadline.
+TEST_F(ProfileServiceTest, IdleAndSlowClientsOfOneAddressDoNotLockItOut) {
     using http::testing::RawConnection;
+    const std::size_t before = peer_->server().acceptedCount();
     std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < 1000; ++i)
-        crowd.push_back(
-            std::make_unique<RawConnection>(peer_->port(), ("127.0.0." + std::to_string(2 + i % 8)).c_str()));
-    for (int i = 0; i < 50; ++i) {
-        crowd.push_back(std::make_unique<RawConnection>(peer_->port(), "127.0.0.10"));
+    for (int i = 0; i < 256; ++i) crowd.push_back(std::make_unique<RawConnection>(peer_->port()));
+    for (int i = 0; i < 256; ++i) {
+        crowd.push_back(std::make_unique<RawConnection>(peer_->port()));
         crowd.back()->Send("P");
     }
-    ASSERT_TRUE(http::testing::WaitFor([&] { return peer_->server().connectionCount() >= 1000; }));
-    for (int i = 1000; i < 1050; ++i) crowd[i]->Send("O");  // a byte a second, as it were
+    ASSERT_TRUE(http::testing::WaitFor([&] { return peer_->server().acceptedCount() >= before + 512; }));
+    for (int i = 256; i < 512; ++i)
+        crowd[static_cast<std::size_t>(i)]->Send("O");  // a byte a second, as it were
 
     PlainClient prompt(peer_->port());
     prompt.SetTimeout(std::chrono::seconds(1));
@@ -505,7 +509,59 @@ TEST_F(ProfileServiceTest, IdleAndSlowClientsDoNotKeepTheOthersWaiting) {
     ASSERT_EQ(login.response->ResponseCode, S::ResponseCode::OK);
     LocalRules rules(*login.data);
     EXPECT_EQ(Send(prompt, rules.Run({1, 2})).response->ResponseCode, S::ResponseCode::OK);
-    EXPECT_LE(peer_->server().connectionCount(), http::HttpServerOptions{}.maxConnections);
+    EXPECT_LE(peer_->server().connectionCount(), http::HttpServerOptions{}.maxConnectionsPerAddress);
+}
+
+// A batch is read before the peer's lock, and only when its plain length is within a bound of its
+// compressed one: a dozen senders of batches that cost the most per byte sent (far beyond the bound
+// and at it) keep no other client's request waiting.
+TEST_F(ProfileServiceTest, HeavyBatchesKeepNoOtherRequestWaiting) {
+    const testing::HeavyBatch beyond = testing::RepeatedCommands(2'000'000);
+    const testing::HeavyBatch atBound = testing::NoisyCommands(10'000, 300);
+    ASSERT_GT(beyond.Ratio(), 100.0);
+    ASSERT_GT(atBound.Ratio(), 16.0);
+    ASSERT_LE(atBound.Ratio(), static_cast<double>(ProfileService::kMaxBatchExpansion));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> refused{0};
+    struct Senders {
+        std::atomic<bool>& stop;
+        std::vector<std::thread> threads;
+        ~Senders() {
+            stop = true;
+            for (auto& thread : threads) thread.join();
+        }
+    } senders{stop, {}};
+    for (int i = 0; i < 12; ++i)
+        senders.threads.emplace_back([&, i] {
+            PlainClient sender(peer_->port());
+            try {
+                sender.Login();
+                while (!stop) {
+                    auto header = std::make_shared<S::Request>();
+                    header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
+                    header->ProcessCommandsBatchRequest->CommandCount = 1;
+                    const auto code =
+                        sender.Post("ProcessCommandsBatchRequest", header, (i % 2 ? beyond : atBound).lz4)
+                            .response->ResponseCode;
+                    if (code != S::ResponseCode::OK) ++refused;
+                }
+            } catch (const std::exception&) {
+                ++refused;
+            }
+        });
+    ASSERT_TRUE(http::testing::WaitFor([&] { return refused.load() >= 24; }, 30'000));
+
+    // Well above what the peer takes (a millisecond or two), well below what a batch decoded under
+    // its lock cost it (half a second).
+    PlainClient prompt(peer_->port());
+    prompt.SetTimeout(std::chrono::milliseconds(250));
+    client_->SetTimeout(std::chrono::milliseconds(250));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(prompt.Post("SyncTime", std::make_shared<S::Request>()).response->ResponseCode,
+                  S::ResponseCode::OK);
+        EXPECT_EQ(client_->Login().response->ResponseCode, S::ResponseCode::OK);
+    }
 }
 
 // A peer over the sample game's definitions, so that the commands of a batch change the profile.

@@ -30,7 +30,9 @@ protected:
             return std::chrono::steady_clock::time_point(std::chrono::milliseconds(now_.load()));
         };
         server_ = std::make_unique<HttpServer>("test server", options,
-                                               [](const HttpRequest& req, HttpResponse& res) {
+                                               [this](const HttpRequest& req, HttpResponse& res) {
+                                                   if (req.path == "/hold")
+                                                       WaitFor([this] { return !hold_.load(); }, 10'000);
                                                    res.contentType = "text/plain";
                                                    res.body = req.path + ":" + req.body;
                                                });
@@ -46,6 +48,8 @@ protected:
     }
 
     std::atomic<std::int64_t> now_{1'000'000};
+    // While set, requests for "/hold" stay in the handler.
+    std::atomic<bool> hold_{false};
     std::unique_ptr<HttpServer> server_;
     int port_ = 0;
 };
@@ -152,40 +156,58 @@ TEST_F(HttpServerTest, DeadlinesRunFromThePhasesStartWhateverBytesArrive) {
     EXPECT_EQ(server_->connectionCount(), 1u);
 }
 
-TEST_F(HttpServerTest, ConnectionsAreCappedPerAddressAndInAll) {
+// A full address makes room from its own connections, the one that has waited the longest for its
+// request (idle, or its head still coming) first; a full server from any address's. Connections whose
+// request is being handled are never pushed out: a newcomer then finds no room.
+TEST_F(HttpServerTest, AFullAddressMakesRoomFromItsLongestWaitingConnection) {
     HttpServerOptions options;
     options.maxConnectionsPerAddress = 3;
     options.maxConnections = 5;
     Start(options);
+    auto answered = [](RawConnection& c, const std::string& path) {
+        if (!c.Send(Post(path, "x"))) return false;
+        const auto replies =
+            RepliesIn(c.ReadUntil([](const std::string& r) { return !RepliesIn(r).empty(); }));
+        return !replies.empty() && replies[0].body == path + ":x";
+    };
 
-    std::vector<std::unique_ptr<RawConnection>> crowd;
-    for (int i = 0; i < 3; ++i) crowd.push_back(std::make_unique<RawConnection>(port_, "127.0.0.2"));
-    ASSERT_TRUE(Connections(3));
-    RawConnection fourth(port_, "127.0.0.2");
-    EXPECT_TRUE(fourth.ClosedByServer()) << "a fourth connection from one address";
-
-    // In all: the connection idle the longest makes room for a new one.
-    Advance(1s);
     RawConnection other(port_, "127.0.0.3");
-    Advance(1s);
-    RawConnection another(port_, "127.0.0.3");
-    ASSERT_TRUE(Connections(5));
+    ASSERT_TRUE(Connections(1));
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < 3; ++i) {
+        Advance(1s);
+        crowd.push_back(std::make_unique<RawConnection>(port_, "127.0.0.2"));
+        ASSERT_TRUE(Connections(static_cast<std::size_t>(i) + 2));
+        if (i == 0) {
+            ASSERT_TRUE(crowd[0]->Send("PO"));  // a slow head, waiting since before the others came
+            ASSERT_TRUE(WaitFor([&] { return server_->idleConnectionCount() == 1; }));
+        }
+    }
+    RawConnection fourth(port_, "127.0.0.2");
+    EXPECT_TRUE(answered(fourth, "/fourth"));
+    EXPECT_TRUE(crowd[0]->ClosedByServer()) << "the slow head waited the longest";
+    EXPECT_FALSE(crowd[1]->ClosedByServer(0));
+    EXPECT_FALSE(other.ClosedByServer(0)) << "another address's connection, older still, stays";
+    EXPECT_EQ(server_->connectionCount(), 4u);
+
+    // In all: the connection that has waited the longest, of any address, makes room.
     RawConnection newcomer(port_, "127.0.0.4");
-    ASSERT_TRUE(newcomer.Send(Post("/new", "n")));
-    EXPECT_EQ(
-        RepliesIn(newcomer.ReadUntil([](const std::string& r) { return !RepliesIn(r).empty(); })).at(0).body,
-        "/new:n");
-    EXPECT_TRUE(crowd[0]->ClosedByServer());
+    ASSERT_TRUE(Connections(5));
+    RawConnection another(port_, "127.0.0.5");
+    EXPECT_TRUE(answered(another, "/another"));
+    EXPECT_TRUE(other.ClosedByServer());
     EXPECT_EQ(server_->connectionCount(), 5u);
 
-    // Connections in the middle of a request are never pushed out: a newcomer then finds no room.
-    for (auto& c : crowd) c->Send("POST");
-    other.Send("POST");
-    another.Send("POST");
-    newcomer.Send("POST");
+    // Every connection's request in the handler's hands: nobody makes room.
+    hold_ = true;
+    for (RawConnection* c : {crowd[1].get(), crowd[2].get(), &fourth, &newcomer, &another})
+        ASSERT_TRUE(c->Send(Post("/hold", "")));
     ASSERT_TRUE(WaitFor([&] { return server_->idleConnectionCount() == 0; }));
-    RawConnection late(port_, "127.0.0.4");
+    RawConnection late(port_, "127.0.0.2");
     EXPECT_TRUE(late.ClosedByServer());
+    hold_ = false;
+    EXPECT_FALSE(
+        RepliesIn(fourth.ReadUntil([](const std::string& r) { return !RepliesIn(r).empty(); })).empty());
 }
 
 TEST_F(HttpServerTest, ABlockedHandlerHoldsNeitherReadingNorTheOtherHandlers) {

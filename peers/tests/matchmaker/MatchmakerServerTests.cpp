@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
+#include <climits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -10,6 +14,7 @@
 #include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/protocol/matchmaker/MatchmakerClientProtocol.h"
 #include "peers/matchmaker/MatchmakerServer.h"
+#include "peers/tests/http/RawConnection.h"
 
 namespace fox::peers::matchmaker::test {
 namespace {
@@ -26,9 +31,42 @@ bool WaitUntil(const std::function<bool()>& done) {
     return true;
 }
 
+using peers::http::testing::RawConnection;
+
+std::string NextClientId() {
+    static std::atomic<int> next{0};
+    return "client-" + std::to_string(++next);
+}
+
+// A registration as a phone sends it.
+mm::ClientMatchmakerRegister<mm::FGMatchmakerRequest> Registration(std::uint8_t mode, std::string clientId,
+                                                                   std::size_t nickname = 0) {
+    mm::ClientMatchmakerRegister<mm::FGMatchmakerRequest> reg;
+    reg.MatchParams = std::make_shared<mm::FGMatchmakerRequest>();
+    reg.MatchParams->ClientId = std::move(clientId);
+    reg.MatchParams->Nickname = std::string(nickname, 'n');
+    reg.MatchParams->AvailableMods = {mode};
+    return reg;
+}
+
+std::string FrameOf(const mm::MatchmakerMessage& message) {
+    const auto frame = mm::MatchmakerFrame::Of(message);
+    return std::string(frame->Bytes().begin(), frame->Bytes().end());
+}
+
+// The nickname length that makes a registration's request take `bytes` of JSON as the server
+// measures it, within the few characters of the time it stamps on it.
+std::size_t NicknameFor(std::size_t bytes) {
+    auto request = Registration(1, NextClientId()).MatchParams;
+    request->PlayerId = rt::Guid::NewGuid();
+    request->RegTime = rt::DateTime::UtcNow();
+    return bytes - mm::json::ToText(*request).size();
+}
+
 // One phone: what it was told, and whether it hosts and joins.
 struct Phone {
-    explicit Phone(std::uint16_t port, bool accept = true) {
+    explicit Phone(std::uint16_t port, bool accept = true, std::string id = NextClientId())
+        : clientId(std::move(id)) {
         protocol = mm::MatchmakerClientFactory::CreateTcp<mm::FGMatchmakerRequest, mm::MatchmakerMatch,
                                                           mm::MatchmakerMatchStats>("127.0.0.1", port);
         protocol->OnMatchingInfo() += [this](std::shared_ptr<mm::MatchmakerMatchStats> s) {
@@ -56,20 +94,23 @@ struct Phone {
     Phone(const Phone&) = delete;
     Phone& operator=(const Phone&) = delete;
 
-    bool Register(std::uint8_t mode = 1) {
+    bool Register(std::uint8_t mode = 1, std::size_t nickname = 0) {
         if (!WaitUntil([&] { return protocol->CanWrite(); })) return false;
-        mm::ClientMatchmakerRegister<mm::FGMatchmakerRequest> reg;
-        reg.MatchParams = std::make_shared<mm::FGMatchmakerRequest>();
-        reg.MatchParams->ClientId = "client";
-        reg.MatchParams->AvailableMods = {mode};
-        return protocol->Register(reg) == 1;
+        return protocol->Register(Registration(mode, clientId, nickname)) == 1;
     }
     template <class F>
     auto With(F f) {
         std::lock_guard lock(mutex);
         return f();
     }
+    bool Kicked() {
+        return WaitUntil([&] { return With([&] { return !kicks.empty(); }); });
+    }
+    bool GotStatus() {
+        return WaitUntil([&] { return With([&] { return !statuses.empty(); }); });
+    }
 
+    std::string clientId;
     std::unique_ptr<Protocol> protocol;
     std::mutex mutex;
     std::vector<std::shared_ptr<mm::MatchmakerMatchStats>> statuses;
@@ -91,6 +132,14 @@ std::unique_ptr<MatchmakerServer> StartServer(MatchmakerServerSettings settings 
     auto server = MatchmakerServer::Start(0, settings, error, std::move(clock));
     EXPECT_TRUE(server) << error;
     return server;
+}
+
+// A server whose matches of `players` wait for them: no bots fill one while a test runs.
+std::unique_ptr<MatchmakerServer> WaitingServer(std::int32_t players,
+                                                MatchmakerServerSettings settings = {}) {
+    settings.PlayersPerMatch = players;
+    settings.BotFillWait = std::chrono::minutes(5);
+    return StartServer(settings);
 }
 
 // A "Random" search gets one of the modes, and the match is played on that mode's map.
@@ -172,11 +221,8 @@ TEST(MatchmakerServerTest, OtherModesWaitApartAndBotsFillAfterTheWait) {
 }
 
 TEST(MatchmakerServerTest, ALeaveIsPushedToThoseWhoStay) {
-    MatchmakerServerSettings settings;
-    settings.PlayersPerMatch = 3;
     // No bots may fill the match while a slow machine is still registering the second phone.
-    settings.BotFillWait = std::chrono::minutes(5);
-    auto server = StartServer(settings);
+    auto server = WaitingServer(3);
     Phone stays(server->Port());
     ASSERT_TRUE(stays.Register());
     {
@@ -239,6 +285,177 @@ TEST(MatchmakerServerTest, RefusedConnectionsAndSilenceAreObserved) {
     ASSERT_TRUE(WaitUntil([&] { return silenced.With([&] { return !silenced.statuses.empty(); }); }));
     EXPECT_EQ(silenced.With([&] { return silenced.statuses.size(); }), 1u);
     EXPECT_EQ(silenced.With([&] { return silenced.statuses.back()->PlayersInRoom; }), 1);
+}
+
+// A client that registers and then reads nothing; its receive buffer is small, so that what the
+// server sends it backs up soon.
+class NonReader {
+public:
+    NonReader(std::uint16_t port, const std::string& frame) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int small = 4096;
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        sockaddr_in remote{};
+        remote.sin_family = AF_INET;
+        remote.sin_port = htons(port);
+        ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+        if (::connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0)
+            throw std::runtime_error("cannot connect");
+        std::string_view rest = frame;
+        while (!rest.empty()) {
+            const ssize_t n = ::send(fd_, rest.data(), rest.size(), MSG_NOSIGNAL);
+            if (n <= 0) throw std::runtime_error("cannot send");
+            rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    ~NonReader() { ::close(fd_); }
+    NonReader(const NonReader&) = delete;
+    NonReader& operator=(const NonReader&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// What ended the process: entries whose match's status no frame can hold, written by a close
+// handler when one of them left. A registration is now bound so that every message of its match
+// fits: one past the bound is refused and its client alone dropped; matches of entries just within
+// it are sent whole.
+TEST(MatchmakerServerTest, ARegistrationIsBoundSoThatEveryMessageOfItsMatchFits) {
+    core::ScopedCaptureLog log;
+    MatchmakerServerSettings settings;
+    settings.MaxRequestBytes = INT_MAX;  // the frame alone bounds them
+    auto server = WaitingServer(3, settings);
+    const auto limit = static_cast<std::size_t>(server->EntryLimit());
+    ASSERT_GT(limit, 200'000u);
+    ASSERT_LT(3 * limit, static_cast<std::size_t>(mm::MatchmakerMessageStream::MaxFrameSize));
+
+    for (const std::size_t nickname : {std::size_t{400'000}, NicknameFor(limit + 1000)}) {
+        for (int i = 0; i < 3; ++i) {
+            Phone big(server->Port());
+            ASSERT_TRUE(big.Register(1, nickname));
+            EXPECT_TRUE(big.Kicked()) << nickname;
+            EXPECT_TRUE(big.With([&] { return big.statuses.empty(); })) << nickname;
+        }
+    }
+    EXPECT_TRUE(log->Contains("a match entry may take"));
+
+    std::vector<std::unique_ptr<Phone>> full;
+    const std::size_t within = NicknameFor(limit - 64);
+    for (int i = 0; i < 3; ++i) {
+        full.push_back(std::make_unique<Phone>(server->Port()));
+        ASSERT_TRUE(full.back()->Register(1, within));
+        ASSERT_TRUE(full.back()->GotStatus()) << i;
+    }
+    std::shared_ptr<mm::MatchmakerMatch> hosted;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (auto& phone : full)
+            if (auto m = phone->With([&] { return phone->hosted; })) hosted = m;
+        return hosted != nullptr;
+    }));
+    ASSERT_EQ(hosted->Party().size(), 3u);
+    for (const auto& entry : hosted->Party()) EXPECT_EQ(entry->Nickname.size(), within);
+    // The host accepts at once: the others are told to join, the whole match with them.
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::count_if(full.begin(), full.end(), [](auto& phone) {
+                   return phone->With([&] { return phone->joined && phone->joined->Party().size() == 3; });
+               }) == 2;
+    }));
+}
+
+// A client that does not read is dropped once its backlog passes its stream's cap, and holds up
+// no one meanwhile: the searches of every other phone are answered.
+TEST(MatchmakerServerTest, AClientThatDoesNotReadHoldsUpNoOne) {
+    core::ScopedCaptureLog log;
+    auto server = WaitingServer(20);
+    const std::size_t nickname = NicknameFor(static_cast<std::size_t>(server->EntryLimit()) - 256);
+    std::vector<std::unique_ptr<NonReader>> deaf;
+    for (int i = 0; i < 4; ++i)
+        deaf.push_back(
+            std::make_unique<NonReader>(server->Port(), FrameOf(Registration(1, NextClientId(), nickname))));
+    // Each phone that comes and goes in their match sends them two statuses of every entry.
+    for (int i = 0; i < 40; ++i) {
+        Phone phone(server->Port());
+        ASSERT_TRUE(phone.Register(1));
+        ASSERT_TRUE(phone.GotStatus()) << i;
+    }
+    Phone other(server->Port());
+    ASSERT_TRUE(other.Register(2));
+    EXPECT_TRUE(other.GotStatus());
+    EXPECT_TRUE(WaitUntil([&] { return log->Contains(" does not read: "); }));
+}
+
+// One address's idle and slow connections (on loopback every client's) lock nobody out: those that
+// have waited the longest without registering make room, and a phone of that address is answered.
+TEST(MatchmakerServerTest, IdleAndSlowClientsOfOneAddressDoNotLockItOut) {
+    auto server = StartServer();
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < 256; ++i) crowd.push_back(std::make_unique<RawConnection>(server->Port()));
+    for (int i = 0; i < 256; ++i) {
+        crowd.push_back(std::make_unique<RawConnection>(server->Port()));
+        crowd.back()->Send(std::string_view("\x10", 1));
+    }
+    for (int i = 256; i < 512; ++i)
+        crowd[static_cast<std::size_t>(i)]->Send(std::string_view("\0", 1));  // a byte a second, as it were
+    Phone phone(server->Port());
+    ASSERT_TRUE(phone.Register());
+    EXPECT_TRUE(phone.GotStatus());
+    EXPECT_TRUE(WaitUntil(
+        [&] { return server->Connections() <= MatchmakerServerSettings{}.MaxConnectionsPerAddress; }));
+}
+
+// The wait for a registration runs from the connection's start: bytes that come meanwhile do not
+// move it. A registered phone stays.
+TEST(MatchmakerServerTest, AConnectionThatDoesNotRegisterInTimeIsClosedWhateverItSends) {
+    ManualClock clock;
+    auto server = StartServer({}, clock.Clock());
+    RawConnection idle(server->Port());
+    RawConnection slow(server->Port());
+    ASSERT_TRUE(slow.Send(std::string_view("\x10", 1)));
+    Phone phone(server->Port());
+    ASSERT_TRUE(phone.Register());
+    ASSERT_TRUE(phone.GotStatus());
+    ASSERT_TRUE(WaitUntil([&] { return server->Connections() == 3; }));
+    clock.ms = 4000;
+    ASSERT_TRUE(slow.Send(std::string_view("\0", 1)));
+    clock.ms = 5000;
+    EXPECT_TRUE(idle.ClosedByServer());
+    EXPECT_TRUE(slow.ClosedByServer());
+    EXPECT_TRUE(WaitUntil([&] { return server->Connections() == 1; }));
+    EXPECT_TRUE(phone.With([&] { return phone.kicks.empty(); }));
+}
+
+// Only the modes the content has a map for (and "Random") are searched for; one client id searches
+// once at a time.
+TEST(MatchmakerServerTest, UnknownModesAndAClientIdAlreadySearchingAreRefused) {
+    core::ScopedCaptureLog log;
+    auto server = WaitingServer(4);
+    for (const std::uint8_t mode : {3, 200, 255}) {
+        Phone phone(server->Port());
+        ASSERT_TRUE(phone.Register(mode));
+        EXPECT_TRUE(phone.Kicked()) << int{mode};
+        EXPECT_TRUE(phone.With([&] { return phone.statuses.empty(); })) << int{mode};
+    }
+    EXPECT_TRUE(log->Contains("Game mode 200 is not one this matchmaker plays"));
+    EXPECT_TRUE(server->StartedMatches().empty());
+
+    auto first = std::make_unique<Phone>(server->Port(), true, "same");
+    ASSERT_TRUE(first->Register());
+    ASSERT_TRUE(first->GotStatus());
+    {
+        Phone second(server->Port(), true, "same");
+        ASSERT_TRUE(second.Register(2));
+        EXPECT_TRUE(second.Kicked());
+        EXPECT_TRUE(second.With([&] { return second.statuses.empty(); }));
+    }
+    EXPECT_TRUE(log->Contains("Client 'same' is already searching"));
+    EXPECT_TRUE(first->With([&] { return first->kicks.empty() && first->statuses.size() == 1; }));
+
+    first.reset();
+    ASSERT_TRUE(WaitUntil([&] { return server->Connections() == 0; }));
+    Phone again(server->Port(), true, "same");
+    ASSERT_TRUE(again.Register());
+    ASSERT_TRUE(again.GotStatus());
+    EXPECT_EQ(again.With([&] { return again.statuses.back()->PlayersInRoom; }), 1);
 }
 
 }  // namespace

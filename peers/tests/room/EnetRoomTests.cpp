@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "peers/room/EnetRoomHost.h"
+#include "peers/tests/http/RawConnection.h"
 #include "peers/tests/room/RoomTestSupport.h"
 #include "platform/room/EnetRoomLink.h"
 
@@ -68,6 +70,52 @@ protected:
     std::shared_ptr<std::vector<SeenEvent>> seen_;
     std::unique_ptr<EnetRoomHost> host_;
 };
+
+// A client that leaves its room and disconnects right after: the server still hears the leave as
+// the client's own, not as a lost connection (a disconnect drops what it has not handed on yet).
+TEST_F(EnetRoomTest, ALeaveJustBeforeTheDisconnectReachesTheServer) {
+    // Written on the server's thread, read on the test's.
+    struct Left {
+        std::atomic<int> count{0};
+        std::atomic<bool> inactive{false};
+        std::atomic<bool> asked{false};
+    };
+    class LeavesPlugin final : public IRoomPlugin {
+    public:
+        explicit LeavesPlugin(std::shared_ptr<Left> left) : left_(std::move(left)) {}
+        void OnEvent(IRoomPluginHost&, std::int32_t, std::uint8_t, std::span<const std::uint8_t>,
+                     std::int32_t, bool) override {}
+        void OnActorLeft(IRoomPluginHost&, std::int32_t, bool inactive, bool asked) override {
+            left_->inactive = inactive;
+            left_->asked = asked;
+            ++left_->count;
+        }
+
+    private:
+        std::shared_ptr<Left> left_;
+    };
+    auto left = std::make_shared<Left>();
+    host_->WithServer([&](RoomServer& s) {
+        s.RegisterPlugin("Leaves", [left] { return std::make_unique<LeavesPlugin>(left); });
+        return 0;
+    });
+    auto a = Client("a");
+    auto b = Client("b");
+    ASSERT_TRUE(ConnectAll({a.get(), b.get()}));
+    RoomOptions options = Options();
+    options.Plugins = {"Leaves"};
+    ASSERT_TRUE(a->CreateRoom("room", options));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return a->InRoom(); }));
+    ASSERT_TRUE(b->JoinRoom("room"));
+    ASSERT_TRUE(Until({a.get(), b.get()}, [&] { return b->InRoom() && a->Room().Actors.size() == 2; }));
+    // The close waits for the server's answer: it serves on its own thread from now on.
+    host_->RunInBackground();
+    ASSERT_TRUE(b->LeaveRoom(true));
+    b->Disconnect();
+    ASSERT_TRUE(http::testing::WaitFor([&] { return left->count > 0; }));
+    EXPECT_TRUE(left->inactive);
+    EXPECT_TRUE(left->asked);
+}
 
 TEST_F(EnetRoomTest, PortIsBoundExclusively) {
     ASSERT_NE(host_->Port(), 0);

@@ -9,6 +9,7 @@
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/HealActivationData.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"
 #include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
@@ -103,12 +104,14 @@ std::shared_ptr<TeamDeathMatchModeSnapshot> LastSnapshot(const HostClient& c) {
 
 class MatchHostConsumableTest : public testing::MatchHostTestBase {
 protected:
-    void Start(bool developer = false) {
+    // `backend`: where the host reports the match.
+    void Start(bool developer = false, std::shared_ptr<link::PeerLinkClient> backend = nullptr) {
         room::RoomServerSettings settings;
         settings.Developer = developer;
-        StartHost(settings, [](MatchHostSettings& s) {
+        StartHost(settings, [backend](MatchHostSettings& s) {
             s.Items = Items();
             s.ImmortalityTimeMs = 0;
+            s.Backend = backend;
             // Whole snapshots only, so that each one names every unit.
             s.WholeAfterUnacknowledged = 0;
         });
@@ -179,6 +182,33 @@ TEST_F(MatchHostConsumableTest, AnAcceptedKitIsBroadcastConfirmedOnceAndHealsOnB
     const auto stamp = Entry(*a_, kUnitA, kKit)->LastActivationData;
     Settle();
     EXPECT_EQ(Entry(*a_, kUnitA, kKit)->LastActivationData, stamp);
+}
+
+// What the kits really healed goes into the match report: a kit on a full unit heals nothing.
+TEST_F(MatchHostConsumableTest, TheMatchReportCarriesWhatTheKitsHealed) {
+    testing::ReportBackend backend;
+    Start(true, backend.link);
+    Send(*b_, std::make_shared<ApplyDamageSignal>(
+                  std::make_shared<IdIntData>(kUnitB), std::make_shared<IdIntData>(kUnitB),
+                  std::make_shared<EquipmentIdData>(kRifle),
+                  std::vector{std::make_shared<DamageData>(std::make_shared<IdIntData>(kUnitA), 25.0f, 10.0f,
+                                                           1.0f, 1.0f)}));
+    Send(*a_, Use(kUnitA, kKit));
+    Send(*b_, Use(kUnitB, kKit));
+    Settle();
+    ASSERT_EQ(plugin_->ConsumableCount(kUnitB, kKit), 1);
+    Send(*a_, std::make_shared<ForceEndGameSignal>());
+    Settle();
+    backend.Answer();
+    Settle();
+    ASSERT_TRUE(plugin_->Announced());
+    const auto kept = backend.Kept(kUserA);
+    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_EQ(kept[0].Report.Participants.size(), 2u);
+    for (const auto& p : kept[0].Report.Participants) {
+        EXPECT_EQ(p.HealedHealth, p.PlayerId == rt::Guid::Parse(kUserA) ? 25.0f : 0.0f);
+        EXPECT_EQ(p.HealedArmor, 0.0f);
+    }
 }
 
 TEST_F(MatchHostConsumableTest, UsesThatBreakTheRulesAreRefusedAndShowNowhere) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +21,9 @@
 #include "match-network/protocol/signals/ClientLoadedSignal.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "peers/backend/BackendPeer.h"
+#include "peers/backend/MatchReportStore.h"
+#include "peers/link/PeerLinkClient.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
@@ -29,6 +34,35 @@ namespace fox::peers::matchhost::testing {
 
 inline constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
 inline constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+// The match's id in its properties, which the host reports it by.
+inline constexpr const char* kBattleId = "battle-1";
+
+// A back-end peer on loopback that knows users A and B and takes the match host's reports signed with
+// `key`, on a UTC clock the test sets.
+struct ReportBackend {
+    ReportBackend() {
+        BackendPeer::Options options;
+        options.nowTicks = [this] { return utc.load(); };
+        options.matchHostKey = key.Public();
+        peer = std::make_unique<BackendPeer>(options);
+        peer->Start();
+        for (const char* user : {kUserA, kUserB})
+            peer->profiles().Store().Create(rt::Guid::Parse(user), {}, 1, {});
+        link = std::make_shared<link::PeerLinkClient>(peer->baseUrl(), key, std::chrono::milliseconds(2000),
+                                                      [this] { return utc.load(); });
+    }
+    // The reports the back-end keeps for a user.
+    std::vector<MatchReportStore::Stored> Kept(const char* user) {
+        return peer->matchReports().Store().Unspent(rt::Guid::Parse(user));
+    }
+    // Lets the back-end answer what the host sent so far.
+    void Answer() { link->WaitForCalls(std::chrono::seconds(10)); }
+
+    std::atomic<std::int64_t> utc{638'000'000'000'000'000};
+    link::PeerSigningKey key = link::PeerSigningKey::Generate();
+    std::unique_ptr<BackendPeer> peer;
+    std::shared_ptr<link::PeerLinkClient> link;
+};
 
 // One client of the match: its user (empty for a bot), team and driver.
 struct Seat {
@@ -43,6 +77,7 @@ inline platform::room::RoomProperties HostProperties(
     const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit) {
     auto data = std::make_shared<matchnet::match::MatchData>();
     data->GameModeIndex = matchnet::match::GameModeIds::TeamDeathmatch;
+    data->BattleId = std::string(kBattleId);
     data->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
     for (const Seat& seat : seats) {
         auto client = std::make_shared<matchnet::match::ClientData>();
@@ -129,6 +164,7 @@ protected:
             RoomOptions options;
             options.Plugins = {MatchHostPlugin::Descriptor};
             options.CustomRoomProperties = *create;
+            options.PlayerTtl = playerTtlMs_;
             EXPECT_TRUE(c.room->CreateRoom("match", options));
         } else {
             EXPECT_TRUE(c.room->JoinRoom("match"));
@@ -166,6 +202,8 @@ protected:
     }
 
     std::int64_t now_ = 1'000'000;
+    // How long a dropped player's actor waits for it in a room the test creates.
+    std::int32_t playerTtlMs_ = 0;
     std::unique_ptr<room::InProcessRoomNetwork> network_;
     std::unique_ptr<room::EnetRoomHost> host_;
     MatchHostPlugin* plugin_ = nullptr;

@@ -90,6 +90,12 @@ TEST(Lz4Form, DeclaredLengthsAreCheckedBeforeAllocating) {
               std::string::npos);
     EXPECT_NE(Failure(Hex("c9 00 00 00 08 63 d2 00 00 27 10 00 00 00")).find("LZ4 block can hold"),
               std::string::npos);
+    // Within what LZ4 can hold but past the ratio the caller allows.
+    MessagePackSerializerOptions tight = LZ4MessagePackSerializer::Options();
+    tight.MaxCompressionRatio = 10;
+    EXPECT_NE(Failure(Hex("c9 00 00 00 08 63 d2 00 00 00 64 00 00 00"), tight)
+                  .find("more than 10 times its 3-byte"),
+              std::string::npos);
     // Within the ratio but over the limit.
     auto big = Hex("c9 00 00 10 05 63 d2 00 10 00 00");
     big.resize(big.size() + 0x1000, 0);

@@ -128,9 +128,11 @@ TEST(DataRecords, UnionReadsSkipUnknownKeysAndRejectOtherLengths) {
 
 TEST(DataRecords, BadStructsAndVectors) {
     EXPECT_EQ(ReadError<MoveData>("91 c0"), "typecode is null, struct not supported");
-    // A VectorN is built by copying its array, so one without fails.
-    EXPECT_THROW(Decode<DamagePushData>("91 91 c0"), std::invalid_argument);
-    EXPECT_THROW(Decode<DamagePushData>("91 90"), std::invalid_argument);
+    // A VectorN is built by copying its array, so one without fails: decoding as any malformed input
+    // does, for the codec's callers to catch.
+    EXPECT_EQ(ReadError<DamagePushData>("91 91 c0"),
+              "VectorN: Value cannot be null. (Parameter 'array'), at offset 3");
+    EXPECT_THROW(Decode<DamagePushData>("91 90"), platform::MessagePackSerializationException);
     EXPECT_THROW(VectorN(nullptr), std::invalid_argument);
     auto push = Decode<DamagePushData>("91 91 91 ca 3f 80 00 00");
     EXPECT_EQ(*push->DirectionalForce->Array, std::vector<float>{1.0f});

@@ -1,0 +1,28 @@
+#include "rendering/icons/SHSerialized.h"
+
+namespace fox::rendering::lightprobes {
+
+namespace {
+constexpr int kCoefficients = engine::SphericalHarmonicsL2::kCoefficients;
+}  // namespace
+
+SHSerialized::SHSerialized(const engine::SphericalHarmonicsL2& probe) : Values(kValues) {
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < kCoefficients; ++k)
+            Values[static_cast<std::size_t>(c * kCoefficients + k)] = probe(c, k);
+}
+
+engine::SphericalHarmonicsL2 SHSerialized::ExtractSH() const {
+    engine::SphericalHarmonicsL2 probe;
+    for (int c = 0; c < 3; ++c) {
+        for (int k = 0; k < kCoefficients; ++k) {
+            const auto i = static_cast<std::size_t>(c * kCoefficients + k);
+            if (i < Values.size()) probe(c, k) = Values[i];
+        }
+    }
+    return probe;
+}
+
+}  // namespace fox::rendering::lightprobes
+
+FOX_TYPE(fox::rendering::lightprobes::SHSerialized)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/startup/BackendStartupEntries.h"
+
+namespace fox::services::startup {
+
+// The start-up entries of the common services by their names: the asset bundle service (global).
+std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
+
+}  // namespace fox::services::startup
