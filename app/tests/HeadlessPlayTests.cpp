@@ -25,7 +25,7 @@
 // a stepped clock, as `foxglove --matches` plays them: it turns to its enemies and hits them, scores as
 // a bot of its team does, and in control points both teams take points.
 namespace fox::app {
-namespace {
+namespace headless_play_tests {
 
 namespace fs = std::filesystem;
 
@@ -135,5 +135,5 @@ TEST(HeadlessPlayTest, TheLocalUnitFightsAsABotAndBothTeamsTakePointsOnTheShippe
     EXPECT_GE(bothCaptured, 3) << all;
 }
 
-}  // namespace
+}  // namespace headless_play_tests
 }  // namespace fox::app

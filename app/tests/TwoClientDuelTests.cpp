@@ -99,13 +99,24 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
 
     // B's client asks for its spawn: the host spawns and protects it, B's client shows the
     // countdown, and both clients see B alive, then resurrected.
-    const std::size_t marks[2] = {watches_[0].events.size(), watches_[1].events.size()};
+    // Each client's events count from its own sight of the death: on a real transport one client may
+    // see B die, spawn and be protected before the other has heard of the death.
+    std::size_t marks[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto& e = watches_[i].events;
+        marks[i] = static_cast<std::size_t>(
+                       std::find(e.begin(), e.end(), std::make_pair(std::string("death"), b)) - e.begin()) +
+                   1;
+    }
     auto since = [&](int i, const std::string& what) {
         const auto& e = watches_[i].events;
         return std::count(e.begin() + static_cast<std::ptrdiff_t>(marks[i]), e.end(),
                           std::make_pair(what, b));
     };
-    ASSERT_TRUE(RunUntil([&] { return since(0, "resurrect") > 0 && since(1, "resurrect") > 0; }, 20))
+    // The countdown travels apart from the spawn: on a real transport it may come a frame after it.
+    ASSERT_TRUE(RunUntil(
+        [&] { return since(0, "resurrect") > 0 && since(1, "resurrect") > 0 && since(1, "protected") > 0; },
+        20))
         << progress_;
     EXPECT_EQ(since(1, "protected"), 1);
     EXPECT_EQ(since(0, "protected"), 0) << "the countdown is B's alone";

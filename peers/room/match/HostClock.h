@@ -11,7 +11,8 @@ inline std::int32_t After(std::int32_t a, std::int32_t b) {
 }
 
 inline bool Reached(std::int32_t now, std::int32_t moment) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >= 0;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(moment)) >=
+           0;
 }
 
 }  // namespace fox::peers::matchhost
