@@ -85,10 +85,12 @@ std::shared_ptr<matchnet::protocol::WeaponDataGroup> WeaponsOf(const Battle& b) 
 }
 
 // The pistol state's behaviour on the unit's third-person animator.
-std::shared_ptr<battle::weapons::PistolBehaviour> PistolBehaviourOf(const matchnet::protocol::WeaponDataGroup& unit) {
+std::shared_ptr<battle::weapons::PistolBehaviour> PistolBehaviourOf(
+    const matchnet::protocol::WeaponDataGroup& unit) {
     engine::Animator* animator =
-        unit.AnimatorsData ? battle::AnimatorOf(*unit.AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson)
-                           : nullptr;
+        unit.AnimatorsData
+            ? battle::AnimatorOf(*unit.AnimatorsData, matchnet::protocol::AnimatorType::ThirdPerson)
+            : nullptr;
     return animator ? animator->GetBehaviour<battle::weapons::PistolBehaviour>() : nullptr;
 }
 
@@ -178,16 +180,19 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
         // animator carries the pistol state's behaviour meanwhile.
         carriesBehaviour = carriesBehaviour && PistolBehaviourOf(*unit);
         if (!HoldsPistol(*unit)) {
-            if (frame % 30 == 0) battle.bus->FireSignal(battle::weapons::SwitchWeaponRequestSignal{false, unit->IdData});
+            if (frame % 30 == 0)
+                battle.bus->FireSignal(battle::weapons::SwitchWeaponRequestSignal{false, unit->IdData});
         } else if (pistolShots < 3) {
             battle.bus->FireSignal(
                 std::make_shared<matchnet::protocol::ShootAttemptSignal>(unit->IdData, [] { return true; }));
         } else if (!posed) {
             // Then the pose an additional pistol's aim ends in: the behaviour follows the animator's state.
-            if (auto machine = unit->StateData ? unit->StateData->DataMachine<battle::weapons::ActionStateMachine>()
-                                               : nullptr) {
+            if (auto machine = unit->StateData
+                                   ? unit->StateData->DataMachine<battle::weapons::ActionStateMachine>()
+                                   : nullptr) {
                 machine->ChangeState<battle::weapons::PistolState>();
-                battle.bus->FireSignal(battle::weapons::PistolSelectAnimatorSignal{unit->IdData, true, nullptr});
+                battle.bus->FireSignal(
+                    battle::weapons::PistolSelectAnimatorSignal{unit->IdData, true, nullptr});
                 posed = true;
             }
         } else if (auto behaviour = PistolBehaviourOf(*unit)) {

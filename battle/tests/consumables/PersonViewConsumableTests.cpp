@@ -15,7 +15,8 @@ namespace fox::battle::consumables {
 namespace {
 
 // A third-person presenter of a grenade, as the base sees it.
-class ThirdPersonGrenade final : public PersonViewConsumableController<matchnet::protocol::GrenadeActivationData> {
+class ThirdPersonGrenade final
+    : public PersonViewConsumableController<matchnet::protocol::GrenadeActivationData> {
 public:
     using PersonViewConsumableController::PersonViewConsumableController;
     shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::Third; }
@@ -35,9 +36,11 @@ protected:
         unit_->AddView(static_cast<core::View*>(view));
         return view;
     }
-    std::shared_ptr<shared::protocol::WrappedDefinitionsData> DefinitionsWithPrefab(const std::string& path) {
+    // The item's prefab path is "<folder>/FRAG".
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> DefinitionsWithPrefab(
+        const std::string& folder) {
         matchnet::test::ItemBuilder builder{5, "FRAG", "Consumable/Grenade/Frag"};
-        builder.prefab = path;
+        builder.prefab = folder;
         return builder.Build()->GetData<shared::protocol::WrappedDefinitionsData>();
     }
 
@@ -49,18 +52,17 @@ TEST_F(PersonViewConsumableTest, TheRootIsTheFirstOfItsPersonTypeAndExactlyItsKi
     RootOf<GrenadeRootView>(shared::protocol::PersonType::First);          // another person view
     auto* third = RootOf<GrenadeRootView>(shared::protocol::PersonType::Third);
     RootOf<GrenadeRootView>(shared::protocol::PersonType::Third);  // a later one
-    engine().resources().RegisterPrefab("Prefabs/Consumables/Frag", [](engine::GameObject& root) {
-        root.AddComponent<GrenadeView>();
-    });
-    ThirdPersonGrenade presenter(nullptr, unit_, nullptr, DefinitionsWithPrefab("Prefabs/Consumables/Frag"),
+    engine().resources().RegisterPrefab("Prefabs/Consumables/FRAG",
+                                        [](engine::GameObject& root) { root.AddComponent<GrenadeView>(); });
+    ThirdPersonGrenade presenter(nullptr, unit_, nullptr, DefinitionsWithPrefab("Prefabs/Consumables"),
                                  nullptr, nullptr);
     EXPECT_EQ(presenter.Root(), third);
     ASSERT_TRUE(presenter.Resource);
     EXPECT_NE(dynamic_cast<GrenadeView*>(presenter.Resource.get()), nullptr);
 
     // Nothing at the path, no container: no template, no root.
-    ThirdPersonGrenade bare(nullptr, nullptr, nullptr, DefinitionsWithPrefab("Prefabs/Consumables/None"),
-                            nullptr, nullptr);
+    ThirdPersonGrenade bare(nullptr, nullptr, nullptr, DefinitionsWithPrefab("Prefabs/Nowhere"), nullptr,
+                            nullptr);
     EXPECT_FALSE(bare.Resource);
     EXPECT_EQ(bare.Root(), nullptr);
 }

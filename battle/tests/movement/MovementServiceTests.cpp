@@ -17,15 +17,16 @@
 #include "battle/tests/movement/MovementTestSupport.h"
 #include "battle/weapons/WeaponRequestSignals.h"
 #include "engine/physics/Rigidbody.h"
-#include "match-network/protocol/signals/ApplyDamageSignal.h"
-#include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"
 #include "match-network/protocol/model/EquipmentItemDataGroup.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/tests/items/ItemTestSupport.h"
+#include "runtime/ScopedSubscription.h"
+#include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/InventorySharedData.h"
 #include "shared-logic/definitions/records/ItemEquipmentDef.h"
-#include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::movement::testing {
 namespace {
@@ -158,7 +159,8 @@ TEST_F(MovementTest, TheWornEquipmentAndTheWeaponScaleTheWalkAndRunSpeeds) {
     // 0.1 to the run. A second set wears the character alone.
     using matchnet::test::Cv;
     const auto wear = [](std::int32_t id, const std::string& name, const std::string& group,
-                         std::shared_ptr<shared::ComplexValue> walk, std::shared_ptr<shared::ComplexValue> run) {
+                         std::shared_ptr<shared::ComplexValue> walk,
+                         std::shared_ptr<shared::ComplexValue> run) {
         auto def = matchnet::test::Def<shared::ItemEquipmentDef>(name + "_1");
         def->WalkSpeed = std::move(walk);
         def->RunSpeed = std::move(run);
@@ -169,7 +171,8 @@ TEST_F(MovementTest, TheWornEquipmentAndTheWeaponScaleTheWalkAndRunSpeeds) {
     const auto set = [](std::int32_t id, rt::List<std::shared_ptr<shared::protocol::ItemEquip>> entries) {
         return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(id),
-            std::make_shared<shared::protocol::EquipmentData>(id, std::move(entries))});
+            std::make_shared<shared::protocol::EquipmentData>(id, std::move(entries)),
+            std::make_shared<shared::protocol::DefaultSelectedData>(id == 11)});
     };
     auto character = wear(1, "CHAR", "Equipment/Char", Cv(1.2f), Cv(1.4f));
     auto vest = wear(2, "VEST", "Equipment/Body/Vest", Cv(0, 0.5f), Cv(0, 0, 0.1f));
@@ -181,8 +184,11 @@ TEST_F(MovementTest, TheWornEquipmentAndTheWeaponScaleTheWalkAndRunSpeeds) {
         both->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>());
 
     MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
-    unit.unit->Add(std::make_shared<shared::protocol::InventorySharedData>(inventory));
-    unit.unit->Add(selected);
+    // A unit's records are the ones it was made with: the worn sets come with the others.
+    shared::protocol::CompositeData::DataList records = *unit.unit->Datas;
+    records.push_back(std::make_shared<shared::protocol::InventorySharedData>(inventory));
+    records.push_back(selected);
+    unit.unit = std::make_shared<shared::protocol::UnitData>(std::move(records));
     Create(unit.unit);
     Settle();
     const auto speed = [&](bool running) {

@@ -971,14 +971,13 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         signal.EquipmentIdData ? std::optional<std::int32_t>(signal.EquipmentIdData->Id) : std::nullopt;
     for (std::int32_t killed : damage_outcome_.Killed) {
         ++statistics_[killed].deaths;
-        {
-            auto by = units_.find(author);
-            auto victim = units_.find(killed);
-            RecordKill(by == units_.end() ? killed : author, killed, weapon,
-                       by != units_.end() && victim != units_.end() && by->second.team == victim->second.team &&
-                           author != killed);
-        }
-        if (auto it = units_.find(author); it != units_.end() && killed != it->first) {
+        auto it = units_.find(author);
+        // A death by one's own hand, or by no known unit, is the victim's own event.
+        const bool byAnother = it != units_.end() && killed != it->first;
+        auto victim = units_.find(killed);
+        RecordKill(byAnother ? author : killed, killed, weapon,
+                   byAnother && victim != units_.end() && it->second.team == victim->second.team);
+        if (byAnother) {
             ++team_kills_[it->second.team];
             ++statistics_[author].kills;
             // In team deathmatch a kill is the team's point.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "match-network/protocol/snapshots/EventSnapshotData.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/configs/PointsConfig.h"
@@ -23,6 +22,7 @@
 #include "match-network/protocol/signals/INetworkSignal.h"
 #include "match-network/protocol/snapshots/EndGame.h"
 #include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
+#include "match-network/protocol/snapshots/EventSnapshotData.h"
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "peers/link/MatchReportParticipant.h"
 #include "peers/link/PeerLinkClient.h"
@@ -258,7 +258,8 @@ private:
     static std::vector<std::shared_ptr<matchnet::protocol::EventSnapshotData>> NoEvents();
     std::vector<std::shared_ptr<matchnet::protocol::EventSnapshotData>> events_ = NoEvents();
     std::size_t next_event_ = 0;
-    void RecordKill(std::int32_t author, std::int32_t killed, std::optional<std::int32_t> weapon, bool teamKill);
+    void RecordKill(std::int32_t author, std::int32_t killed, std::optional<std::int32_t> weapon,
+                    bool teamKill);
     std::optional<std::int32_t> last_capture_tick_;
     std::int32_t refused_ = 0;
     std::int32_t captures_ = 0;

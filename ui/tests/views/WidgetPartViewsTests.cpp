@@ -184,8 +184,8 @@ TEST_F(WidgetPartViewsTest, IndexAndSortViewsReadBack) {
 
 // The views of the interface's catalogues that add nothing, as the catalogues list them: each is
 // registered under its name (with its namespace where the catalogue gives one) and derives from the
-// base the catalogue names ("MonoContainer" is the container of container views). RpDeltaTextView is the
-// battle's rewarding screen's (battle/rewards), outside this library.
+// base the catalogue names ("MonoContainer" is the container of container views). The battle's own
+// (its rating, death panel, rewards and equipment views) are checked in the battle's tests.
 TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGives) {
     struct Row {
         const char* fullName;
@@ -198,7 +198,6 @@ TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGiv
         {"DataKeyTextView", "StandardTextView"},
         {"DataValueTextView", "StandardTextView"},
         {"DeltaTextView", "StandardTextView"},
-        {"EquipmentIndexTextView", "StandardTextView"},
         {"GamePlay.Spawn.FrameHeaderTextView", "StandardTextView"},
         {"GamePlay.Spawn.ShopTimeRefreshTextView", "StandardTextView"},
         {"ItemCountStandardTextView", "StandardTextView"},
@@ -209,12 +208,7 @@ TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGiv
         {"ItemMaxLevelTextView", "StandardTextView"},
         {"ItemRarityTextView", "StandardTextView"},
         {"ItemStandardNameView", "StandardTextView"},
-        {"KillCountView", "StandardTextView"},
-        {"NextLevelView", "StandardTextView"},
-        {"PreviousLevelView", "StandardTextView"},
         {"OfferPriceTextView", "StandardTextView"},
-        {"PlaceNumberView", "StandardTextView"},
-        {"PointsCountView", "StandardTextView"},
         {"QuestNameTextView", "StandardTextView"},
         {"RewardInfoHpView", "StandardTextView"},
         {"RewardInfoLevelView", "StandardTextView"},
@@ -259,10 +253,7 @@ TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGiv
         {"ItemRawView", "RawImageView"},
         {"AdditionalBackgroundCanvasView", "CanvasGroupView"},
         {"CardItemView", "CanvasGroupView"},
-        {"DefaultSelectedView", "CanvasGroupView"},
         {"DeleteFrameView", "CanvasGroupView"},
-        {"EquipmentItemLockStateView", "CanvasGroupView"},
-        {"EquipmentItemUnlockStateView", "CanvasGroupView"},
         {"ItemCardsCanvasView", "CanvasGroupView"},
         {"ItemCountCanvasView", "CanvasGroupView"},
         {"ItemLevelCanvasView", "CanvasGroupView"},
@@ -274,11 +265,9 @@ TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGiv
         {"MenuCaseNotReadyCanvasView", "CanvasGroupView"},
         {"MenuCaseReadyCanvasView", "CanvasGroupView"},
         {"MoreItemCanvasGroupView", "CanvasGroupView"},
-        {"MvpLabelCanvasView", "CanvasGroupView"},
         {"PlayerIDCanvasView", "CanvasGroupView"},
         {"ProgressBarCanvasView", "CanvasGroupView"},
         {"SaleView", "CanvasGroupView"},
-        {"SelectFrameView", "CanvasGroupView"},
         {"SelectedView", "CanvasGroupView"},
         {"SpawnButtonView", "CanvasGroupView"},
         {"StatusView", "CanvasGroupView"},
@@ -302,7 +291,6 @@ TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGiv
         {"ItemHeaderWidgetView", "ViewsContainer"},
         {"ItemOfferView", "ViewsContainer"},
         {"ItemWidgetDataView", "ViewsContainer"},
-        {"KillerInfoView", "ViewsContainer"},
         {"MurderWeaponInfoView", "ViewsContainer"},
         {"PlayerStatsView", "ViewsContainer"},
         {"PersonalStatsView", "ViewsContainer"},
@@ -342,9 +330,15 @@ TEST_F(WidgetPartViewsTest, EveryCataloguedViewDerivesFromTheBaseItsCatalogueGiv
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fullName);
         const rt::Type* type = rt::Type::Find(row.fullName);
-        ASSERT_NE(type, nullptr);
+        if (!type) {
+            ADD_FAILURE() << "not registered";
+            continue;
+        }
         EXPECT_EQ(type->FullName(), row.fullName);
-        ASSERT_NE(type->BaseType(), nullptr);
+        if (!type->BaseType()) {
+            ADD_FAILURE() << "no base";
+            continue;
+        }
         const std::string& base = type->BaseType()->Name();
         EXPECT_EQ(base.substr(0, base.find('`')), row.base);
     }
