@@ -3,6 +3,9 @@
 #include "battle/aim/AimUiController.h"
 #include "battle/match-flow/signals/BattleSignals.h"
 #include "battle/match-flow/ui/GameUiService.h"
+#include "battle/movement/controllers/CrouchUiController.h"
+#include "battle/screen-effects/TackleScreenSpaceEffectController.h"
+#include "battle/settings/GameplaySettings.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 
@@ -33,7 +36,12 @@ void GameUiEffectsService::OnDataCreated(const shared::protocol::UnitData& unit)
 
 DataControllersProcessor::Controllers GameUiEffectsService::GetControllers(
     const std::shared_ptr<shared::protocol::IDataGroup>& group) {
-    return {std::make_shared<AimUiController>(group, _Logger, _UiService)};
+    auto movement = _SettingsGame ? _SettingsGame->GetSettings<MovementSettings>() : nullptr;
+    auto camera = _SettingsGame ? _SettingsGame->GetSettings<FpsCameraSettings>() : nullptr;
+    return {
+        std::make_shared<movement::CrouchUiController>(group, _Logger, _UiService),
+        std::make_shared<AimUiController>(group, _Logger, _UiService),
+        std::make_shared<TackleScreenSpaceEffectController>(group, _Logger, _UiService, movement, camera)};
 }
 
 }  // namespace fox::battle::aim

@@ -4,6 +4,7 @@
 
 #include "battle/match-flow/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
+#include "core/settings/SettingsGameService.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
 
@@ -13,10 +14,12 @@ class GameUiService;
 
 namespace fox::battle::aim {
 
-// The battle interface's reactions to the local player's own unit: the aim button's pressed look.
+// The battle interface's reactions to the local player's own unit: the crouch and aim buttons' pressed
+// looks and the tackle's screen effect.
 class GameUiEffectsService final : public battle::GameContextService {
     FOX_CLASS(GameUiEffectsService, "GamePlay.UI.GameUiEffectsService", battle::GameContextService)
-    FOX_DEPENDENCIES(GameUiEffectsService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_EngineEventProvider))
+    FOX_DEPENDENCIES(GameUiEffectsService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_EngineEventProvider),
+                     FOX_DEPENDENCY(_SettingsGame))
 
 public:
     GameUiEffectsService() = default;
@@ -31,6 +34,7 @@ private:
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::UnityEventProvider> _EngineEventProvider;
+    std::shared_ptr<core::SettingsGameService> _SettingsGame;
     rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 

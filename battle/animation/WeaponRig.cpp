@@ -66,7 +66,8 @@ bool AnimatorIKController::IsActive() const {
 }
 
 void AnimatorIKController::OnAnimatorIK(int /*layerIndex*/) {
-    if (!IsActive()) return;
+    // Switched off (a ragdoll): the animator still calls every receiver on its object.
+    if (!enabled() || !IsActive()) return;
     const auto raised = OnAnimatorUpdateIK;
     for (const auto& callback : raised)
         if (callback) callback();

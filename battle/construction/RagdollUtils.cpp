@@ -1,5 +1,6 @@
 #include "battle/construction/RagdollUtils.h"
 
+#include "battle/animation/WeaponRig.h"
 #include "battle/death/EnabledWithRagdoll.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +13,9 @@ void RagdollUtils::ApplyRagdoll(UnitRootView* root, ThirdPersonView* personView,
     if (!root) return;
     auto* controller = root->GetComponent<engine::CharacterController>();
     engine::Animator* animator = personView ? personView->Animator() : nullptr;
+    // A limp body's hands must not be pulled back onto the weapon.
+    if (auto* ik = personView ? personView->GetComponent<AnimatorIKController>() : nullptr)
+        ik->set_enabled(!ragdoll);
     if (personView)
         for (EnabledWithRagdoll* marker : personView->GetComponentsInChildren<EnabledWithRagdoll>(true))
             marker->gameObject()->SetActive(ragdoll);

@@ -12,6 +12,7 @@
 #include "battle/movement/controllers/GroundController.h"
 #include "battle/movement/controllers/MovementBuffController.h"
 #include "battle/movement/controllers/MovementController.h"
+#include "battle/weapons/WeaponRequestSignals.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
@@ -40,6 +41,12 @@ void MovementContextService::Load() {
         [this](const RestoreTimeScaleSignal&) { OnRestoreTimeScale(); }, this);
     if (ControllersProcessor) ControllersProcessor->SubscribeSignal<DeathLocalSignal>(*_SignalBus, this);
     _SignalBus->Subscribe<SetSpeedDevSignal>([this](const SetSpeedDevSignal& s) { OnSetSpeedDev(s); }, this);
+    // A unit that puts on another equipment set walks and runs at that set's speeds.
+    _SignalBus->Subscribe<weapons::EquipmentSelectedSignal>(
+        [this](const weapons::EquipmentSelectedSignal& s) {
+            if (s.Data) OnEquipmentSelected(s.Data->Id);
+        },
+        this);
     SubscribePasses(true, true, true);
 
     if (!_SettingsGame) _SettingsGame = std::make_shared<core::SettingsGameService>();

@@ -2,6 +2,7 @@
 
 #include "runtime/Object.h"
 #include "ui/tools/ActionBehaviour.h"
+#include "ui/tools/DataBehaviour.h"
 
 namespace fox::battle::weapons {
 
@@ -12,11 +13,9 @@ class PartReloadedBehaviour final : public ActionBehaviour {
     FOX_CLASS(PartReloadedBehaviour, "GamePlay.Animation.PartReloadedBehaviour", ActionBehaviour)
 };
 
-// On the animator's pistol state: whether the pistol is in hand.
-class PistolBehaviour final : public ActionBehaviour {
-    FOX_CLASS(PistolBehaviour, "GamePlay.Animation.PistolBehaviour", ActionBehaviour)
-public:
-    bool IsBehaviourActive = false;
+// On the animator's pistol state: whether the pistol is in hand (on while the state plays).
+class PistolBehaviour final : public ui::DataBehaviour {
+    FOX_CLASS(PistolBehaviour, "GamePlay.Animation.PistolBehaviour", ui::DataBehaviour)
 };
 
 // On the animator's equip-up state: the weapon being drawn.

@@ -11,9 +11,12 @@
 #include <string>
 #include <type_traits>
 
+#include "battle/aim/ButtonAimView.h"
+#include "battle/consumables/grenades/MolotovPeriodicView.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/death/ImmortalityPanel.h"
 #include "battle/equipment/EquipmentSelectionViews.h"
+#include "battle/input/TouchInput.h"
 #include "battle/match-flow/end/EndGamePanels.h"
 #include "battle/match-flow/prepare/PrepareMatchPanel.h"
 #include "battle/match-flow/timers/TimerViews.h"
@@ -21,8 +24,11 @@
 #include "battle/modes/rating/RatingModel.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "battle/modes/views/ModeViews.h"
+#include "battle/movement/views/PingInfoScript.h"
 #include "battle/rewards/RewardViews.h"
+#include "battle/screen-effects/TackleEffectView.h"
 #include "core/effects/ParticleEffect.h"
+#include "core/effects/VisualEffect.h"
 #include "core/pools/InitialCacheCount.h"
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/battle/AchievementView.h"
@@ -34,7 +40,9 @@
 #include "core/ui/battle/TrajectoryHitPointVfxView.h"
 #include "core/ui/battle/TrajectoryPredictionView.h"
 #include "core/ui/battle/UnitInfoView.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
@@ -44,6 +52,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/input/FeedbackViews.h"
+#include "ui/input/TouchFeedbackController.h"
+#include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/panels/AchievementPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/tools/PalleteColor.h"
@@ -101,8 +112,60 @@ using engine::GameObject;
 using prefabs::AddPanel;
 using prefabs::Child;
 
+// The fire a periodic grenade leaves ("Prefabs/Vfx/Periodic/Fire"): its particles over the area's mesh
+// and the ground fire sharing that mesh, whose animator shows it and hides it at the area's end.
+void FireEffect(engine::ResourceStore& resources) {
+    resources.RegisterPrefab(
+        std::string(core::VisualEffect::kResourceFolder) + "/Fire", [](GameObject& root) {
+            auto* particles = Child(root, "Particles");
+            particles->AddComponent<engine::ParticleSystem>()->set_startLifetime(0.5f);
+            auto* ground = Child(root, "BottomFire");
+            ground->AddComponent<engine::MeshFilter>();
+            auto controller = std::make_shared<engine::AnimatorController>();
+            controller->parameters = {{"Show", engine::AnimatorControllerParameterType::Trigger},
+                                      {"Hide", engine::AnimatorControllerParameterType::Trigger}};
+            engine::AnimatorControllerLayer layer{"Base Layer", 1, false, {{"Hidden"}, {"Burning"}},
+                                                  "Hidden",     {}};
+            layer.transitions = {{"Hidden", "Burning", {{engine::AnimatorConditionMode::If, "Show"}}},
+                                 {"Burning", "Hidden", {{engine::AnimatorConditionMode::If, "Hide"}}}};
+            controller->layers = {std::move(layer)};
+            auto* animator = ground->AddComponent<engine::Animator>();
+            animator->set_runtimeAnimatorController(controller);
+            auto* view = particles->AddComponent<battle::consumables::MolotovPeriodicView>();
+            view->_BottomFireMesh =
+                engine::Ref<engine::MeshFilter>(ground->GetComponent<engine::MeshFilter>());
+            view->_BottomFireAnimator = engine::Ref<engine::Animator>(animator);
+            root.AddComponent<core::InitialCacheCount>()->Count = 2;
+            root.AddComponent<core::ParticleEffect>();
+        });
+}
+
 engine::Text* TextLabel(GameObject& parent, const std::string& name) {
     return Child<engine::Text>(parent, name);
+}
+
+// A kill feed line, laid out from the right: the victim's name on its panel, the event's icon between
+// its two angles, the author's name on its panel.
+void BuildEventLogLine(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->set_sizeDelta({400, 40});
+    auto* line = root.AddComponent<core::EventLogView>();
+    const auto rect = [](GameObject& parent, const std::string& name, float width) {
+        auto* r = Child<engine::RectTransform>(parent, name);
+        r->set_sizeDelta({width, 40});
+        return engine::Ref<engine::RectTransform>(r);
+    };
+    line->_VictimNamePanelView = rect(root, "VictimNamePanel", 0);
+    line->_VictimNameView =
+        engine::Ref<engine::Text>(TextLabel(*line->_VictimNamePanelView->gameObject(), "Name"));
+    line->_IconAndAnglesView = rect(root, "IconAndAngles", 60);
+    line->_EventImage = engine::Ref<engine::Image>(
+        Child<engine::Image>(*line->_IconAndAnglesView->gameObject(), "EventIcon"));
+    line->_AuthorAngleView = rect(*line->_IconAndAnglesView->gameObject(), "AuthorAngle", 10);
+    line->_VictimAngleView = rect(*line->_IconAndAnglesView->gameObject(), "VictimAngle", 10);
+    line->_KillerNamePanelView = rect(root, "KillerNamePanel", 0);
+    line->_AuthorNameView =
+        engine::Ref<engine::Text>(TextLabel(*line->_KillerNamePanelView->gameObject(), "Name"));
+    line->OnValidate();
 }
 
 // A label view with its text on its own object.
@@ -212,6 +275,56 @@ void FinalScores(GameObject& parent) {
     }
 }
 
+// The right-hand buttons whose pressed look the battle's code keeps: crouch and aim, each with its
+// press feedback.
+void BuildRightButtons(ui::RightButtonsPanel& panel) {
+    const auto button = [&panel](auto* view) {
+        auto* feedback = view->gameObject()->template AddComponent<ui::TouchFeedbackController>();
+        feedback->_FeedbackItems = {
+            engine::Ref<ui::FeedbackBase>(view->gameObject()->template AddComponent<ui::FeedbackBase>())};
+        panel.AddView(view);
+    };
+    button(Child<ui::CrouchUiView>(*panel.gameObject(), "Crouch"));
+    button(Child<battle::aim::ButtonAimView>(*panel.gameObject(), "Aim"));
+}
+
+// The damage panel's tackle effect, played through its interpolator group.
+void BuildDamagePanel(ui::DamagePanel& panel) {
+    auto* tackle = Child(*panel.gameObject(), "TackleEffect");
+    tackle->AddComponent<ui::UIInterpolatorGroup>();
+    auto* view = tackle->AddComponent<battle::TackleEffectView>();
+    view->OnValidate();
+    panel.AddView(view);
+}
+
+// The MVP screen's three podium widgets: name, points, place, and the best one's label.
+void MvpWidgets(battle::MvpPanel& panel) {
+    using namespace battle::modes;
+    for (int index = 0; index < 3; ++index) {
+        auto* w = Child<ui::UserWidgetView>(*panel.gameObject(), "Widget " + std::to_string(index));
+        GameObject& o = *w->gameObject();
+        Child<IndexView>(o, "Index")->Index = index;
+        const auto text = [&o](auto* view) {
+            view->_Text =
+                engine::Ref<engine::Text>(view->gameObject()->template AddComponent<engine::Text>());
+            return view;
+        };
+        text(Child<ui::UserNameView>(o, "Name"));
+        text(Child<PointsCountView>(o, "Points"));
+        text(Child<PlaceNumberView>(o, "Place"));
+        Child<MvpLabelCanvasView>(o, "MvpLabel");
+        w->Validate();
+    }
+}
+
+// The ping indicator: the round trip as text and a status image in its level's colour.
+void BuildServiceInfo(ui::ServiceInfoPanel& panel) {
+    auto* ping = Child(*panel.gameObject(), "Ping");
+    Child<engine::Text>(*ping, "PingText");
+    Child<engine::Image>(*ping, "PingStatus");
+    ping->AddComponent<battle::movement::PingInfoScript>()->OnValidate();
+}
+
 // Every other panel the battle's UI states show or leave alone, one of each class; their contents
 // come with the features that own them.
 void OtherPanels(GameObject& root, core::PanelsContainer& container) {
@@ -227,14 +340,14 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<PersonalStatsPanel>(root, container);
     AddPanel<battle::PrepareMatchPanel>(root, container);
     AddPanel<LeftButtonsPanel>(root, container);
-    AddPanel<RightButtonsPanel>(root, container);
+    BuildRightButtons(*AddPanel<RightButtonsPanel>(root, container));
     AddPanel<MiniMapPanel>(root, container);
-    AddPanel<ServiceInfoPanel>(root, container);
+    BuildServiceInfo(*AddPanel<ServiceInfoPanel>(root, container));
     AddPanel<HealthPanel>(root, container);
     AddPanel<SwitchWeaponPanel>(root, container);
     AddPanel<battle::ImmortalityPanel>(root, container);
     AddPanel<NotificationPanel>(root, container);
-    AddPanel<DamagePanel>(root, container);
+    BuildDamagePanel(*AddPanel<DamagePanel>(root, container));
     AddPanel<DamageBodyPanel>(root, container);
     AddPanel<DamageArmorPanel>(root, container);
     AddPanel<TackleEffectPanel>(root, container);
@@ -248,7 +361,9 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<MarkerManagerPanel>(root, container);
     AddPanel<ConsumablePanel>(root, container);
     AddPanel<ConsumableTimerPanel>(root, container);
-    AddPanel<JoystickPanel>(root, container);
+    // The look area: a finger dragged over it turns a user-driven unit.
+    Child(*AddPanel<JoystickPanel>(root, container)->gameObject(), "LookArea")
+        ->AddComponent<battle::input::TouchInput>();
     BuildSniperZoom(*AddPanel<SniperZoomPanel>(root, container));
     AddPanel<DevelopPanel>(root, container);
     AddPanel<ConnectionErrorPanel>(root, container);
@@ -269,8 +384,11 @@ void BuildGameCanvas(GameObject& root) {
         auto* disc = Child<ControlPointUiView>(*discs->gameObject(), "ControlPoint " + std::to_string(i));
         disc->_Image = engine::Ref<engine::Image>(disc->gameObject()->AddComponent<engine::Image>());
         disc->_Text = engine::Ref<engine::Text>(TextLabel(*disc->gameObject(), "Name"));
+        auto* captured = Child(*disc->gameObject(), "Captured");
+        prefabs::EffectAnimator(*captured);
         disc->_CapturedPointAnimView =
-            engine::Ref<CapturedPointAnimView>(Child<CapturedPointAnimView>(*disc->gameObject(), "Captured"));
+            engine::Ref<CapturedPointAnimView>(captured->AddComponent<CapturedPointAnimView>());
+        disc->_CapturedPointAnimView->OnValidate();
     }
     discs->OnValidate();
     widget->AddView(discs);
@@ -295,8 +413,9 @@ void BuildGameCanvas(GameObject& root) {
 
     auto* winLose = AddPanel<WinLosePanel>(root, *container);
     FinalScores(*winLose->gameObject());
-    for (core::Panel* panel :
-         std::initializer_list<core::Panel*>{winLose, AddPanel<battle::MvpPanel>(root, *container)}) {
+    auto* mvp = AddPanel<battle::MvpPanel>(root, *container);
+    MvpWidgets(*mvp);
+    for (core::Panel* panel : std::initializer_list<core::Panel*>{winLose, mvp}) {
         auto* title = Child<battle::WinLoseRuntimeLocalizationTextView>(*panel->gameObject(), "Title");
         title->RuntimeLocalizedText =
             engine::Ref<engine::Text>(title->gameObject()->AddComponent<engine::Text>());
@@ -357,7 +476,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     Single<core::MarkerWidget>(resources, "Prefabs/UI/Marker/UnitMarker");
     Single<core::StripeItemView>(resources, "Prefabs/UI/Common/StripeTemplate");
     Single<core::UnitInfoView>(resources, "Prefabs/UI/UnitHealth/UnitInfoView");
-    Single<core::EventLogView>(resources, "Prefabs/UI/Log/EventLog");
+    resources.RegisterPrefab("Prefabs/UI/Log/EventLog", BuildEventLogLine);
     // Behind the reference assets of the same folders.
     Single<core::AchievementView>(resources, "Prefabs/UI/Achievements/Models/BattleAchievement");
     resources.RegisterPrefab("Prefabs/UI/Achievements/Models/Achievement", BuildAchievementCard);
@@ -386,6 +505,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     Effect(resources, "BulletImpact", 30);
     Effect(resources, "MuzzleFlash", 20);
     Effect(resources, "GrenadeExplosion", 5);
+    FireEffect(resources);
 }
 
 }  // namespace fox::content

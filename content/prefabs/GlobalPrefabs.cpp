@@ -1,6 +1,7 @@
 #include "content/prefabs/GlobalPrefabs.h"
 
 #include "content/prefabs/PrefabParts.h"
+#include "core/ui/Gui.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
@@ -28,6 +29,8 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     AddPanel<ui::GamePausePanel>(root, *container);
     AddPanel<ui::ConsumableBuyPanel>(root, *container);
     AddPanel<ui::DevConsolePanel>(root, *container);
+    // The screen manager message boxes and status overlays are shown through; it lives with the canvas.
+    Child<core::Gui>(root, "Gui");
 }
 
 }  // namespace

@@ -122,7 +122,17 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
         {"ShellCheck", "ShellIn", {{AnimatorConditionMode::IfNot, "ClipIsFull"}}},
         {"ShellCheck", "Carry", {}, true, 1},
     };
-    controller->layers = {std::move(base), std::move(weapon)};
+    // The pistol in hand: its state's behaviour lets the pistol's shots through while it plays.
+    engine::AnimatorControllerLayer pistol{
+        "Pistol",
+        1,
+        false,
+        {{"Holstered"}, {"Pistol", nullptr, 1, {std::make_shared<battle::weapons::PistolBehaviour>()}}},
+        "Holstered",
+        {}};
+    pistol.transitions = {{"Holstered", "Pistol", {{AnimatorConditionMode::If, "Pistol_Select"}}},
+                          {"Pistol", "Holstered", {{AnimatorConditionMode::IfNot, "Pistol_Select"}}}};
+    controller->layers = {std::move(base), std::move(weapon), std::move(pistol)};
     return controller;
 }
 
@@ -170,17 +180,21 @@ void BuildAimTargets(engine::GameObject& root, engine::GameObject& body) {
 
 // Where a person view holds a grenade: its root in the hand and the hand's bone, with the sync that
 // carries the grenade between them (no animator weight here: it stays at its root).
-void BuildGrenadeHold(engine::GameObject& person, engine::GameObject& hand) {
-    engine::GameObject::Create("GrenadeRoot", hand.transform())
-        ->AddComponent<battle::consumables::GrenadeRootView>();
+battle::consumables::GrenadeRootView* BuildGrenadeHold(engine::GameObject& person, engine::GameObject& hand,
+                                                       shared::protocol::PersonType personType) {
+    auto* root = engine::GameObject::Create("GrenadeRoot", hand.transform())
+                     ->AddComponent<battle::consumables::GrenadeRootView>();
+    root->_PersonType = personType;
     auto* bone = engine::GameObject::Create("GrenadeBone", hand.transform())
                      ->AddComponent<battle::consumables::GrenadeBoneView>();
     person.AddComponent<battle::consumables::GrenadeToBoneSync>()->_BoneView = bone;
+    return root;
 }
 
 // What grenades look at: the points a blast must reach (hips, chest, head), where its hit shows (on the
 // chest, as flesh), the body a frag explodes on, and the hand a grenade is held in.
-void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, engine::GameObject& hand) {
+battle::consumables::GrenadeRootView* BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body,
+                                                          engine::GameObject& hand) {
     for (const auto& [name, height] :
          {std::pair{"GrenadeCheckHips", 0.9f}, std::pair{"GrenadeCheckChest", 1.35f},
           std::pair{"GrenadeCheckHead", 1.65f}})
@@ -188,7 +202,7 @@ void BuildGrenadeTargets(engine::GameObject& root, engine::GameObject& body, eng
     auto* hit = Point<battle::consumables::GrenadeHitVfxRootView>("GrenadeHit", body.transform(), 1.35f);
     hit->gameObject()->AddComponent<battle::weapons::SurfaceView>()->SurfaceId = 1;
     root.AddComponent<battle::consumables::GrenadeTargetView>();
-    BuildGrenadeHold(body, hand);
+    return BuildGrenadeHold(body, hand, shared::protocol::PersonType::Third);
 }
 
 // What the weapon views place held models on, for one person type: the recoil root with the gun
@@ -313,7 +327,7 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->AddComponent<battle::EnabledWithRagdoll>();
     marker->SetActive(false);
     BuildAimTargets(root, *body);
-    BuildGrenadeTargets(root, *body, *hand);
+    view->AddView(BuildGrenadeTargets(root, *body, *hand));
     for (core::View* holder :
          BuildWeaponHolders(*body, hand->transform(), shared::protocol::PersonType::Third))
         view->AddView(holder);
@@ -335,7 +349,8 @@ void BuildCameraHost(engine::GameObject& root) {
     AnimatedObject(*camera);
     auto* first = arms->AddComponent<battle::FirstPersonView>();
     first->OnValidate();
-    BuildGrenadeHold(*arms, *engine::GameObject::Create("Hand", arms->transform()));
+    BuildGrenadeHold(*arms, *engine::GameObject::Create("Hand", arms->transform()),
+                     shared::protocol::PersonType::First);
     host->AddView(first);
     // The weapon in the hands tilts with the crouch node and is moved by the arms' IK pass.
     auto* crouch = engine::GameObject::Create("CrouchRotation", arms->transform());

@@ -4,6 +4,7 @@
 
 #include "battle/aim/crosshair/CrossHairViews.h"
 #include "battle/aim/selection/SelectionViews.h"
+#include "battle/movement/views/HealBattleUIView.h"
 #include "battle/weapons/sniper/SniperZoom.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/Panel.h"
@@ -31,7 +32,7 @@ engine::Text* Label(GameObject& parent, const std::string& name) {
 }
 
 // One slot: its group, the card with its picture, frame, background and one ammunition view.
-void Slot(GameObject& parent, const std::string& name, const std::string& itemType, bool amount) {
+GameObject& Slot(GameObject& parent, const std::string& name, const std::string& itemType, bool amount) {
     auto* setup = Child<ui::NodeSetupView>(parent, name);
     setup->ItemType = itemType;
     GameObject& node = *setup->gameObject();
@@ -52,6 +53,7 @@ void Slot(GameObject& parent, const std::string& name, const std::string& itemTy
     auto* ammo = Child<battle::aim::AmmoView>(c, "Ammo");
     ammo->CurrentCount = engine::Ref<engine::Text>(Label(*ammo->gameObject(), "Count"));
     if (amount) ammo->Amount = engine::Ref<engine::Text>(Label(*ammo->gameObject(), "Amount"));
+    return c;
 }
 
 }  // namespace
@@ -62,8 +64,9 @@ void BuildWeaponHud(core::Panel& hud) {
     switcher->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>();
     Slot(root, "Primary", "Weapon/Ranged/Primary", true);
     Slot(root, "Secondary", "Weapon/Ranged/Secondary", true);
-    Slot(root, "Grenade", "Consumable/Grenade", false);
-    Slot(root, "Heal", "Consumable/Heal", false);
+    // The consumables' buttons: the kit's with its activating phase.
+    Child<battle::movement::BattleUIButtonView>(Slot(root, "Grenade", "Consumable/Grenade", false), "Button");
+    Child<battle::movement::HealBattleUIView>(Slot(root, "Heal", "Consumable/Heal", false), "Button");
 }
 
 void BuildCrossHair(core::Panel& crossHair) {

@@ -6,7 +6,6 @@
 #include "shared-logic/definitions/IClientConfigDef.h"
 #include "shared-logic/definitions/INetworkDef.h"
 #include "shared-logic/definitions/records/ItemDef.h"
-#include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/modules/progression/ProgressionModule.h"
 
 namespace fox::matchnet {
@@ -70,9 +69,9 @@ void ClientConfigsService::Unload() {
 
 matchnet::match::ItemConfig::DefinitionsMap ClientConfigsService::GetClientDefinitionsConfig() const {
     matchnet::match::ItemConfig::DefinitionsMap map;
-    auto items = _SharedLogic ? _SharedLogic->GetModule<shared::ItemsModule>() : nullptr;
-    if (!items) return map;
-    for (const auto& [id, definitions] : items->ItemDefinitionDatas) {
+    if (!_ItemsService) return map;
+    for (const auto& [id, wrapped] : _ItemsService->WrappedDefinitions()) {
+        const auto& definitions = wrapped ? wrapped->Definitions : nullptr;
         if (!definitions || !definitions->Defs) continue;
         bool clientConfig = false;
         std::shared_ptr<shared::protocol::ItemDef> itemDef;

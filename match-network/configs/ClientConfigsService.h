@@ -8,6 +8,7 @@
 #include "core/di/Container.h"
 #include "core/di/DependencyTable.h"
 #include "match-network/configs/ClientConfigVersionsLibrary.h"
+#include "match-network/items/ItemsService.h"
 #include "match-network/protocol/configs/IConfig.h"
 #include "match-network/protocol/configs/ItemConfig.h"
 #include "runtime/Object.h"
@@ -23,7 +24,7 @@ class ClientConfigsService final : public rt::Object,
     FOX_CLASS(ClientConfigsService, "Common.Network.Configuration.ClientConfigsService", rt::Object,
               core::ILoadableService, core::IUnloadableService)
     FOX_DEPENDENCIES(ClientConfigsService, FOX_DEPENDENCY(_Container), FOX_DEPENDENCY(_SharedLogic),
-                     FOX_DEPENDENCY(_ClientConfigVersionsLibrary))
+                     FOX_DEPENDENCY(_ItemsService), FOX_DEPENDENCY(_ClientConfigVersionsLibrary))
 
 public:
     using ConfigList = std::vector<std::shared_ptr<matchnet::match::IConfig>>;
@@ -42,12 +43,14 @@ public:
         _Configs.push_back(config);
         _Container->RegisterInstance<T>(config);
     }
-    // The network definitions of every item with a client-configuration definition, by its ItemDef.
+    // The network definitions of every item with a client-configuration definition, by its ItemDef, in
+    // the items service's order (none without the items service).
     matchnet::match::ItemConfig::DefinitionsMap GetClientDefinitionsConfig() const;
 
 private:
     std::shared_ptr<core::Container> _Container;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
+    std::shared_ptr<ItemsService> _ItemsService;
     std::shared_ptr<ClientConfigVersionsLibrary> _ClientConfigVersionsLibrary;
 
     ConfigList _Configs;

@@ -357,6 +357,9 @@ void GameServerNetworkService::Disconnect() {
     if (_ReconnectTask) {
         _ReconnectTask->StopReconnectionCheck();
         _ReconnectTask->StopReconnection();
+        // A kept task would go on answering for a link that is gone, and the next connection could
+        // not start its own.
+        _ReconnectTask = nullptr;
     }
     if (_ConnectTask) {
         _ConnectTask->Stop();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
 #include "core/di/ObjectPtr.h"
+#include "core/logging/ILogger.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
@@ -12,8 +14,12 @@ namespace fox::matchnet {
 // The field-per-message envelope T (a record whose fields are class-record pointers): a message is
 // carried by setting the one field of its exact type.
 template <class T>
-class MessageWrapper {
+class MessageWrapper : public rt::Object {
+    FOX_INLINE_CLASS(MessageWrapper, TypeName(), rt::Object)
 public:
+    MessageWrapper() = default;
+    explicit MessageWrapper(std::shared_ptr<core::ILogger> logger) : _Logger(std::move(logger)) {}
+
     std::shared_ptr<T> WrapMessage(const core::ObjectPtr& data) const {
         auto message = std::make_shared<T>();
         if (!data) return message;
@@ -52,6 +58,15 @@ public:
             T::FoxFields());
         return found;
     }
+
+private:
+    static const char* TypeName() {
+        static const std::string name =
+            "GameServerProtocol.MessageWrapper`1[" + rt::TypeOf<T>().FullName() + "]";
+        return name.c_str();
+    }
+
+    std::shared_ptr<core::ILogger> _Logger;
 };
 
 }  // namespace fox::matchnet

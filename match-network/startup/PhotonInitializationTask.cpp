@@ -14,8 +14,10 @@
 #include "match-network/connection/GameServerNetworkService.h"
 #include "match-network/connection/MatchMessageCodec.h"
 #include "match-network/connection/MessageHandlerProcessor.h"
+#include "match-network/connection/MessageWrapper.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/connection/PhotonEventsProvider.h"
+#include "match-network/protocol/signals/MessageBase.h"
 #include "platform/room/EnetRoomLink.h"
 
 namespace fox::matchnet {
@@ -28,6 +30,8 @@ void PhotonInitializationTask::Run() {
         core::ContainerExtensions::RegisterUnityResource<ClientConfigVersionsLibrary>(
             *container, ClientConfigVersionsLibrary::ResourcePath);
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<ClientConfigsService>(*container);
+    container->RegisterInstance(std::make_shared<MessageWrapper<protocol::MessageBase>>(
+        container->IsRegistred<core::ILogger>() ? container->Resolve<core::ILogger>() : nullptr));
     auto processor = std::make_shared<MessageHandlerProcessor>();
     container->BuildUp(processor);
     container->RegisterInstance(processor);
@@ -83,6 +87,7 @@ void PhotonUnloadTask::Run() {
     }
     container->Unregister<IMessageProcessor>();
     container->Unregister<MessageHandlerProcessor>();
+    container->Unregister<MessageWrapper<protocol::MessageBase>>();
     if (auto configs = container->Resolve<ClientConfigsService>())
         core::ServiceInitializationExtensions::UnregisterAndUnloadService<ClientConfigsService>(*container,
                                                                                                 configs);

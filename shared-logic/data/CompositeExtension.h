@@ -8,6 +8,8 @@
 
 #include "runtime/Type.h"
 #include "shared-logic/data/DataGroupFields.h"
+#include "shared-logic/data/IData.h"
+#include "shared-logic/data/IDataGroup.h"
 
 namespace fox::shared::protocol {
 
@@ -34,6 +36,42 @@ public:
         const std::vector<std::shared_ptr<TObject>, A>& datas) {
         return Build<TGroup, TObject>(datas);
     }
+
+    // The same for a group type given at run time: a type registered below, built by its own table;
+    // null for a type not registered (none has a table to fill) or when a required field finds nothing.
+    static std::shared_ptr<IDataGroup> GetCompositeDataGroup(const rt::Type& type,
+                                                             std::span<const std::shared_ptr<IData>> datas);
+    template <class A>
+    static std::shared_ptr<IDataGroup> GetCompositeDataGroup(
+        const rt::Type& type, const std::vector<std::shared_ptr<IData>, A>& datas) {
+        return GetCompositeDataGroup(type,
+                                     std::span<const std::shared_ptr<IData>>(datas.data(), datas.size()));
+    }
+
+    // Whether every field of the group's table is a component, as the run-time form needs.
+    template <class TGroup>
+    static constexpr bool BuildsFromComponents() {
+        return std::apply(
+            [](const auto&... field) {
+                return (
+                    std::is_base_of_v<IData, typename std::remove_cvref_t<decltype(field)>::component_type> &&
+                    ...);
+            },
+            TGroup::FoxGroupFields());
+    }
+
+    // Makes a group type known to the run-time form; registered before any lookup (no locks).
+    template <class TGroup>
+    static void RegisterGroupType() {
+        static_assert(std::is_base_of_v<IDataGroup, TGroup>, "a data group over composites");
+        static_assert(BuildsFromComponents<TGroup>(), "every field a component");
+        RegisterGroupType(rt::TypeOf<TGroup>(), [](std::span<const std::shared_ptr<IData>> datas) {
+            std::shared_ptr<TGroup> group = Build<TGroup, IData>(datas);
+            return std::shared_ptr<IDataGroup>(group, group.get());
+        });
+    }
+    using RuntimeBuild = std::shared_ptr<IDataGroup> (*)(std::span<const std::shared_ptr<IData>>);
+    static void RegisterGroupType(const rt::Type& type, RuntimeBuild build);
 
 private:
     template <class TGroup, class TObject>

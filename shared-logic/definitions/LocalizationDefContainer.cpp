@@ -11,12 +11,12 @@ template struct DefsPage<LocalizationDef>;
 
 namespace {
 using C = LocalizationDefContainer;
-const std::array<DefinitionsField, 1> kFields{
+const std::array<DefinitionsField, 1> kLocalizationFields{
     {ListField<C, LocalizationDef, &C::LocalizationDef>("LocalizationDef", "Localization")}};
 }  // namespace
 
 std::span<const DefinitionsField> LocalizationDefContainer::Fields() const {
-    return kFields;
+    return kLocalizationFields;
 }
 
 bool LocalizationDefContainer::Validate(const std::string&, const std::string&,

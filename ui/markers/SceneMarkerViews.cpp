@@ -11,7 +11,6 @@ engine::Quaternion IKGoalView::GetRotation() const {
 
 }  // namespace fox::ui
 
-FOX_TYPE(fox::ui::ControlPointDisableView)
 FOX_TYPE(fox::ui::DeathCamFocusView)
 FOX_TYPE(fox::ui::EndGameFresnelSettingsView)
 FOX_TYPE(fox::ui::EndGamePointView)

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Image.h"
+#include "match-network/state/ControlPointLevelView.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/PersonType.h"
 
@@ -198,9 +199,8 @@ class RayCastOriginView final : public core::View {
 class LightElementView final : public core::ViewsContainer {
     FOX_CLASS(LightElementView, "UI.Markers.LightElementView", core::ViewsContainer)
 };
-class ControlPointDisableView final : public core::View {
-    FOX_CLASS(ControlPointDisableView, "UI.Markers.ControlPointDisableView", core::View)
-};
+// The part of a control point shown while it is on (the level view's own marker).
+using matchnet::ControlPointDisableView;
 class DeathCamFocusView final : public core::View {
     FOX_CLASS(DeathCamFocusView, "UI.Markers.DeathCamFocusView", core::View)
 };

@@ -5,7 +5,9 @@
 #include "core/di/MatchMakingContainer.h"
 #include "core/tasks/generic/GenericLoadTask.h"
 #include "core/tasks/generic/GenericLoadUITask.h"
+#include "core/tasks/generic/GenericTaskSupport.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "core/ui/Gui.h"
 #include "core/ui/PanelsContainer.h"
 #include "ui/background/UIBackgroundService.h"
 #include "ui/input/GlobalInputService.h"
@@ -27,7 +29,8 @@ std::pair<std::string, backend::startup::TaskFactory> GlobalServiceEntry(const c
             }};
 }
 
-// The global canvas's panels service, also under the key the global screen services ask for.
+// The global canvas's panels service, also under the key the global screen services ask for; and the
+// canvas's screen manager, which message boxes and status overlays are shown through.
 class GlobalUiPanelsServiceTask final : public core::AutoCompletedTask {
     FOX_INLINE_CLASS(GlobalUiPanelsServiceTask, "UI.Startup.GlobalUiPanelsServiceTask",
                      core::AutoCompletedTask)
@@ -36,6 +39,7 @@ class GlobalUiPanelsServiceTask final : public core::AutoCompletedTask {
 protected:
     void AutoCompletedRun() override {
         if (!_Container) return;
+        RegisterScreenManager();
         auto service = std::make_shared<GlobalUiPanelsService>();
         _Container->RegisterInstance<UiPanelsService<core::CoreContext>>(service);
         core::ServiceInitializationExtensions::RegisterAndLoadService<GlobalUiPanelsService>(*_Container,
@@ -43,6 +47,16 @@ protected:
     }
 
 private:
+    void RegisterScreenManager() {
+        if (_Container->IsRegistred<core::Gui>() ||
+            !_Container->IsRegistred<core::IDataProvider<core::PanelsContainer>>())
+            return;
+        auto canvas = _Container->Resolve<core::IDataProvider<core::PanelsContainer>>();
+        auto panels = canvas ? canvas->Data() : nullptr;
+        core::Gui* gui = panels ? panels->GetComponentInChildren<core::Gui>(true) : nullptr;
+        if (gui) core::detail::RegisterEngineInstance<core::Gui>(*_Container, gui);
+    }
+
     std::shared_ptr<core::Container> _Container;
 };
 

@@ -3,17 +3,18 @@
 #include <exception>
 
 #include "core/logging/ConsoleLog.h"
+#include "runtime/DescribeException.h"
 
 namespace fox::ui {
 
 void ActionBehaviour::ClearEnterAction(const std::string& name) {
     auto it = _AnimatorOnEnterEventMap.find(name);
-    if (it != _AnimatorOnEnterEventMap.end()) it->second = [] {};
+    if (it != _AnimatorOnEnterEventMap.end()) it.value() = [] {};
 }
 
 void ActionBehaviour::ClearExitAction(const std::string& name) {
     auto it = _AnimatorOnExitEventMap.find(name);
-    if (it != _AnimatorOnExitEventMap.end()) it->second = [] {};
+    if (it != _AnimatorOnExitEventMap.end()) it.value() = [] {};
 }
 
 // Each pass runs the callbacks there were when it began: a callback may register another.
@@ -34,8 +35,9 @@ void ActionBehaviour::OnStateExit() {
     try {
         for (const auto& [name, action] : actions)
             if (action) action();
-    } catch (const std::exception& e) {
-        core::ConsoleLog::LogWarning("Got exception in " + GetType().Name() + " because of: " + e.what());
+    } catch (...) {
+        core::ConsoleLog::LogWarning("Got exception in " + GetType().Name() +
+                                     " because of: " + rt::DescribeException(std::current_exception()));
     }
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "runtime/Object.h"
+#include "runtime/OrderedMap.h"
 
 namespace fox::ui {
 
 // A script on animator states that runs callbacks registered by name: on entering the state, at
-// every animator step while it plays (with the state's info), and on leaving it. A name registered
-// again replaces its callback.
+// every animator step while it plays (with the state's info), and on leaving it, in the order the
+// names were first registered. A name registered again replaces its callback in its place.
 class ActionBehaviour : public engine::StateMachineBehaviour {
     FOX_CLASS(ActionBehaviour, "GamePlay.Animation.ActionBehaviour", engine::StateMachineBehaviour)
 public:
@@ -35,13 +35,13 @@ public:
 
     void OnStateEnter() override;
     void OnStateUpdate(const engine::AnimatorStateInfo& stateInfo) override;
-    // A callback that throws is logged, and the ones after it are not run in this pass.
+    // A callback that throws (anything) is logged, and the ones after it are not run in this pass.
     void OnStateExit() override;
 
 private:
-    std::map<std::string, std::function<void()>> _AnimatorOnEnterEventMap;
-    std::map<std::string, std::function<void()>> _AnimatorOnExitEventMap;
-    std::map<std::string, StateAction> _AnimatorOnStateEventMap;
+    rt::OrderedMap<std::string, std::function<void()>> _AnimatorOnEnterEventMap;
+    rt::OrderedMap<std::string, std::function<void()>> _AnimatorOnExitEventMap;
+    rt::OrderedMap<std::string, StateAction> _AnimatorOnStateEventMap;
 };
 
 // The behaviour of the aiming states, found by its type.

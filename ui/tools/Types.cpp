@@ -2,6 +2,7 @@
 
 #include "runtime/Object.h"
 #include "ui/tools/ColoredImage.h"
+#include "ui/tools/DataBehaviour.h"
 #include "ui/tools/FilledImage.h"
 #include "ui/tools/IBlockKey.h"
 #include "ui/tools/IColoredElement.h"
@@ -12,6 +13,7 @@
 #include "ui/tools/UIElement.h"
 
 FOX_TYPE(fox::ui::ColoredImage)
+FOX_TYPE(fox::ui::DataBehaviour)
 FOX_TYPE(fox::ui::FilledImage)
 FOX_TYPE(fox::ui::IBlockKey)
 FOX_TYPE(fox::ui::IColoredElement)

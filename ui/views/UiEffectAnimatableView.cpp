@@ -4,13 +4,6 @@
 
 namespace fox::ui {
 
-void OffUiEffectActionBehaviour::OnStateExit() {
-    // An action may register another; run the ones there were.
-    const auto actions = _ExitActions;
-    for (const auto& [name, action] : actions)
-        if (action) action();
-}
-
 void UiEffectAnimatableView::OnValidate() {
     if (!_Animator) _Animator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
 }
@@ -18,7 +11,7 @@ void UiEffectAnimatableView::OnValidate() {
 void UiEffectAnimatableView::SetActiveEffect(bool status, std::function<void()> onEndAnimation) {
     if (engine::Animator* animator = _Animator.get()) {
         animator->SetBool(EffectOnParameter, status);
-        if (auto* end = animator->GetComponent<OffUiEffectActionBehaviour>())
+        if (auto end = animator->GetBehaviour<OffUiEffectActionBehaviour>())
             end->SetExitEventAction(EffectOffAction, std::move(onEndAnimation));
     }
     OnActiveEffect(status);

@@ -1,30 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "core/ui/View.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/ObjectRemap.h"
+#include "ui/tools/ActionBehaviour.h"
 
 namespace fox::ui {
 
-// On an effect animator's object: the state that ends the effect. The animation side calls
-// OnStateExit when the animator leaves that state, which runs the exit actions by name (an action
-// registered under a name replaces the earlier one).
-class OffUiEffectActionBehaviour final : public engine::Behaviour {
-    FOX_CLASS(OffUiEffectActionBehaviour, "UI.OffUiEffectActionBehaviour", engine::Behaviour)
-public:
-    void SetExitEventAction(const std::string& name, std::function<void()> action) {
-        _ExitActions[name] = std::move(action);
-    }
-    void OnStateExit();
-
-private:
-    std::map<std::string, std::function<void()>> _ExitActions;
+// On the state of an effect animator that holds the effect: leaving it runs the effect's end action
+// (registered as the exit action "EffectOff").
+class OffUiEffectActionBehaviour final : public ActionBehaviour {
+    FOX_CLASS(OffUiEffectActionBehaviour, "GamePlay.Animation.OffUiEffectActionBehaviour", ActionBehaviour)
 };
 
 // An interface effect played by an animator: "EffectOn" holds it on, "TriggerEffectOn" plays it once.

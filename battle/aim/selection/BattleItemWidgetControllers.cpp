@@ -276,6 +276,7 @@ void ConsumableBattleItemWidgetController::UpdateController() {
                 ammo->set_LowAmmoColor(consumable->CurrentCount < 2);
                 ammo->set_Amount(consumable->NetworkInventoryCount);
             }
+            if (oolDownView) oolDownView->UpdateView(consumable);
         });
     }
 }

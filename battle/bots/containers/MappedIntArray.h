@@ -12,7 +12,8 @@ namespace fox::battle {
 
 // A table with one slot per client of the match, addressed by unit id: a unit id is the client
 // number × 10 + the unit's number, so ids 10 to 19 share slot 1. Ids come from the network: an id
-// whose slot is outside the table reads as the default and is never written, and both are logged.
+// whose slot is outside the table, or a negative id, reads as the default and is never written, and
+// both are logged.
 template <class T>
 class MappedIntArray {
 public:
@@ -22,10 +23,8 @@ public:
     // The slot of a unit id (integer division, truncating toward zero).
     static std::int32_t SlotOf(std::int32_t id) { return id / 10; }
     // Whether the id's slot lies inside the table; asks quietly, for callers with their own message.
-    bool Contains(std::int32_t id) const {
-        const std::int32_t slot = SlotOf(id);
-        return slot >= 0 && static_cast<std::size_t>(slot) < _Size;
-    }
+    // A negative id is no unit, even where truncation would give it slot 0 (-1 to -9).
+    bool Contains(std::int32_t id) const { return id >= 0 && static_cast<std::size_t>(SlotOf(id)) < _Size; }
 
     const T& operator[](std::int32_t id) const { return Get(id); }
     const T& Get(std::int32_t id) const {

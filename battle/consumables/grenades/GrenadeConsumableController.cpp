@@ -9,6 +9,7 @@
 #include "battle/consumables/grenades/GrenadeSignals.h"
 #include "battle/death/DeathViewControllers.h"
 #include "battle/utils/FloatExtensions.h"
+#include "battle/utils/RotationNormalizer.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/ActiveWeapon.h"
 #include "battle/weapons/WeaponRequestSignals.h"
@@ -76,24 +77,27 @@ std::shared_ptr<T> RecordOf(const shared::protocol::GrenadeData* grenade) {
 // ---- presenters ----
 
 GrenadeConsumablePersonController::GrenadeConsumablePersonController(
-    std::shared_ptr<ConsumableDataGroup> data, GrenadeDefGroup defGroup,
-    std::shared_ptr<core::ILogger> logger, std::function<std::int32_t()> serverTime)
-    : DefGroup(std::move(defGroup)),
-      _Data(std::move(data)),
-      _Logger(std::move(logger)),
+    std::shared_ptr<ConsumableDataGroup> data, std::shared_ptr<core::SignalBus> signalBus,
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitions,
+    std::shared_ptr<core::ILogger> logger,
+    std::shared_ptr<core::IResourceLoaderService> resourceLoaderService, GrenadeDefGroup defGroup,
+    std::function<std::int32_t()> serverTime)
+    : Base(data, data ? RootViewOf(data->ViewData.get()) : nullptr, std::move(signalBus),
+           std::move(definitions), std::move(logger), std::move(resourceLoaderService)),
+      DefGroup(std::move(defGroup)),
       _ServerTime(std::move(serverTime)) {}
 
 GrenadeConsumablePersonController::~GrenadeConsumablePersonController() = default;
 
 engine::GameObject* GrenadeConsumablePersonController::UnitRoot() const {
-    auto* root = _Data ? RootViewOf(_Data->ViewData.get()) : nullptr;
+    auto* root = AuthorDataGroup ? RootViewOf(AuthorDataGroup->ViewData.get()) : nullptr;
     return root ? root->gameObject() : nullptr;
 }
 
 engine::GameObject* GrenadeConsumablePersonController::PersonView() const {
     auto* root = UnitRoot();
     if (!root) return nullptr;
-    const bool fpv = _Data && _Data->PersonData && _Data->PersonData->IsFPV();
+    const bool fpv = AuthorDataGroup && AuthorDataGroup->PersonData && AuthorDataGroup->PersonData->IsFPV();
     engine::Component* person = nullptr;
     if (fpv)
         person = root->GetComponentInChildren<FirstPersonView>(true);
@@ -111,7 +115,7 @@ engine::Transform* GrenadeConsumablePersonController::AimOrigin() const {
 }
 
 bool GrenadeConsumablePersonController::IsDead() const {
-    return _Data && _Data->DeathData && _Data->DeathData->IsDead;
+    return AuthorDataGroup && AuthorDataGroup->DeathData && AuthorDataGroup->DeathData->IsDead;
 }
 
 GrenadeView* GrenadeConsumablePersonController::CurrentView() const {
@@ -119,18 +123,16 @@ GrenadeView* GrenadeConsumablePersonController::CurrentView() const {
     return object ? object->GetComponent<GrenadeView>() : nullptr;
 }
 
-std::shared_ptr<shared::protocol::GrenadeData> GrenadeConsumablePersonController::ActivateConsumable(
+std::shared_ptr<shared::protocol::CompositeData> GrenadeConsumablePersonController::ActivateConsumable(
     const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) {
     engine::GameObject* object = nullptr;
-    const std::string path = DefGroup.PrefabPath;
-    if (auto* original = path.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(path))
-        object = engine::Object::Instantiate(original);
+    if (Resource) object = engine::Object::Instantiate(Resource->gameObject());
     if (!object) object = MakeDefaultGrenade();
-    const bool ally = _Data && _Data->TeamData && _Data->TeamData->IsAlly();
+    const bool ally = AuthorDataGroup && AuthorDataGroup->TeamData && AuthorDataGroup->TeamData->IsAlly();
     SetLayerRecursively(
         object, engine::LayerMask::NameToLayer(ally ? core::gameplay::LayerUtils::LayerNameAllyAction
                                                     : core::gameplay::LayerUtils::LayerNameHostileAction));
-    const std::int32_t unitId = _Data && _Data->IdData ? _Data->IdData->Id : -1;
+    const std::int32_t unitId = AuthorDataGroup && AuthorDataGroup->IdData ? AuthorDataGroup->IdData->Id : -1;
     object->set_name(object->name() + rt::Format(": Consumable of unit {0}", unitId));
     auto* view = object->GetComponent<GrenadeView>();
     if (view && view->Rigidbody) view->Rigidbody->set_isKinematic(true);
@@ -155,13 +157,13 @@ std::shared_ptr<shared::protocol::GrenadeData> GrenadeConsumablePersonController
     ActivationData = activationData;
     _Grenade = engine::Ref<engine::GameObject>(object);
     if (!view) {
-        if (_Logger) _Logger->LogError("Cant get GrenadeView");
+        if (Logger) Logger->LogError("Cant get GrenadeView");
         return CurrentGrenadeData;
     }
     // The hands of the person view the unit is seen in.
     engine::GameObject* personView = PersonView();
-    engine::Transform* hand = nullptr;
-    if (personView)
+    engine::Transform* hand = Root() ? Root()->transform() : nullptr;
+    if (!hand && personView)
         if (auto* grenadeRoot = personView->GetComponentInChildren<GrenadeRootView>(true))
             hand = grenadeRoot->transform();
     if (!hand) hand = AimOrigin();
@@ -173,7 +175,7 @@ std::shared_ptr<shared::protocol::GrenadeData> GrenadeConsumablePersonController
     engine::Ref<GrenadeToBoneSync> sync(
         personView ? personView->GetComponentInChildren<GrenadeToBoneSync>(true) : nullptr);
     if (!sync) {
-        if (_Logger) _Logger->LogError("Cant get ItemToBoneWeightSync");
+        if (Logger) Logger->LogError("Cant get ItemToBoneWeightSync");
     } else if (hand) {
         sync->Push(view, hand);
     }
@@ -189,12 +191,12 @@ void GrenadeConsumablePersonController::ProcessNetworkThrow(
     engine::Vector3 position, engine::Vector3 velocity,
     const std::shared_ptr<platform::room::IRoomClient>& room) {
     if (!CurrentGrenadeData) {
-        if (_Logger) _Logger->LogError("CurrentGrenadeData is null for grenade ProcessNetworkThrow");
+        if (Logger) Logger->LogError("CurrentGrenadeData is null for grenade ProcessNetworkThrow");
         return;
     }
     auto* view = CurrentView();
     if (!view) {
-        if (_Logger) _Logger->LogError("Cant get get grenade view!");
+        if (Logger) Logger->LogError("Cant get get grenade view!");
         return;
     }
     view->TrailEnabled = true;
@@ -252,7 +254,7 @@ void FpvGrenadeConsumableController::Prepare() {
     _ThrowController = std::make_unique<ThrowController>(start->transform(), settings, speed);
 }
 
-std::shared_ptr<shared::protocol::GrenadeData> FpvGrenadeConsumableController::ActivateConsumable(
+std::shared_ptr<shared::protocol::CompositeData> FpvGrenadeConsumableController::ActivateConsumable(
     const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) {
     auto grenade = GrenadeConsumablePersonController::ActivateConsumable(activationData);
     Prepare();
@@ -283,10 +285,8 @@ void FpvGrenadeConsumableController::UpdateController() {
     auto* look = _LookTransform.get();
     auto* start = _GrenadeSourceView.get();
     if (!look || !start || !_ThrowController) return;
-    // The look's pitch: -90 (up) .. 90 (down) as the engine measures x, turned into 0 down .. 1 up.
-    float pitch = look->rotation().eulerAngles().x;
-    if (pitch > 180.0f) pitch -= 360.0f;
-    const float n = std::clamp((90.0f - pitch) / 180.0f, 0.0f, 1.0f);
+    float n = 0.5f;
+    _RotationNormalizer.ConvertRotationToNormalizedValue(*look, n);
     _ThrowController->ProcessThrowOffest(n);
     _ThrowController->ProcessVelocityOffset(n, _EvaluatedSpeedValue);
     const engine::Vector3 velocity = start->forward() * _EvaluatedSpeedValue;
@@ -306,7 +306,7 @@ void FpvGrenadeConsumableController::UpdateOverTime(float value) {
 std::shared_ptr<matchnet::protocol::GrenadePostActivationData>
 FpvGrenadeConsumableController::RequestThrow() {
     StopAiming();
-    if (_Logger) _Logger->Log(rt::Format("Request throw grenade with speed: {0}!", _EvaluatedSpeedValue));
+    if (Logger) Logger->Log(rt::Format("Request throw grenade with speed: {0}!", _EvaluatedSpeedValue));
     auto* start = _GrenadeSourceView.get();
     const engine::Vector3 forward = start ? start->forward() : engine::Vector3::forward;
     const engine::Vector3 position = start ? start->position() : engine::Vector3(0, 0, 0);
@@ -318,10 +318,10 @@ FpvGrenadeConsumableController::RequestThrow() {
 
 std::shared_ptr<matchnet::protocol::GrenadePostActivationData>
 TpvGrenadeConsumableController::RequestThrow() {
-    if (_Logger) _Logger->Log("Request throw!");
+    if (Logger) Logger->Log("Request throw!");
     auto* view = CurrentView();
     if (!view) {
-        if (_Logger) _Logger->LogError("There is no grenade");
+        if (Logger) Logger->LogError("There is no grenade");
         return nullptr;
     }
     if (auto* body = view->Rigidbody.get()) {
@@ -330,7 +330,7 @@ TpvGrenadeConsumableController::RequestThrow() {
         body->set_collisionDetectionMode(engine::CollisionDetectionMode::ContinuousDynamic);
     }
     std::shared_ptr<matchnet::protocol::GrenadePostActivationData> result;
-    if (_Data && _Data->IsSimulatedHere()) {
+    if (AuthorDataGroup && AuthorDataGroup->IsSimulatedHere()) {
         auto* aim = AimOrigin();
         const engine::Vector3 forward = aim ? aim->forward() : engine::Vector3::forward;
         const engine::Vector3 position = aim ? aim->position() : view->transform()->position();
@@ -364,11 +364,12 @@ GrenadeConsumableController::GrenadeConsumableController(
     if (auto prefab = Def<shared::ItemPrefabDef>())
         _Defs.PrefabPath = prefab->PrefabPath.ValueOr(std::string());
     auto time = [this] { return ServerTime ? ServerTime() : 0; };
-    auto fpv = std::make_unique<FpvGrenadeConsumableController>(Data, _Defs, _Logger, time);
-    fpv->SignalBus = SignalBus;
-    _ConsumableControllers[shared::protocol::PersonType::First] = std::move(fpv);
+    _ConsumableControllers[shared::protocol::PersonType::First] =
+        std::make_unique<FpvGrenadeConsumableController>(Data, SignalBus, DefinitionsData, _Logger,
+                                                         ResourceLoaderService, _Defs, time);
     _ConsumableControllers[shared::protocol::PersonType::Third] =
-        std::make_unique<TpvGrenadeConsumableController>(Data, _Defs, _Logger, time);
+        std::make_unique<TpvGrenadeConsumableController>(Data, SignalBus, DefinitionsData, _Logger,
+                                                         ResourceLoaderService, _Defs, time);
     if (Data && Data->BotItems) {
         Data->BotItems->GrenadeDescriptor = ItemDescriptor;
         auto cooldown = Def<shared::ItemCooldownDef>();
@@ -463,7 +464,8 @@ void GrenadeConsumableController::OnActivatedUse(
     if (!presenter) return;
     const auto unitId = Data ? Data->IdData : nullptr;
     if (SignalBus) SignalBus->FireSignal(weapons::GrenadeSelectAnimatorSignal{unitId, true});
-    _GrenadeData = presenter->ActivateConsumable(activationData);
+    presenter->ActivateConsumable(activationData);
+    _GrenadeData = presenter->CurrentGrenadeData;
     if (SignalBus)
         SignalBus->FireSignal(
             std::make_shared<matchnet::DataCreatedSignal<shared::protocol::GrenadeData>>(_GrenadeData));

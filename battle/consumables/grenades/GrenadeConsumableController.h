@@ -8,9 +8,11 @@
 #include <string>
 
 #include "battle/consumables/ConsumableController.h"
+#include "battle/consumables/PersonViewConsumableController.h"
 #include "battle/consumables/grenades/GrenadeExplodeStrategies.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
+#include "battle/utils/RotationNormalizer.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -26,16 +28,22 @@ namespace fox::battle::consumables {
 
 // A grenade's view work for one person view of its unit: the grenade in the hand, the aim and its
 // release. The first-person one draws the predicted flight; the third-person one throws for bots.
-class GrenadeConsumablePersonController {
+class GrenadeConsumablePersonController
+    : public PersonViewConsumableController<matchnet::protocol::GrenadeActivationData> {
 public:
-    GrenadeConsumablePersonController(std::shared_ptr<ConsumableDataGroup> data, GrenadeDefGroup defGroup,
+    using Base = PersonViewConsumableController<matchnet::protocol::GrenadeActivationData>;
+    GrenadeConsumablePersonController(std::shared_ptr<ConsumableDataGroup> data,
+                                      std::shared_ptr<core::SignalBus> signalBus,
+                                      std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitions,
                                       std::shared_ptr<core::ILogger> logger,
-                                      std::function<std::int32_t()> serverTime);
-    virtual ~GrenadeConsumablePersonController();
+                                      std::shared_ptr<core::IResourceLoaderService> resourceLoaderService,
+                                      GrenadeDefGroup defGroup, std::function<std::int32_t()> serverTime);
+    ~GrenadeConsumablePersonController() override;
 
-    // Makes the grenade in the unit's hand and its record.
-    virtual std::shared_ptr<shared::protocol::GrenadeData> ActivateConsumable(
-        const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData);
+    const rt::Type& RootType() const override { return rt::TypeOf<GrenadeRootView>(); }
+    // Makes the grenade in the unit's hand and its record (a GrenadeData, kept as CurrentGrenadeData).
+    std::shared_ptr<shared::protocol::CompositeData> ActivateConsumable(
+        const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) override;
     virtual void UpdateController() {}
     virtual void UpdateOverTime(float) {}
     // The release's start state, or null when this view does not throw.
@@ -59,8 +67,6 @@ protected:
     engine::Transform* AimOrigin() const;
     bool IsDead() const;
 
-    std::shared_ptr<ConsumableDataGroup> _Data;
-    std::shared_ptr<core::ILogger> _Logger;
     std::function<std::int32_t()> _ServerTime;
     engine::Ref<engine::GameObject> _Grenade;
 };
@@ -70,14 +76,13 @@ public:
     using GrenadeConsumablePersonController::GrenadeConsumablePersonController;
     ~FpvGrenadeConsumableController() override;
 
-    std::shared_ptr<shared::protocol::GrenadeData> ActivateConsumable(
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::First; }
+    std::shared_ptr<shared::protocol::CompositeData> ActivateConsumable(
         const std::shared_ptr<matchnet::protocol::GrenadeActivationData>& activationData) override;
     void UpdateController() override;
     void UpdateOverTime(float value) override;
     std::shared_ptr<matchnet::protocol::GrenadePostActivationData> RequestThrow() override;
 
-    // Signals go out on this bus (the timer of the crosshair).
-    std::shared_ptr<core::SignalBus> SignalBus;
     float EvaluatedSpeed() const { return _EvaluatedSpeedValue; }
     TrajectoryPredictionDrawing* Drawing() const { return _TrajectoryPredictionView.get(); }
 
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<TrajectoryPointsController> _TrajectoryPointsController;
     std::unique_ptr<TrajectoryPredictionViewController> _TrajectoryPredictionViewController;
     std::unique_ptr<ThrowController> _ThrowController;
+    RotationNormalizer _RotationNormalizer;
     engine::Ref<engine::Transform> _LookTransform;
     engine::Ref<TrajectoryPredictionDrawing> _TrajectoryPredictionView;
     std::shared_ptr<engine::Tween> _TrajectoryTween;
@@ -98,6 +104,7 @@ private:
 class TpvGrenadeConsumableController final : public GrenadeConsumablePersonController {
 public:
     using GrenadeConsumablePersonController::GrenadeConsumablePersonController;
+    shared::protocol::PersonType PersonType() const override { return shared::protocol::PersonType::Third; }
     std::shared_ptr<matchnet::protocol::GrenadePostActivationData> RequestThrow() override;
 
     // The speed a bot throws at (metres per second along its aim).

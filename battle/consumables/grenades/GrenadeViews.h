@@ -6,6 +6,8 @@
 
 #include "battle/aim/rails/ItemToBoneWeightSync.h"
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
+#include "battle/weapons/views/WeaponItemViews.h"
+#include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/Collider.h"
@@ -23,8 +25,8 @@
 namespace fox::battle::consumables {
 
 // A grenade template's views: its body, its first collider and whether its trail is drawn.
-class GrenadeView final : public engine::MonoBehaviour {
-    FOX_CLASS(GrenadeView, "GamePlay.Consumables.GrenadeView", engine::MonoBehaviour)
+class GrenadeView final : public core::View {
+    FOX_CLASS(GrenadeView, "GamePlay.Consumables.GrenadeView", core::View)
 public:
     engine::Ref<engine::Rigidbody> Rigidbody;
     engine::Ref<engine::Collider> Collider;
@@ -52,9 +54,9 @@ public:
     engine::Ref<engine::GameObject> Object;
 };
 
-// Where a unit's grenade sits in its hands.
-class GrenadeRootView final : public engine::MonoBehaviour {
-    FOX_CLASS(GrenadeRootView, "GamePlay.Consumables.GrenadeRootView", engine::MonoBehaviour)
+// Where a unit's grenade sits in the hands of one person view.
+class GrenadeRootView final : public weapons::ItemRootView {
+    FOX_CLASS(GrenadeRootView, "GamePlay.Consumables.GrenadeRootView", weapons::ItemRootView)
 };
 
 // The hand bone a held grenade follows by the animator's weight.

@@ -12,6 +12,8 @@
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
 #include "battle/modes/points/PointsContextService.h"
+#include "battle/modes/rating/RatingModel.h"
+#include "battle/modes/rating/RatingViewControllers.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/GameContainer.h"
@@ -49,6 +51,40 @@ private:
     std::shared_ptr<core::GameContainer> _Container;
 };
 
+// The MVP screen with the rating's list: at the end of the match its first three on the podium.
+class MvpInitializationTask final : public core::AutoCompletedTask {
+    FOX_INLINE_CLASS(MvpInitializationTask, "Gameplay.EndGame.MvpInitializationTask", core::AutoCompletedTask)
+    FOX_DEPENDENCIES(MvpInitializationTask, FOX_DEPENDENCY(_Container))
+
+protected:
+    void AutoCompletedRun() override {
+        auto mvp = core::ServiceInitializationExtensions::RegisterAndLoadNewService<MvpGameContextService>(
+            *_Container);
+        using Ratings = core::IDataProvider<modes::UnitRatings>;
+        if (!mvp || !mvp->Panel() || !_Container->IsRegistred<Ratings>()) return;
+        std::weak_ptr<Ratings> provider = _Container->Resolve<Ratings>();
+        auto controller = std::make_shared<modes::RatingGameViewController>(mvp->Panel(), nullptr);
+        const auto ratings = [provider]() -> std::shared_ptr<modes::UnitRatings> {
+            auto p = provider.lock();
+            return p ? p->Data() : nullptr;
+        };
+        mvp->UseRatings({[ratings] {
+                             auto list = ratings();
+                             return list ? list->Ratings.size() : std::size_t{0};
+                         },
+                         [ratings, controller](std::size_t count) {
+                             auto list = ratings();
+                             if (!list) return;
+                             const auto first = list->Ratings.begin();
+                             controller->Process(std::vector<modes::UnitRatingData>(
+                                 first, first + static_cast<std::ptrdiff_t>(count)));
+                         }});
+    }
+
+private:
+    std::shared_ptr<core::GameContainer> _Container;
+};
+
 }  // namespace
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
@@ -61,7 +97,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<EndGameUiStatesGameContextService>("EndGameUiStatesGameContextService"),
         GameServiceEntry<EndGameSmoothService>("EndGameSmoothService"),
         GameServiceEntry<WinLoseGameContextService>("WinLoseGameContextService"),
-        GameServiceEntry<MvpGameContextService>("MvpGameContextService"),
+        {"MvpGameContextService",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<MvpInitializationTask>()); }},
         GameServiceEntry<EndGameButtonsStateService>("EndGameButtonsStateService"),
         GameServiceEntry<EndGameUnitsService>("EndGameUnitsService"),
         GameServiceEntry<LeaveContextService>("LeaveContextService"),

@@ -34,6 +34,8 @@ public:
     void UseRatings(Ratings ratings) { _RatingsController = std::move(ratings); }
 
     void Load() override;
+    // The screen's panel; none when the battle interface has no MVP panel.
+    MvpPanel* Panel() const { return _MvpPanel.get(); }
 
 private:
     void OnEndGame();

@@ -65,7 +65,7 @@ void ControlPointLevelViewController::Update() {
         normalizedState = 0.0f;
     else if (d.State == PointState::Captured)
         normalizedState = d.Holder == _AllyTeamId ? 1.0f : -1.0f;
-    if (View) View->NormalizedState = normalizedState;
+    if (View) View->SetNormalizedState(normalizedState);
 }
 
 ControlPointUiViewController::ControlPointUiViewController(std::shared_ptr<ControlPointViewData> data,

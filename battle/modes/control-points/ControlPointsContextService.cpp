@@ -95,9 +95,7 @@ void ControlPointsContextService::Load() {
     // No points in this mode: their scenery goes dark.
     if (_ControlPointsSettings)
         for (auto* view : _ControlPointsSettings->ControlPointsLevelViews())
-            if (view)
-                for (auto* off : view->GetComponentsInChildren<ControlPointDisableView>(true))
-                    off->gameObject()->SetActive(false);
+            if (view) view->LightsOut();
     if (_ControlPointUiTopRootView) _ControlPointUiTopRootView->gameObject()->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/modes/ModeTeams.h"
 #include "battle/modes/deathmatch/TeamDeathmatchContextService.h"
+#include "battle/movement/views/PingInfoScript.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/ui/PanelsContainer.h"
@@ -35,9 +36,16 @@ void ModesSetupTask::AutoCompletedRun() {
     auto ui = _Container->Resolve<GameUiService>();
     auto loader = _Container->Resolve<core::IResourceLoaderService>();
     if (ui && loader && ui->Panels().empty())
-        if (auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>(kGameCanvas, nullptr, false))
+        if (auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>(kGameCanvas, nullptr, false)) {
             for (const auto& panel : canvas->Views)
                 if (panel) ui->AddPanel(panel.get());
+            // The ping indicator reads the battle's room link.
+            auto room = _Container->IsRegistred<platform::room::IRoomClient>()
+                            ? _Container->Resolve<platform::room::IRoomClient>()
+                            : nullptr;
+            for (auto* ping : canvas->GetComponentsInChildren<movement::PingInfoScript>(true))
+                ping->SetRoomClient(room);
+        }
 
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
         *_Container);

@@ -52,6 +52,16 @@ float HeightOf(core::EventLogView* view) {
 
 }  // namespace
 
+PersonalStatsProcessor::PersonalStatsProcessor(KillerInfoView* viewsContainer)
+    : _ViewsContainer(viewsContainer),
+      _MyScore(viewsContainer ? viewsContainer->GetView<ui::MyScoreView>() : nullptr),
+      _EnemyScore(viewsContainer ? viewsContainer->GetView<ui::EnemyScoreView>() : nullptr) {}
+
+void PersonalStatsProcessor::Process(std::int32_t myScore, std::int32_t enemyScore) {
+    if (_MyScore) _MyScore->set_Text(IntString(myScore));
+    if (_EnemyScore) _EnemyScore->set_Text(IntString(enemyScore));
+}
+
 EventProcessor::EventProcessor(std::shared_ptr<core::ICoroutineExecutor> routines,
                                engine::Transform* rootArea, core::EventLogView* resource)
     : _RoutineExecutor(std::move(routines)), _RootArea(rootArea), _Resource(resource) {}
@@ -85,6 +95,7 @@ void EventProcessor::Process(const std::vector<EventItemData>& lines) {
             _LineHeight = HeightOf(view);
             hasLineHeight_ = true;
         }
+        view->AssociateData(data);
         _EventLines.push_back({engine::Ref<core::EventLogView>(view), data});
         if (_RoutineExecutor) {
             std::erase_if(_Routines, [](const engine::CoroutineHandle& h) { return !h.running(); });
@@ -115,11 +126,9 @@ void EventProcessor::Layout() {
 }
 
 void PlayerStatisticContextService::Load() {
-    if (auto* death = _GameUiService ? _GameUiService->GetPanel<PlayerDeathPanel>() : nullptr)
-        if (auto* info = death->GetView<KillerInfoView>()) {
-            _MyScore = engine::Ref<ui::MyScoreView>(info->GetView<ui::MyScoreView>());
-            _EnemyScore = engine::Ref<ui::EnemyScoreView>(info->GetView<ui::EnemyScoreView>());
-        }
+    auto* death = _GameUiService ? _GameUiService->GetPanel<PlayerDeathPanel>() : nullptr;
+    _PersonalStatsProcessor =
+        std::make_unique<PersonalStatsProcessor>(death ? death->GetView<KillerInfoView>() : nullptr);
     auto* events = _GameUiService ? _GameUiService->GetPanel<EventPanel>() : nullptr;
     core::EventLogView* resource =
         _ResourceLoader ? _ResourceLoader->LoadResource<core::EventLogView>("Prefabs/UI/Log/EventLog")
@@ -129,9 +138,8 @@ void PlayerStatisticContextService::Load() {
         events ? (events->_RootArea ? events->_RootArea.get() : events->transform()) : nullptr, resource);
     _SignalBus->Subscribe<DeathStatisticsNetworkSignal>(
         [this](const std::shared_ptr<DeathStatisticsNetworkSignal>& s) {
-            if (!s->PersonalScore) return;
-            if (_MyScore) _MyScore->set_Text(IntString(s->PersonalScore->MyScore));
-            if (_EnemyScore) _EnemyScore->set_Text(IntString(s->PersonalScore->EnemyScore));
+            if (s->PersonalScore && _PersonalStatsProcessor)
+                _PersonalStatsProcessor->Process(s->PersonalScore->MyScore, s->PersonalScore->EnemyScore);
         },
         this);
     matchnet::SubscribeToModeSnapshots(*_SignalBus, this, [this](const auto& s) {

@@ -12,6 +12,7 @@
 #include "core/data/IDataProvider.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "core/resources/IResourceLoaderService.h"
+#include "core/ui/battle/EventItemData.h"
 #include "core/ui/battle/EventLogView.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/math/Color.h"
@@ -59,16 +60,7 @@ public:
 };
 
 // One kill feed line.
-struct EventItemData {
-    engine::Color AuthorColor;
-    engine::Color VictimColor;
-    std::string AuthorString;
-    std::string VictimString;
-    bool AuthorContainer = false;
-    bool VictimContainer = false;
-    engine::Ref<engine::Sprite> EventSprite;
-    engine::Ref<engine::Sprite> AuthorSprite;
-};
+using core::EventItemData;
 
 // The event panel: where the kill feed's lines hang.
 using ui::EventPanel;
@@ -89,6 +81,19 @@ public:
         for (const auto& view : Views)
             if (auto* node = dynamic_cast<ui::NodeSetupView*>(view.get())) Nodes.emplace_back(node);
     }
+};
+
+// The local player's score on the death panel: its own points and the enemy's, as the server's death
+// statistics give them.
+class PersonalStatsProcessor {
+public:
+    explicit PersonalStatsProcessor(KillerInfoView* viewsContainer);
+    void Process(std::int32_t myScore, std::int32_t enemyScore);
+
+private:
+    engine::Ref<KillerInfoView> _ViewsContainer;
+    engine::Ref<ui::MyScoreView> _MyScore;
+    engine::Ref<ui::EnemyScoreView> _EnemyScore;
 };
 
 // The kill feed: lines that stand for four seconds, the newest on top.
@@ -138,6 +143,7 @@ public:
     std::shared_ptr<PlayerPerformanceMap> Data() const override { return _PlayerPerformanceMap; }
     const PlayerPerfomanceEntry* GetLocalStatistic() const;
     EventProcessor* Feed() const { return _EventProcessor.get(); }
+    PersonalStatsProcessor* PersonalStats() const { return _PersonalStatsProcessor.get(); }
 
     // The avatar image of an avatar id; none by default.
     std::function<engine::Sprite*(std::int32_t)> AvatarSprite;
@@ -156,8 +162,7 @@ private:
     std::map<std::int32_t, std::shared_ptr<shared::protocol::AvatarData>> _AvatarMap;
     std::vector<EventItemData> _EventItemDatas;
     std::unique_ptr<EventProcessor> _EventProcessor;
-    engine::Ref<ui::MyScoreView> _MyScore;
-    engine::Ref<ui::EnemyScoreView> _EnemyScore;
+    std::unique_ptr<PersonalStatsProcessor> _PersonalStatsProcessor;
     std::int32_t _LocalUnitId = -1;
     std::shared_ptr<PlayerPerformanceMap> _PlayerPerformanceMap = std::make_shared<PlayerPerformanceMap>();
     // The table's entries of the last snapshot by position (the host lists the units in one order).

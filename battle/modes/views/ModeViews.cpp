@@ -35,7 +35,6 @@ void ControlPointUiRootView::OnValidate() {
 }  // namespace fox::battle::modes
 
 FOX_TYPE(fox::battle::modes::CapturedPointAnimView)
-FOX_TYPE(fox::battle::modes::ControlPointDisableView)
 FOX_TYPE(fox::battle::modes::ControlPointUiRootView)
 FOX_TYPE(fox::battle::modes::ControlPointUiView)
 FOX_TYPE(fox::battle::modes::KillsToWinView)
@@ -43,3 +42,6 @@ FOX_TYPE(fox::battle::modes::PointsAlarmView)
 FOX_TYPE(fox::battle::modes::TeamFinalScoreView)
 FOX_TYPE(fox::battle::modes::TeamResultsPanel)
 FOX_TYPE(fox::battle::modes::TeamScoreView)
+
+FOX_TYPE(fox::battle::modes::ColorAffectedView)
+FOX_TYPE(fox::battle::modes::ControlPointsMarkerHolderView)

@@ -11,10 +11,12 @@
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match-network/state/ControlPointLevelView.h"
 #include "ui/views/PlayerPointsView.h"
 #include "ui/views/StandardTextView.h"
 #include "ui/views/UiEffectAnimatableView.h"
@@ -153,8 +155,27 @@ public:
 };
 
 // Marks a child of a point that switches off where the mode has no points.
-class ControlPointDisableView final : public core::View {
-    FOX_CLASS(ControlPointDisableView, "ControlPointDisableView", core::View)
+using matchnet::ControlPointDisableView;
+
+// Where the control points' screen markers are held.
+class ControlPointsMarkerHolderView final : public core::View {
+    FOX_CLASS(ControlPointsMarkerHolderView, "ControlPointsMarkerHolderView", core::View)
+};
+
+// A renderer of a point's scenery and the colour property it takes (read by no code; the level view
+// colours its materials by name).
+class ColorAffectedView final : public core::View {
+    FOX_CLASS(ColorAffectedView, "ColorAffectedView", core::View)
+public:
+    std::string ShaderColorPropertyName;
+    bool IsEmission = false;
+    engine::Ref<engine::Renderer> Renderer;
+
+    // The object's own renderer when none is set.
+    void OnValidate() override {
+        if (!Renderer) Renderer = engine::Ref<engine::Renderer>(GetComponent<engine::Renderer>());
+    }
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(Renderer); }
 };
 
 // The battle panels the modes read, by class; their views are listed in their containers.

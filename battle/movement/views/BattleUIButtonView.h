@@ -18,6 +18,10 @@ public:
         consumableData_ = consumableData;
     }
     virtual bool SupportsActivatingPhase() const { return false; }
+    // The item's game-play data of this frame (count, cool-down), handed over by the node's observer.
+    virtual void UpdateView(const std::shared_ptr<rt::Object>& consumableData) {
+        consumableData_ = consumableData;
+    }
 
 protected:
     std::shared_ptr<shared::protocol::ItemDefinitionData> _Definitions;

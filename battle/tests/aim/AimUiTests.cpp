@@ -8,6 +8,7 @@
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "ui/input/FeedbackViews.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/views/WidgetViews.h"
 
 namespace fox::battle::aim::testing {
 namespace {
@@ -23,11 +24,18 @@ protected:
         feedback_ = button->AddComponent<ui::TouchFeedbackController>();
         item_ = button->AddComponent<ui::FeedbackBase>();
         feedback_->_FeedbackItems = {engine::Ref<ui::FeedbackBase>(item_)};
+        auto* crouch = engine::GameObject::Create("Crouch", panel->transform());
+        crouch->AddComponent<ui::CrouchUiView>();
+        crouchFeedback_ = crouch->AddComponent<ui::TouchFeedbackController>();
+        crouchItem_ = crouch->AddComponent<ui::FeedbackBase>();
+        crouchFeedback_->_FeedbackItems = {engine::Ref<ui::FeedbackBase>(crouchItem_)};
     }
 
     std::shared_ptr<GameUiService> ui_ = std::make_shared<GameUiService>();
     ui::TouchFeedbackController* feedback_ = nullptr;
     ui::FeedbackBase* item_ = nullptr;
+    ui::TouchFeedbackController* crouchFeedback_ = nullptr;
+    ui::FeedbackBase* crouchItem_ = nullptr;
 };
 
 TEST_F(AimUiTest, TheAimButtonLooksPressedWhileThePlayerAimsWhateverTheFingerDoes) {
@@ -54,6 +62,32 @@ TEST_F(AimUiTest, TheAimButtonLooksPressedWhileThePlayerAimsWhateverTheFingerDoe
     bot->ShootData->IsAiming = true;  // another unit's aim is not this button's
     Frames(1);
     EXPECT_FALSE(item_->IsPressed());
+}
+
+TEST_F(AimUiTest, TheCrouchButtonFollowsTheLocalPlayersCrouchOnly) {
+    Load<GameUiEffectsService>();
+    auto player = weapons::testing::MakeUnit(0, true, true);
+    auto bot = weapons::testing::MakeUnit(10, true, false);
+    for (const auto& unit : {player, bot}) {
+        shared::protocol::CompositeData::DataList list{unit->IdData, unit->MoveData, unit->CurrentData};
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+            std::make_shared<shared::protocol::UnitData>(std::move(list))));
+    }
+    EXPECT_FALSE(crouchFeedback_->IsSelfControl());
+    Frames(1);
+    EXPECT_FALSE(crouchItem_->IsPressed());
+    player->MoveData->IsCrouching = true;
+    Frames(1);
+    EXPECT_TRUE(crouchItem_->IsPressed());
+    engine::PointerEventData pointer;
+    crouchFeedback_->OnPointerUp(pointer);  // a press ends; the unit still crouches
+    EXPECT_TRUE(crouchItem_->IsPressed());
+    player->MoveData->IsCrouching = false;
+    Frames(1);
+    EXPECT_FALSE(crouchItem_->IsPressed());
+    bot->MoveData->IsCrouching = true;
+    Frames(1);
+    EXPECT_FALSE(crouchItem_->IsPressed());
 }
 
 TEST_F(AimUiTest, ThePointerDrivesTheFeedbackOnlyUntilCodeTakesItOver) {

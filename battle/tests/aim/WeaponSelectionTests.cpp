@@ -6,6 +6,7 @@
 
 #include "battle/aim/selection/WeaponSelectionUIGameContextService.h"
 #include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/movement/views/BattleUIButtonView.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/weapons/ActionStateMachine.h"
 #include "battle/weapons/WeaponRequestSignals.h"
@@ -44,6 +45,17 @@ public:
     void LogError(std::string_view m) override { Warnings.emplace_back(m); }
     void LogWarning(std::string_view m) override { Warnings.emplace_back(m); }
     std::vector<std::string> Warnings;
+};
+
+// The consumable's button: what the node's observer hands it each frame.
+class RecordingButton final : public movement::BattleUIButtonView {
+    FOX_INLINE_CLASS(RecordingButton, "Tests.Selection.RecordingButton", movement::BattleUIButtonView)
+public:
+    void UpdateView(const std::shared_ptr<rt::Object>& data) override {
+        movement::BattleUIButtonView::UpdateView(data);
+        Updates.push_back(data);
+    }
+    std::vector<std::shared_ptr<rt::Object>> Updates;
 };
 
 // A player whose selected set holds a rifle (primary), a pistol that also says "Primary" but is the
@@ -236,6 +248,8 @@ TEST_F(WeaponSelectionTest, ALowClipWarnsOnTheActiveGunOnlyOncePerClip) {
 TEST_F(WeaponSelectionTest, AConsumableCountOfOneIsLowAndANodeWithoutAmmoViewsObservesNothing) {
     // The secondary slot's card loses its ammunition view.
     engine::Object::DestroyImmediate(secondary_[0]->gameObject());
+    auto* button =
+        GameObject::Create("Button", grenadeAmmo_[0]->transform()->parent())->AddComponent<RecordingButton>();
     grenade_->CurrentCount = 1;
     Load();
     CreatePlayer();
@@ -249,6 +263,9 @@ TEST_F(WeaponSelectionTest, AConsumableCountOfOneIsLowAndANodeWithoutAmmoViewsOb
     step().StepFrames(2);
     EXPECT_EQ(count->CurrentCount->text(), "2");
     EXPECT_EQ(count->CurrentCount->color(), count->NormalCountColor);
+    // The button follows the item's data every frame from the observer's second pass on.
+    ASSERT_GE(button->Updates.size(), 3u);
+    for (const auto& data : button->Updates) EXPECT_EQ(data, grenade_);
 }
 
 TEST_F(WeaponSelectionTest, TheConsumablesPanelShadesACooldownAndCountsWhatIsLeft) {

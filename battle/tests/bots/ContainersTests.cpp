@@ -64,7 +64,9 @@ TEST(MappedIntArrayTest, IdsOutsideTheTableReadEmptyAndAreNotWritten) {
         int id;
         int slot;
     };
-    for (Case c : {Case{37, 3}, Case{30, 3}, Case{-10, -1}, Case{1000000, 100000}}) {
+    // -1 to -9 truncate to slot 0 but are no unit: refused like the rest.
+    for (Case c :
+         {Case{37, 3}, Case{30, 3}, Case{-1, 0}, Case{-9, 0}, Case{-10, -1}, Case{1000000, 100000}}) {
         SCOPED_TRACE(c.id);
         core::ScopedCaptureLog log;
         MappedIntArray<std::shared_ptr<std::string>> table(3);
@@ -84,8 +86,8 @@ TEST(MappedIntArrayTest, BoolFlagsAndTheLastSlot) {
     EXPECT_TRUE(flags.Set(19, true));
     EXPECT_TRUE(flags[11]);
     EXPECT_FALSE(flags[9]);
-    // Truncation toward zero keeps small negative ids in slot 0.
-    EXPECT_TRUE(flags.Contains(-9));
+    EXPECT_TRUE(flags.Contains(0));
+    EXPECT_FALSE(flags.Contains(-1));
 }
 
 TEST(EnumTMapTest, OneSlotPerName) {

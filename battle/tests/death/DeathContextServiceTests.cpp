@@ -176,6 +176,7 @@ TEST_F(RagdollDeathTest, WithTheSettingOnADeathThrowsTheBodyAndDropsTheItemsAndA
         EXPECT_FALSE(bone->BulletCatcher->enabled());
     }
     EXPECT_FALSE(unit.animator->enabled());
+    EXPECT_FALSE(unit.ik->enabled());
     EXPECT_FALSE(unit.controller->enabled());
     for (RagdollBoneView* item : {unit.weapon, unit.magazine}) {
         EXPECT_EQ(item->transform()->parent(), nullptr);
@@ -201,6 +202,7 @@ TEST_F(RagdollDeathTest, WithTheSettingOnADeathThrowsTheBodyAndDropsTheItemsAndA
     }
     for (RagdollBoneView* bone : unit.body) EXPECT_TRUE(bone->Rigidbody->isKinematic());
     EXPECT_TRUE(unit.animator->enabled());
+    EXPECT_TRUE(unit.ik->enabled());
     EXPECT_TRUE(unit.controller->enabled());
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/animation/WeaponRig.h"
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/death/DeathDataGroup.h"
@@ -43,6 +44,7 @@ struct DeathUnit {
     engine::Animator* animator = nullptr;
     std::vector<RagdollBoneView*> body;
     RagdollBoneView* weapon = nullptr;
+    AnimatorIKController* ik = nullptr;
     RagdollBoneView* magazine = nullptr;
     engine::Transform* hand = nullptr;
     PersonRendererView* firstRenderer = nullptr;
@@ -65,6 +67,7 @@ struct DeathUnit {
         animator = model->AddComponent<engine::Animator>();
         auto* third = model->AddComponent<ThirdPersonView>();
         third->OnValidate();
+        ik = model->AddComponent<AnimatorIKController>();
         rootView->AddView(third);
         engine::Transform* parent = model->transform();
         engine::Rigidbody* previous = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/death/killer-arsenal/DamageStats.h"
 #include "battle/death/killer-arsenal/KillerArsenalUIGameContextService.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "match-network/items/RequestItemModelRenderSignal.h"
+#include "match-network/protocol/signals/AppliedDamageEntry.h"
+#include "match-network/protocol/signals/ReceivedDamageEntry.h"
 #include "match-network/tests/items/ItemTestSupport.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/EquipmentData.h"
@@ -305,6 +308,39 @@ TEST_F(KillerArsenalTest, TheEquipmentPanelPutsEachWeaponOnTheFirstNodeOfItsGrou
     ASSERT_EQ(errors.size(), 2u);  // the rifle's widget has no waiting view; the pistol no node
     EXPECT_EQ(errors[0], "Cant get waiting view for Primary");
     EXPECT_EQ(errors[1], "Can't find view for item PISTOL group: Weapon/Ranged/Additional/Pistol");
+}
+
+TEST_F(KillerArsenalTest, TheLastThreeSourcesOfReceivedDamageAreSummedAndTheKillersScoreWritten) {
+    using matchnet::protocol::AppliedDamageEntry;
+    using matchnet::protocol::IDamageStatistics;
+    using matchnet::protocol::ReceivedDamageEntry;
+    const auto received = [](float amount, std::int32_t from) -> std::shared_ptr<IDamageStatistics> {
+        return std::make_shared<ReceivedDamageEntry>(
+            amount, std::make_shared<shared::protocol::IdIntData>(from), nullptr);
+    };
+    DamageStatsProcessor stats([](std::int32_t id) { return "unit " + std::to_string(id); });
+    const auto& entries =
+        stats.Process({received(10, 1), received(5, 2), received(20, 3), received(7, 1),
+                       std::make_shared<AppliedDamageEntry>(
+                           99.0f, std::make_shared<shared::protocol::IdIntData>(9), nullptr),
+                       received(1, 4), received(2, 2)});
+    // Sources by their last hit: 3, 1, 4, 2; the latest three kept.
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Name, "unit 1");
+    EXPECT_FLOAT_EQ(entries[0].Damage, 17.0f);
+    EXPECT_EQ(entries[1].Name, "unit 4");
+    EXPECT_FLOAT_EQ(entries[1].Damage, 1.0f);
+    EXPECT_EQ(entries[2].Name, "unit 2");
+    EXPECT_FLOAT_EQ(entries[2].Damage, 7.0f);
+    EXPECT_TRUE(stats.Process({}).empty());
+
+    auto* panel = engine::GameObject::Create("KDA")->AddComponent<KillerKDAPanel>();
+    for (auto* field : {&panel->_Kills, &panel->_Deaths, &panel->_Assists})
+        *field = engine::Ref<engine::Text>(engine::GameObject::Create("Label")->AddComponent<engine::Text>());
+    panel->AssociateData(12, 3, -1);
+    EXPECT_EQ(panel->_Kills->text(), "12");
+    EXPECT_EQ(panel->_Deaths->text(), "3");
+    EXPECT_EQ(panel->_Assists->text(), "-1");
 }
 
 }  // namespace

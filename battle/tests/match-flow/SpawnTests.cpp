@@ -7,9 +7,9 @@
 
 #include "battle/bots/director/HeadlessPlay.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
-#include "battle/match-flow/spawn/SpawnRecordUnitConstruction.h"
 #include "battle/match-flow/spawn/UnitCompositeData.h"
 #include "battle/match-flow/spawn/UnitSceneData.h"
+#include "battle/tests/match-flow/SpawnRecordUnitConstruction.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

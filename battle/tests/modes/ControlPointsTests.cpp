@@ -295,17 +295,17 @@ TEST_F(ControlPointsTest, ViewsFollowTheSnapshotsAndTheMarkerStandsAboveThePoint
     EXPECT_EQ(disc->_Text->text(), "A");
     auto* level = settings_->ControlPointsLevelViews()[0];
     Snap(1, 50, Owned(0));
-    EXPECT_FLOAT_EQ(level->NormalizedState, 0.0f);
+    EXPECT_FLOAT_EQ(level->NormalizedState(), 0.0f);
     step().StepFrames(5, 0.1);  // half of the fill
     Snap(1, 100, Captured(1));
     step().StepFrames(20, 0.1);
     // The new fill took over: the disc ends where the last snapshot says, not the first.
     EXPECT_FLOAT_EQ(disc->Progress(), 1.0f);
-    EXPECT_FLOAT_EQ(level->NormalizedState, -1.0f);
+    EXPECT_FLOAT_EQ(level->NormalizedState(), -1.0f);
     Snap(1, 100, Captured(0));
-    EXPECT_FLOAT_EQ(level->NormalizedState, 1.0f);
+    EXPECT_FLOAT_EQ(level->NormalizedState(), 1.0f);
     Snap(1, 0, Neutral());
-    EXPECT_FLOAT_EQ(level->NormalizedState, 0.0f);
+    EXPECT_FLOAT_EQ(level->NormalizedState(), 0.0f);
 
     auto* marker = engine::GameObject::Find("MarkerProvider for CP 3");
     ASSERT_NE(marker, nullptr);
@@ -323,8 +323,9 @@ TEST_F(ControlPointsTest, WithoutTheWidgetTheLoadFailsAndOtherModesSwitchThePoin
     EXPECT_EQ(logger_->errors, (std::vector<std::string>{"Cant find control point panel"}));
 
     match_->GameModeIndex = 1;
+    // A lamp the point lists (the scene's own list; the children's markers are taken when it wakes).
     auto* lamp = engine::GameObject::Create("Lamp", settings_->ControlPointsLevelViews()[0]->transform());
-    lamp->AddComponent<ControlPointDisableView>();
+    settings_->ControlPointsLevelViews()[0]->_ViewsToDisable.emplace_back(lamp);
     auto service = Load();
     EXPECT_FALSE(lamp->activeSelf());
     EXPECT_FALSE(root_->gameObject()->activeSelf());

@@ -15,10 +15,18 @@
 #include "battle/movement/controllers/MovementController.h"
 #include "battle/movement/providers/MovementProcessor.h"
 #include "battle/tests/movement/MovementTestSupport.h"
+#include "battle/weapons/WeaponRequestSignals.h"
 #include "engine/physics/Rigidbody.h"
+#include "match-network/protocol/items/SelectedEquipmentData.h"
+#include "match-network/protocol/model/EquipmentItemDataGroup.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/tests/items/ItemTestSupport.h"
 #include "runtime/ScopedSubscription.h"
+#include "shared-logic/data/DefaultSelectedData.h"
+#include "shared-logic/data/EquipmentData.h"
+#include "shared-logic/data/InventorySharedData.h"
+#include "shared-logic/definitions/records/ItemEquipmentDef.h"
 
 namespace fox::battle::movement::testing {
 namespace {
@@ -144,6 +152,60 @@ TEST_F(MovementTest, TheGaitSetsTheSpeedAndTheStickOnlyPassesTheStayLimit) {
     step().Step(kFrame);
     EXPECT_NEAR(unit.cc->velocity().x, 0.5f, 1e-3f);
     EXPECT_NEAR(unit.cc->velocity().z, 0.0f, 1e-3f);
+}
+
+TEST_F(MovementTest, TheWornEquipmentAndTheWeaponScaleTheWalkAndRunSpeeds) {
+    // The character walks at 1.2 and runs at 1.4 of the base speeds; the vest halves the walk and adds
+    // 0.1 to the run. A second set wears the character alone.
+    using matchnet::test::Cv;
+    const auto wear = [](std::int32_t id, const std::string& name, const std::string& group,
+                         std::shared_ptr<shared::ComplexValue> walk,
+                         std::shared_ptr<shared::ComplexValue> run) {
+        auto def = matchnet::test::Def<shared::ItemEquipmentDef>(name + "_1");
+        def->WalkSpeed = std::move(walk);
+        def->RunSpeed = std::move(run);
+        matchnet::test::ItemBuilder builder{id, name, group};
+        builder.defs = {def};
+        return builder.Build();
+    };
+    const auto set = [](std::int32_t id, rt::List<std::shared_ptr<shared::protocol::ItemEquip>> entries) {
+        return std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::EquipmentData>(id, std::move(entries)),
+            std::make_shared<shared::protocol::DefaultSelectedData>(id == 11)});
+    };
+    auto character = wear(1, "CHAR", "Equipment/Char", Cv(1.2f), Cv(1.4f));
+    auto vest = wear(2, "VEST", "Equipment/Body/Vest", Cv(0, 0.5f), Cv(0, 0, 0.1f));
+    auto both = set(11, {matchnet::test::Entry(1), matchnet::test::Entry(2)});
+    auto alone = set(12, {matchnet::test::Entry(1)});
+    auto inventory = std::make_shared<shared::protocol::Inventory>(
+        matchnet::protocol::ItemList{character, vest, both, alone});
+    auto selected = std::make_shared<matchnet::protocol::SelectedEquipmentData>(
+        both->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>());
+
+    MoveUnit unit(10, true, false, shared::protocol::DriverType::Bot);
+    // A unit's records are the ones it was made with: the worn sets come with the others.
+    shared::protocol::CompositeData::DataList records = *unit.unit->Datas;
+    records.push_back(std::make_shared<shared::protocol::InventorySharedData>(inventory));
+    records.push_back(selected);
+    unit.unit = std::make_shared<shared::protocol::UnitData>(std::move(records));
+    Create(unit.unit);
+    Settle();
+    const auto speed = [&](bool running) {
+        unit.move->IsRunning = running;
+        unit.move->Vector = {1, 0};
+        unit.cc->set_velocity({0, 0, 0});
+        step().Step(kFrame);
+        return unit.cc->velocity().magnitude();
+    };
+    EXPECT_NEAR(speed(false), 0.5f * 0.6f, 1e-3f);
+    EXPECT_NEAR(speed(true), 1.0f * 1.5f, 1e-3f);
+
+    // Another set put on: its speeds from then on.
+    selected->SetEquipmentItemDataGroup(alone->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>());
+    bus_->FireSignal(weapons::EquipmentSelectedSignal{std::make_shared<shared::protocol::IdIntData>(10)});
+    EXPECT_NEAR(speed(false), 0.5f * 1.2f, 1e-3f);
+    EXPECT_NEAR(speed(true), 1.0f * 1.4f, 1e-3f);
 }
 
 TEST_F(MovementTest, AUnitWithoutItsDamageFactorWrittenDoesNotWalk) {

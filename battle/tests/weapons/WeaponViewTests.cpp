@@ -383,6 +383,37 @@ TEST_F(WeaponViewProcessorTest, TheFirstPersonGunIsPlacedInTheHandsAndItsSightBr
     EXPECT_EQ(model->gameObject()->layer(), engine::LayerMask::NameToLayer("Bones"));
 }
 
+TEST_F(WeaponViewProcessorTest, TheAimDepthFoldsTheWeaponsUpgrades) {
+    auto group = Unit(true);
+    auto controller = MakeController(group, false);
+    // The rifle aims 1 m ahead; its scope adds half a metre.
+    auto configs = std::make_shared<matchnet::ItemConfigsService>();
+    auto aiming = std::make_shared<matchnet::ItemAimingConfig>();
+    aiming->Depth = matchnet::test::Cv(1.0f);
+    configs->Add("RIFLE", std::make_shared<matchnet::protocol::ItemConfigsContainer>(
+                              std::vector<std::shared_ptr<matchnet::protocol::ItemConfigBase>>{aiming}));
+    controller->ItemConfigs = configs;
+    auto scopeAiming = std::make_shared<matchnet::ItemAimingConfig>();
+    scopeAiming->Depth = matchnet::test::Cv(0, 0, 0.5f);
+    matchnet::test::ItemBuilder scope{50, "SCOPE", "Sets/Upgrade/Scope"};
+    scope.configs = std::make_shared<matchnet::protocol::ItemConfigsContainer>(
+        std::vector<std::shared_ptr<matchnet::protocol::ItemConfigBase>>{scopeAiming});
+    rifle_->Upgrades.push_back(scope.Build());
+
+    auto* model = Model({{0, AdjustmentPointType::Base, 0.2f}});
+    FpvGunViewProcessor processor(*controller, {set1_, rifle_, model, model}, nullptr);
+    processor.OnViewConstructed(false);
+    processor.OnAnimatorIK();
+    ASSERT_TRUE(processor.CurrentDepth.has_value());
+    EXPECT_FLOAT_EQ(*processor.CurrentDepth, 1.5f);
+    auto* recoil = RootOfPerson<RecoilRootView>(shared::protocol::PersonType::First);
+    recoil->transform()->set_localPosition(
+        {rifle_->AimPosition[0], rifle_->AimPosition[1], rifle_->AimPosition[2]});
+    const engine::Vector3 sight = model->transform()->GetChild(0)->position();
+    const engine::Vector3 ahead = host_->transform()->position() + host_->transform()->forward() * 1.5f;
+    EXPECT_NEAR((sight - ahead).magnitude(), 0.0f, 1e-4f);
+}
+
 TEST_F(WeaponViewProcessorTest, AThirdPersonPistolOrKnifeDroppedStaysWhereItIs) {
     auto group = Unit(false);
     auto controller = MakeController(group, false);

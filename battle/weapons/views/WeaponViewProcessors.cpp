@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "match-network/items/ItemConfigs.h"
+#include "match-network/items/ItemConfigsExtension.h"
 #include "runtime/Format.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 
@@ -228,7 +229,7 @@ float FpvGunViewProcessor::AimDepth() {
     if (name && name->Name && Controller.ItemConfigs)
         if (auto configs = Controller.ItemConfigs->GetItemConfigs(*name->Name))
             if (auto aiming = configs->GetConfig<matchnet::ItemAimingConfig>())
-                CurrentDepth = aiming->Depth ? aiming->Depth->BaseValue : 0.0f;
+                CurrentDepth = matchnet::ItemConfigsExtension::GetDepth(*aiming, &data->Upgrades);
     return CurrentDepth.value_or(0.0f);
 }
 

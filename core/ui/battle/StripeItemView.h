@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/MonoBehaviour.h"
+#include "core/ui/View.h"
 
 namespace fox::core {
 
-// One stripe of a segmented bar.
-class StripeItemView : public engine::MonoBehaviour {
-    FOX_CLASS(StripeItemView, "StripeItemView", engine::MonoBehaviour)
+// One stripe of a segmented bar (a health or armour stripe).
+class StripeItemView : public View {
+    FOX_CLASS(StripeItemView, "StripeItemView", View)
 };
 
 }  // namespace fox::core

@@ -3,17 +3,16 @@
 #include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "core/ui/battle/BattleNotificationSettings.h"
 #include "core/ui/battle/EventEntryContainers.h"
-#include "core/ui/battle/EventLogView.h"
 #include "core/ui/battle/MarkerWidget.h"
 #include "core/ui/battle/SightView.h"
 #include "core/ui/battle/StripeItemView.h"
 #include "core/ui/battle/TrajectoryHitPointVfxView.h"
 #include "core/ui/battle/TrajectoryPredictionView.h"
+#include "core/ui/battle/UnitInfoView.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::core::ApplyDamageResultFeedBackView)
 FOX_TYPE(fox::core::EventAuthorContainer)
-FOX_TYPE(fox::core::EventLogView)
 FOX_TYPE(fox::core::EventVictimContainer)
 FOX_TYPE(fox::core::LowAmmoNotificationSettings)
 FOX_TYPE(fox::core::LowHpNotificationSettings)

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
+#include "match-network/protocol/caching/MemberAccess.h"
 #include "runtime/Object.h"
 #include "runtime/Type.h"
 
@@ -47,6 +49,38 @@ protected:
     std::function<std::shared_ptr<rt::Object>()> ExtractFromCache(const rt::Type* const& type) override {
         if (type == nullptr || !type->HasFactory()) return [] { return std::shared_ptr<rt::Object>(); };
         return [type] { return type->CreateInstance(); };
+    }
+};
+
+// Readers of fields: a callable (instance) to the field's value, boxed.
+class FieldGetterCacheProvider final : public CacheProvider<MemberKey, MemberAccess::Getter, MemberKeyHash> {
+protected:
+    MemberAccess::Getter ExtractFromCache(const MemberKey& field) override {
+        return MemberAccess::Field(field).get;
+    }
+};
+// Writers of fields: a callable (instance, value) that converts the value and assigns it.
+class FieldSetterCacheProvider final : public CacheProvider<MemberKey, MemberAccess::Setter, MemberKeyHash> {
+protected:
+    MemberAccess::Setter ExtractFromCache(const MemberKey& field) override {
+        return MemberAccess::Field(field).set;
+    }
+};
+class PropertyGetterCacheProvider final
+    : public CacheProvider<MemberKey, MemberAccess::Getter, MemberKeyHash> {
+protected:
+    MemberAccess::Getter ExtractFromCache(const MemberKey& property) override {
+        return MemberAccess::Property(property).get;
+    }
+};
+// A read-only property has no setter: std::invalid_argument.
+class PropertySetterCacheProvider final
+    : public CacheProvider<MemberKey, MemberAccess::Setter, MemberKeyHash> {
+protected:
+    MemberAccess::Setter ExtractFromCache(const MemberKey& property) override {
+        const MemberAccess::Accessors& a = MemberAccess::Property(property);
+        if (!a.set) throw std::invalid_argument("the property " + property.Name + " has no setter");
+        return a.set;
     }
 };
 

@@ -67,10 +67,12 @@ struct ItemClientExtensions {
     static std::shared_ptr<T> GetDefinitionsGroup(shared::protocol::ItemDefinitionData& definitions) {
         return definitions.GetDataGroup<T>();
     }
-    // The group over the wrapper's definitions, cached with them.
+    // The group over the wrapper's definitions, in the wrapper's own cache (the list is the definitions'
+    // as it is now; a group the wrapper built, or failed to, stays).
     template <class T>
     static std::shared_ptr<T> GetDefinitionsGroup(const shared::protocol::WrappedDefinitionsData& wrapped) {
-        return DefinitionsOf(wrapped).GetDataGroup<T>();
+        DefinitionsOf(wrapped);
+        return wrapped.GetDataGroup<T>();
     }
 
 private:

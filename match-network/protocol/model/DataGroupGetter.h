@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Type.h"
+#include "shared-logic/data/CompositeExtension.h"
 #include "shared-logic/data/IData.h"
 #include "shared-logic/data/IDataGroup.h"
 #include "shared-logic/data/UnitData.h"
@@ -50,8 +51,12 @@ public:
                    TGroup::FoxGroupFields());
     }
 
+    // A group type the getter knows; one whose fields are all components is also known to the
+    // composites' run-time group builder.
     template <class TGroup>
     static KnownGroup Known() {
+        if constexpr (shared::protocol::CompositeExtension::BuildsFromComponents<TGroup>())
+            shared::protocol::CompositeExtension::RegisterGroupType<TGroup>();
         return {&rt::TypeOf<TGroup>(), &FillAs<TGroup>};
     }
     // Appends a group type to the known ones; one already known keeps its place.

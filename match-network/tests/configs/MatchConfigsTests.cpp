@@ -13,6 +13,7 @@
 #include "match-network/configs/ClientConfigVersionsLibrary.h"
 #include "match-network/configs/ClientConfigsService.h"
 #include "match-network/connection/GameServerNetworkService.h"
+#include "match-network/items/ItemsService.h"
 #include "match-network/protocol/configs/ItemConfig.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "platform/codec/MessagePackSerializer.h"
@@ -69,6 +70,9 @@ protected:
         container_->RegisterCustom<core::Container>(
             [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
         container_->RegisterInstance<shared::ISharedLogic>(rules_);
+        // The item definitions come through the items service, as in a real match-making scene.
+        items_->Load(rules_->GetModule<shared::ItemsModule>());
+        container_->RegisterInstance(items_);
     }
 
     // The service holds the container: a registration of it would keep both alive.
@@ -92,6 +96,7 @@ protected:
 
     std::shared_ptr<core::Container> container_ = std::make_shared<core::Container>();
     std::shared_ptr<shared::SharedLogicCore> rules_;
+    std::shared_ptr<ItemsService> items_ = std::make_shared<ItemsService>();
 };
 
 TEST_F(MatchConfigsTest, TheSampleLibraryHasTheDefaultSetAndOneForTheFirstBattle) {
@@ -164,9 +169,9 @@ TEST_F(MatchConfigsTest, UnloadUnregistersEveryConfigAndEmptiesTheList) {
 TEST_F(MatchConfigsTest, TheItemConfigHoldsOnlyNetworkDefinitionsOfItemsWithAClientConfigDefinition) {
     auto service = LoadConfigs(SampleLibrary());
     const matchnet::match::ItemConfig::DefinitionsMap map = service->GetClientDefinitionsConfig();
-    auto items = rules_->GetModule<shared::ItemsModule>();
     std::size_t expected = 0;
-    for (const auto& [id, data] : items->ItemDefinitionDatas) {
+    for (const auto& [id, wrapped] : items_->WrappedDefinitions()) {
+        const auto& data = wrapped->Definitions;
         const bool configured = data->Get<shared::protocol::IClientConfigDef>() != nullptr;
         expected += configured ? 1 : 0;
         auto key = data->Get<shared::protocol::ItemDef>();
@@ -179,6 +184,12 @@ TEST_F(MatchConfigsTest, TheItemConfigHoldsOnlyNetworkDefinitionsOfItemsWithACli
     }
     EXPECT_GT(expected, 0u) << "the sample game has consumables with battle configs";
     EXPECT_EQ(map.size(), expected);
+
+    // Without the items service the rules' own tables are not read: the map stays empty.
+    container_->Unregister<ItemsService>();
+    auto alone = std::make_shared<ClientConfigsService>();
+    container_->BuildUp(alone);
+    EXPECT_TRUE(alone->GetClientDefinitionsConfig().empty());
 }
 
 TEST_F(MatchConfigsTest, RoomPropertiesHoldTheMatchThenEveryConfigEachDecodingToItsRecord) {

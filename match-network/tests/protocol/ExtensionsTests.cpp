@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +84,51 @@ TEST(ProtocolExtensionsTest, ACacheMakesEachValueOnce) {
     EXPECT_EQ(&instance->GetType(), &type);
     EXPECT_EQ(constructors.Get(nullptr)(), nullptr);
     EXPECT_EQ(constructors.Cache.size(), 2u);
+}
+
+// A record with a property beside its fields.
+class Sample final : public rt::Object {
+    FOX_INLINE_CLASS(Sample, "Tests.Caching.Sample", rt::Object)
+public:
+    std::int32_t Count = 0;
+    std::optional<std::uint8_t> Id;
+    std::string Name;
+    float Scale() const { return scale_; }
+    void SetScale(float value) { scale_ = value; }
+    std::int32_t Twice() const { return Count * 2; }
+    FOX_RECORD(Sample, FOX_KEY(0, Count), FOX_KEY(1, Id), FOX_KEY(2, Name))
+
+private:
+    float scale_ = 1.0f;
+};
+
+TEST(ProtocolExtensionsTest, MemberCachesReadAndConvertFieldsAndProperties) {
+    MemberAccess::RegisterFields<Sample>();
+    MemberAccess::RegisterProperty<Sample>("Scale", &Sample::Scale, &Sample::SetScale);
+    MemberAccess::RegisterProperty<Sample>("Twice", &Sample::Twice);
+    const rt::Type* type = &rt::TypeOf<Sample>();
+    Sample sample;
+    FieldGetterCacheProvider getters;
+    FieldSetterCacheProvider setters;
+    setters.Get({type, "Count"})(sample, std::any(3.9));  // converted as a cast does
+    EXPECT_EQ(sample.Count, 3);
+    setters.Get({type, "Id"})(sample, std::any(7));
+    EXPECT_EQ(sample.Id, std::optional<std::uint8_t>(7));
+    setters.Get({type, "Id"})(sample, std::any());
+    EXPECT_FALSE(sample.Id.has_value());
+    setters.Get({type, "Name"})(sample, std::any(std::string("A")));
+    EXPECT_EQ(std::any_cast<std::string>(getters.Get({type, "Name"})(sample)), "A");
+    EXPECT_EQ(std::any_cast<std::int32_t>(getters.Get({type, "Count"})(sample)), 3);
+    EXPECT_THROW(setters.Get({type, "Name"})(sample, std::any(5)), std::invalid_argument);
+    EXPECT_THROW(getters.Get({type, "Missing"}), std::invalid_argument);
+    EXPECT_EQ(getters.Cache.size(), 2u);
+
+    PropertyGetterCacheProvider propertyGetters;
+    PropertySetterCacheProvider propertySetters;
+    propertySetters.Get({type, "Scale"})(sample, std::any(2));
+    EXPECT_FLOAT_EQ(std::any_cast<float>(propertyGetters.Get({type, "Scale"})(sample)), 2.0f);
+    EXPECT_EQ(std::any_cast<std::int32_t>(propertyGetters.Get({type, "Twice"})(sample)), 6);
+    EXPECT_THROW(propertySetters.Get({type, "Twice"}), std::invalid_argument);
 }
 
 }  // namespace

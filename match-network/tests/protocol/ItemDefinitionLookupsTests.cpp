@@ -94,15 +94,25 @@ public:
     FOX_DATA_GROUP(HealGroup, FOX_GROUP_FIELD(ItemHealDef))
 };
 
-TEST(ItemDefinitionLookupsTest, GroupsAreCachedWithTheDefinitions) {
+TEST(ItemDefinitionLookupsTest, TheWrapperCachesItsGroupsOverTheDefinitionsListAsItIsNow) {
     auto definitions = std::make_shared<shared::protocol::ItemDefinitionData>(
         shared::protocol::ItemDefinitionData::DefList{});
     shared::protocol::WrappedDefinitionsData wrapped(definitions);
     EXPECT_EQ(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped), nullptr);
     definitions->Defs->push_back(std::make_shared<shared::protocol::ItemHealDef>());
-    EXPECT_EQ(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(*definitions), nullptr);
-    definitions->InvalidateDataGroupCache<HealGroup>();
-    EXPECT_NE(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped), nullptr);
+    // The wrapper remembers its failed build; the definitions' own cache is another.
+    EXPECT_EQ(ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped), nullptr);
+    auto own = ItemClientExtensions::GetDefinitionsGroup<HealGroup>(*definitions);
+    ASSERT_NE(own, nullptr);
+    wrapped.InvalidateDataGroupCache<HealGroup>();
+    auto built = ItemClientExtensions::GetDefinitionsGroup<HealGroup>(wrapped);
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(built, own);
+    EXPECT_EQ(built->ItemHealDef, own->ItemHealDef);
+    EXPECT_EQ(wrapped.GetData<shared::protocol::ItemHealDef>(), own->ItemHealDef);
+
+    shared::protocol::WrappedDefinitionsData empty;
+    EXPECT_THROW(empty.GetDataGroup<HealGroup>(), rt::NullReferenceException);
 }
 
 TEST(ItemDefinitionLookupsTest, IntegerTextsAreMadeOnce) {

@@ -130,7 +130,7 @@ TEST(NetworkUtilsTest, YawTravelsAsASignedAngle) {
     for (const Case& c : std::vector<Case>{{270.0f, -16384}, {90.0f, 16384}, {0.0f, 0}, {180.0f, 32767}}) {
         std::int16_t alpha = 1;
         NetworkUtils::EncodeRotationData(Quaternion::Euler(0.0f, c.yaw, 0.0f), alpha);
-        EXPECT_NEAR(alpha, c.alpha, 1) << c.yaw;
+        EXPECT_EQ(alpha, c.alpha) << c.yaw;
     }
     const Vector3 decoded = NetworkUtils::DecodeRotationData(std::int16_t{-16384}).eulerAngles();
     EXPECT_NEAR(decoded.y, 270.0f, 0.01f);

@@ -18,6 +18,9 @@
 #include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
 #include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
 #include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
+#include "match-network/protocol/events/DefaultEvent.h"
+#include "match-network/protocol/events/SuicideEvent.h"
+#include "match-network/protocol/events/WeaponKillEvent.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
@@ -802,6 +805,7 @@ std::shared_ptr<ISnapshot> MatchHostPlugin::Build(std::int32_t master) const {
         s.DamageableSnapshots = std::vector<std::shared_ptr<DamageableDataSnapshot>>();
         s.StatisticsSnapshot = std::vector<std::shared_ptr<StatisticsDataSnapshot>>();
         s.ConsumableSnapshot = consumables_.Snapshot();
+        s.EventSnapshot = events_;
         for (const auto& [id, unit] : units_) {
             const UnitStatistics& stats = StatisticsOf(id);
             auto st = std::make_shared<StatisticsDataSnapshot>();
@@ -980,9 +984,17 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
             if (record && record->Receiver && !refused && record->Receiver->Id != author)
                 attackers_[record->Receiver->Id].insert(author);
         }
+    const std::optional<std::int32_t> weapon =
+        signal.EquipmentIdData ? std::optional<std::int32_t>(signal.EquipmentIdData->Id) : std::nullopt;
     for (std::int32_t killed : damage_outcome_.Killed) {
         ++statistics_[killed].deaths;
-        if (auto it = units_.find(author); it != units_.end() && killed != it->first) {
+        auto it = units_.find(author);
+        // A death by one's own hand, or by no known unit, is the victim's own event.
+        const bool byAnother = it != units_.end() && killed != it->first;
+        auto victim = units_.find(killed);
+        RecordKill(byAnother ? author : killed, killed, weapon,
+                   byAnother && victim != units_.end() && it->second.team == victim->second.team);
+        if (byAnother) {
             ++team_kills_[it->second.team];
             ++statistics_[author].kills;
             // In team deathmatch a kill is the team's point.
@@ -1005,6 +1017,25 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
 
 const DamageableHealthState* MatchHostPlugin::Health(std::int32_t unit) const {
     return damage_ && units_.contains(unit) ? damage_->Health(unit) : nullptr;
+}
+
+std::vector<std::shared_ptr<EventSnapshotData>> MatchHostPlugin::NoEvents() {
+    std::vector<std::shared_ptr<EventSnapshotData>> slots;
+    for (std::size_t i = 0; i < kEventSlots; ++i)
+        slots.push_back(std::make_shared<EventSnapshotData>(std::make_shared<DefaultEvent>()));
+    return slots;
+}
+
+void MatchHostPlugin::RecordKill(std::int32_t author, std::int32_t killed, std::optional<std::int32_t> weapon,
+                                 bool teamKill) {
+    std::shared_ptr<IEventData> event;
+    if (author == killed)
+        event = std::make_shared<SuicideEvent>(std::make_shared<IdIntData>(killed));
+    else
+        event = std::make_shared<WeaponKillEvent>(weapon, std::make_shared<IdIntData>(killed),
+                                                  std::make_shared<IdIntData>(author), teamKill);
+    events_[next_event_] = std::make_shared<EventSnapshotData>(std::move(event));
+    next_event_ = (next_event_ + 1) % kEventSlots;
 }
 
 const MatchHostPlugin::UnitStatistics& MatchHostPlugin::StatisticsOf(std::int32_t unit) const {

@@ -22,6 +22,7 @@
 #include "match-network/protocol/signals/INetworkSignal.h"
 #include "match-network/protocol/snapshots/EndGame.h"
 #include "match-network/protocol/snapshots/EquipmentSnapshotData.h"
+#include "match-network/protocol/snapshots/EventSnapshotData.h"
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "peers/link/MatchReportParticipant.h"
 #include "peers/link/PeerLinkClient.h"
@@ -268,6 +269,14 @@ private:
     std::map<std::int32_t, UnitStatistics> statistics_;
     // Who hurt a unit since its last death.
     std::map<std::int32_t, std::set<std::int32_t>> attackers_;
+    // The kill feed's last events, a fixed number of slots overwritten in turn: a new kill changes one
+    // slot, so the phones' differences carry it alone. Empty slots hold the default event.
+    static constexpr std::size_t kEventSlots = 8;
+    static std::vector<std::shared_ptr<matchnet::protocol::EventSnapshotData>> NoEvents();
+    std::vector<std::shared_ptr<matchnet::protocol::EventSnapshotData>> events_ = NoEvents();
+    std::size_t next_event_ = 0;
+    void RecordKill(std::int32_t author, std::int32_t killed, std::optional<std::int32_t> weapon,
+                    bool teamKill);
     std::optional<std::int32_t> last_capture_tick_;
     std::int32_t refused_ = 0;
     std::int32_t captures_ = 0;

@@ -9,6 +9,8 @@
 
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
 #include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/events/DefaultEvent.h"
+#include "match-network/protocol/events/WeaponKillEvent.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
@@ -17,6 +19,7 @@
 #include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
+#include "match-network/protocol/snapshots/EventSnapshotData.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "peers/tests/room/MatchHostTestSupport.h"
@@ -294,6 +297,44 @@ TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {
     Send(*a_, SpawnRequest(kUnitA, 101, false));  // alive: no second spawn
     Settle();
     EXPECT_EQ(plugin_->Refused(), 2);
+}
+
+// The kill feed's events: eight slots from the start, each kill overwriting the next in turn.
+TEST_F(MatchHostDamageTest, EachKillFillsTheNextOfTheEightEventSlots) {
+    Start(false);
+    const auto events = [this] {
+        auto s = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(
+            plugin_->Snapshot(plugin_->LastSnapshotNumber()));
+        return s && s->EventSnapshot ? *s->EventSnapshot : std::vector<std::shared_ptr<EventSnapshotData>>();
+    };
+    const auto kill = [&events](std::size_t slot) {
+        auto all = events();
+        return all.size() > slot ? std::dynamic_pointer_cast<WeaponKillEvent>(all[slot]->EventDatas)
+                                 : nullptr;
+    };
+    ASSERT_EQ(events().size(), 8u);
+    for (const auto& slot : events()) EXPECT_TRUE(std::dynamic_pointer_cast<DefaultEvent>(slot->EventDatas));
+
+    KillB();
+    auto first = kill(0);
+    ASSERT_TRUE(first && first->EventAuthor && first->VictimId);
+    EXPECT_EQ(first->EventAuthor->Id, kUnitA);
+    EXPECT_EQ(first->VictimId->Id, kUnitB);
+    EXPECT_EQ(first->WeaponId, kRifle);
+    EXPECT_FALSE(first->IsTeamKill);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DefaultEvent>(events()[1]->EventDatas));
+
+    Send(*b_, SpawnRequest(kUnitB, 201, false));
+    Settle();
+    for (int i = 0; i < 4; ++i) Send(*b_, Damage(kUnitB, kRifle, {Hit(kUnitA, 25.0f)}));
+    Settle();
+    auto second = kill(1);
+    ASSERT_TRUE(second && second->EventAuthor && second->VictimId);
+    EXPECT_EQ(second->EventAuthor->Id, kUnitB);
+    EXPECT_EQ(second->VictimId->Id, kUnitA);
+    ASSERT_TRUE(kill(0));
+    EXPECT_EQ(kill(0)->VictimId->Id, kUnitB);  // the earlier kill keeps its slot
+    EXPECT_EQ(events().size(), 8u);
 }
 
 // A team deathmatch is scored by kills: each is a point of the killer's team, in the snapshots too.

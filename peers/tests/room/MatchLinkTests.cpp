@@ -305,20 +305,29 @@ TEST_P(MatchLinkTest, FailingJoinsRetryTenTimesThenGoToTheMenu) {
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
     log().Clear();
     int joined = 0;
+    const auto requests = [this] {
+        std::size_t n = 0;
+        for (const std::string& line : log().Lines())
+            n += line.find("Try join to room <b>match-1</b>") != std::string::npos;
+        return n;
+    };
+    // When each request went out.
     std::vector<double> joins;
     service_->JoinRoom("match-1", [&joined] { ++joined; });
+    joins.push_back(clock().MonotonicSeconds());
     for (int i = 0; i < 60 * 14 && order.empty(); ++i) {
-        const size_t before = log().Lines().size();
         Frame();
-        (void)before;
+        while (joins.size() < requests()) joins.push_back(clock().MonotonicSeconds());
     }
-    std::size_t requests = 0;
-    for (const std::string& line : log().Lines())
-        requests += line.find("Try join to room <b>match-1</b>") != std::string::npos;
-    EXPECT_EQ(requests, 11u);
+    ASSERT_EQ(joins.size(), 11u);
+    // Each retry waits the rejoin rate, 1.0 s, after its refusal; the refusal itself comes back within
+    // a few frames.
+    for (std::size_t i = 1; i < joins.size(); ++i) {
+        EXPECT_GE(joins[i] - joins[i - 1], 1.0 - 1e-9) << i;
+        EXPECT_LE(joins[i] - joins[i - 1], 1.0 + 0.1) << i;
+    }
     EXPECT_EQ(order, (std::vector<std::string>{"error 3", "loading screen", "load 1"}));
     EXPECT_EQ(joined, 0);
-    EXPECT_NEAR(clock().MonotonicSeconds(), 0.02 + 10.0, 1.5);  // ten waits of 1.0 s
 }
 
 TEST_P(MatchLinkTest, CreateFailureGoesToTheMenuAtOnce) {

@@ -79,7 +79,7 @@ TEST_F(ReconnectTest, SeveralFailedAttemptsStartAndCompleteOnce) {
     EXPECT_EQ(errors_, 0);
 }
 
-TEST_F(ReconnectTest, DisconnectDuringAReconnectionSendsNoMoreRejoins) {
+TEST_F(ReconnectTest, DisconnectDuringAReconnectionEndsItAndTheNextConnectionGetsItsOwn) {
     ConnectAndCreate();
     network_.Server().Faults().RefuseConnections = true;
     Drop();
@@ -91,7 +91,12 @@ TEST_F(ReconnectTest, DisconnectDuringAReconnectionSendsNoMoreRejoins) {
     EXPECT_EQ(Rejoins(), before);
     EXPECT_EQ(completed_, 0);
     EXPECT_FALSE(client_->IsConnected());
-    EXPECT_FALSE(service_->Reconnect()->Reconnecting());
+    EXPECT_EQ(service_->Reconnect(), nullptr);
+
+    // The next connection gets a reconnection of its own.
+    Connect();
+    ASSERT_NE(service_->Reconnect(), nullptr);
+    EXPECT_FALSE(log().Contains(engine::LogType::Error, "auto reconnect already in progress"));
 }
 
 TEST_F(ReconnectTest, AServerThatStaysAwayEndsInTheMenuAfterTheTimeout) {

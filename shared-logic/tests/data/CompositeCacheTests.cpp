@@ -64,6 +64,23 @@ std::shared_ptr<Item> NewItem(CompositeData::DataList datas) {
     return std::make_shared<Item>(std::move(datas));
 }
 
+TEST(ComponentCache, TheRunTimeBuilderMakesARegisteredGroupByItsTable) {
+    CompositeExtension::RegisterGroupType<DerivedTeamGroup>();
+    const std::vector<std::shared_ptr<IData>> datas{
+        std::make_shared<IdIntData>(3), std::make_shared<AmountData>(2), std::make_shared<IdIntData>(4)};
+    auto built = CompositeExtension::GetCompositeDataGroup(rt::TypeOf<DerivedTeamGroup>(), datas);
+    auto* group = dynamic_cast<DerivedTeamGroup*>(built.get());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->IdData->Id, 4);  // the later of two of one type
+    EXPECT_EQ(group->TeamData, nullptr);
+    EXPECT_EQ(group->AmountData->Amount, 2);
+    // A required field missing: nothing; a type never registered: nothing.
+    EXPECT_EQ(CompositeExtension::GetCompositeDataGroup(rt::TypeOf<DerivedTeamGroup>(),
+                                                        std::vector<std::shared_ptr<IData>>{datas[0]}),
+              nullptr);
+    EXPECT_EQ(CompositeExtension::GetCompositeDataGroup(rt::TypeOf<TeamGroup>(), datas), nullptr);
+}
+
 TEST(ComponentCache, AFailedGroupIsRememberedUntilItsEntryGoes) {
     auto item = NewItem({std::make_shared<IdIntData>(1)});
     EXPECT_EQ(item->GetDataGroup<TeamGroup>(), nullptr);

@@ -122,11 +122,11 @@ TEST_F(InterpolatorTest, CurveDriverCrossesInItsTransitionTimeWhileFramesAreShor
 TEST_F(InterpolatorTest, DampedDriverApproachesAtRateSeven) {
     auto* driver = MakeDriven<UIDampingInterpolatorDriver>();
     driver->SetTargetFraction(1.0f);
-    float expected = 0.0f;
+    // Frames of 0.01 s: each moves 0.07 of what is left.
+    const float expected[] = {0.07f, 0.1351f, 0.195643f, 0.2519480f, 0.3043116f};
     for (int i = 0; i < 5; ++i) {
         step().Step(0.01);
-        expected += (1.0f - expected) * 7.0f * 0.01f;
-        EXPECT_NEAR(driver->CurrentFraction, expected, 1e-5f) << i;
+        EXPECT_NEAR(driver->CurrentFraction, expected[i], 1e-5f) << i;
     }
 }
 

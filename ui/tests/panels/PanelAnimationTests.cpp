@@ -5,6 +5,7 @@
 
 #include "core/ui/Panel.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
@@ -163,23 +164,48 @@ TEST_F(PanelAnimationTest, ThePopUpBackgroundBlursByItsAlpha) {
     EXPECT_FALSE(object->activeSelf());
 }
 
-TEST_F(PanelAnimationTest, TheEffectViewDrivesItsAnimator) {
+TEST_F(PanelAnimationTest, TheEffectViewDrivesItsAnimatorAndLeavingTheHeldStateEndsTheEffect) {
+    using engine::AnimatorConditionMode;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"EffectOn", engine::AnimatorControllerParameterType::Bool},
+                              {"TriggerEffectOn", engine::AnimatorControllerParameterType::Trigger}};
+    engine::AnimatorControllerLayer layer{
+        "Base Layer", 1,
+        false,        {{"Off"}, {"On", nullptr, 1, {std::make_shared<OffUiEffectActionBehaviour>()}}},
+        "Off",        {}};
+    layer.transitions = {{"Off", "On", {{AnimatorConditionMode::If, "EffectOn"}}},
+                         {"On", "Off", {{AnimatorConditionMode::IfNot, "EffectOn"}}}};
+    controller->layers = {std::move(layer)};
     engine::GameObject* object = engine::GameObject::Create("Effect");
     auto* animator = object->AddComponent<engine::Animator>();
-    animator->AddParameter("EffectOn", engine::AnimatorControllerParameterType::Bool);
-    animator->AddParameter("TriggerEffectOn", engine::AnimatorControllerParameterType::Trigger);
-    auto* end = object->AddComponent<OffUiEffectActionBehaviour>();
+    animator->set_runtimeAnimatorController(controller);
     auto* view = object->AddComponent<UiEffectAnimatableView>();
     view->OnValidate();
+
     int ended = 0;
     view->SetActiveEffect(true, [&] { ++ended; });
     EXPECT_TRUE(animator->GetBool("EffectOn"));
-    end->OnStateExit();
-    EXPECT_EQ(ended, 1);
-    view->SetActiveEffect(false, nullptr);
+    animator->Update(0.1f);
+    animator->Update(0.1f);
+    EXPECT_EQ(ended, 0);
+    view->SetActiveEffect(false, [&] { ended += 10; });
     EXPECT_FALSE(animator->GetBool("EffectOn"));
+    animator->Update(0.1f);
+    // The end action in force when the held state is left: the last one registered.
+    EXPECT_EQ(ended, 10);
+    animator->Update(0.1f);
+    EXPECT_EQ(ended, 10);
     view->SetActiveEffect();
     EXPECT_TRUE(animator->IsTriggerSet(engine::Animator::StringToHash("TriggerEffectOn")));
+
+    // An animator without the behaviour: the effect is still switched, no end action is kept.
+    auto* bare = engine::GameObject::Create("Bare");
+    bare->AddComponent<engine::Animator>()->AddParameter("EffectOn",
+                                                         engine::AnimatorControllerParameterType::Bool);
+    auto* plain = bare->AddComponent<UiEffectAnimatableView>();
+    plain->OnValidate();
+    plain->SetActiveEffect(true, [&] { ++ended; });
+    EXPECT_TRUE(plain->_Animator->GetBool("EffectOn"));
 }
 
 class PanelManagerTest : public UiTest {

@@ -16,7 +16,7 @@ namespace {
 
 class ActionBehaviourTest : public testing::UiTest {};
 
-TEST_F(ActionBehaviourTest, CallbacksRunByNameAndAThrowingExitEndsItsPass) {
+TEST_F(ActionBehaviourTest, CallbacksReplaceByNameAndAThrowingExitEndsItsPass) {
     core::ScopedCaptureLog log;
     ActionBehaviour empty;
     empty.OnStateEnter();
@@ -54,6 +54,32 @@ TEST_F(ActionBehaviourTest, CallbacksRunByNameAndAThrowingExitEndsItsPass) {
     ran.clear();
     behaviour.OnStateExit();
     EXPECT_EQ(ran, (std::vector<std::string>{"exit a", "exit b"}));
+}
+
+TEST_F(ActionBehaviourTest, CallbacksRunInRegistrationOrderAndAnythingThrownOnExitIsCaught) {
+    core::ScopedCaptureLog log;
+    ActionBehaviour behaviour;
+    std::vector<std::string> ran;
+    // Registered z, m, a: run z, m, a; a replaced name keeps its first place.
+    for (const char* name : {"z", "m", "a"}) {
+        behaviour.SetEnterEventAction(name, [&ran, name] { ran.push_back(name); });
+        behaviour.SetUpdateEventAction(
+            name, [&ran, name](const engine::AnimatorStateInfo&) { ran.push_back(std::string("u") + name); });
+    }
+    behaviour.SetEnterEventAction("z", [&ran] { ran.push_back("z2"); });
+    behaviour.OnStateEnter();
+    behaviour.OnStateUpdate({});
+    EXPECT_EQ(ran, (std::vector<std::string>{"z2", "m", "a", "uz", "um", "ua"}));
+
+    ran.clear();
+    behaviour.SetExitEventAction("first", [&ran] { ran.push_back("first"); });
+    behaviour.SetExitEventAction("throws", [] { throw 42; });
+    behaviour.SetExitEventAction("last", [&ran] { ran.push_back("last"); });
+    behaviour.OnStateExit();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    ASSERT_EQ(log->Count(engine::LogType::Warning), 1u);
+    EXPECT_EQ(log->Lines(engine::LogType::Warning)[0],
+              "Got exception in ActionBehaviour because of: Unknown exception");
 }
 
 TEST_F(ActionBehaviourTest, IKViewsStartAtFullWeightAndGoalsTurnByTheirOffset) {

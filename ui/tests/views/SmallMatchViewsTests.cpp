@@ -158,5 +158,44 @@ TEST_F(SmallMatchViewsTest, EveryMarkerClassIsFoundByType) {
                 RewardSoftView, RewardingPanel, AchievementPanel, LobbyPanel>{});
 }
 
+// The marker classes of the battle's panels, each under its name and derived from the base the
+// catalogue gives.
+TEST_F(SmallMatchViewsTest, EveryMarkerClassDerivesFromItsCataloguedBase) {
+    struct Row {
+        const char* name;
+        const char* base;
+    };
+    static const Row rows[] = {
+        {"StandardCountView", "StandardTextView"},
+        {"StandardDescriptionView", "StandardTextView"},
+        {"MyScoreView", "StandardTextView"},
+        {"EnemyScoreView", "StandardTextView"},
+        {"PlayerKillsView", "StandardTextView"},
+        {"PlayerPositionView", "StandardTextView"},
+        {"UserNameView", "StandardTextView"},
+        {"ExperienceCountView", "StandardTextView"},
+        {"AvatarImageView", "ImageView"},
+        {"GameTopCenterWidget", "ViewsContainer"},
+        {"ExperienceRewardView", "ViewsContainer"},
+        {"UserWidgetView", "ViewsContainer"},
+        {"AchievementRewardView", "ViewsContainer"},
+        {"AchievementAreaView", "View"},
+        {"AchievementsHostView", "StandardHostView"},
+        {"WaitingForIconRenderCanvasGroupView", "CanvasGroupView"},
+        {"BattleKeysTimerView", "CanvasGroupView"},
+        {"RewardSoftView", "StandardTextGraphicColor"},
+        {"RewardingPanel", "Panel"},
+        {"AchievementPanel", "Panel"},
+        {"LobbyPanel", "Panel"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const rt::Type* type = rt::Type::Find(row.name);
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(type->BaseType(), nullptr);
+        EXPECT_EQ(type->BaseType()->Name(), row.base);
+    }
+}
+
 }  // namespace
 }  // namespace fox::ui::testing

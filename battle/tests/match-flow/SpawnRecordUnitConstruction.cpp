@@ -1,4 +1,4 @@
-#include "battle/match-flow/spawn/SpawnRecordUnitConstruction.h"
+#include "battle/tests/match-flow/SpawnRecordUnitConstruction.h"
 
 #include <exception>
 #include "battle/bots/director/HeadlessPlay.h"
@@ -112,5 +112,3 @@ void SpawnRecordUnitConstruction::ApplyDrivableLocality(matchnet::protocol::Spaw
 }
 
 }  // namespace fox::battle
-
-FOX_TYPE(fox::battle::SpawnRecordUnitConstruction)

@@ -14,11 +14,11 @@
 
 namespace fox::battle {
 
-// Until the units' full construction is in, this builds what a spawn record names: a root object
+// For the spawn tests: builds what a spawn record names, a root object
 // with the unit's records (id, owner, driver, network view, locality, team, name) and nothing else.
 class SpawnRecordUnitConstruction final : public core::GameContextService, public IUnitConstructionService {
-    FOX_CLASS(SpawnRecordUnitConstruction, "Gameplay.Construction.SpawnRecordUnitConstruction",
-              core::GameContextService, IUnitConstructionService)
+    FOX_INLINE_CLASS(SpawnRecordUnitConstruction, "Gameplay.Construction.SpawnRecordUnitConstruction",
+                     core::GameContextService, IUnitConstructionService)
     FOX_DEPENDENCIES(SpawnRecordUnitConstruction, FOX_DEPENDENCY(_ClientMatchData),
                      FOX_DEPENDENCY(_MatchData), FOX_DEPENDENCY(_RoomClient))
 

@@ -1,0 +1,3 @@
+#include "engine/render/LensFlare.h"
+
+FOX_TYPE(fox::engine::LensFlare)
