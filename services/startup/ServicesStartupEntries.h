@@ -8,7 +8,8 @@
 
 namespace fox::services::startup {
 
-// The start-up entries of the common services by their names: the asset bundle service (global).
+// The start-up entries of the common services by their names: the asset bundle service, the global
+// audio objects, the mixer service and the audio service (all global).
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
 
 }  // namespace fox::services::startup
