@@ -107,7 +107,9 @@ void AudioMixer::TransitionToSnapshot(const AudioMixerSnapshot& snapshot, float 
     transition_seconds_ = std::max(0.0f, seconds);
 }
 
-const std::string& AudioMixer::currentSnapshot() const { return to_; }
+const std::string& AudioMixer::currentSnapshot() const {
+    return to_;
+}
 
 float AudioMixer::SnapshotWeight() const {
     if (transition_seconds_ <= 0.0f) return 1.0f;

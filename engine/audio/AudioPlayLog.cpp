@@ -26,7 +26,7 @@ AudioPlayLog& AudioPlayLog::Of(Engine& engine) {
     auto& log = logs[&engine];
     log = std::make_unique<AudioPlayLog>();
     log->ring_.reserve(kCapacity);
-    log->pending_.reserve(64);
+    log->pending_.reserve(kPendingLimit);
     AudioPlayLog* self = log.get();
     log->flush_ = engine.AddLoopHook(PlayerLoopPoint::PostLateUpdate, [self] { self->Flush(); });
     // A later engine at the same address starts with an empty log.
@@ -41,6 +41,8 @@ AudioPlayLog& AudioPlayLog::Of(Engine& engine) {
 }
 
 void AudioPlayLog::Add(const AudioSource& source, double time, bool is3D, const Vector3& position) {
+    // Plays outside the frame loop (or very many in one frame) are completed early rather than kept.
+    if (pending_.size() >= kPendingLimit) Flush();
     pending_.push_back(Pending{Ref<AudioSource>(const_cast<AudioSource*>(&source)), time, is3D, position});
 }
 
@@ -51,7 +53,8 @@ void AudioPlayLog::Flush() {
         Entry& entry = ring_[next_];
         next_ = (next_ + 1) % kCapacity;
         ++total_;
-        // Assigning into a kept entry reuses its strings' storage: a steady stream of plays allocates nothing.
+        // Assigning into a kept entry reuses its strings' storage: a steady stream of plays allocates
+        // nothing.
         const AudioSource* source = play.source.get();
         const GameObject* go = source ? source->gameObject() : nullptr;
         const AudioClip* clip = source ? source->clip.get() : nullptr;
@@ -89,7 +92,8 @@ std::string AudioPlayLog::FormatLine(const Entry& entry) {
                        (entry.group.empty() ? "-" : entry.group);
     if (!entry.is3D) return line + " 2D";
     char pos[96];
-    std::snprintf(pos, sizeof pos, " 3D %.3f %.3f %.3f", entry.position.x, entry.position.y, entry.position.z);
+    std::snprintf(pos, sizeof pos, " 3D %.3f %.3f %.3f", entry.position.x, entry.position.y,
+                  entry.position.z);
     return line + pos;
 }
 

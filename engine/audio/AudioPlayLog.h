@@ -31,6 +31,7 @@ public:
     using Writer = std::function<void(const Entry&)>;
 
     static constexpr std::size_t kCapacity = 1024;
+    static constexpr std::size_t kPendingLimit = 256;
 
     static AudioPlayLog& Of(Engine& engine);
 

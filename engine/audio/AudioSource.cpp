@@ -33,9 +33,13 @@ void AudioSource::set_time(float seconds) {
     if (playing_) started_ = std::max(started_, Now());
 }
 
-void AudioSource::Play() { Start(0.0); }
+void AudioSource::Play() {
+    Start(0.0);
+}
 
-void AudioSource::PlayDelayed(float delay) { Start(std::max(0.0f, delay)); }
+void AudioSource::PlayDelayed(float delay) {
+    Start(std::max(0.0f, delay));
+}
 
 void AudioSource::Start(double delay) {
     // Without a clip there is nothing to play.
@@ -48,7 +52,8 @@ void AudioSource::Start(double delay) {
     Engine* engine = Engine::Current();
     if (!engine) return;
     const GameObject* go = gameObject();
-    AudioPlayLog::Of(*engine).Add(*this, started_, spatialBlend > 0.0f, go ? go->transform()->position() : Vector3());
+    AudioPlayLog::Of(*engine).Add(*this, started_, spatialBlend > 0.0f,
+                                  go ? go->transform()->position() : Vector3());
 }
 
 void AudioSource::Stop() {
@@ -78,7 +83,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 double AudioSource::Now() const {
     Engine* engine = Engine::Current();

@@ -58,9 +58,9 @@ private:
 
     float pitch_ = 1.0f;
     bool playing_ = false;
-    double started_ = 0.0;    // unscaled time at which the position was `from_`
-    float from_ = 0.0f;       // position at `started_`, or the position set while stopped
-    bool time_set_ = false;   // a position was set since the last start
+    double started_ = 0.0;   // unscaled time at which the position was `from_`
+    float from_ = 0.0f;      // position at `started_`, or the position set while stopped
+    bool time_set_ = false;  // a position was set since the last start
     std::array<AnimationCurve, 4> curves_{};
 };
 

@@ -16,11 +16,14 @@ AudioEffect::AudioEffect(const AudioEffect& other)
 void AudioEffect::Awake() {
     std::string name = gameObject()->name();
     static constexpr std::string_view kClone = "(Clone)";
-    for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at)) name.erase(at, kClone.size());
+    for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone, at))
+        name.erase(at, kClone.size());
     _Name = std::move(name);
 }
 
-void AudioEffect::OnActiveSceneChanged(engine::Scene, engine::Scene) { Stop(); }
+void AudioEffect::OnActiveSceneChanged(engine::Scene, engine::Scene) {
+    Stop();
+}
 
 void AudioEffect::OnGameProgressChangedEvent(bool inProgress) {
     if (!inProgress) Stop();
@@ -47,7 +50,9 @@ bool AudioEffect::WatchedIsPlaying() const {
     return source && source->isPlaying();
 }
 
-void AudioEffect::RemapReferences(const engine::ObjectRemap& remap) { remap(_AudioSource); }
+void AudioEffect::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(_AudioSource);
+}
 
 }  // namespace fox::services::audio
 

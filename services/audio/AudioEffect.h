@@ -51,6 +51,10 @@ public:
     void FixedUpdate() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
+    // Where the audio service lists this instance among its playing tracks (-1: not listed); the
+    // service's own bookkeeping, so that a play finds and a finish drops the entry without a search.
+    int _PlayingSlot = -1;
+
 protected:
     virtual void PlayAudio(const AudioSourceData* data) = 0;
     virtual bool WatchedIsPlaying() const;

@@ -62,9 +62,11 @@ void AudioEffectTemplate::RegisterAll(engine::ResourceStore& resources) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json" || !IsAudioEffectTemplateFile(entry.path()))
+        if (!entry.is_regular_file() || entry.path().extension() != ".json" ||
+            !IsAudioEffectTemplateFile(entry.path()))
             continue;
-        std::string path = std::filesystem::relative(entry.path(), resources.root()).replace_extension().generic_string();
+        std::string path =
+            std::filesystem::relative(entry.path(), resources.root()).replace_extension().generic_string();
         resources.RegisterPrefab(path, [path](engine::GameObject& root) {
             // The data asset and the template share their path; this loads the asset as data.
             if (auto* data = engine::Resources::Load<AudioEffectTemplate>(path)) data->Build(root);
@@ -88,8 +90,9 @@ void AudioEffectTemplate::Build(engine::GameObject& root) const {
     auto* group = root.AddComponent<AudioSourceGroup>();
     ReadEffectSettings(data, *group);
     group->_AudioGroupName = data.value("Group", group->_AudioGroupName);
-    group->_PlaybackType = data.value("Playback", std::string()) == "Random" ? AudioGroupPlaybackType::Random
-                                                                             : AudioGroupPlaybackType::OneByOne;
+    group->_PlaybackType = data.value("Playback", std::string()) == "Random"
+                               ? AudioGroupPlaybackType::Random
+                               : AudioGroupPlaybackType::OneByOne;
     group->_Loop = source->loop;
     group->_PlayOnAwake = source->playOnAwake;
     group->_GlobalAudioSourceSettings = source;
@@ -97,16 +100,17 @@ void AudioEffectTemplate::Build(engine::GameObject& root) const {
         int index = 0;
         for (const auto& member : *members) {
             if (!member.is_object()) continue;
-            auto* object = engine::GameObject::Create(member.value("Name", root.name() + "_" + std::to_string(index++)),
-                                                      root.transform());
+            auto* object = engine::GameObject::Create(
+                member.value("Name", root.name() + "_" + std::to_string(index++)), root.transform());
             auto* memberSource = object->AddComponent<engine::AudioSource>();
             memberSource->playOnAwake = false;
             auto* effect = object->AddComponent<StandardAudioEffect>();
             effect->_AudioGroupName = group->_AudioGroupName;
             effect->Prepare();
             AddPitchRange(member, *object);
-            group->AddAudioEffectData(AudioEffectData{"", TemplateClip(member), effect, member.value("Volume", 1.0f),
-                                                      member.value("Pitch", 1.0f), member.value("Start", 0.0f)});
+            group->AddAudioEffectData(
+                AudioEffectData{"", TemplateClip(member), effect, member.value("Volume", 1.0f),
+                                member.value("Pitch", 1.0f), member.value("Start", 0.0f)});
         }
     }
     group->Prepare();

@@ -20,7 +20,8 @@ public:
 
     explicit AudioEventController(std::shared_ptr<AudioService> audioService);
 
-    void OnDataCreated(const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& signal);
+    void OnDataCreated(
+        const std::shared_ptr<matchnet::DataCreatedSignal<shared::protocol::UnitData>>& signal);
     void OnDeath(const battle::DeathLocalSignal& signal);
     void OnGrenade(const battle::consumables::ConstructGrenadeDamageAtPointSignal& signal);
 

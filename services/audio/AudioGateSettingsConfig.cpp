@@ -22,7 +22,8 @@ void AudioGateSettingsConfig::ReadJson(const nlohmann::json& data) {
     if (auto it = data.find("_AudioGatesSettings"); it != data.end() && it->is_array()) {
         for (const auto& entry : *it) {
             if (!entry.is_object()) continue;
-            _AudioGatesSettings.push_back({entry.value("SoundId", std::string()), entry.value("CropTime", 0.0f)});
+            _AudioGatesSettings.push_back(
+                {entry.value("SoundId", std::string()), entry.value("CropTime", 0.0f)});
         }
     }
     Initialize(true);

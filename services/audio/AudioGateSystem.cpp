@@ -14,7 +14,8 @@ AudioGate::AudioGate(std::string_view soundId) {
     }
     static std::set<std::string, std::less<>> warned;
     if (warned.insert(std::string(soundId)).second)
-        core::ConsoleLog::LogWarning("AudioGate: no gate settings for " + std::string(soundId) + ", every event passes");
+        core::ConsoleLog::LogWarning("AudioGate: no gate settings for " + std::string(soundId) +
+                                     ", every event passes");
 }
 
 bool AudioGate::PassThrow() {

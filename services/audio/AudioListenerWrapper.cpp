@@ -9,7 +9,9 @@ void AudioListenerWrapper::Awake() {
     if (!_AudioListener.get()) _AudioListener = gameObject()->GetComponent<engine::AudioListener>();
 }
 
-void AudioListenerWrapper::RemapReferences(const engine::ObjectRemap& remap) { remap(_AudioListener); }
+void AudioListenerWrapper::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(_AudioListener);
+}
 
 }  // namespace fox::services::audio
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/frame/UnityEventProvider.h"
-#include "engine/coroutine/CoroutineHandle.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/CoroutineHandle.h"
 #include "runtime/Event.h"
 #include "services/audio/AudioEffect.h"
 

@@ -25,7 +25,8 @@ void AudioMixerService::Load() {
         core::ConsoleLog::LogError("AudioMixerService: the audio settings name no mixer");
         return;
     }
-    for (auto& group : mixer->FindMatchingGroups("")) _AudioMixerGroups.insert_or_assign(group->name(), group);
+    for (auto& group : mixer->FindMatchingGroups(""))
+        _AudioMixerGroups.insert_or_assign(group->name(), group);
 }
 
 void AudioMixerService::SetGroup(engine::AudioSource* source, std::string_view groupName) {

@@ -61,7 +61,8 @@ AudioEffect* AudioService::PlaySound2D(std::string_view trackName, const AudioSo
     return pool ? Play(pool->GetTrack(trackName, true), engine::Vector3(), nullptr, data) : nullptr;
 }
 
-AudioEffect* AudioService::PlaySound2D(std::int32_t unitId, std::string_view trackName, const AudioSourceData* data) {
+AudioEffect* AudioService::PlaySound2D(std::int32_t unitId, std::string_view trackName,
+                                       const AudioSourceData* data) {
     audio::AudioPool* pool = _AudioPool.get();
     return pool ? Play(pool->GetTrack(unitId, trackName, true), engine::Vector3(), nullptr, data) : nullptr;
 }
@@ -75,17 +76,18 @@ AudioEffect* AudioService::PlaySound3D(std::string_view trackName, const engine:
 AudioEffect* AudioService::PlaySound3D(std::int32_t unitId, std::string_view trackName,
                                        const engine::Vector3& position, const AudioSourceData* data) {
     audio::AudioPool* pool = _AudioPool.get();
-    return pool ? Play(pool->GetTrack(unitId, trackName, IsOrigin(position)), position, nullptr, data) : nullptr;
+    return pool ? Play(pool->GetTrack(unitId, trackName, IsOrigin(position)), position, nullptr, data)
+                : nullptr;
 }
 
-AudioEffect* AudioService::PlaySound3D(std::int32_t unitId, std::string_view trackName, engine::Transform* parent,
-                                       const AudioSourceData* data) {
+AudioEffect* AudioService::PlaySound3D(std::int32_t unitId, std::string_view trackName,
+                                       engine::Transform* parent, const AudioSourceData* data) {
     audio::AudioPool* pool = _AudioPool.get();
     return pool ? Play(pool->GetTrack(unitId, trackName, false), engine::Vector3(), parent, data) : nullptr;
 }
 
-AudioEffect* AudioService::Play(AudioEffect* instance, const engine::Vector3& position, engine::Transform* parent,
-                                const AudioSourceData* data) {
+AudioEffect* AudioService::Play(AudioEffect* instance, const engine::Vector3& position,
+                                engine::Transform* parent, const AudioSourceData* data) {
     if (!instance) return nullptr;
     engine::Transform* t = instance->transform();
     if (parent) {
@@ -107,19 +109,28 @@ AudioEffect* AudioService::Play(AudioEffect* instance, const engine::Vector3& po
             last->second = instance;
         }
     }
-    // Instances destroyed while playing never reported their finish.
-    std::erase_if(_AllPlayingTracks, [](const engine::Ref<AudioEffect>& e) { return !e.get(); });
-    const bool listed = std::any_of(_AllPlayingTracks.begin(), _AllPlayingTracks.end(),
-                                    [instance](const engine::Ref<AudioEffect>& e) { return e.get() == instance; });
-    if (!listed) _AllPlayingTracks.emplace_back(instance);
+    if (instance->_PlayingSlot < 0) {
+        // Instances destroyed while playing never reported their finish: drop them before the list grows.
+        if (_AllPlayingTracks.size() == _AllPlayingTracks.capacity()) CompactPlayingTracks();
+        instance->_PlayingSlot = static_cast<int>(_AllPlayingTracks.size());
+        _AllPlayingTracks.emplace_back(instance);
+    }
     return instance;
 }
 
 void AudioService::OnTrackFinished(AudioEffect* instance) {
-    auto it = std::find_if(_AllPlayingTracks.begin(), _AllPlayingTracks.end(),
-                           [instance](const engine::Ref<AudioEffect>& e) { return e.get() == instance; });
-    if (it == _AllPlayingTracks.end()) return;
-    _AllPlayingTracks.erase(it);
+    const int slot = instance->_PlayingSlot;
+    if (slot < 0 || slot >= static_cast<int>(_AllPlayingTracks.size()) ||
+        _AllPlayingTracks[static_cast<std::size_t>(slot)].get() != instance)
+        return;
+    // The last entry takes the finished one's place.
+    instance->_PlayingSlot = -1;
+    if (static_cast<std::size_t>(slot) + 1 != _AllPlayingTracks.size()) {
+        _AllPlayingTracks[static_cast<std::size_t>(slot)] = _AllPlayingTracks.back();
+        if (AudioEffect* moved = _AllPlayingTracks[static_cast<std::size_t>(slot)].get())
+            moved->_PlayingSlot = slot;
+    }
+    _AllPlayingTracks.pop_back();
     if (!instance->Context().empty()) {
         auto last = _LastPlayingTrack.find(instance->Context());
         if (last != _LastPlayingTrack.end() && last->second.get() == instance) last->second = nullptr;
@@ -141,7 +152,24 @@ void AudioService::StopAllTracks() {
     for (const auto& track : playing) {
         if (AudioEffect* effect = track.get()) effect->Stop();
     }
+    for (const auto& track : _AllPlayingTracks) {
+        if (AudioEffect* effect = track.get()) effect->_PlayingSlot = -1;
+    }
     _AllPlayingTracks.clear();
+}
+
+void AudioService::CompactPlayingTracks() {
+    std::erase_if(_AllPlayingTracks, [](const engine::Ref<AudioEffect>& e) { return !e.get(); });
+    for (std::size_t i = 0; i < _AllPlayingTracks.size(); ++i)
+        _AllPlayingTracks[i]->_PlayingSlot = static_cast<int>(i);
+}
+
+std::vector<AudioEffect*> AudioService::AllPlayingTracks() const {
+    std::vector<AudioEffect*> live;
+    for (const auto& track : _AllPlayingTracks) {
+        if (AudioEffect* effect = track.get()) live.push_back(effect);
+    }
+    return live;
 }
 
 void AudioService::ResetMusicVolumeMultiplier() {

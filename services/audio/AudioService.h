@@ -38,7 +38,8 @@ public:
     void LoadService() override;
 
     AudioEffect* PlaySound2D(std::string_view trackName, const AudioSourceData* data = nullptr);
-    AudioEffect* PlaySound2D(std::int32_t unitId, std::string_view trackName, const AudioSourceData* data = nullptr);
+    AudioEffect* PlaySound2D(std::int32_t unitId, std::string_view trackName,
+                             const AudioSourceData* data = nullptr);
     AudioEffect* PlaySound3D(std::string_view trackName, const engine::Vector3& position,
                              const AudioSourceData* data = nullptr);
     AudioEffect* PlaySound3D(std::int32_t unitId, std::string_view trackName, const engine::Vector3& position,
@@ -57,7 +58,8 @@ public:
     audio::AudioPool* GlobalAudioPool() const { return _GlobalAudioPool.get(); }
     const std::shared_ptr<audio::AudioMixerService>& AudioMixerService() const { return _AudioMixerService; }
     float MusicVolumeMultiplier() const { return _MusicVolumeMultiplier; }
-    const std::vector<engine::Ref<AudioEffect>>& AllPlayingTracks() const { return _AllPlayingTracks; }
+    // The live instances started and not yet finished.
+    std::vector<AudioEffect*> AllPlayingTracks() const;
     AudioEffect* LastPlayingTrack(std::string_view context) const;
 
     // A pool's new instance reports its finish to the service from now on.
@@ -67,6 +69,7 @@ private:
     AudioEffect* Play(AudioEffect* instance, const engine::Vector3& position, engine::Transform* parent,
                       const AudioSourceData* data);
     void OnTrackFinished(AudioEffect* instance);
+    void CompactPlayingTracks();
     static bool IsOrigin(const engine::Vector3& position);
 
     std::shared_ptr<core::SignalBus> _SignalBus;

@@ -46,7 +46,9 @@ void AudioSourceGroup::Prepare() {
     const engine::AudioSource* global = _GlobalAudioSourceSettings.get();
     for (AudioEffectData& data : AudioEffects) {
         AudioEffect* member = data.AudioEffect.get();
-        if (!member) throw std::invalid_argument("A member of the audio group " + gameObject()->name() + " has no effect");
+        if (!member)
+            throw std::invalid_argument("A member of the audio group " + gameObject()->name() +
+                                        " has no effect");
         data.Name = member->gameObject()->name();
         engine::AudioSource* source = member->_AudioSource.get();
         if (!source) source = member->gameObject()->GetComponent<engine::AudioSource>();
@@ -61,8 +63,9 @@ void AudioSourceGroup::Prepare() {
         source->minDistance = global->minDistance;
         source->maxDistance = global->maxDistance;
         source->rolloffMode = global->rolloffMode;
-        for (auto type : {engine::AudioSourceCurveType::CustomRolloff, engine::AudioSourceCurveType::SpatialBlend,
-                          engine::AudioSourceCurveType::ReverbZoneMix, engine::AudioSourceCurveType::Spread})
+        for (auto type :
+             {engine::AudioSourceCurveType::CustomRolloff, engine::AudioSourceCurveType::SpatialBlend,
+              engine::AudioSourceCurveType::ReverbZoneMix, engine::AudioSourceCurveType::Spread})
             source->SetCustomCurve(type, global->GetCustomCurve(type));
     }
 }
@@ -89,8 +92,9 @@ void AudioSourceGroup::PlayAudio(const AudioSourceData* data) {
         source->set_pitch(record.Pitch);
         source->set_time(record.Start);
     }
-    const bool subscribed = std::any_of(_Subscribed.begin(), _Subscribed.end(),
-                                        [member](const engine::Ref<AudioEffect>& m) { return m.get() == member; });
+    const bool subscribed =
+        std::any_of(_Subscribed.begin(), _Subscribed.end(),
+                    [member](const engine::Ref<AudioEffect>& m) { return m.get() == member; });
     if (!subscribed) {
         _Subscribed.emplace_back(member);
         member->OnFinishedPlaying.Add([this](AudioEffect* finished) { MemberFinished(finished); });
@@ -110,13 +114,15 @@ void AudioSourceGroup::StopAudio() {
     while (!_PlayingTracks.empty()) {
         AudioEffect* member = _PlayingTracks.front();
         member->Stop();
-        if (!_PlayingTracks.empty() && _PlayingTracks.front() == member) _PlayingTracks.erase(_PlayingTracks.begin());
+        if (!_PlayingTracks.empty() && _PlayingTracks.front() == member)
+            _PlayingTracks.erase(_PlayingTracks.begin());
     }
 }
 
 bool AudioSourceGroup::WatchedIsPlaying() const {
     if (_AudioSource.get()) return AudioEffect::WatchedIsPlaying();
-    return std::any_of(_PlayingTracks.begin(), _PlayingTracks.end(), [](AudioEffect* m) { return m->IsPlaying(); });
+    return std::any_of(_PlayingTracks.begin(), _PlayingTracks.end(),
+                       [](AudioEffect* m) { return m->IsPlaying(); });
 }
 
 void AudioSourceGroup::RemapReferences(const engine::ObjectRemap& remap) {

@@ -4,9 +4,13 @@
 
 namespace fox::services::audio {
 
-void AudioSourcePoolableView::RemapReferences(const engine::ObjectRemap& remap) { remap(_AudioSource); }
+void AudioSourcePoolableView::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(_AudioSource);
+}
 
-void AudioSourcePlay::RemapReferences(const engine::ObjectRemap& remap) { remap(_AudioSource); }
+void AudioSourcePlay::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(_AudioSource);
+}
 
 }  // namespace fox::services::audio
 

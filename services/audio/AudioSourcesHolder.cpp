@@ -10,7 +10,9 @@ std::shared_ptr<AudioSourcesHolder> AudioSourcesHolder::Data() const {
     return core::ShareEngineObject(const_cast<AudioSourcesHolder*>(this));
 }
 
-void AudioSourcesHolder::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
+void AudioSourcesHolder::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
 
 void AudioSourcesHolder::RemapReferences(const engine::ObjectRemap& remap) {
     remap(_AudioListener);

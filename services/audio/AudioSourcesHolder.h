@@ -13,7 +13,8 @@ namespace fox::services::audio {
 
 // The application's audio listener and music sources, loaded at start-up from
 // "Prefabs/Audio/AudioSources"; provides itself.
-class AudioSourcesHolder final : public engine::MonoBehaviour, public core::IDataProvider<AudioSourcesHolder> {
+class AudioSourcesHolder final : public engine::MonoBehaviour,
+                                 public core::IDataProvider<AudioSourcesHolder> {
     FOX_CLASS(AudioSourcesHolder, "FG.Core.Audio.AudioSourcesHolder", engine::MonoBehaviour,
               core::IDataProvider<AudioSourcesHolder>)
 public:

@@ -13,11 +13,13 @@ void AudioTrigger::OnEnable() {
 
 void AudioTrigger::PlaySequence() {
     for (const TrackAndDelay& entry : AudioSequence) {
-        core::Utils::DelayedAction(*this, entry.Delay, [self = engine::Ref<AudioTrigger>(this), track = entry.TrackName] {
-            AudioTrigger* trigger = self.get();
-            if (!trigger) return;
-            if (AudioService* service = trigger->Service()) service->PlaySound3D(track, trigger->transform()->position());
-        });
+        core::Utils::DelayedAction(*this, entry.Delay,
+                                   [self = engine::Ref<AudioTrigger>(this), track = entry.TrackName] {
+                                       AudioTrigger* trigger = self.get();
+                                       if (!trigger) return;
+                                       if (AudioService* service = trigger->Service())
+                                           service->PlaySound3D(track, trigger->transform()->position());
+                                   });
     }
 }
 

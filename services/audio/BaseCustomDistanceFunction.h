@@ -20,7 +20,8 @@ namespace fox::services::audio {
 // while the effect plays.
 template <class TFilter>
 class BaseCustomDistanceFunction : public engine::MonoBehaviour {
-    FOX_INLINE_CLASS(BaseCustomDistanceFunction, "FG.Core.Audio.BaseCustomDistanceFunction", engine::MonoBehaviour)
+    FOX_INLINE_CLASS(BaseCustomDistanceFunction, "FG.Core.Audio.BaseCustomDistanceFunction",
+                     engine::MonoBehaviour)
 public:
     engine::Ref<AudioListenerWrapper> _AudioListenerWrapper;
     engine::AnimationCurve _Curve{engine::Keyframe(0.0f, 1.0f), engine::Keyframe(1.0f, 0.0f)};

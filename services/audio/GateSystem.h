@@ -27,7 +27,8 @@ public:
     bool PassThrow(std::string_view itemId, std::string_view gateId) {
         if (!_GateDictionary) throw std::logic_error("GateSystem: PassThrow before Setup");
         auto it = _GateDictionary->find(gateId);
-        if (it == _GateDictionary->end()) it = _GateDictionary->emplace(std::string(gateId), CreateGate(itemId)).first;
+        if (it == _GateDictionary->end())
+            it = _GateDictionary->emplace(std::string(gateId), CreateGate(itemId)).first;
         return it->second->PassThrow();
     }
 

@@ -7,7 +7,9 @@ namespace fox::services::audio {
 
 namespace {
 
-float ClampedSoundVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float ClampedSoundVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 
 namespace fox::services::audio {
 
-void RandomizeClip::Awake() { _AudioSource = gameObject()->GetComponent<engine::AudioSource>(); }
+void RandomizeClip::Awake() {
+    _AudioSource = gameObject()->GetComponent<engine::AudioSource>();
+}
 
 void RandomizeClip::OnEnable() {
     engine::AudioSource* source = _AudioSource.get();
@@ -14,7 +16,9 @@ void RandomizeClip::OnEnable() {
     source->clip = Clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(Clips.size())))];
 }
 
-void RandomizeClip::RemapReferences(const engine::ObjectRemap& remap) { remap(_AudioSource); }
+void RandomizeClip::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(_AudioSource);
+}
 
 }  // namespace fox::services::audio
 

@@ -6,7 +6,9 @@
 
 namespace fox::services::audio {
 
-void RandomizePitch::Awake() { _AudioSource = gameObject()->GetComponent<engine::AudioSource>(); }
+void RandomizePitch::Awake() {
+    _AudioSource = gameObject()->GetComponent<engine::AudioSource>();
+}
 
 void RandomizePitch::OnEnable() {
     if (!_AudioSource.get()) _AudioSource = gameObject()->GetComponent<engine::AudioSource>();
@@ -14,7 +16,9 @@ void RandomizePitch::OnEnable() {
         source->set_pitch(engine::Random::Range(PitchRange.x, PitchRange.y));
 }
 
-void RandomizePitch::RemapReferences(const engine::ObjectRemap& remap) { remap(_AudioSource); }
+void RandomizePitch::RemapReferences(const engine::ObjectRemap& remap) {
+    remap(_AudioSource);
+}
 
 }  // namespace fox::services::audio
 

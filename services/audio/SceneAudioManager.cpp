@@ -7,7 +7,8 @@ namespace fox::services::audio {
 void SceneAudioData::Start() {
     if (!_SceneAudioManager && core::ContainerHolder::Exists()) {
         auto container = core::ContainerHolder::Container();
-        if (container->IsRegistred<SceneAudioManager>()) _SceneAudioManager = container->Resolve<SceneAudioManager>();
+        if (container->IsRegistred<SceneAudioManager>())
+            _SceneAudioManager = container->Resolve<SceneAudioManager>();
     }
     if (_SceneAudioManager) _SceneAudioManager->Register(*this);
 }
@@ -28,7 +29,9 @@ void SceneAudioManager::MakePlayers() {
     _CurrentMusicManager = nullptr;
 }
 
-void SceneAudioManager::LoadService() { MakePlayers(); }
+void SceneAudioManager::LoadService() {
+    MakePlayers();
+}
 
 void SceneAudioManager::Register(const SceneAudioData& data) {
     for (const auto& track : data.AmbientTracks) _AmbientManager->Register(track);

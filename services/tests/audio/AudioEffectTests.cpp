@@ -70,7 +70,8 @@ TEST_F(AudioEffectTest, GroupsPickMembersOneByOneOrNeverTheSameTwiceAtRandom) {
     EXPECT_EQ(Picks(*MakeGroup(1, AudioGroupPlaybackType::Random), 5), (std::vector<int>(5, 0)));
     for (int count : {2, 3}) {
         const std::vector<int> picks = Picks(*MakeGroup(count, AudioGroupPlaybackType::Random), 200);
-        for (std::size_t i = 1; i < picks.size(); ++i) ASSERT_NE(picks[i], picks[i - 1]) << count << " members, play " << i;
+        for (std::size_t i = 1; i < picks.size(); ++i)
+            ASSERT_NE(picks[i], picks[i - 1]) << count << " members, play " << i;
         EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), static_cast<std::size_t>(count));
     }
 }
@@ -79,12 +80,14 @@ TEST_F(AudioEffectTest, AGroupPlaysItsMemberWithTheRecordsSettingsAndStopsEveryP
     auto* group = MakeGroup(2, AudioGroupPlaybackType::OneByOne);
     step().Step();
     int memberStops = 0;
-    for (auto& data : group->AudioEffects) data.AudioEffect->OnFinishedPlaying.Add([&](AudioEffect*) { ++memberStops; });
+    for (auto& data : group->AudioEffects)
+        data.AudioEffect->OnFinishedPlaying.Add([&](AudioEffect*) { ++memberStops; });
     const AudioSourceData half{0.5f};
     group->Play(&half);
     group->Play();
     ASSERT_EQ(group->PlayingTracks().size(), 2u);
-    EXPECT_FLOAT_EQ(group->AudioEffects[0].AudioEffect->AudioSource()->volume, 0.25f);  // record 0.5 x ratio 0.5
+    EXPECT_FLOAT_EQ(group->AudioEffects[0].AudioEffect->AudioSource()->volume,
+                    0.25f);  // record 0.5 x ratio 0.5
     EXPECT_EQ(group->AudioSource(), group->AudioEffects[1].AudioEffect->AudioSource());
     step().Step();
     EXPECT_TRUE(group->IsPlaying());

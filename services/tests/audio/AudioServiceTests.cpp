@@ -94,7 +94,8 @@ TEST_F(AudioServiceTest, TheSharedListPlaysTheNewestLiveInstanceAndStopAllEmptie
     service->PlaySound2D("heal_start");
     ASSERT_EQ(service->AllPlayingTracks().size(), 3u);
     int stops = 0;
-    for (const auto& track : service->AllPlayingTracks()) track->OnFinishedPlaying.Add([&](AudioEffect*) { ++stops; });
+    for (const auto& track : service->AllPlayingTracks())
+        track->OnFinishedPlaying.Add([&](AudioEffect*) { ++stops; });
     service->StopAllTracks();
     EXPECT_EQ(stops, 3);
     EXPECT_TRUE(service->AllPlayingTracks().empty());

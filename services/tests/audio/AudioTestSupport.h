@@ -25,7 +25,8 @@ protected:
     ~AudioTest() override { bridge_.reset(); }
 
     // A standard effect on a new object playing a clip of `length` seconds.
-    static StandardAudioEffect* MakeEffect(const std::string& name, float length, engine::Transform* parent = nullptr) {
+    static StandardAudioEffect* MakeEffect(const std::string& name, float length,
+                                           engine::Transform* parent = nullptr) {
         auto* go = parent ? engine::GameObject::Create(name, parent) : engine::GameObject::Create(name);
         auto* source = go->AddComponent<engine::AudioSource>();
         source->playOnAwake = false;

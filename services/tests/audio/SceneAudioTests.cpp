@@ -93,7 +93,8 @@ TEST_F(SceneAudioTest, ATriggerPlaysEachEntryAfterItsOwnDelayAtItsPositionUntilI
     const auto plays = Plays();
     ASSERT_EQ(plays.size(), 3u);
     // The mono variant of the shot has a clip of its own.
-    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"grenade_throw", "rifle_ar_shot_mono", "grenade_explosion"}));
+    EXPECT_EQ(PlayedClips(),
+              (std::vector<std::string>{"grenade_throw", "rifle_ar_shot_mono", "grenade_explosion"}));
     EXPECT_NEAR(plays[1].time - start, 1.0, 0.06);
     EXPECT_NEAR(plays[2].time - start, 2.0, 0.06);
     EXPECT_EQ(plays[0].position, Vector3(5, 0, 1));

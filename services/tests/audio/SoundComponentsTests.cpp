@@ -26,8 +26,8 @@ class SoundComponentsTest : public testing::AudioTest {
 protected:
     SoundComponentsTest() {
         folder = std::filesystem::temp_directory_path() /
-                 ("fox-sound-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("fox-sound-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         prefs = std::make_unique<engine::PlayerPrefs>(folder.string());
@@ -147,7 +147,8 @@ TEST_F(SoundComponentsTest, ARandomClipComesFromTheListOnEachEnableAndAnEmptyLis
     randomize->set_enabled(false);
     randomize->set_enabled(true);
     EXPECT_EQ(source->clip.get(), authored);
-    std::vector<engine::AudioClip*> clips{engine::AudioClip::Create("a", 1), engine::AudioClip::Create("b", 1)};
+    std::vector<engine::AudioClip*> clips{engine::AudioClip::Create("a", 1),
+                                          engine::AudioClip::Create("b", 1)};
     for (auto* clip : clips) randomize->Clips.emplace_back(clip);
     std::set<engine::AudioClip*> seen;
     for (int i = 0; i < 40; ++i) {
