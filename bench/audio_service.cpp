@@ -1,7 +1,8 @@
 // links: fox_services fox_bench
 // Playing a pooled track through the audio service: PlaySound3D for ten units of 60 tracks each and
-// for a shared list of 8 tracks of 15 instances, against an unordered_map find of the instance by
-// its name in the same run; the heap allocations inside the timed loop are counted per play.
+// for a shared list of 8 tracks of 15 instances, against the same instances found in an unordered_map
+// by name and started the same way (placed, played, routed) without the service, and against the bare
+// find, in the same run; the heap allocations inside the timed loop are counted per play.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -36,8 +37,12 @@ void WriteFile(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-std::string UnitTrack(int i) { return "unit_track_" + std::to_string(i); }
-std::string SharedTrack(int i) { return "shared_track_" + std::to_string(i); }
+std::string UnitTrack(int i) {
+    return "unit_track_" + std::to_string(i);
+}
+std::string SharedTrack(int i) {
+    return "shared_track_" + std::to_string(i);
+}
 
 // A content folder of its own: one library naming every track, one long clip, the mixer.
 fs::path WriteContent() {
@@ -51,12 +56,16 @@ fs::path WriteContent() {
     for (int i = 0; i < kUnitTracks; ++i) add(UnitTrack(i));
     for (int i = 0; i < kSharedTracks; ++i) add(SharedTrack(i));
     WriteFile(root / "Libraries/Audio/Meta/Bench.json", "{\"Name\": \"Bench\", \"Ids\": [" + ids + "]}");
-    WriteFile(root / "Libraries/Audio/Bench.json", "{\"$type\": \"AudioLibrary\", \"Containers\": [" + containers + "]}");
-    WriteFile(root / "Audio/Bench/clip.json", R"({"$type": "Engine.AudioClip", "length": 100000, "channels": 1})");
-    WriteFile(root / "Audio/Bench/tone.json",
-              R"({"$type": "FG.Core.Audio.AudioEffectTemplate", "Clip": "Audio/Bench/clip", "Group": "SFX", "SpatialBlend": 1})");
-    WriteFile(root / "Audio/Mixers/Mixer.json",
-              R"({"$type": "Engine.AudioMixer", "Groups": ["Master", "Master/SFX"], "Snapshots": [{"Name": "Default"}]})");
+    WriteFile(root / "Libraries/Audio/Bench.json",
+              "{\"$type\": \"AudioLibrary\", \"Containers\": [" + containers + "]}");
+    WriteFile(root / "Audio/Bench/clip.json",
+              R"({"$type": "Engine.AudioClip", "length": 100000, "channels": 1})");
+    WriteFile(
+        root / "Audio/Bench/tone.json",
+        R"({"$type": "FG.Core.Audio.AudioEffectTemplate", "Clip": "Audio/Bench/clip", "Group": "SFX", "SpatialBlend": 1})");
+    WriteFile(
+        root / "Audio/Mixers/Mixer.json",
+        R"({"$type": "Engine.AudioMixer", "Groups": ["Master", "Master/SFX"], "Snapshots": [{"Name": "Default"}]})");
     WriteFile(root / "Config/AudioSettings.json",
               R"({"$type": "FG.Core.Settings.AudioSettings", "AudioMixer": "Audio/Mixers/Mixer"})");
     return root;
@@ -78,7 +87,8 @@ struct Rig {
         engine = std::make_unique<engine::Engine>(options);
         services::audio::AudioEffectTemplate::RegisterAll(engine->resources());
         core::AudioLibraries::ResetInstance();
-        auto mixer = std::make_shared<services::audio::AudioMixerService>(std::make_shared<core::SettingsGameService>());
+        auto mixer = std::make_shared<services::audio::AudioMixerService>(
+            std::make_shared<core::SettingsGameService>());
         mixer->Load();
         service = std::make_shared<services::audio::AudioService>(std::make_shared<core::SignalBus>(), mixer);
         service->LoadService();
@@ -113,8 +123,8 @@ void TimePlays(benchmark::State& state, Play play) {
     const long long before = bench::Allocations();
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(play(i++));
-    state.counters["allocs_per_play"] =
-        benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_play"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before),
+                                                           benchmark::Counter::kAvgIterations);
 }
 
 const engine::Vector3 kAt(3.0f, 0.0f, 4.0f);
@@ -122,25 +132,49 @@ const engine::Vector3 kAt(3.0f, 0.0f, 4.0f);
 void BM_PlaySound3DUnit(benchmark::State& state) {
     Rig& rig = TheRig();
     TimePlays(state, [&rig](std::size_t i) {
-        return rig.service->PlaySound3D(static_cast<int>(i % kUnits) + 1, rig.unitTracks[i % kUnitTracks], kAt);
+        return rig.service->PlaySound3D(static_cast<int>(i % kUnits) + 1, rig.unitTracks[i % kUnitTracks],
+                                        kAt);
     });
 }
 
 void BM_PlaySound3DShared(benchmark::State& state) {
     Rig& rig = TheRig();
-    TimePlays(state, [&rig](std::size_t i) { return rig.service->PlaySound3D(rig.sharedTracks[i % kSharedTracks], kAt); });
+    TimePlays(state, [&rig](std::size_t i) {
+        return rig.service->PlaySound3D(rig.sharedTracks[i % kSharedTracks], kAt);
+    });
 }
 
-// Baseline: finding the same instances by name in an unordered_map.
+std::unordered_map<std::string, services::audio::AudioEffect*> UnitInstancesByName(Rig& rig) {
+    std::unordered_map<std::string, services::audio::AudioEffect*> byName;
+    for (const auto& track : rig.unitTracks)
+        byName[track] = rig.service->AudioPool()->GetTrack(1, track, false);
+    return byName;
+}
+
+// Baseline: the instance found by name in an unordered_map, then started as the service starts it.
+void BM_UnorderedMapFindAndStart(benchmark::State& state) {
+    Rig& rig = TheRig();
+    const auto byName = UnitInstancesByName(rig);
+    auto& mixer = *rig.service->AudioMixerService();
+    TimePlays(state, [&](std::size_t i) {
+        services::audio::AudioEffect* instance = byName.find(rig.unitTracks[i % kUnitTracks])->second;
+        instance->transform()->set_localPosition(kAt);
+        instance->Play();
+        mixer.SetGroup(instance->AudioSource(), instance->AudioGroupName());
+        return instance;
+    });
+}
+
+// The bare find, for scale.
 void BM_UnorderedMapFind(benchmark::State& state) {
     Rig& rig = TheRig();
-    std::unordered_map<std::string, services::audio::AudioEffect*> byName;
-    for (const auto& track : rig.unitTracks) byName[track] = rig.service->AudioPool()->GetTrack(1, track, false);
+    const auto byName = UnitInstancesByName(rig);
     TimePlays(state, [&](std::size_t i) { return byName.find(rig.unitTracks[i % kUnitTracks])->second; });
 }
 
 }  // namespace
 
 BENCHMARK(BM_UnorderedMapFind);
+BENCHMARK(BM_UnorderedMapFindAndStart);
 BENCHMARK(BM_PlaySound3DUnit);
 BENCHMARK(BM_PlaySound3DShared);

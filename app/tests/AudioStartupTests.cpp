@@ -36,8 +36,8 @@ TEST(AudioStartupTest, TheAudioEntriesAreBoundAndTheirServicesRunFromTheMenu) {
     ASSERT_TRUE(run.game().InMenu());
 
     const std::vector<std::string> unbound = core::InitializationParameters::UnboundEntries();
-    for (const char* entry : {"load AudioSourcesHolder from Prefabs/Audio/AudioSources", "AudioMixerService",
-                              "AudioService"})
+    for (const char* entry :
+         {"load AudioSourcesHolder from Prefabs/Audio/AudioSources", "AudioMixerService", "AudioService"})
         EXPECT_EQ(std::count(unbound.begin(), unbound.end(), entry), 0) << entry;
 
     auto container = core::ContainerHolder::Container();
@@ -48,7 +48,8 @@ TEST(AudioStartupTest, TheAudioEntriesAreBoundAndTheirServicesRunFromTheMenu) {
     auto service = container->Resolve<services::audio::AudioService>();
     ASSERT_TRUE(service);
     ASSERT_NE(service->AudioMixerService()->Mixer(), nullptr);
-    EXPECT_EQ(service->AudioMixerService()->Mixer()->currentSnapshot(), services::audio::AudioSnapshots::Default);
+    EXPECT_EQ(service->AudioMixerService()->Mixer()->currentSnapshot(),
+              services::audio::AudioSnapshots::Default);
     EXPECT_NE(service->GlobalAudioPool()->GetTrack("AudioError", true), nullptr);
 
     service->AudioPool()->AddTracks(services::audio::AudioPoolData("ui_click", 1, true));

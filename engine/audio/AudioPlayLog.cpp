@@ -41,30 +41,41 @@ AudioPlayLog& AudioPlayLog::Of(Engine& engine) {
 }
 
 void AudioPlayLog::Add(const AudioSource& source, double time, bool is3D, const Vector3& position) {
-    // Plays outside the frame loop (or very many in one frame) are completed early rather than kept.
+    Play play{Ref<AudioSource>(const_cast<AudioSource*>(&source)), time, is3D, position};
+    if (!writer_) return Keep(play);
+    // Plays outside the frame loop (or very many in one frame) are written early rather than kept.
     if (pending_.size() >= kPendingLimit) Flush();
-    pending_.push_back(Pending{Ref<AudioSource>(const_cast<AudioSource*>(&source)), time, is3D, position});
+    pending_.push_back(std::move(play));
+}
+
+void AudioPlayLog::Keep(const Play& play) {
+    if (ring_.size() < kCapacity) {
+        ring_.push_back(play);
+    } else {
+        ring_[next_] = play;
+    }
+    next_ = (next_ + 1) % kCapacity;
+    ++total_;
+}
+
+AudioPlayLog::Entry AudioPlayLog::Read(const Play& play) {
+    Entry entry;
+    const AudioSource* source = play.source.get();
+    const GameObject* go = source ? source->gameObject() : nullptr;
+    const AudioClip* clip = source ? source->clip.get() : nullptr;
+    entry.time = play.time;
+    if (go) entry.source = go->name();
+    if (clip) entry.clip = clip->name();
+    if (source && source->outputAudioMixerGroup) entry.group = source->outputAudioMixerGroup->name();
+    entry.is3D = play.is3D;
+    entry.position = play.position;
+    return entry;
 }
 
 void AudioPlayLog::Flush() {
-    static const std::string kNone;
-    for (const Pending& play : pending_) {
-        if (ring_.size() < kCapacity) ring_.emplace_back();
-        Entry& entry = ring_[next_];
-        next_ = (next_ + 1) % kCapacity;
-        ++total_;
-        // Assigning into a kept entry reuses its strings' storage: a steady stream of plays allocates
-        // nothing.
-        const AudioSource* source = play.source.get();
-        const GameObject* go = source ? source->gameObject() : nullptr;
-        const AudioClip* clip = source ? source->clip.get() : nullptr;
-        entry.time = play.time;
-        entry.source = go ? go->name() : kNone;
-        entry.clip = clip ? clip->name() : kNone;
-        entry.group = source && source->outputAudioMixerGroup ? source->outputAudioMixerGroup->name() : kNone;
-        entry.is3D = play.is3D;
-        entry.position = play.position;
-        if (writer_) writer_(entry);
+    for (const Play& play : pending_) {
+        Keep(play);
+        if (writer_) writer_(Read(play));
     }
     pending_.clear();
 }
@@ -74,7 +85,7 @@ std::vector<AudioPlayLog::Entry> AudioPlayLog::Entries() {
     std::vector<Entry> out;
     out.reserve(ring_.size());
     const std::size_t start = ring_.size() < kCapacity ? 0 : next_;
-    for (std::size_t i = 0; i < ring_.size(); ++i) out.push_back(ring_[(start + i) % ring_.size()]);
+    for (std::size_t i = 0; i < ring_.size(); ++i) out.push_back(Read(ring_[(start + i) % ring_.size()]));
     return out;
 }
 

@@ -15,9 +15,10 @@ class AudioSource;
 class Engine;
 
 // What the engine's sources started, one entry a play: headless nothing is heard, so this is where
-// a run shows its sounds. Keeps the last kCapacity entries; a writer sees every one. An entry takes
-// its time and place at the play and the source's names and group at the end of the frame (or when
-// read), so that a sound routed just after it started shows the group it plays into.
+// a run shows its sounds. Keeps the last kCapacity plays; a writer sees every one. An entry takes its
+// time and place at the play and the source's names and group when it is read (for a writer, at the
+// end of the frame), so that a sound routed just after it started shows the group it plays into; a
+// source destroyed by then reads with empty names.
 class AudioPlayLog {
 public:
     struct Entry {
@@ -48,14 +49,17 @@ public:
     static std::string FormatLine(const Entry& entry);
 
 private:
-    struct Pending {
+    struct Play {
         Ref<AudioSource> source;
-        double time;
-        bool is3D;
+        double time = 0.0;
+        bool is3D = false;
         Vector3 position;
     };
-    std::vector<Pending> pending_;
-    std::vector<Entry> ring_;
+    void Keep(const Play& play);
+    static Entry Read(const Play& play);
+
+    std::vector<Play> pending_;  // only with a writer
+    std::vector<Play> ring_;
     std::size_t next_ = 0;
     std::size_t total_ = 0;
     Writer writer_;

@@ -31,6 +31,9 @@ void AudioMixerService::Load() {
 
 void AudioMixerService::SetGroup(engine::AudioSource* source, std::string_view groupName) {
     if (!source) return;
+    // Routed there already (an instance replayed): nothing to look up.
+    const auto& current = source->outputAudioMixerGroup;
+    if (current && current->audioMixer() == _AudioMixer.get() && current->name() == groupName) return;
     auto it = _AudioMixerGroups.find(groupName);
     if (it != _AudioMixerGroups.end()) {
         source->outputAudioMixerGroup = it->second;

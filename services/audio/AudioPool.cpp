@@ -19,33 +19,28 @@ void AudioPool::AddInstance(std::int32_t id, const std::string& trackName, bool 
     auto* instance = engine::Object::Instantiate(track, transform());
     instance->gameObject()->set_name(trackName);
     _AudioService->Adopt(*this, *instance);
-    PoolList& list = PoolOf(isStereo)[id];
-    list.byName[trackName].push_back(list.instances.size());
-    list.instances.emplace_back(instance);
+    PoolOf(isStereo)[id].emplace_back(instance);
+    IndexOf(isStereo)[TrackKey{id, trackName}].emplace_back(instance);
 }
 
 AudioEffect* AudioPool::GetTrack(std::int32_t id, std::string_view trackName, bool isStereo) {
-    PoolMap& pool = PoolOf(isStereo);
-    auto it = pool.find(id);
-    if (it == pool.end()) {
+    TrackIndex& index = IndexOf(isStereo);
+    auto named = index.find(TrackKeyView{id, trackName});
+    if (named != index.end()) return named->second.front().get();
+    if (PoolOf(isStereo).find(id) == PoolOf(isStereo).end()) {
         core::ConsoleLog::LogWarning(
             rt::Format("Can't find {0} pool for id: {1}", isStereo ? "stereo" : "mono", id));
-        return nullptr;
     }
-    auto named = it->second.byName.find(trackName);
-    if (named == it->second.byName.end()) return nullptr;
-    return it->second.instances[named->second.front()].get();
+    return nullptr;
 }
 
 AudioEffect* AudioPool::GetTrack(std::string_view trackName, bool isStereo) {
-    PoolMap& pool = PoolOf(isStereo);
-    auto it = pool.find(SharedId);
-    if (it == pool.end()) return nullptr;
-    auto named = it->second.byName.find(trackName);
-    if (named == it->second.byName.end()) return nullptr;
+    TrackIndex& index = IndexOf(isStereo);
+    auto named = index.find(TrackKeyView{SharedId, trackName});
+    if (named == index.end()) return nullptr;
     // The most recently added instance that is still there.
     for (auto at = named->second.rbegin(); at != named->second.rend(); ++at) {
-        if (AudioEffect* instance = it->second.instances[*at].get()) return instance;
+        if (AudioEffect* instance = at->get()) return instance;
     }
     return nullptr;
 }
@@ -53,12 +48,14 @@ AudioEffect* AudioPool::GetTrack(std::string_view trackName, bool isStereo) {
 void AudioPool::Clear() {
     for (PoolMap* pool : {&_IdPoolStereo, &_IdPoolMono}) {
         for (auto& [id, list] : *pool) {
-            for (auto& instance : list.instances) {
+            for (auto& instance : list) {
                 if (AudioEffect* effect = instance.get()) engine::Object::Destroy(effect->gameObject());
             }
         }
         pool->clear();
     }
+    _StereoTracks.clear();
+    _MonoTracks.clear();
 }
 
 std::vector<AudioEffect*> AudioPool::Instances(std::int32_t id, bool isStereo) const {
@@ -66,7 +63,7 @@ std::vector<AudioEffect*> AudioPool::Instances(std::int32_t id, bool isStereo) c
     const PoolMap& pool = isStereo ? _IdPoolStereo : _IdPoolMono;
     auto it = pool.find(id);
     if (it == pool.end()) return out;
-    for (const auto& instance : it->second.instances) out.push_back(instance.get());
+    for (const auto& instance : it->second) out.push_back(instance.get());
     return out;
 }
 

@@ -38,22 +38,46 @@ public:
     std::vector<AudioEffect*> Instances(std::int32_t id, bool isStereo) const;
 
 private:
-    struct NameHash {
+    using PoolMap = std::unordered_map<std::int32_t, std::vector<engine::Ref<AudioEffect>>>;
+    // (pool id, track name) -> the track's instances in the order added, so that a play finds its
+    // instance with one lookup rather than a walk of the id's list.
+    struct TrackKey {
+        std::int32_t id;
+        std::string name;
+    };
+    struct TrackKeyView {
+        std::int32_t id;
+        std::string_view name;
+    };
+    struct TrackKeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(const TrackKeyView& k) const {
+            return std::hash<std::string_view>{}(k.name) ^
+                   (static_cast<std::size_t>(k.id) * 0x9E3779B97F4A7C15ull);
+        }
+        std::size_t operator()(const TrackKey& k) const { return (*this)(TrackKeyView{k.id, k.name}); }
     };
-    struct PoolList {
-        std::vector<engine::Ref<AudioEffect>> instances;
-        // Track name -> positions in `instances`, so a play finds its instance without a walk.
-        std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> byName;
+    struct TrackKeyEqual {
+        using is_transparent = void;
+        static TrackKeyView View(const TrackKey& k) { return {k.id, k.name}; }
+        static TrackKeyView View(const TrackKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const TrackKeyView x = View(a), y = View(b);
+            return x.id == y.id && x.name == y.name;
+        }
     };
-    using PoolMap = std::unordered_map<std::int32_t, PoolList>;
+    using TrackIndex =
+        std::unordered_map<TrackKey, std::vector<engine::Ref<AudioEffect>>, TrackKeyHash, TrackKeyEqual>;
 
     PoolMap& PoolOf(bool isStereo) { return isStereo ? _IdPoolStereo : _IdPoolMono; }
+    TrackIndex& IndexOf(bool isStereo) { return isStereo ? _StereoTracks : _MonoTracks; }
     void AddInstance(std::int32_t id, const std::string& trackName, bool isStereo);
 
     PoolMap _IdPoolStereo;
     PoolMap _IdPoolMono;
+    TrackIndex _StereoTracks;
+    TrackIndex _MonoTracks;
     AudioService* _AudioService = nullptr;
 };
 

@@ -52,6 +52,11 @@ void AudioService::Adopt(audio::AudioPool& pool, AudioEffect& instance) {
     });
 }
 
+bool AudioService::IsIdentityRoot(const engine::Transform* t) {
+    return t && !t->parent() && t->localPosition() == engine::Vector3() &&
+           t->localRotation() == engine::Quaternion::identity && t->localScale() == engine::Vector3(1, 1, 1);
+}
+
 bool AudioService::IsOrigin(const engine::Vector3& position) {
     return position.x * position.x + position.y * position.y + position.z * position.z < 1e-10f;
 }
@@ -92,6 +97,9 @@ AudioEffect* AudioService::Play(AudioEffect* instance, const engine::Vector3& po
     engine::Transform* t = instance->transform();
     if (parent) {
         t->SetParent(parent, false);
+        t->set_localPosition(position);
+    } else if (IsIdentityRoot(t->parent())) {
+        // An idle instance under the pool object at the origin: its world position is its local one.
         t->set_localPosition(position);
     } else {
         t->set_position(position);

@@ -71,6 +71,7 @@ private:
     void OnTrackFinished(AudioEffect* instance);
     void CompactPlayingTracks();
     static bool IsOrigin(const engine::Vector3& position);
+    static bool IsIdentityRoot(const engine::Transform* t);
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<audio::AudioMixerService> _AudioMixerService;
