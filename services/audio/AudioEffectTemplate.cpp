@@ -41,9 +41,41 @@ void ReadEffectSettings(const nlohmann::json& data, AudioEffect& effect) {
 
 void AddPitchRange(const nlohmann::json& data, engine::GameObject& object) {
     auto range = data.find("PitchRange");
-    if (range == data.end() || !range->is_array() || range->size() != 2) return;
+    if (range == data.end() || !range->is_array() || range->size() != 2 || !(*range)[0].is_number() ||
+        !(*range)[1].is_number())
+        return;
     auto* pitch = object.AddComponent<RandomizePitch>();
     pitch->PitchRange = {(*range)[0].get<float>(), (*range)[1].get<float>()};
+}
+
+// Every field the builder reads has its type, so that building cannot fail half-way.
+bool IsReadableAudioFields(const nlohmann::json& data) {
+    static constexpr const char* kStrings[] = {"Clip", "Group", "Context", "Kind", "Playback", "Name"};
+    static constexpr const char* kNumbers[] = {"Volume",      "Pitch",        "SpatialBlend", "MinDistance",
+                                               "MaxDistance", "DopplerLevel", "Spread",       "Start"};
+    static constexpr const char* kFlags[] = {"Loop", "PlayOnAwake", "Uninterrupted"};
+    if (!data.is_object()) return false;
+    auto ok = [&](const char* key, auto test) {
+        auto it = data.find(key);
+        return it == data.end() || test(*it);
+    };
+    for (const char* key : kStrings)
+        if (!ok(key, [](const nlohmann::json& v) { return v.is_string(); })) return false;
+    for (const char* key : kNumbers)
+        if (!ok(key, [](const nlohmann::json& v) { return v.is_number(); })) return false;
+    for (const char* key : kFlags)
+        if (!ok(key, [](const nlohmann::json& v) { return v.is_boolean(); })) return false;
+    return true;
+}
+
+bool IsReadableAudioTemplate(const nlohmann::json& data) {
+    if (!IsReadableAudioFields(data)) return false;
+    auto members = data.find("Members");
+    if (members == data.end()) return true;
+    if (!members->is_array()) return false;
+    for (const auto& member : *members)
+        if (!IsReadableAudioFields(member)) return false;
+    return true;
 }
 
 bool IsAudioEffectTemplateFile(const std::filesystem::path& file) {
@@ -68,8 +100,15 @@ void AudioEffectTemplate::RegisterAll(engine::ResourceStore& resources) {
         std::string path =
             std::filesystem::relative(entry.path(), resources.root()).replace_extension().generic_string();
         resources.RegisterPrefab(path, [path](engine::GameObject& root) {
-            // The data asset and the template share their path; this loads the asset as data.
-            if (auto* data = engine::Resources::Load<AudioEffectTemplate>(path)) data->Build(root);
+            // The data asset and the template share their path; this loads the asset as data. A template
+            // whose fields do not read leaves an empty object, which no library lookup takes for an effect.
+            auto* data = engine::Resources::Load<AudioEffectTemplate>(path);
+            if (!data) return;
+            if (!IsReadableAudioTemplate(data->_Data)) {
+                core::ConsoleLog::LogError("Audio template " + path + " has fields of the wrong type");
+                return;
+            }
+            data->Build(root);
         });
     }
 }

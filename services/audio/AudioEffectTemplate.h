@@ -24,7 +24,7 @@ public:
     // asset's own path (where the audio libraries point).
     static void RegisterAll(engine::ResourceStore& resources);
 
-private:
+    // The authored fields as read.
     nlohmann::json _Data;
 };
 

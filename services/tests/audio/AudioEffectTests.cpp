@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "engine/resources/Resources.h"
+#include "services/audio/AudioEffectTemplate.h"
 #include "services/audio/AudioSourceGroup.h"
 #include "services/audio/RandomizePitch.h"
 #include "services/tests/audio/AudioTestSupport.h"
@@ -146,6 +148,19 @@ TEST_F(AudioEffectTest, AVolumeRatioScalesThatPlayOnlyAndRandomPitchStaysInItsRa
         seen.insert(source->pitch());
     }
     EXPECT_GT(seen.size(), 1u);
+}
+
+TEST_F(AudioEffectTest, TemplatesAreBuiltFromTheirDataAndATemplateWithBadFieldsBuildsNoEffect) {
+    AudioEffectTemplate::RegisterAll(engine().resources());
+    auto* group = engine::Resources::Load<AudioSourceGroup>("Audio/Bad/quiet");
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->AudioEffects.size(), 2u);
+    EXPECT_EQ(group->AudioEffects[1].Name, "b");
+    EXPECT_FLOAT_EQ(group->AudioEffects[0].Volume, 0.5f);
+    EXPECT_EQ(group->_PlaybackType, AudioGroupPlaybackType::Random);
+    EXPECT_EQ(engine::Resources::Load<AudioEffect>("Audio/Bad/loud"), nullptr);
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "Audio template Audio/Bad/loud has fields of the wrong type"));
 }
 
 }  // namespace
