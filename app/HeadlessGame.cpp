@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "battle/startup/BattleStartupEntries.h"
+#include "content/prefabs/AudioPrefabs.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/GlobalPrefabs.h"
 #include "content/prefabs/IconPrefabs.h"
@@ -36,6 +38,7 @@
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "core/ui/ScreenTemplates.h"
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Engine.h"
 #include "engine/log/ILogSink.h"
 #include "engine/resources/Resources.h"
@@ -232,6 +235,8 @@ void EmbeddedPeers::Stop() {
 
 struct HeadlessGame::State {
     Options options;
+    // Before the engine: the engine's last plays are written as it shuts down.
+    std::unique_ptr<std::ofstream> audioLog;
     std::unique_ptr<engine::Engine> engine;
     std::shared_ptr<backend::startup::StartupProgress> progress;
     std::unique_ptr<core::ScopedEngineLog> bridge;
@@ -268,6 +273,16 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     content::RegisterMatchMakingPrefabs(engine.resources());
     content::RegisterGlobalPrefabs(engine.resources());
     content::RegisterIconPrefabs(engine.resources());
+    content::RegisterAudioPrefabs(engine.resources());
+    if (!o.audioLog.empty()) {
+        s.audioLog = std::make_unique<std::ofstream>(o.audioLog, std::ios::trunc);
+        if (!*s.audioLog) throw std::runtime_error("cannot write the audio log " + o.audioLog);
+        engine::AudioPlayLog::Of(engine).SetWriter(
+            [out = s.audioLog.get()](const engine::AudioPlayLog::Entry& entry) {
+                *out << engine::AudioPlayLog::FormatLine(entry) << '\n';
+                out->flush();
+            });
+    }
     core::RegisterScreenTemplates(engine.resources());
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);

@@ -129,6 +129,8 @@ public:
         int matches = 0;
         bool play = false;
         PrintProgress print;
+        // A file that gets one line per sound started (empty: none).
+        std::string audioLog;
         // The container the start-up fills (a fresh one when null), for a caller that binds services
         // before it, such as an in-process room client.
         std::shared_ptr<core::Container> container;

@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
         ->excludes(roomOption);
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
+    std::string audioLog;
+    app.add_option("--audio-log", audioLog, "Write one line per sound started to this file");
     CLI11_PARSE(app, argc, argv);
     if (matches > 0) play = true;
 
@@ -127,6 +129,7 @@ int main(int argc, char** argv) {
         options.matches = matches;
         options.play = play;
         options.print = PrintProgress;
+        options.audioLog = audioLog;
         app::HeadlessGame game(options);
 
         const auto started = std::chrono::steady_clock::now();

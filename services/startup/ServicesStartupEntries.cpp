@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/tasks/generic/BaseConfigInitializationTask.h"
+#include "core/tasks/generic/GenericLoadTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "services/assets/AssetBundleResourcesService.h"
 #include "services/assets/AssetBundleService.h"
@@ -11,6 +12,9 @@
 #include "services/assets/LocalBundlesCachingTask.h"
 #include "services/resources/SceneResourceLoadingTask.h"
 #include "services/resources/SceneResourcesConfig.h"
+#include "services/audio/AudioMixerService.h"
+#include "services/audio/AudioService.h"
+#include "services/audio/AudioSourcesHolder.h"
 
 namespace fox::services::startup {
 
@@ -37,6 +41,13 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                      core::BaseConfigInitializationTask<resources::SceneResourcesConfigProvider>>(
                      resources::SceneResourcesConfigProvider::ResourcePath));
          }},
+        {"load AudioSourcesHolder from Prefabs/Audio/AudioSources",
+         [] {
+             return std::shared_ptr<core::Task>(std::make_shared<core::GenericLoadTask<audio::AudioSourcesHolder>>(
+                 audio::AudioSourcesHolder::PrefabPath));
+         }},
+        {"AudioMixerService", Service<audio::AudioMixerService>()},
+        {"AudioService", Service<audio::AudioService>()},
         {"SceneResourceLoadingService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<resources::SceneResourceLoadingTask>()); }},
         {"LocalBundlesCachingTask",

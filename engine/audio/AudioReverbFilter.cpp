@@ -1,0 +1,3 @@
+#include "engine/audio/AudioReverbFilter.h"
+
+FOX_TYPE(fox::engine::AudioReverbFilter)
