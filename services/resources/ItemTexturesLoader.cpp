@@ -21,7 +21,8 @@ struct ItemTexturesLoader::Shared {
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<assets::AssetBundleService> _AssetBundleService;
     // Source material to its shared copy; the source is held so that its address names it for good.
-    std::map<const engine::Material*, std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>>
+    std::map<const engine::Material*,
+             std::pair<std::shared_ptr<engine::Material>, std::shared_ptr<engine::Material>>>
         _Cache;
 };
 
@@ -82,16 +83,18 @@ void ItemTexturesLoader::Request() {
         handled.push_back(pair.Material.get());
         const auto& map = shared._Settings->Map.Map;
         // A low-quality variant "LOW_<name>" takes the entry of its full material.
-        const auto entry = std::find_if(map.begin(), map.end(), [&](const core::MaterialTexturesMapData& data) {
-            return data.Material &&
-                   (data.Material == pair.Material || "LOW_" + data.Material->name() == pair.Material->name());
-        });
+        const auto entry =
+            std::find_if(map.begin(), map.end(), [&](const core::MaterialTexturesMapData& data) {
+                return data.Material && (data.Material == pair.Material ||
+                                         "LOW_" + data.Material->name() == pair.Material->name());
+            });
         if (entry == map.end()) continue;
         _isOkAmount += static_cast<std::int32_t>(entry->TextureDescriptor.size());
         for (const core::TextureDescriptor& descriptor : entry->TextureDescriptor) {
             if (_Debugable)
-                ConsoleLog::LogError(rt::Format("-=REQUEST=- {0} loaded! for: {1}  {2}", descriptor.TextureName,
-                                                gameObject()->name(), gameObject()->GetInstanceID()));
+                ConsoleLog::LogError(rt::Format("-=REQUEST=- {0} loaded! for: {1}  {2}",
+                                                descriptor.TextureName, gameObject()->name(),
+                                                gameObject()->GetInstanceID()));
             assets::GetAssetSignal request;
             std::string bundle = descriptor.TextureName;
             std::transform(bundle.begin(), bundle.end(), bundle.begin(),
@@ -99,7 +102,8 @@ void ItemTexturesLoader::Request() {
             request.BundleName = std::move(bundle);
             request.CachingPriority = assets::CachingPriority::Medium;
             request.IsDebugable = _Debugable;
-            request.Callback = [this, alive = std::weak_ptr<const bool>(alive_), pair, descriptor](engine::Object* texture) {
+            request.Callback = [this, alive = std::weak_ptr<const bool>(alive_), pair,
+                                descriptor](engine::Object* texture) {
                 if (alive.lock()) Arrived(pair, descriptor, texture);
             };
             shared._SignalBus->FireSignal(request);
@@ -107,25 +111,26 @@ void ItemTexturesLoader::Request() {
     }
 }
 
-void ItemTexturesLoader::Arrived(const OriginMaterialToRenderer& pair, const core::TextureDescriptor& descriptor,
-                                 engine::Object* texture) {
+void ItemTexturesLoader::Arrived(const OriginMaterialToRenderer& pair,
+                                 const core::TextureDescriptor& descriptor, engine::Object* texture) {
     --_isOkAmount;
     if (!texture) return;  // counted: the built-in texture stays
     if (_Debugable)
-        ConsoleLog::LogError(rt::Format("-=READY=- {0} loaded! for: {1} {2}", texture->name(), gameObject()->name(),
-                                        gameObject()->GetInstanceID()));
+        ConsoleLog::LogError(rt::Format("-=READY=- {0} loaded! for: {1} {2}", texture->name(),
+                                        gameObject()->name(), gameObject()->GetInstanceID()));
     engine::Renderer* renderer = pair.Renderer.get();
     if (!renderer || !renderer->sharedMaterial()) return;
     const std::shared_ptr<engine::Material> material = renderer->sharedMaterial();
     engine::Ref<engine::Object> previous(material->GetTexture(descriptor.MaterialProperty));
     material->SetTexture(descriptor.MaterialProperty, texture);
     // The renderer may go in the same destruction as this loader: its copy is put right all the same.
-    _DisposeActions.push_back([renderer = pair.Renderer, material, property = descriptor.MaterialProperty,
-                               previous] {
-        engine::Renderer* r = renderer.get();
-        const std::shared_ptr<engine::Material> current = r && r->sharedMaterial() ? r->sharedMaterial() : material;
-        current->SetTexture(property, previous.get());
-    });
+    _DisposeActions.push_back(
+        [renderer = pair.Renderer, material, property = descriptor.MaterialProperty, previous] {
+            engine::Renderer* r = renderer.get();
+            const std::shared_ptr<engine::Material> current =
+                r && r->sharedMaterial() ? r->sharedMaterial() : material;
+            current->SetTexture(property, previous.get());
+        });
 }
 
 void ItemTexturesLoader::OnDestroy() {

@@ -10,11 +10,11 @@
 #include "services/assets/BundlePrioritizerService.h"
 #include "services/assets/LoadingProgressService.h"
 #include "services/assets/LocalBundlesCachingTask.h"
-#include "services/resources/SceneResourceLoadingTask.h"
-#include "services/resources/SceneResourcesConfig.h"
 #include "services/audio/AudioMixerService.h"
 #include "services/audio/AudioService.h"
 #include "services/audio/AudioSourcesHolder.h"
+#include "services/resources/SceneResourceLoadingTask.h"
+#include "services/resources/SceneResourcesConfig.h"
 
 namespace fox::services::startup {
 
@@ -43,8 +43,9 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         {"load AudioSourcesHolder from Prefabs/Audio/AudioSources",
          [] {
-             return std::shared_ptr<core::Task>(std::make_shared<core::GenericLoadTask<audio::AudioSourcesHolder>>(
-                 audio::AudioSourcesHolder::PrefabPath));
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::GenericLoadTask<audio::AudioSourcesHolder>>(
+                     audio::AudioSourcesHolder::PrefabPath));
          }},
         {"AudioMixerService", Service<audio::AudioMixerService>()},
         {"AudioService", Service<audio::AudioService>()},

@@ -33,14 +33,14 @@ protected:
         settings->Map.Map = {{{}, rifle, {{"T_Rifle", "_MainTex"}}}, {{}, knife, {{"t_knife", "_MainTex"}}}};
         container().RegisterInstance(core::ShareEngineObject(settings));
         EXPECT_TRUE(LoadManifest());
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<services::assets::BundlePrioritizerService>(
-            container());
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<services::assets::AssetBundleResourcesService>(
-            container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            services::assets::BundlePrioritizerService>(container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            services::assets::AssetBundleResourcesService>(container());
     }
     // A model whose renderers use the materials, its loader edited and then created.
-    ItemTexturesLoader* Model(const std::string& name, std::vector<std::shared_ptr<engine::Material>> materials,
-                              bool debug = false) {
+    ItemTexturesLoader* Model(const std::string& name,
+                              std::vector<std::shared_ptr<engine::Material>> materials, bool debug = false) {
         engine::GameObject* root = engine::GameObject::Create(name);
         root->SetActive(false);
         for (const auto& material : materials) {
