@@ -87,8 +87,9 @@ struct Rig {
         engine = std::make_unique<engine::Engine>(options);
         services::audio::AudioEffectTemplate::RegisterAll(engine->resources());
         core::AudioLibraries::ResetInstance();
-        auto mixer = std::make_shared<services::audio::AudioMixerService>(
-            std::make_shared<core::SettingsGameService>());
+        auto settings = std::make_shared<core::SettingsGameService>();
+        settings->Load();
+        auto mixer = std::make_shared<services::audio::AudioMixerService>(settings);
         mixer->Load();
         service = std::make_shared<services::audio::AudioService>(std::make_shared<core::SignalBus>(), mixer);
         service->LoadService();

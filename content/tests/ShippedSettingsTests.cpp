@@ -19,6 +19,7 @@ protected:
 // Without its asset a blow reaches nothing: the melee aim would never find a target in front of it.
 TEST_F(ShippedSettingsTest, ABlowReachesAUnitAtArmsLengthInFrontAndLandsWithinItsSwing) {
     core::SettingsGameService settings;
+    settings.Load();
     auto melee = settings.GetSettings<battle::MeleeSettings>();
     EXPECT_GE(melee->MinDistance(), 1.5f);
     EXPECT_GT(melee->MinAngle(), 0.0f);

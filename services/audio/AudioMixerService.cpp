@@ -16,12 +16,14 @@ void AudioMixerService::Load() {
         auto container = core::ContainerHolder::Container();
         if (container && container->IsRegistred<core::SettingsGameService>())
             _Settings = container->Resolve<core::SettingsGameService>();
-        else
+        else {
             _Settings = std::make_shared<core::SettingsGameService>();
+            _Settings->Load();
+        }
     }
     const auto& mixerPath = _Settings->GetSettings<core::AudioSettings>()->AudioMixer.Path;
-    _AudioMixer = mixerPath.empty() ? engine::Ref<engine::AudioMixer>()
-                                    : engine::Resources::Load<engine::AudioMixer>(mixerPath);
+    _AudioMixer = nullptr;
+    if (!mixerPath.empty()) _AudioMixer = engine::Resources::Load<engine::AudioMixer>(mixerPath);
     _AudioMixerGroups.clear();
     engine::AudioMixer* mixer = _AudioMixer.get();
     if (!mixer) {

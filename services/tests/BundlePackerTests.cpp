@@ -116,13 +116,14 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
     }
 }
 
-TEST(ServicesStartupEntriesTest, TheBundleAndSceneResourceEntriesAreBound) {
+TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAndAudioEntriesAreBound) {
     std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
         if (factory()) bound.insert(name);
     EXPECT_EQ(bound, (std::set<std::string>{"AssetBundleService", "LoadingProgressService",
                                             "BundlePrioritizerService", "AssetBundleResourcesService",
-                                            "LocalBundlesCachingTask",
+                                            "LocalBundlesCachingTask", "AudioMixerService", "AudioService",
+                                            "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
                                             "load SceneResourcesConfigProvider from Config/SceneResources",
                                             "SceneResourceLoadingService"}));
 }

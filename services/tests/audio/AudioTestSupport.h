@@ -45,7 +45,9 @@ protected:
         engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
         AudioEffectTemplate::RegisterAll(engine().resources());
         core::AudioLibraries::ResetInstance();
-        mixer = std::make_shared<audio::AudioMixerService>(std::make_shared<core::SettingsGameService>());
+        auto settings = std::make_shared<core::SettingsGameService>();
+        settings->Load();
+        mixer = std::make_shared<audio::AudioMixerService>(settings);
         mixer->Load();
         service = std::make_shared<AudioService>(bus, mixer);
         service->LoadService();
