@@ -4,7 +4,7 @@ namespace fox::peers::link {
 
 namespace {
 
-int Digit(char c) {
+int LowerHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
@@ -51,7 +51,7 @@ bool BotUnitSignature::Verify(const PeerVerifyKey& key, std::string_view unitId,
     if (hex.size() != PeerSigningKey::kSignatureBytes * 2) return false;
     rt::Bytes signature(PeerSigningKey::kSignatureBytes);
     for (std::size_t i = 0; i < signature.size(); ++i) {
-        const int high = Digit(hex[2 * i]), low = Digit(hex[2 * i + 1]);
+        const int high = LowerHexDigit(hex[2 * i]), low = LowerHexDigit(hex[2 * i + 1]);
         if (high < 0 || low < 0) return false;
         signature[i] = static_cast<std::uint8_t>(high * 16 + low);
     }

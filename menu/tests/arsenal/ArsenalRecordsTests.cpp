@@ -94,9 +94,14 @@ TEST(RarityMapTest, RaritiesOneToFiveNameTheirKeysAndOthersNone) {
 }
 
 TEST(ArsenalSettingsTest, OverridesMatchNamesExactlyAndGroupsByTheFirstPrefixInTheList) {
+    auto named = [](const char* name) {
+        ArsenalOverrideData data;
+        data.Name = name;
+        return data;
+    };
     ArsenalOverrideSettings settings;
-    settings.Overrides = {{"RIFLE_AR"}, {"RIFLE"}};
-    settings.GroupsOverrides = {{"Weapon"}, {"Weapon/Primary/Rifle"}};
+    settings.Overrides = {named("RIFLE_AR"), named("RIFLE")};
+    settings.GroupsOverrides = {named("Weapon"), named("Weapon/Primary/Rifle")};
     settings.GroupsOverrides[0].Scale = 2;
     EXPECT_EQ(settings.TryGetOverrideBy("RIFLE")->Name, "RIFLE");
     EXPECT_FALSE(settings.TryGetOverrideBy("RIFLE_A"));

@@ -409,9 +409,12 @@ TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
                     const auto charged = rules.Check(paid);
                     EXPECT_FALSE(charged) << charged->text;
                 }
-                if (Has(*row, EvidenceKind::DeveloperMode)) EXPECT_FALSE(developer) << developer->text;
-                if (row->kind == GrantRowKind::PaidAction)
+                if (Has(*row, EvidenceKind::DeveloperMode)) {
+                    EXPECT_FALSE(developer) << developer->text;
+                }
+                if (row->kind == GrantRowKind::PaidAction) {
                     EXPECT_TRUE(developer) << "developer mode pays nothing";
+                }
                 break;
             }
         }

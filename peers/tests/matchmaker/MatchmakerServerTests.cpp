@@ -280,7 +280,9 @@ TEST(MatchmakerServerTest, WithoutAKeyBotsComeWithoutUnits) {
     ASSERT_TRUE(match);
     for (const auto& team : match->Teams)
         for (const auto& p : team->Players)
-            if (p->IsBot) EXPECT_TRUE(!p->UnitServerData || p->UnitServerData->Inventory.empty());
+            if (p->IsBot) {
+                EXPECT_TRUE(!p->UnitServerData || p->UnitServerData->Inventory.empty());
+            }
 }
 
 TEST(MatchmakerServerTest, ALeaveIsPushedToThoseWhoStay) {
