@@ -27,6 +27,8 @@ void SettingsGameService::Load() {
         std::shared_ptr<rt::Object> object = record;
         _Container->RegisterCustom(record->GetType(), [object] { return object; });
     }
+    // The container owns this service: kept past the load, it would own its owner and neither would go.
+    _Container.reset();
 }
 
 std::shared_ptr<core::Settings> SettingsGameService::Defaults(const rt::Type& type, core::Settings* record) {

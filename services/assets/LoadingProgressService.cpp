@@ -23,7 +23,8 @@ void LoadingProgressService::UnloadService() {
 }
 
 void LoadingProgressService::StopRoutine() {
-    if (_Routine && _CoroutineExecutor) _CoroutineExecutor->StopCoroutine(_Routine);
+    // A routine that ended with its host leaves no executor to ask: it may be gone by now.
+    if (_Routine.running() && _CoroutineExecutor) _CoroutineExecutor->StopCoroutine(_Routine);
 }
 
 void LoadingProgressService::Show(const ShowBundleCachingProgressSignal& signal) {

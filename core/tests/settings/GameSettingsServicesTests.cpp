@@ -106,7 +106,9 @@ TEST_F(GameSettingsServicesTest, TheGraphicsEditorSetsTheLevelAndAppliesAtOnce) 
 
 TEST_F(GameSettingsServicesTest, TheTuningRecordsAreLoadedInOrderAndRegisteredUnderTheirTypes) {
     auto service = std::make_shared<SettingsGameService>();
-    container().RegisterInstance(container_);
+    // As the start-up does: the container gives itself without owning itself.
+    container_->RegisterCustom<Container>(
+        [weak = std::weak_ptr<Container>(container_)] { return weak.lock(); });
     container().BuildUp(service);
     service->Load();
 

@@ -16,10 +16,12 @@ void ClientContextDataContextService::Load() {
     if (!_Container || !_ItemsService || !_SharedLogic)
         throw std::logic_error(
             "ClientContextDataContextService loaded without its container, items service or rules");
+    // The container owns this service: kept past the load, it would own its owner and neither would go.
+    const std::shared_ptr<core::Container> container = std::move(_Container);
     auto data = BuildClientData();
     _Context->AddData({data});
     _ClientData = _Context->GetDataGroup<matchnet::ClientContextDataGroup>();
-    _Container->RegisterInstance(_ClientData);
+    container->RegisterInstance(_ClientData);
     backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
         std::make_shared<shared::SharedLogicTestSignal>(std::string(TestSignalText)));
 }
