@@ -16,7 +16,7 @@
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
 #include "backend/startup/StartupProgress.h"
-#include "battle/bots/director/HeadlessPlay.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"

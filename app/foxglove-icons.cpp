@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "backend/definitions/DefinitionsContainer.h"
-#include "battle/weapons/views/ItemModelConstructors.h"
+#include "battle/common/weapons/ItemModelConstructors.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/IconPrefabs.h"
 #include "core/logging/EngineLogBridge.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/navigation/MapNavigationBaker.h"
-#include "battle/bots/navigation/NodeRecords.h"
+#include "battle/common/navigation/MapNavigationBaker.h"
+#include "battle/common/navigation/NodeRecords.h"
 #include "match-network/protocol/maps/MapLayout.h"
 
 // Bakes the bots' navigation files of every map in the content folder: "Nodes/<scene>NodeData" and

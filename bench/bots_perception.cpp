@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "battle/bots/perception/EnemyDetector.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/controllers/DataControllersProcessor.h"
-#include "battle/controllers/SignalSubscription.h"
-#include "battle/units/controllers/IDataGroupController.h"
+#include "battle/common/controllers/DataControllersProcessor.h"
+#include "battle/common/controllers/SignalSubscription.h"
+#include "battle/common/units/controllers/IDataGroupController.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "core/frame/UnityEventProvider.h"
 #include "shared-logic/data/IdIntData.h"

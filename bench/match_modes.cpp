@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/modes/control-points/ControlPointsContextService.h"
 #include "battle/modes/points/PointsContextService.h"
 #include "battle/modes/rating/RatingGameContextService.h"

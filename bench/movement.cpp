@@ -12,17 +12,17 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/containers/UnitRootView.h"
-#include "battle/controllers/DataControllersProcessor.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/controllers/DataControllersProcessor.h"
+#include "battle/common/movement/CrouchNodeView.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/controllers/FpsCrouchController.h"
 #include "battle/movement/controllers/GroundController.h"
 #include "battle/movement/controllers/MovementBuffController.h"
 #include "battle/movement/controllers/MovementController.h"
 #include "battle/movement/controllers/MovementInputController.h"
-#include "battle/movement/views/CrouchNodeView.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitRecords.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Engine.h"

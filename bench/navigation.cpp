@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "engine/navigation/NavMesh.h"
 #include "platform/codec/MessagePackSerializer.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/shooting/RayCastJobUtils.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"

@@ -11,10 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/units/data/UnitRecords.h"
-#include "battle/utils/DataContainer.h"
-#include "battle/weapons/damage/DamageViews.h"
-#include "battle/weapons/shoot/RaycastRootView.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/utils/DataContainer.h"
+#include "battle/common/weapons/DamageViews.h"
+#include "battle/common/weapons/RaycastRootView.h"
 #include "battle/weapons/shoot/ShootController.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "engine/core/Engine.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "bench/support/TimeAgainstBaseline.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/contexts/GameContext.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/controllers/DataControllersProcessor.h"
+#include "battle/common/controllers/DataControllersProcessor.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/weapons/ArmamentController.h"
 #include "battle/weapons/listeners/ArmamentSignalListeners.h"

@@ -10,8 +10,8 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
-#include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/director/AIDirectorContextService.h"
+#include "battle/common/containers/RandomUtils.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/tests/TwoClientMatch.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/selection/SelectionSignals.h"
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/time/ManualClock.h"

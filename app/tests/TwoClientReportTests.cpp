@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/tests/TwoClientMatch.h"
-#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/common/signals/EndGameSignals.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"

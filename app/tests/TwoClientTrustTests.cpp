@@ -7,8 +7,8 @@
 
 #include "app/tests/TwoClientMatch.h"
 #include "battle/bots/brain/BotControlDataGroup.h"
-#include "battle/weapons/MeleeTarget.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/MeleeTarget.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"

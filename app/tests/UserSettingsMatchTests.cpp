@@ -6,8 +6,8 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
-#include "battle/death/DeathSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DeathSignals.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/settings/FGSettingsService.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/aim/AimSettings.h"
-#include "battle/aim/IAimInputSource.h"
-#include "battle/match-flow/GameContextService.h"
-#include "battle/units/controllers/IDataGroupController.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/aim/IAimInputSource.h"
+#include "battle/common/settings/AimSettings.h"
+#include "battle/common/units/controllers/IDataGroupController.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/aim/AimSettings.h"
-#include "battle/aim/IAimInputSource.h"
 #include "battle/aim/assist/AimAssistController.h"
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/aim/IAimInputSource.h"
+#include "battle/common/settings/AimSettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/settings/FGSettingsService.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"

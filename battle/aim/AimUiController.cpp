@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/aim/ButtonAimView.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "engine/scene/GameObject.h"
 #include "ui/panels/PanelClasses.h"
 

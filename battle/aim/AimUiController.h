@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "engine/core/Ref.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "ui/input/TouchFeedbackController.h"

@@ -1,11 +1,11 @@
 #include "battle/aim/GameUiEffectsService.h"
 
 #include "battle/aim/AimUiController.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/movement/controllers/CrouchUiController.h"
-#include "battle/screen-effects/TackleScreenSpaceEffectController.h"
-#include "battle/settings/GameplaySettings.h"
+#include "battle/common/movement/CrouchUiController.h"
+#include "battle/common/screen-effects/TackleScreenSpaceEffectController.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/ui/GameUiService.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"
 #include "runtime/ScopedSubscription.h"

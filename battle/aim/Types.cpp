@@ -1,9 +1,9 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/aim/AimShootBehaviour.h"
-#include "battle/aim/AimSignals.h"
 #include "battle/aim/ButtonAimView.h"
-#include "battle/aim/IAimInputSource.h"
+#include "battle/common/aim/AimShootBehaviour.h"
+#include "battle/common/aim/IAimInputSource.h"
+#include "battle/common/signals/AimSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::aim::AimAssistEnableSignal)

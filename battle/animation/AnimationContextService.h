@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "battle/match-flow/GameContextService.h"
-#include "battle/units/data/AnimatorDataGroup.h"
-#include "battle/weapons/pistol/PistolService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/units/data/AnimatorDataGroup.h"
+#include "battle/common/weapons/PistolService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"
 

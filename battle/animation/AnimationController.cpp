@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "battle/animation/WeaponRig.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/match-flow/spawn/UnitSceneData.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/animation/WeaponRig.h"
+#include "battle/common/match-flow/UnitSceneData.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "match-network/views/ReloadGunAnimatorSignal.h"
 
 namespace fox::battle {

@@ -6,11 +6,11 @@
 
 #include "battle/animation/UnitActionAnimatorProcessor.h"
 #include "battle/animation/UnitAnimatorLayersProcessor.h"
-#include "battle/controllers/SignalSubscription.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/controllers/INeedShutDown.h"
-#include "battle/units/data/AnimatorDataGroup.h"
-#include "battle/weapons/WeaponSignals.h"
+#include "battle/common/controllers/SignalSubscription.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/controllers/INeedShutDown.h"
+#include "battle/common/units/data/AnimatorDataGroup.h"
 #include "core/settings/SettingsGameService.h"
 
 namespace fox::matchnet {

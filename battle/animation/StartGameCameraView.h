@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/cameras/IVirtualCamera.h"
+#include "battle/common/cameras/IVirtualCamera.h"
 #include "core/ui/View.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/core/Ref.h"

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "battle/animation/WeaponRig.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/FeedbackSignals.h"
-#include "battle/death/DeathSignals.h"
-#include "battle/network/InterpretedSignals.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/weapons/WeaponSignals.h"
+#include "battle/common/animation/WeaponRig.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/DeathSignals.h"
+#include "battle/common/signals/FeedbackSignals.h"
+#include "battle/common/signals/InterpretedSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/data/UnitComponents.h"
 
 namespace fox::battle {
 

@@ -9,7 +9,7 @@
 
 #include "battle/animation/AnimatorParametersHashes.h"
 #include "battle/animation/AnimatorParametersNames.h"
-#include "battle/units/controllers/INeedShutDown.h"
+#include "battle/common/units/controllers/INeedShutDown.h"
 #include "core/logging/ILogger.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"

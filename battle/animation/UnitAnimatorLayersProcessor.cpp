@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/units/data/UnitComponents.h"
-#include "battle/weapons/WeaponSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/data/UnitComponents.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace fox::battle {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/controllers/INeedShutDown.h"
+#include "battle/common/units/controllers/INeedShutDown.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "match-network/protocol/model/AnimatorsData.h"

@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "battle/bots/containers/UnitRootView.h"
 #include "battle/cameras/CameraRigs.h"
 #include "battle/cameras/CameraSettingsRecords.h"
-#include "battle/cameras/CameraViews.h"
-#include "battle/cameras/IPostProcessUpdater.h"
 #include "battle/cameras/SceneCameraController.h"
-#include "battle/match-flow/spawn/SpawnSceneObjects.h"
+#include "battle/common/cameras/CameraViews.h"
+#include "battle/common/cameras/IPostProcessUpdater.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/match-flow/SpawnSceneObjects.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "core/frame/UnityEventProvider.h"

@@ -1,9 +1,9 @@
 #include "battle/cameras/CameraShakeService.h"
 
-#include "battle/cameras/CameraSignals.h"
-#include "battle/death/DeathViewControllers.h"
-#include "battle/interactables/SceneObjectLookup.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/death/DeathViewControllers.h"
+#include "battle/common/interactables/SceneObjectLookup.h"
+#include "battle/common/signals/CameraSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "battle/cameras/CameraShake.h"
-#include "battle/cameras/CameraViews.h"
-#include "battle/units/data/ShakeDataGroup.h"
+#include "battle/common/cameras/CameraViews.h"
+#include "battle/common/units/data/ShakeDataGroup.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"

@@ -7,7 +7,7 @@
 
 #include "battle/cameras/CameraRigs.h"
 #include "battle/cameras/CameraSettingsRecords.h"
-#include "battle/cameras/CameraViews.h"
+#include "battle/common/cameras/CameraViews.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "runtime/Object.h"
 

@@ -1,21 +1,21 @@
 #include "battle/construction/UnitConstructionGameContextService.h"
 
-#include "battle/bots/director/HeadlessPlay.h"
+#include "battle/common/signals/HeadlessPlay.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "battle/common/construction/RagdollUtils.h"
+#include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/RigidBodyData.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "battle/construction/ConstructionSignals.h"
-#include "battle/construction/RagdollUtils.h"
 #include "battle/construction/UnitContextData.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/damage/DevConsoleSignals.h"
-#include "battle/damage/effects/GameEffects.h"
-#include "battle/units/data/RigidBodyData.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitRecords.h"
 #include "core/contexts/GameContext.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "core/logging/ConsoleLog.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/containers/UnitRootView.h"
-#include "battle/bots/settings/AISettings.h"
-#include "battle/construction/UnitModelConstructor.h"
+#include "battle/common/construction/UnitModelConstructor.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/match-flow/IUnitConstructionService.h"
+#include "battle/common/settings/AISettings.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
 #include "battle/construction/UnitNetProcessor.h"
 #include "battle/construction/UnitSceneObjectWrapperProcessor.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/match-flow/spawn/IUnitConstructionService.h"
-#include "battle/units/data/UnitConstructionDataGroups.h"
 #include "core/contexts/GameContextService.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/settings/SettingsGameService.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/construction/UnitViews.h"
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "core/logging/ConsoleLog.h"
 #include "match-network/views/AnimatorCachedParameters.h"
 #include "match-network/views/PhotonView.h"

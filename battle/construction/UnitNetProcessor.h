@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/containers/UnitRootView.h"
+#include "battle/common/containers/UnitRootView.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "match-network/views/CharacterNetworkController.h"

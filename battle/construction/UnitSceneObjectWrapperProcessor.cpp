@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "battle/construction/UnitViews.h"
-#include "battle/damage/effects/GameEffects.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/utils/DataContainer.h"
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/utils/DataContainer.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/scene/LayerMask.h"
 #include "shared-logic/data/DeathData.h"

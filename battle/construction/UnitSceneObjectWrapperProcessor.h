@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/bots/containers/UnitRootView.h"
+#include "battle/common/containers/UnitRootView.h"
 #include "shared-logic/data/UnitData.h"
 
 namespace fox::battle {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "backend/commands/DeveloperMode.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/RatingSignals.h"
 #include "battle/consumables/ConsumableFactories.h"
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
 #include "battle/consumables/grenades/GrenadeContextData.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/match-flow/end/RatingSignals.h"
 #include "match-network/items/DataActivators.h"
 #include "match-network/items/LoadedResource.h"
 #include "match-network/protocol/model/DataGroupExtensions.h"

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/common/GameContextService.h"
+#include "battle/common/signals/ConsumableSignals.h"
 #include "battle/consumables/ConsumableController.h"
-#include "battle/consumables/ConsumableSignals.h"
-#include "battle/match-flow/GameContextService.h"
 #include "core/frame/UpdateableTimersContextService.h"
 #include "core/pools/UnityComponentPoolContainer.h"
 #include "core/resources/IResourceLoaderService.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "battle/consumables/ConsumableSignals.h"
+#include "battle/common/signals/ConsumableSignals.h"
 #include "match-network/protocol/model/DataGroupExtensions.h"
 #include "match-network/protocol/model/SpendGroup.h"
 #include "runtime/Guid.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/consumables/ActivationStrategies.h"
+#include "battle/common/consumables/ActivationStrategies.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/consumables/IConsumableController.h"
-#include "battle/units/controllers/DataGroupController.h"
 #include "core/frame/TimerCancellationToken.h"
 #include "core/frame/UpdateableTimersContextService.h"
 #include "core/resources/IResourceLoaderService.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/units/data/UnitConstructionDataGroups.h"
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "match-network/protocol/items/EquipmentsInventoryData.h"
 #include "match-network/protocol/items/ItemEquipmentData.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/consumables/ActivationStrategies.h"
+#include "battle/common/consumables/ActivationStrategies.h"
 #include "battle/consumables/ConsumableController.h"
 #include "match-network/prewarm/BattlePreWarmService.h"
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/consumables/ActivationStrategies.h"
+#include "battle/common/consumables/ActivationStrategies.h"
 #include "core/settings/Settings.h"
 #include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/consumables/ConsumableSignals.h"
-#include "battle/damage/effects/GameEffects.h"
-#include "battle/match-flow/timers/TimerSignals.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/WeaponSignals.h"
-#include "battle/weapons/states/StateMarkers.h"
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/signals/ConsumableSignals.h"
+#include "battle/common/signals/TimerSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/StateMarkers.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "runtime/Format.h"
 #include "shared-logic/definitions/records/ItemCooldownDef.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/weapons/StateBlockerKey.h"
 #include "battle/consumables/ConsumableController.h"
-#include "battle/weapons/StateBlockerKey.h"
 #include "match-network/prewarm/BattlePreWarmService.h"
 #include "match-network/protocol/signals/HealActivationData.h"
 #include "match-network/protocol/signals/HealType.h"

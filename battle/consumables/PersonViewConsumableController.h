@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "battle/bots/containers/UnitRootView.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/death/DeathViewControllers.h"
+#include "battle/common/weapons/WeaponItemViews.h"
 #include "battle/consumables/ConsumableDataGroups.h"
-#include "battle/death/DeathViewControllers.h"
-#include "battle/weapons/views/WeaponItemViews.h"
 #include "core/logging/ILogger.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/signals/SignalBus.h"

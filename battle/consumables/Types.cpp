@@ -1,7 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/consumables/ConsumableSignals.h"
-#include "battle/consumables/ConsumableWidget.h"
+#include "battle/common/consumables/ConsumableWidget.h"
+#include "battle/common/signals/ConsumableSignals.h"
 #include "battle/consumables/IConsumableController.h"
 #include "runtime/Object.h"
 

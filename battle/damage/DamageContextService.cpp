@@ -1,8 +1,8 @@
 #include "battle/damage/DamageContextService.h"
 
 #include "backend/commands/DeveloperMode.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/DevConsoleSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/damage/DamageProcessor.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/damage/DamageDataGroups.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/DamageType.h"

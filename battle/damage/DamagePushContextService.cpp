@@ -1,6 +1,6 @@
 #include "battle/damage/DamagePushContextService.h"
 
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/state/DataCreatedSignal.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
 #include "match-network/protocol/model/DamagePushDataGroup.h"
 
 namespace fox::battle {

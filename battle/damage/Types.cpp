@@ -1,8 +1,8 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/DevConsoleSignals.h"
-#include "battle/damage/FeedbackSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/signals/FeedbackSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::ApplySnapshotDamageInfoSignal)

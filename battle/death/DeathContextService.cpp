@@ -1,7 +1,7 @@
 #include "battle/death/DeathContextService.h"
 
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/startup/HandleClientLoadedTask.h"
+#include "battle/common/match-flow/HandleClientLoadedTask.h"
+#include "battle/common/signals/BattleSignals.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

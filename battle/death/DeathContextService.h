@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/common/GameContextService.h"
+#include "battle/common/death/DeathViewControllers.h"
+#include "battle/common/death/RagdollSetting.h"
 #include "battle/death/DeathState.h"
-#include "battle/death/DeathViewControllers.h"
-#include "battle/death/RagdollSetting.h"
-#include "battle/match-flow/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/IdIntData.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/state-machines/IState.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/state-machines/IState.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
 #include "shared-logic/data/StateData.h"
 
 namespace fox::battle {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "battle/death/DeathSignals.h"
-#include "battle/death/ImmortalityPanel.h"
-#include "battle/match-flow/GameContextService.h"
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/death/ImmortalityPanel.h"
+#include "battle/common/signals/DeathSignals.h"
+#include "battle/common/ui/GameUiService.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Ref.h"
 #include "match-network/connection/IMessageSender.h"

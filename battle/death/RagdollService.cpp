@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/death/DeathViewControllers.h"
+#include "battle/common/death/DeathViewControllers.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/state/DataCreatedSignal.h"

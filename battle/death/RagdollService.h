@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/containers/MappedIntArray.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/death/RagdollSetting.h"
-#include "battle/match-flow/GameContextService.h"
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/containers/MappedIntArray.h"
+#include "battle/common/death/RagdollSetting.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Ref.h"
 #include "match-network/protocol/model/RagdollDataGroup.h"

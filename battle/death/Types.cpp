@@ -1,8 +1,8 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/death/DeathSignals.h"
-#include "battle/death/EnabledWithRagdoll.h"
-#include "battle/death/ImmortalityPanel.h"
+#include "battle/common/death/EnabledWithRagdoll.h"
+#include "battle/common/death/ImmortalityPanel.h"
+#include "battle/common/signals/DeathSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::DeathAnimatorSignal)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/weapons/sniper/SniperZoomSignals.h"
+#include "battle/common/signals/SniperZoomSignals.h"
 #include "core/settings/Settings.h"
 #include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "battle/aim/AimUnit.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/aim/AimUnit.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

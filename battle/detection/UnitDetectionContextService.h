@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/common/GameContextService.h"
 #include "battle/detection/UnitDetectionController.h"
-#include "battle/match-flow/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"
 #include "runtime/ScopedSubscription.h"

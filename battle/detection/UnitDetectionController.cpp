@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/aim/AimUnit.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/movement/MovementUtils.h"
-#include "battle/shooting/RayCastJobUtils.h"
+#include "battle/common/aim/AimUnit.h"
+#include "battle/common/movement/MovementUtils.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/units/UnitViews.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/aim/AimSettings.h"
-#include "battle/aim/ReachableTarget.h"
+#include "battle/common/aim/ReachableTarget.h"
+#include "battle/common/detection/UnitDetectionContainer.h"
+#include "battle/common/settings/AimSettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "battle/detection/DetectionSettings.h"
-#include "battle/detection/UnitDetectionContainer.h"
-#include "battle/units/controllers/DataGroupController.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "match-network/protocol/model/AimDataGroup.h"
 

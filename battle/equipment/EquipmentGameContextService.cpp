@@ -3,14 +3,14 @@
 #include <type_traits>
 #include <utility>
 
-#include "battle/controllers/SignalRoutes.h"
+#include "battle/common/controllers/SignalRoutes.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/WeaponViewController.h"
 #include "battle/equipment/EquipmentGameController.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/WeaponSignals.h"
-#include "battle/weapons/selection/SelectionSignals.h"
-#include "battle/weapons/states/ActionStates.h"
-#include "battle/weapons/views/WeaponViewController.h"
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/animation/UnitAnimatorServices.h"
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/animation/UnitAnimatorServices.h"
 #include "core/di/GameContainer.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/resources/IResourceLoaderService.h"

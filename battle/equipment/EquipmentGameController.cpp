@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "battle/weapons/ActiveWeapon.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/ActiveWeapon.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "platform/codec/JsonDump.h"
 #include "runtime/Format.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/selection/SelectionSignals.h"
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/items/EquippedWeapons.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/equipment/EquipmentSelectionViews.h"
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"

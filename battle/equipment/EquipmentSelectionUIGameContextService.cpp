@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/signals/BattleSignals.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "shared-logic/data/CurrentClientData.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "battle/common/GameContextService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/equipment/EquipmentSelectionControllers.h"
-#include "battle/match-flow/GameContextService.h"
-#include "battle/match-flow/ui/GameUiService.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "engine/core/Ref.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"

@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/equipment/EquipmentSelectionViews.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::equipment::DefaultEquipmentClickSignal)

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/common/weapons/SignalListener.h"
 #include "battle/input/InputSignals.h"
-#include "battle/weapons/SignalListener.h"
 #include "core/signals/SignalBus.h"
 #include "shared-logic/data/IdIntData.h"
 

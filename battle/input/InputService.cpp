@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/FeedbackSignals.h"
-#include "battle/equipment/EquipmentSelectionViews.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/FeedbackSignals.h"
+#include "battle/common/signals/MovementSignals.h"
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/ShootViews.h"
 #include "battle/input/InputSignals.h"
-#include "battle/movement/MovementSignals.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/auto-shoot/ShootViews.h"
-#include "battle/weapons/selection/SelectionSignals.h"
 #include "engine/input/Input.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/weapons/ItemActivationIntentSignal.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "battle/aim/IAimInputSource.h"
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/aim/IAimInputSource.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/math/Vector2.h"
 #include "match-network/protocol/model/InputGroup.h"

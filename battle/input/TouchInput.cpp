@@ -1,6 +1,6 @@
 #include "battle/input/TouchInput.h"
 
-#include "battle/input/GlobalInjection.h"
+#include "battle/common/input/GlobalInjection.h"
 #include "battle/input/InputSignals.h"
 #include "engine/app/Screen.h"
 #include "engine/input/DisplayMetrics.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/aim/AimSettings.h"
+#include "battle/common/settings/AimSettings.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"

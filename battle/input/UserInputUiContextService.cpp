@@ -1,7 +1,7 @@
 #include "battle/input/UserInputUiContextService.h"
 
-#include "battle/match-flow/ui/BattlePanels.h"
-#include "battle/weapons/melee/MeleeSignals.h"
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/signals/MeleeSignals.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle::input {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/match-flow/GameContextService.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/ui/CanvasGroupView.h"
 #include "engine/core/Ref.h"

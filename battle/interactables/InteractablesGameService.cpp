@@ -1,7 +1,7 @@
 #include "battle/interactables/InteractablesGameService.h"
 
-#include "battle/interactables/SceneObjectLookup.h"
-#include "battle/utils/DataContainer.h"
+#include "battle/common/interactables/SceneObjectLookup.h"
+#include "battle/common/utils/DataContainer.h"
 #include "core/scenes/SceneSceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"

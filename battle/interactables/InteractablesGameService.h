@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/interactables/InteractableSignals.h"
+#include "battle/common/signals/InteractableSignals.h"
 #include "core/contexts/GameContextService.h"
 #include "core/signals/SignalBus.h"
 #include "core/ui/View.h"

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "battle/bots/director/DirectorSignals.h"
-#include "battle/bots/movement/Trajectories.h"
+#include "battle/common/bots/Trajectories.h"
+#include "battle/common/signals/DirectorSignals.h"
 #include "battle/interactables/InteractablesGameService.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "battle/interactables/InteractableSignals.h"
+#include "battle/common/signals/InteractableSignals.h"
 
 FOX_TYPE(fox::battle::InteractableObjectActivatedSignal)
 FOX_TYPE(fox::battle::ResetRangeSignal)

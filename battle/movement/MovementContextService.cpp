@@ -3,16 +3,16 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/controllers/SignalRoutes.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/input/Joystick.h"
-#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/common/controllers/SignalRoutes.h"
+#include "battle/common/input/Joystick.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/controllers/FpsCrouchController.h"
 #include "battle/movement/controllers/GroundController.h"
 #include "battle/movement/controllers/MovementBuffController.h"
 #include "battle/movement/controllers/MovementController.h"
-#include "battle/weapons/WeaponRequestSignals.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

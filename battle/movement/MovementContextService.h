@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/GameContextService.h"
-#include "battle/movement/MovementSignals.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/MovementSignals.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 #include "battle/movement/animator/UnitMovementAnimatorProcessor.h"
 #include "battle/movement/controllers/MovementInputController.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/data/MovementDataGroup.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"
 #include "match-network/protocol/model/UnitEquipmentDataGroup.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "battle/consumables/ConsumableSignals.h"
-#include "battle/movement/views/SmallViewSignals.h"
-#include "battle/network/InterpretedSignals.h"
+#include "battle/common/signals/ConsumableSignals.h"
+#include "battle/common/signals/InterpretedSignals.h"
+#include "battle/common/signals/SmallViewSignals.h"
 
 namespace fox::battle::network {
 namespace {

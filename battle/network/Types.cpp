@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/network/InterpretedSignals.h"
+#include "battle/common/signals/InterpretedSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::network::GunshotVfxSignal)

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/end/RatingSignals.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/signals/RatingSignals.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/rewards/KeyViewData.h"
 #include "battle/rewards/KeysGameController.h"
 #include "battle/rewards/KeysGlobalContextService.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "backend/services/ABTestingService.h"
+#include "battle/common/units/data/UnitDataGroups.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
-#include "battle/units/data/UnitDataGroups.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "battle/construction/UnitViews.h"
-#include "battle/damage/DevConsoleSignals.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/weapons/WeaponViews.h"
-#include "battle/weapons/damage/DamageDistributionCurve.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/weapons/DamageDistributionCurve.h"
+#include "battle/common/weapons/WeaponViews.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"

@@ -1,14 +1,14 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/AttackData.h"
-#include "battle/weapons/AttackSignals.h"
-#include "battle/weapons/MeleeTarget.h"
-#include "battle/weapons/SignalListener.h"
-#include "battle/weapons/StateBlockerKey.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/WeaponSignals.h"
-#include "battle/weapons/WeaponViews.h"
+#include "battle/common/signals/AttackSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/AttackData.h"
+#include "battle/common/weapons/MeleeTarget.h"
+#include "battle/common/weapons/SignalListener.h"
+#include "battle/common/weapons/StateBlockerKey.h"
+#include "battle/common/weapons/WeaponViews.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::weapons::ActionStateMachine)

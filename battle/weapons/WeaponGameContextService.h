@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "backend/services/SharedTimeContextService.h"
-#include "battle/match-flow/GameContextService.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/resources/IResourceLoaderService.h"

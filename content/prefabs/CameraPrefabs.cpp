@@ -7,7 +7,7 @@
 
 #include "battle/cameras/CameraContextService.h"
 #include "battle/cameras/CameraRigs.h"
-#include "battle/cameras/CameraViews.h"
+#include "battle/common/cameras/CameraViews.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioListener.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "battle/aim/rails/AimTargetViews.h"
-#include "battle/weapons/WeaponViews.h"
-#include "battle/weapons/views/WeaponItemViews.h"
+#include "battle/common/aim/AimTargetViews.h"
+#include "battle/common/weapons/WeaponItemViews.h"
+#include "battle/common/weapons/WeaponViews.h"
 #include "content/prefabs/ModelMeshes.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"

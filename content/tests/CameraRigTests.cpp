@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/cameras/CameraContextService.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/tests/cameras/CameraTestSupport.h"
 #include "content/prefabs/CameraPrefabs.h"
 #include "core/resources/ResourceLoaderService.h"

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/modes/ModeViews.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/modes/control-points/ControlPointsContextService.h"
 #include "battle/modes/points/PointsContextService.h"
 #include "battle/modes/startup/ModesSetupTask.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
-#include "battle/modes/views/ModeViews.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/settings/GameplaySettings.h"
+#include "battle/common/settings/GameplaySettings.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/tests/CoreEngineTest.h"
 

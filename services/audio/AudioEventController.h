@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/consumables/grenades/GrenadeSignals.h"
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/GrenadeSignals.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/UnitData.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "battle/aim/AimUnit.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/detection/UnitDetectionContainer.h"
-#include "battle/movement/MovementUtils.h"
+#include "battle/common/aim/AimUnit.h"
+#include "battle/common/detection/UnitDetectionContainer.h"
+#include "battle/common/movement/MovementUtils.h"
+#include "battle/common/units/UnitViews.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/aim/AimSettings.h"
 #include "battle/aim/assist/AimAssistProcessors.h"
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/settings/AimSettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/settings/FGSettingsService.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"

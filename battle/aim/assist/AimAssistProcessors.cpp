@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/aim/AimUnit.h"
+#include "battle/common/aim/AimUnit.h"
 #include "engine/math/Mathf.h"
 
 namespace fox::battle::aim {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle/aim/AimSettings.h"
+#include "battle/common/settings/AimSettings.h"
 #include "core/settings/FGSettingsService.h"
 #include "engine/math/Vector3.h"
 #include "match-network/protocol/model/AimDataGroup.h"

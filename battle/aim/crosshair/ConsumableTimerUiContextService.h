@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/consumables/grenades/GrenadeSignals.h"
+#include "battle/common/signals/GrenadeSignals.h"
 #include "core/contexts/GameContextService.h"
 #include "runtime/ScopedSubscription.h"
 

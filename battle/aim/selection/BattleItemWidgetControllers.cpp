@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "battle/common/state-machines/CallbackType.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
 #include "battle/consumables/ConsumableSettings.h"
-#include "battle/state-machines/CallbackType.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/states/ActionStates.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TweenRunner.h"

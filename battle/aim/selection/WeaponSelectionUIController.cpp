@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ItemWidgetView.h"

@@ -7,8 +7,8 @@
 
 #include "battle/aim/selection/BattleItemWidgetControllers.h"
 #include "battle/aim/selection/WeaponSelectionUIGroup.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/selection/SelectionSignals.h"
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/logging/ILogger.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/controllers/SignalRoutes.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/controllers/SignalRoutes.h"
+#include "battle/common/signals/BattleSignals.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "ui/signals/ClickSignals.h"

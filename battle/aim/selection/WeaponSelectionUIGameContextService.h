@@ -4,8 +4,8 @@
 
 #include "battle/aim/selection/WeaponSelectionUIController.h"
 #include "battle/aim/selection/WeaponSelectionUIGroup.h"
-#include "battle/match-flow/GameContextService.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/settings/SettingsGameService.h"
 #include "engine/core/Ref.h"

@@ -1,8 +1,8 @@
 #include "battle/bots/brain/AimingBehaviours.h"
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "battle/bots/perception/PlayerPosition.h"
-#include "battle/match-flow/spawn/SpawnSceneObjects.h"
+#include "battle/common/match-flow/SpawnSceneObjects.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "engine/time/Time.h"
 
 namespace fox::battle::ai {

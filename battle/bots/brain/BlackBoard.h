@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "battle/bots/brain/AIBlackboardValue.h"
-#include "battle/bots/containers/BlackBoardValues.h"
-#include "battle/bots/containers/EnumTMap.h"
+#include "battle/common/containers/BlackBoardValues.h"
+#include "battle/common/containers/EnumTMap.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {

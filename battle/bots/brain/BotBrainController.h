@@ -5,7 +5,7 @@
 
 #include "battle/bots/brain/BotTransitions.h"
 #include "battle/bots/brain/IBotAction.h"
-#include "battle/state-machines/DataStateMachine.h"
+#include "battle/common/state-machines/DataStateMachine.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {

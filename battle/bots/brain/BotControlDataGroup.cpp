@@ -1,6 +1,6 @@
 #include "battle/bots/brain/BotControlDataGroup.h"
 
-#include "battle/construction/UnitViews.h"
+#include "battle/common/units/UnitViews.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 
 namespace fox::battle::ai {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "match-network/protocol/items/ItemEquipmentData.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
 #include "match-network/protocol/model/DataGroup.h"

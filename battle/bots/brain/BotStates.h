@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/bots/brain/IBehavior.h"
-#include "battle/state-machines/IState.h"
+#include "battle/common/state-machines/IState.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {

@@ -1,6 +1,6 @@
 #include "battle/bots/brain/CharacterRotator.h"
 
-#include "battle/bots/containers/RandomUtils.h"
+#include "battle/common/containers/RandomUtils.h"
 #include "engine/time/Time.h"
 
 namespace fox::battle::ai {

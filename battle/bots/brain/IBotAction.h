@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/bots/brain/BotStates.h"
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {

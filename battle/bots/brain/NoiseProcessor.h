@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/bots/settings/BotActionData.h"
+#include "battle/common/settings/BotActionData.h"
 #include "engine/math/Vector3.h"
 
 namespace fox::battle::ai {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/bots/brain/TargetNode.h"
-#include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/movement/PointStateInfo.h"
+#include "battle/common/containers/RandomUtils.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/time/Time.h"
 #include "runtime/Format.h"

@@ -13,7 +13,7 @@
 #include "battle/bots/brain/IBehavior.h"
 #include "battle/bots/brain/TargetNode.h"
 #include "battle/bots/perception/PlayerPosition.h"
-#include "battle/bots/settings/AISettings.h"
+#include "battle/common/settings/AISettings.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {

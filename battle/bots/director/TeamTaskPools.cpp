@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/bots/movement/PointStateInfo.h"
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 
 namespace fox::battle::ai {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "battle/bots/director/BotTasks.h"
-#include "battle/bots/navigation/NodeRecords.h"
+#include "battle/common/navigation/NodeRecords.h"
 
 namespace fox::battle::ai {
 

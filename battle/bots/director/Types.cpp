@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/bots/director/DirectorSignals.h"
+#include "battle/common/signals/DirectorSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::ai::AIDirectorOverrideSettings)

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/movement/PointStateInfo.h"
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/containers/RandomUtils.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 

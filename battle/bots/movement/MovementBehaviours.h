@@ -9,7 +9,7 @@
 #include "battle/bots/brain/IBehavior.h"
 #include "battle/bots/brain/NoiseProcessor.h"
 #include "battle/bots/brain/TargetNode.h"
-#include "battle/bots/movement/Trajectories.h"
+#include "battle/common/bots/Trajectories.h"
 #include "engine/math/Vector3.h"
 
 namespace fox::battle::ai {

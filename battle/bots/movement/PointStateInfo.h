@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/modes/control-points/ControlPointModel.h"
+#include "battle/common/modes/ControlPointModel.h"
 
 namespace fox::battle::ai {
 

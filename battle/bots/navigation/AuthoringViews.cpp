@@ -1,6 +1,6 @@
 #include "battle/bots/navigation/AuthoringViews.h"
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 
 namespace fox::battle::Nodes {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Mathf.h"
 #include "runtime/Format.h"

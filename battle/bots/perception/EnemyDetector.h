@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "battle/bots/brain/BotBrainController.h"
-#include "battle/bots/containers/BlackBoardValues.h"
-#include "battle/bots/containers/MappedIntArray.h"
-#include "battle/bots/containers/MappedList.h"
 #include "battle/bots/perception/IAISubmodule.h"
 #include "battle/bots/perception/PlayerPosition.h"
+#include "battle/common/containers/BlackBoardValues.h"
+#include "battle/common/containers/MappedIntArray.h"
+#include "battle/common/containers/MappedList.h"
 
 namespace fox::battle::ai {
 

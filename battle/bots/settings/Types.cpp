@@ -1,7 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/bots/settings/BotActionData.h"
-#include "battle/bots/settings/BotDataConfig.h"
+#include "battle/common/settings/BotActionData.h"
+#include "battle/common/settings/BotDataConfig.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::BotDataConfig)

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/common/death/DeathViewControllers.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/utils/FloatExtensions.h"
+#include "battle/common/weapons/DamageViews.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
-#include "battle/death/DeathViewControllers.h"
-#include "battle/shooting/RayCastJobUtils.h"
-#include "battle/utils/FloatExtensions.h"
-#include "battle/weapons/damage/DamageViews.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/log/Debug.h"
 #include "engine/tween/TweenRunner.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/cameras/CameraShakeService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/signals/GrenadeSignals.h"
 #include "battle/consumables/ConsumableDataGroups.h"
-#include "battle/consumables/grenades/GrenadeSignals.h"
-#include "battle/match-flow/GameContextService.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/settings/TuningFields.h"

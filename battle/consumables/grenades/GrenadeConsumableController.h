@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "battle/common/utils/RotationNormalizer.h"
 #include "battle/consumables/ConsumableController.h"
 #include "battle/consumables/PersonViewConsumableController.h"
 #include "battle/consumables/grenades/GrenadeExplodeStrategies.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
-#include "battle/utils/RotationNormalizer.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/consumables/grenades/GrenadeSignals.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/signals/GrenadeSignals.h"
+#include "battle/common/weapons/DamageDistributionCurve.h"
+#include "battle/common/weapons/DamageViews.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
-#include "battle/shooting/RayCastJobUtils.h"
-#include "battle/weapons/damage/DamageDistributionCurve.h"
-#include "battle/weapons/damage/DamageViews.h"
 #include "core/battle-helpers/CollisionCheckView.h"
 #include "core/effects/VisualEffect.h"
 #include "core/helpers/gameplay/LayerUtils.h"

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/aim/rails/ItemToBoneWeightSync.h"
+#include "battle/common/aim/ItemToBoneWeightSync.h"
+#include "battle/common/weapons/WeaponItemViews.h"
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
-#include "battle/weapons/views/WeaponItemViews.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/consumables/grenades/GrenadeSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/GrenadeSignals.h"
+#include "battle/common/utils/DataContainer.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/utils/DataContainer.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"

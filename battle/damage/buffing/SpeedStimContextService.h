@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/damage/DamageDataGroups.h"
 #include "core/frame/UnityEventProvider.h"
 #include "runtime/ScopedSubscription.h"
 

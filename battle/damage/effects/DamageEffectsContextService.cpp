@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/damage/effects/GameEffects.h"
+#include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/damage/GameEffects.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
 #include "match-network/protocol/signals/ApplyDamageModEffectSignal.h"

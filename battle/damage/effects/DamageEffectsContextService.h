@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
 #include "match-network/protocol/configs/TenderConfig.h"
 #include "shared-logic/data/UnitData.h"
 

@@ -1,6 +1,6 @@
 #include "battle/damage/effects/GameEffectsContextService.h"
 
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/DataCreatedSignal.h"

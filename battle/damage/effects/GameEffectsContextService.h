@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "battle/damage/effects/GameEffectController.h"
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/damage/GameEffectController.h"
 #include "core/frame/UnityEventProvider.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/modes/IntStrings.h"
+#include "battle/common/modes/IntStrings.h"
 #include "match-network/protocol/signals/ReceivedDamageEntry.h"
 
 namespace fox::battle {

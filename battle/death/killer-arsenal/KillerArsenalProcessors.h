@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/damage/DamageDataGroups.h"
+#include "battle/common/damage/DamageDataGroups.h"
 #include "battle/death/killer-arsenal/ArsenalDataGroup.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"

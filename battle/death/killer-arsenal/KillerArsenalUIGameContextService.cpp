@@ -1,7 +1,7 @@
 #include "battle/death/killer-arsenal/KillerArsenalUIGameContextService.h"
 
-#include "battle/bots/director/HeadlessPlay.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "core/libraries/IconLibraries.h"
 #include "match-network/protocol/model/DataGroupGetter.h"

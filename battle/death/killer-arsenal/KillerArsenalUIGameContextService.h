@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/death/killer-arsenal/KillerArsenalProcessors.h"
-#include "battle/match-flow/ui/GameUiService.h"
 #include "battle/modes/rating/RatingGameContextService.h"
 #include "core/contexts/GameContextService.h"
 #include "shared-logic/data/UnitData.h"

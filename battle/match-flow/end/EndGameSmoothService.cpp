@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/signals/EndGameSignals.h"
 #include "engine/time/Time.h"
 
 namespace fox::battle {

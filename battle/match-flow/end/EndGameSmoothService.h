@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/common/signals/EndGameSignals.h"
 #include "battle/match-flow/end/MatchTeams.h"
 
 namespace fox::battle {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/bots/director/HeadlessPlay.h"
-#include "battle/construction/RagdollUtils.h"
-#include "battle/construction/UnitViews.h"
-#include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
-#include "battle/match-flow/spawn/UnitSceneData.h"
+#include "battle/common/construction/RagdollUtils.h"
+#include "battle/common/match-flow/UnitSceneData.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
+#include "battle/common/ui/EndGameUiStates.h"
+#include "battle/common/units/UnitViews.h"
 #include "engine/render/Renderer.h"
 #include "match-network/views/PhotonView.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/RatingSignals.h"
+#include "battle/common/state-machines/DataStateMachine.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/match-flow/end/EndGameUnitsState.h"
 #include "battle/match-flow/end/EndGameUnitsView.h"
 #include "battle/match-flow/end/EndGameUnitsViewsPool.h"
-#include "battle/match-flow/end/RatingSignals.h"
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/state-machines/DataStateMachine.h"
 #include "core/contexts/GameContextService.h"
 #include "core/di/EngineObjectPtr.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/common/state-machines/IState.h"
 #include "battle/match-flow/end/EndGameUnitsView.h"
 #include "battle/match-flow/end/EndGameUnitsViewsPool.h"
-#include "battle/state-machines/IState.h"
 #include "engine/core/Ref.h"
 #include "runtime/Object.h"
 

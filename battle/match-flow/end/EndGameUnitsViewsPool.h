@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/bots/containers/UnitRootView.h"
+#include "battle/common/containers/UnitRootView.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Transform.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "battle/bots/director/HeadlessPlay.h"
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/signals/ControlPointSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "battle/match-flow/timers/TimeUiContextService.h"
-#include "battle/modes/control-points/ControlPointSignals.h"
 #include "core/di/ContainerHolder.h"
 #include "core/scenes/SceneType.h"
 #include "match-network/protocol/configs/GameModeIds.h"

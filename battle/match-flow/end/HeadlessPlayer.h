@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiStates.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "core/di/Container.h"
 
 namespace fox::battle {

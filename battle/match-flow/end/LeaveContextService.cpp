@@ -1,9 +1,9 @@
 #include "battle/match-flow/end/LeaveContextService.h"
 
-#include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
-#include "battle/match-flow/end/LeaveSignals.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/LeaveSignals.h"
+#include "battle/common/ui/EndGameUiStates.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
 
 namespace fox::battle {

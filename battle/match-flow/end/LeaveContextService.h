@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/scenes/SceneManagerService.h"
 

@@ -1,10 +1,10 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
-#include "battle/match-flow/end/LeaveSignals.h"
-#include "battle/match-flow/end/RatingSignals.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/LeaveSignals.h"
+#include "battle/common/signals/RatingSignals.h"
+#include "battle/common/ui/EndGameUiStates.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::CancelLeaveClickSignal)

@@ -1,6 +1,6 @@
 #include "battle/match-flow/end/WinLoseGameContextService.h"
 
-#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/common/signals/EndGameSignals.h"
 #include "battle/match-flow/end/MatchTeams.h"
 #include "core/scenes/SceneType.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/localization/ILocalization.h"
 #include "engine/core/Ref.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/bots/director/HeadlessPlay.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "match-network/protocol/model/UnitStateDataGroup.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/GameStartedSignal.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/state-machines/DataStateMachine.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/match-flow/play-states/GameStates.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/state-machines/DataStateMachine.h"
 #include "core/contexts/GameContextService.h"
 #include "match-network/state/GameContextServerStateService.h"
 

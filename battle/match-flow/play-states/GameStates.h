@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/state-machines/IState.h"
+#include "battle/common/state-machines/IState.h"
+#include "battle/common/ui/GameUiService.h"
 #include "runtime/Object.h"
 
 namespace fox::battle {

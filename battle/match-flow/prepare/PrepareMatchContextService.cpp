@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/match-flow/prepare/PrepareMatchSignals.h"
+#include "battle/common/signals/PrepareMatchSignals.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/time/Time.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/match-flow/prepare/PrepareMatchPanel.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
+#include "battle/common/ui/PrepareMatchPanel.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "engine/coroutine/Coroutine.h"

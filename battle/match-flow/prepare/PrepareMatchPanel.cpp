@@ -1,4 +1,4 @@
-#include "battle/match-flow/prepare/PrepareMatchPanel.h"
+#include "battle/common/ui/PrepareMatchPanel.h"
 
 #include <array>
 

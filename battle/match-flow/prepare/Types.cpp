@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/match-flow/prepare/PrepareMatchSignals.h"
+#include "battle/common/signals/PrepareMatchSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::MatchStatus)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/match-flow/spawn/SpawnSceneObjects.h"
+#include "battle/common/match-flow/SpawnSceneObjects.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "battle/bots/director/HeadlessPlay.h"
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/signals/HeadlessPlay.h"
+#include "battle/common/units/data/UnitRecords.h"
 
 #include <exception>
 #include <stdexcept>
 
+#include "battle/common/match-flow/UnitSceneData.h"
 #include "battle/match-flow/spawn/UnitCompositeData.h"
-#include "battle/match-flow/spawn/UnitSceneData.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/match-flow/spawn/IUnitConstructionService.h"
-#include "battle/match-flow/spawn/SpawnSceneObjects.h"
+#include "battle/common/match-flow/IUnitConstructionService.h"
+#include "battle/common/match-flow/SpawnSceneObjects.h"
+#include "battle/common/signals/BattleSignals.h"
 #include "core/contexts/GameContextService.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/protocol/configs/MatchData.h"

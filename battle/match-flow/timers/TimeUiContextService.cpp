@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "battle/match-flow/timers/TimerSignals.h"
-#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/signals/TimerSignals.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/state/GameStartedSignal.h"
 #include "ui/views/GameTopCenterWidget.h"

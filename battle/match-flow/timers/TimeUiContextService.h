@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/ui/GameUiService.h"
 #include "battle/match-flow/timers/TimerController.h"
 #include "battle/match-flow/timers/TimerViews.h"
-#include "battle/match-flow/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "match-network/protocol/configs/TimeConfig.h"

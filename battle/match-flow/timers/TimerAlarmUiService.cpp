@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/match-flow/end/MatchTeams.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

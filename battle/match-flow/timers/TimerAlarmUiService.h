@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "battle/bots/containers/EnumTMap.h"
+#include "battle/common/containers/EnumTMap.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/match-flow/timers/TimeAlarmSettings.h"
 #include "battle/match-flow/timers/TimeUiContextService.h"
 #include "battle/match-flow/timers/TimerViews.h"
-#include "battle/match-flow/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "core/frame/UnityEventProvider.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/match-flow/timers/TimerSignals.h"
+#include "battle/common/signals/TimerSignals.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "engine/coroutine/Coroutine.h"

@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/match-flow/timers/TimerSignals.h"
+#include "battle/common/signals/TimerSignals.h"
 #include "battle/match-flow/timers/TimerViews.h"
 #include "runtime/Object.h"
 

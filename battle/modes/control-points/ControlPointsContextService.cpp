@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/damage/DevConsoleSignals.h"
-#include "battle/modes/control-points/ControlPointSignals.h"
-#include "battle/utils/DataContainer.h"
+#include "battle/common/signals/ControlPointSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/utils/DataContainer.h"
 #include "match-network/protocol/controlpoints/AttackedByTeamStateDescriptor.h"
 #include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
 #include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"

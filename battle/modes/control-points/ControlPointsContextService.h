@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/modes/ControlPointControllers.h"
+#include "battle/common/modes/ControlPointModel.h"
+#include "battle/common/modes/ModeViews.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/modes/ModeTeams.h"
-#include "battle/modes/control-points/ControlPointControllers.h"
-#include "battle/modes/control-points/ControlPointModel.h"
-#include "battle/modes/views/ModeViews.h"
 #include "core/contexts/GameContextService.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/resources/IResourceLoaderService.h"

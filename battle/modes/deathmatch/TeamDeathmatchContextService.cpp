@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "battle/modes/IntStrings.h"
-#include "battle/modes/views/ModeViews.h"
+#include "battle/common/modes/IntStrings.h"
+#include "battle/common/modes/ModeViews.h"
 
 namespace fox::battle::modes {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/modes/IntStrings.h"
+#include "battle/common/modes/IntStrings.h"
 #include "match-network/state/ModeSnapshotSubscriptions.h"
 
 namespace fox::battle::modes {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/modes/ModeViews.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/modes/ModeTeams.h"
-#include "battle/modes/views/ModeViews.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "match-network/protocol/configs/MatchData.h"

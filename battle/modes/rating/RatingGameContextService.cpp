@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/bots/director/HeadlessPlay.h"
-#include "battle/match-flow/end/LeaveSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
+#include "battle/common/signals/LeaveSignals.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/state/ModeSnapshotSubscriptions.h"
 #include "shared-logic/records/BattleEndData.h"

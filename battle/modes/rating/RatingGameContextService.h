@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "battle/common/modes/RatingModel.h"
 #include "battle/modes/ModeTeams.h"
-#include "battle/modes/rating/RatingModel.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/GameContextService.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/modes/IntStrings.h"
-#include "battle/modes/views/ModeViews.h"
+#include "battle/common/modes/IntStrings.h"
+#include "battle/common/modes/ModeViews.h"
 #include "ui/views/AvatarImageView.h"
 #include "ui/views/ImageColorChooserView.h"
 #include "ui/views/UserNameView.h"

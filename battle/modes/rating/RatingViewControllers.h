@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/modes/rating/RatingModel.h"
+#include "battle/common/modes/RatingModel.h"
 #include "core/ui/Panel.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"

@@ -1,6 +1,6 @@
 #include "battle/modes/rating/TeamResultsUIGameContextService.h"
 
-#include "battle/modes/views/ModeViews.h"
+#include "battle/common/modes/ModeViews.h"
 
 namespace fox::battle::modes {
 

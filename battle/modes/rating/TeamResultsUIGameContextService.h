@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/modes/rating/RatingModel.h"
+#include "battle/common/modes/RatingModel.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/modes/rating/RatingViewControllers.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"

@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/modes/rating/RatingModel.h"
+#include "battle/common/modes/RatingModel.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::modes::IndexView)

@@ -1,9 +1,9 @@
 #include "battle/modes/startup/ModesSetupTask.h"
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/movement/PingInfoScript.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/modes/ModeTeams.h"
 #include "battle/modes/deathmatch/TeamDeathmatchContextService.h"
-#include "battle/movement/views/PingInfoScript.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/ui/PanelsContainer.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/modes/IntStrings.h"
-#include "battle/modes/views/ModeViews.h"
+#include "battle/common/modes/IntStrings.h"
+#include "battle/common/modes/ModeViews.h"
 #include "core/utils/PlayerNameText.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/scene/GameObject.h"

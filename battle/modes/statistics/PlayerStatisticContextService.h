@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "core/frame/ICoroutineExecutor.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "battle/bots/containers/UnitRootView.h"
-#include "battle/movement/MovementUtils.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/movement/MovementUtils.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
 #include "battle/movement/views/UnitMovementAnimationSync.h"
-#include "battle/units/data/UnitConstructionDataGroups.h"
 
 namespace fox::battle::movement {
 

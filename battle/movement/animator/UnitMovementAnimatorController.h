@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 #include "battle/movement/animator/UnitMovementAnimatorProcessor.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/MovementDataGroup.h"
 #include "core/signals/SignalBus.h"
 #include "runtime/IDisposable.h"
 

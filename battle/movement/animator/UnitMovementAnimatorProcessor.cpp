@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/movement/MovementUtils.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/movement/MovementUtils.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "match-network/views/AnimatorCachedParameters.h"

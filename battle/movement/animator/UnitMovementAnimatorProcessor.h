@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/UnitMovementAnimatorDataGroup.h"
 #include "battle/movement/animator/LocalAnimatorSmoother.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/UnitMovementAnimatorDataGroup.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/CharacterController.h"

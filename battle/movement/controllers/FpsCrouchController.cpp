@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/bots/containers/UnitRootView.h"
-#include "battle/movement/MovementUtils.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/movement/MovementUtils.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"

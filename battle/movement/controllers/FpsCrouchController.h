@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/movement/views/CrouchNodeView.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/MovementDataGroup.h"
+#include "battle/common/movement/CrouchNodeView.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/movement/MovementUtils.h"
+#include "battle/common/movement/MovementUtils.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"

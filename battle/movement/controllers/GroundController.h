@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/MovementDataGroup.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 
 namespace fox::battle::movement {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/movement/MovementUtils.h"
+#include "battle/common/movement/MovementUtils.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 

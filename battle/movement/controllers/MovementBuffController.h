@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/MovementDataGroup.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "runtime/IDisposable.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/movement/MovementUtils.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
+#include "battle/common/units/data/UnitMovementCCDataGroup.h"
 #include "battle/movement/MovementContextService.h"
-#include "battle/movement/MovementUtils.h"
 #include "battle/movement/providers/CCMovementProcessor.h"
 #include "battle/movement/providers/CCTackleMovementProcessor.h"
-#include "battle/units/data/UnitMovementCCDataGroup.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "match-network/items/ClientDataUtils.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/movement/MovementSignals.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/MovementSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 #include "battle/movement/providers/BaseCCMovementProvider.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/MovementDataGroup.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"

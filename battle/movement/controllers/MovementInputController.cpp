@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/movement/MovementUtils.h"
+#include "battle/common/movement/MovementUtils.h"
 
 namespace fox::battle::movement {
 

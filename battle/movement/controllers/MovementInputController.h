@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/controllers/INeedShutDown.h"
-#include "battle/units/data/MovementDataGroup.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/controllers/INeedShutDown.h"
+#include "battle/common/units/data/MovementDataGroup.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"

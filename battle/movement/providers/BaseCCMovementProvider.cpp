@@ -1,6 +1,6 @@
 #include "battle/movement/providers/BaseCCMovementProvider.h"
 
-#include "battle/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitComponents.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle::movement {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/UnitMovementCCDataGroup.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/UnitMovementCCDataGroup.h"
 #include "engine/physics/CharacterController.h"
 
 namespace fox::battle::movement {

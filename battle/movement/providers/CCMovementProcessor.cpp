@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "battle/common/settings/GameplaySettings.h"
 #include "battle/movement/providers/BaseCCMovementProvider.h"
-#include "battle/settings/GameplaySettings.h"
 #include "engine/math/Vector3.h"
 
 namespace fox::battle::movement {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitComponents.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "battle/common/settings/GameplaySettings.h"
 #include "battle/movement/providers/BaseCCMovementProvider.h"
-#include "battle/settings/GameplaySettings.h"
 #include "engine/math/Vector3.h"
 
 namespace fox::battle::movement {

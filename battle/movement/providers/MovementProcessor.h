@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/UnitMovementDataGroup.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/UnitMovementDataGroup.h"
 
 namespace fox::battle::movement {
 

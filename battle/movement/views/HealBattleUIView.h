@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/movement/views/BattleUIButtonView.h"
+#include "battle/common/movement/BattleUIButtonView.h"
 
 namespace fox::battle::movement {
 

@@ -1,9 +1,9 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/movement/views/BattleUIButtonView.h"
-#include "battle/movement/views/CrouchNodeView.h"
+#include "battle/common/movement/BattleUIButtonView.h"
+#include "battle/common/movement/CrouchNodeView.h"
+#include "battle/common/signals/SmallViewSignals.h"
 #include "battle/movement/views/SlotGroupTypeSetupView.h"
-#include "battle/movement/views/SmallViewSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::movement::BattleUIButtonView)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/movement/MovementUtils.h"
-#include "battle/units/data/UnitComponents.h"
+#include "battle/common/movement/MovementUtils.h"
+#include "battle/common/units/data/UnitComponents.h"
 #include "engine/animation/Animator.h"
 
 namespace fox::battle::movement {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/units/data/UnitConstructionDataGroups.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/math/AnimationCurve.h"

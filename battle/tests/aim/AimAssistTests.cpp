@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/aim/assist/AimAssistController.h"
-#include "battle/detection/UnitDetectionContainer.h"
+#include "battle/common/detection/UnitDetectionContainer.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 

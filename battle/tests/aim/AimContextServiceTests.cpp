@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/aim/AimControllers.h"
-#include "battle/aim/ReachableTarget.h"
+#include "battle/common/aim/ReachableTarget.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/MeleeAimController.h"
+#include "battle/common/weapons/RecoilControllers.h"
 #include "battle/tests/aim/AimTestSupport.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/melee/MeleeAimController.h"
-#include "battle/weapons/recoil/RecoilControllers.h"
 #include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::aim::testing {

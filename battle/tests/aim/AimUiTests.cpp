@@ -3,7 +3,7 @@
 #include "battle/aim/AimUiController.h"
 #include "battle/aim/ButtonAimView.h"
 #include "battle/aim/GameUiEffectsService.h"
-#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "ui/input/FeedbackViews.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/common/utils/DataContainer.h"
+#include "battle/common/weapons/DamageViews.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/utils/DataContainer.h"
-#include "battle/weapons/damage/DamageViews.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
 #include "shared-logic/data/HealthData.h"

@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "battle/aim/AimStartupEntries.h"
+#include "battle/common/signals/AttackSignals.h"
 #include "battle/input/InputService.h"
+#include "battle/startup/AimStartupEntries.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/aim/ArmedBot.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/WeaponGameContextService.h"
 #include "battle/weapons/shoot/ShootContextService.h"
 #include "battle/weapons/shoot/ShootDataGroup.h"

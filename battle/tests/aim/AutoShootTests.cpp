@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/weapons/auto-shoot/AutoShootControllers.h"
 #include "engine/ui/CanvasGroup.h"

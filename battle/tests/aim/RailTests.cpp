@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/aim/rails/AimTargetViews.h"
-#include "battle/aim/rails/BaseRail.h"
-#include "battle/aim/rails/ItemToBoneWeightSync.h"
+#include "battle/common/aim/AimTargetViews.h"
+#include "battle/common/aim/BaseRail.h"
+#include "battle/common/aim/ItemToBoneWeightSync.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/shooting/RayCastJobUtils.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "engine/time/Time.h"
 

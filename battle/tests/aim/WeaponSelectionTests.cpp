@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "battle/aim/selection/WeaponSelectionUIGameContextService.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/movement/views/BattleUIButtonView.h"
+#include "battle/common/movement/BattleUIButtonView.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
 #include "battle/tests/damage/DamageTestSupport.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/states/ActionStates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/bots/containers/RandomUtils.h"
-#include "battle/bots/settings/AISettings.h"
+#include "battle/common/containers/RandomUtils.h"
+#include "battle/common/settings/AISettings.h"
 #include "core/logging/ScopedCaptureLog.h"
 
 namespace fox::battle {

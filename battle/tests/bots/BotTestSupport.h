@@ -5,7 +5,7 @@
 
 #include "battle/bots/brain/BotControlDataGroup.h"
 #include "battle/bots/brain/IBehavior.h"
-#include "battle/construction/UnitViews.h"
+#include "battle/common/units/UnitViews.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::battle::ai::testing {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/containers/BlackBoardValues.h"
-#include "battle/bots/containers/EnumTMap.h"
-#include "battle/bots/containers/MappedIntArray.h"
-#include "battle/bots/containers/MappedList.h"
-#include "battle/bots/containers/RandomUtils.h"
+#include "battle/common/containers/BlackBoardValues.h"
+#include "battle/common/containers/EnumTMap.h"
+#include "battle/common/containers/MappedIntArray.h"
+#include "battle/common/containers/MappedList.h"
+#include "battle/common/containers/RandomUtils.h"
 #include "core/logging/ScopedCaptureLog.h"
 
 namespace fox::battle {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/director/AIDirectorContextService.h"
-#include "battle/bots/director/HeadlessPlay.h"
-#include "battle/bots/movement/Trajectories.h"
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/interactables/InteractableSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/bots/Trajectories.h"
+#include "battle/common/containers/RandomUtils.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
+#include "battle/common/signals/InteractableSignals.h"
 #include "battle/tests/bots/BotTestSupport.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"

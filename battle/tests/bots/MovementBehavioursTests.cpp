@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/movement/MovementBehaviours.h"
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/containers/RandomUtils.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "battle/tests/bots/BotTestSupport.h"
 #include "core/tests/CoreEngineTest.h"
 

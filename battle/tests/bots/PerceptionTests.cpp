@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
 #include "battle/bots/perception/EnemyDetector.h"
 #include "battle/bots/perception/ThinkAboutReceivedDamage.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "battle/tests/bots/BotTestSupport.h"
 #include "core/tests/CoreEngineTest.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/containers/RandomUtils.h"
 #include "battle/bots/director/BotTasks.h"
 #include "battle/bots/director/TeamTaskPools.h"
 #include "battle/bots/movement/PointStateInfo.h"
+#include "battle/common/containers/RandomUtils.h"
 #include "battle/tests/bots/BotTestSupport.h"
 #include "core/tests/CoreEngineTest.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/aim/rails/AimTargetViews.h"
-#include "battle/bots/containers/UnitRootView.h"
 #include "battle/cameras/CameraRigs.h"
-#include "battle/cameras/CameraViews.h"
-#include "battle/cameras/IPostProcessUpdater.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/weapons/WeaponViews.h"
+#include "battle/common/aim/AimTargetViews.h"
+#include "battle/common/cameras/CameraViews.h"
+#include "battle/common/cameras/IPostProcessUpdater.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/weapons/WeaponViews.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

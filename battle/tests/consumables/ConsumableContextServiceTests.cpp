@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/RatingSignals.h"
 #include "battle/consumables/HealConsumableController.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/effects/GameEffects.h"
-#include "battle/match-flow/end/RatingSignals.h"
 #include "battle/tests/consumables/ConsumableTestSupport.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/FeedbackSignals.h"
 #include "battle/consumables/ConsumableFactories.h"
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/HealConsumableController.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/FeedbackSignals.h"
-#include "battle/damage/effects/GameEffects.h"
 #include "battle/tests/consumables/ConsumableTestSupport.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/ConsumableEquipmentMapData.h"

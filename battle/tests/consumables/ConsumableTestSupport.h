@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
+#include "battle/common/signals/ConsumableSignals.h"
 #include "battle/consumables/ConsumableContextService.h"
-#include "battle/consumables/ConsumableSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"

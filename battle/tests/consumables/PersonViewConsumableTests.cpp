@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/bots/containers/UnitRootView.h"
+#include "battle/common/containers/UnitRootView.h"
 #include "battle/consumables/PersonViewConsumableController.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "core/tests/CoreEngineTest.h"

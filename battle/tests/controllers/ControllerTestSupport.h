@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/controllers/IDataGroupController.h"
-#include "battle/units/controllers/INeedShutDown.h"
+#include "battle/common/units/controllers/IDataGroupController.h"
+#include "battle/common/units/controllers/INeedShutDown.h"
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"

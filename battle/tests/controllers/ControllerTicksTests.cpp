@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/controllers/DataControllersProcessor.h"
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/controllers/DataControllersProcessor.h"
 #include "battle/tests/controllers/ControllerTestSupport.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/tests/CoreEngineTest.h"

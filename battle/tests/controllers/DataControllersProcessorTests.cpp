@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/controllers/DataControllersProcessor.h"
-#include "battle/controllers/SignalSubscription.h"
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/controllers/DataControllersProcessor.h"
+#include "battle/common/controllers/SignalSubscription.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/tests/controllers/ControllerTestSupport.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/signals/SignalBus.h"

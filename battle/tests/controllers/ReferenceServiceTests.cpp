@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/GameContextService.h"
+#include "battle/common/GameContextService.h"
 #include "battle/tests/controllers/ControllerTestSupport.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/signals/SignalBus.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/controllers/DataControllersProcessor.h"
-#include "battle/controllers/SignalSubscription.h"
+#include "battle/common/controllers/DataControllersProcessor.h"
+#include "battle/common/controllers/SignalSubscription.h"
 #include "battle/tests/controllers/ControllerTestSupport.h"
 #include "core/di/InvalidCastException.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/damage/DamageContextService.h"
-#include "battle/damage/DamageSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "match-network/protocol/signals/FeedBackSignal.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"

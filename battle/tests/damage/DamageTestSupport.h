@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/damage/DamageDataGroups.h"
+#include "battle/common/damage/DamageDataGroups.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/signals/SignalBus.h"

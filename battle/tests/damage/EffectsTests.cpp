@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/damage/DamageSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/damage/buffing/SpeedStimContextService.h"
 #include "battle/damage/effects/DamageEffectsContextService.h"
 #include "battle/damage/effects/GameEffectsContextService.h"

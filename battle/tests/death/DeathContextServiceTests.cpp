@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/match-flow/HandleClientLoadedTask.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DeathSignals.h"
 #include "battle/death/DeathContextService.h"
-#include "battle/death/DeathSignals.h"
 #include "battle/death/RagdollService.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/startup/HandleClientLoadedTask.h"
 #include "battle/tests/death/DeathTestSupport.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

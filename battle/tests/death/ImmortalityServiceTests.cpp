@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
-#include "battle/death/DeathSignals.h"
+#include "battle/common/signals/DeathSignals.h"
 #include "battle/death/ImmortalityService.h"
 #include "battle/tests/death/DeathTestSupport.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

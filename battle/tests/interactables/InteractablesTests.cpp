@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/bots/director/DirectorSignals.h"
-#include "battle/bots/movement/Trajectories.h"
+#include "battle/common/bots/Trajectories.h"
+#include "battle/common/signals/DirectorSignals.h"
+#include "battle/common/utils/DataContainer.h"
 #include "battle/interactables/InteractablesGameService.h"
 #include "battle/interactables/ShootingRangeBuilder.h"
-#include "battle/utils/DataContainer.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/construction/UnitViews.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
+#include "battle/common/ui/EndGameUiStates.h"
+#include "battle/common/units/UnitViews.h"
 #include "battle/match-flow/end/EndGameUnitsService.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "engine/render/Renderer.h"

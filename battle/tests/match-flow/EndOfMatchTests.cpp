@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/LeaveSignals.h"
+#include "battle/common/ui/EndGameUiStates.h"
 #include "battle/match-flow/end/EndGameSmoothService.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/end/EndGameUiStatesGameContextService.h"
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/end/LeaveContextService.h"
-#include "battle/match-flow/end/LeaveSignals.h"
 #include "battle/match-flow/end/MvpGameContextService.h"
 #include "battle/match-flow/end/WinLoseGameContextService.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "core/di/GameContainer.h"
 #include "core/scenes/SceneManagerService.h"

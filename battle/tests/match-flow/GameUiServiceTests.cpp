@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/ui/BattlePanels.h"
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/GameContainer.h"

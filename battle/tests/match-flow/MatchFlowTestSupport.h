@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/common/signals/PrepareMatchSignals.h"
 #include "battle/match-flow/prepare/PrepareMatchContextService.h"
-#include "battle/match-flow/prepare/PrepareMatchSignals.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

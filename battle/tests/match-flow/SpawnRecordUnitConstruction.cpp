@@ -1,10 +1,10 @@
 #include "battle/tests/match-flow/SpawnRecordUnitConstruction.h"
 
 #include <exception>
-#include "battle/bots/director/HeadlessPlay.h"
+#include "battle/common/signals/HeadlessPlay.h"
 
-#include "battle/match-flow/spawn/UnitSceneData.h"
-#include "battle/utils/DataContainer.h"
+#include "battle/common/match-flow/UnitSceneData.h"
+#include "battle/common/utils/DataContainer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "shared-logic/data/AvatarData.h"

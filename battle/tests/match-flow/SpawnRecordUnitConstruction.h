@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/match-flow/spawn/IUnitConstructionService.h"
+#include "battle/common/match-flow/IUnitConstructionService.h"
 #include "core/contexts/GameContextService.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"

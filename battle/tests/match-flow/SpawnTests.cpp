@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/director/HeadlessPlay.h"
+#include "battle/common/match-flow/UnitSceneData.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "battle/match-flow/spawn/SpawnClientContextService.h"
 #include "battle/match-flow/spawn/UnitCompositeData.h"
-#include "battle/match-flow/spawn/UnitSceneData.h"
 #include "battle/tests/match-flow/SpawnRecordUnitConstruction.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"

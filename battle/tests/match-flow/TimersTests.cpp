@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/signals/TimerSignals.h"
 #include "battle/match-flow/timers/TimeUiContextService.h"
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
 #include "battle/match-flow/timers/TimerController.h"
-#include "battle/match-flow/timers/TimerSignals.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/damage/DevConsoleSignals.h"
+#include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/signals/ControlPointSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
-#include "battle/modes/control-points/ControlPointSignals.h"
 #include "battle/modes/control-points/ControlPointsContextService.h"
 #include "battle/tests/modes/ModesTestSupport.h"
 #include "core/resources/ResourceLoaderService.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiService.h"
+#include "battle/common/modes/ModeViews.h"
+#include "battle/common/ui/GameUiService.h"
+#include "battle/common/utils/DataContainer.h"
 #include "battle/modes/ModeTeams.h"
-#include "battle/modes/views/ModeViews.h"
-#include "battle/utils/DataContainer.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/tests/CoreEngineTest.h"

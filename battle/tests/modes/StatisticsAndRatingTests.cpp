@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/end/LeaveSignals.h"
+#include "battle/common/signals/LeaveSignals.h"
 #include "battle/match-flow/spawn/UnitCompositeData.h"
 #include "battle/modes/rating/RatingGameContextService.h"
 #include "battle/modes/rating/TeamResultsUIGameContextService.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/common/movement/PingInfoScript.h"
 #include "battle/movement/animator/AnimatorSynchroniser.h"
 #include "battle/movement/animator/LocalAnimatorSmoother.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/views/HealBattleUIView.h"
-#include "battle/movement/views/PingInfoScript.h"
 #include "battle/movement/views/UnitMovementAnimationSync.h"
 #include "battle/tests/movement/MovementTestSupport.h"
 #include "match-network/tests/views/FakeRoomClient.h"

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/navigation/NodeRecords.h"
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
-#include "battle/match-flow/end/EndGameSignals.h"
+#include "battle/common/navigation/NodeRecords.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
 #include "battle/movement/animator/UnitMovementAnimatorController.h"
 #include "battle/movement/controllers/FpsCrouchController.h"
 #include "battle/movement/controllers/GroundController.h"
@@ -15,7 +16,6 @@
 #include "battle/movement/controllers/MovementController.h"
 #include "battle/movement/providers/MovementProcessor.h"
 #include "battle/tests/movement/MovementTestSupport.h"
-#include "battle/weapons/WeaponRequestSignals.h"
 #include "engine/physics/Rigidbody.h"
 #include "match-network/protocol/items/SelectedEquipmentData.h"
 #include "match-network/protocol/model/EquipmentItemDataGroup.h"

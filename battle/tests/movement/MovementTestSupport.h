@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/bots/containers/UnitRootView.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/movement/CrouchNodeView.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitDataGroups.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "battle/movement/MovementContextService.h"
-#include "battle/movement/views/CrouchNodeView.h"
 #include "battle/tests/damage/DamageTestSupport.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitDataGroups.h"
-#include "battle/units/data/UnitRecords.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/helpers/gameplay/LayerUtils.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/bots/navigation/MapNavigationBaker.h"
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/navigation/MapNavigationBaker.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "core/di/GameContainer.h"
 #include "core/logging/ScopedCaptureLog.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "battle/bots/navigation/PathFidingAlgorithms.h"
+#include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "engine/navigation/NavMesh.h"
 #include "platform/codec/MessagePackSerializer.h"

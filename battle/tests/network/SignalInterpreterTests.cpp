@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/consumables/ConsumableSignals.h"
-#include "battle/movement/views/SmallViewSignals.h"
-#include "battle/network/InterpretedSignals.h"
+#include "battle/common/signals/ConsumableSignals.h"
+#include "battle/common/signals/InterpretedSignals.h"
+#include "battle/common/signals/SmallViewSignals.h"
 #include "battle/network/SignalInterpreterContextService.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "core/di/EngineObjectPtr.h"

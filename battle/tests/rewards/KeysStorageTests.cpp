@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/rewards/RewardsStartupEntries.h"
+#include "battle/startup/RewardsStartupEntries.h"
 #include "battle/tests/rewards/RewardsTestSupport.h"
 #include "shared-logic/data/PointType.h"
 

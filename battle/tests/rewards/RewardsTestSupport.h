@@ -9,7 +9,7 @@
 
 #include "backend/services/SharedTimeContextService.h"
 #include "backend/time/SharedTime.h"
-#include "battle/match-flow/end/EndGamePanels.h"
+#include "battle/common/match-flow/EndGamePanels.h"
 #include "battle/rewards/KeysGlobalContextService.h"
 #include "battle/rewards/RewardViews.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/screen-effects/PostProcessUpdater.h"
-#include "battle/screen-effects/TackleScreenSpaceEffectController.h"
+#include "battle/common/screen-effects/PostProcessUpdater.h"
+#include "battle/common/screen-effects/TackleScreenSpaceEffectController.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

@@ -7,18 +7,18 @@
 #include <type_traits>
 #include <vector>
 
-#include "battle/aim/AimSettings.h"
 #include "battle/aim/crosshair/CrossHairSettings.h"
-#include "battle/bots/settings/BotActionData.h"
 #include "battle/cameras/CameraSettingsRecords.h"
-#include "battle/cameras/TransformNoise.h"
+#include "battle/common/cameras/TransformNoise.h"
+#include "battle/common/settings/AimSettings.h"
+#include "battle/common/settings/BotActionData.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/settings/PostProcessSettings.h"
 #include "battle/construction/UISettings.h"
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/DamageConstructorContextService.h"
 #include "battle/detection/DetectionSettings.h"
 #include "battle/rewards/RewardingVisualSettings.h"
-#include "battle/screen-effects/PostProcessSettings.h"
-#include "battle/settings/GameplaySettings.h"
 #include "battle/weapons/motion/WeaponMotionControllers.h"
 #include "core/tests/CoreEngineTest.h"
 #include "core/tests/settings/TuningTestSupport.h"

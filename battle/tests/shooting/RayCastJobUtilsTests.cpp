@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/shooting/RayCastJobUtils.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneManager.h"

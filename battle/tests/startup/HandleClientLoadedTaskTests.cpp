@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/startup/HandleClientLoadedTask.h"
+#include "battle/common/match-flow/HandleClientLoadedTask.h"
+#include "battle/common/signals/BattleSignals.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/CoroutineExecutor.h"
 #include "core/scenes/ConnectionErrorSignal.h"

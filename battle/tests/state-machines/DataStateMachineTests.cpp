@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/state-machines/DataStateMachine.h"
-#include "battle/state-machines/StateCallbacksProcessor.h"
-#include "battle/state-machines/TransactionState.h"
+#include "battle/common/state-machines/DataStateMachine.h"
+#include "battle/common/state-machines/StateCallbacksProcessor.h"
+#include "battle/common/state-machines/TransactionState.h"
 
 namespace fox::battle {
 namespace {

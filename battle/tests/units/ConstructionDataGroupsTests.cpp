@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/units/data/DataWrappers.h"
-#include "battle/units/data/UnitConstructionDataGroups.h"
-#include "battle/units/data/UnitDataGroups.h"
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/units/data/DataWrappers.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
+#include "battle/common/units/data/UnitDataGroups.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/AnimatorsData.h"

@@ -4,11 +4,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/MovementDataGroup.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitDataGroups.h"
-#include "battle/units/data/UnitMovementCCDataGroup.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/MovementDataGroup.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitDataGroups.h"
+#include "battle/common/units/data/UnitMovementCCDataGroup.h"
 #include "core/di/InvalidCastException.h"
 #include "core/logging/LoggerStub.h"
 #include "core/tests/CoreEngineTest.h"

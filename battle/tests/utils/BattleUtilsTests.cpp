@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "battle/utils/DataContainer.h"
-#include "battle/utils/FloatExtensions.h"
-#include "battle/utils/RotationNormalizer.h"
+#include "battle/common/utils/DataContainer.h"
+#include "battle/common/utils/FloatExtensions.h"
+#include "battle/common/utils/RotationNormalizer.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Quaternion.h"

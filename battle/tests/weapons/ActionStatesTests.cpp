@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/AttackSignals.h"
+#include "battle/common/utils/DataContainer.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/utils/DataContainer.h"
-#include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/states/TackleState.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "core/logging/ScopedCaptureLog.h"

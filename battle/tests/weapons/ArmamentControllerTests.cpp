@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/damage/DevConsoleSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/weapons/WeaponViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/weapons/ArmamentController.h"
-#include "battle/weapons/WeaponViews.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"

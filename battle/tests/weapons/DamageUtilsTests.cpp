@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "battle/damage/effects/GameEffects.h"
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/utils/DataContainer.h"
+#include "battle/common/weapons/DamageDistributionCurve.h"
+#include "battle/common/weapons/DamageUtils.h"
+#include "battle/common/weapons/DamageViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/utils/DataContainer.h"
-#include "battle/weapons/damage/DamageDistributionCurve.h"
-#include "battle/weapons/damage/DamageUtils.h"
-#include "battle/weapons/damage/DamageViews.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"

@@ -3,16 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "battle/construction/UnitViews.h"
+#include "battle/common/signals/MeleeSignals.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitDataGroups.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/weapons/MeleeAimController.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/units/data/UnitDataGroups.h"
-#include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/melee/MeleeActivationController.h"
-#include "battle/weapons/melee/MeleeAimController.h"
 #include "battle/weapons/melee/MeleeContextService.h"
 #include "battle/weapons/melee/MeleeController.h"
-#include "battle/weapons/melee/MeleeSignals.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/melee/MeleeController.h"
 #include "battle/weapons/states/TackleState.h"
 #include "core/helpers/gameplay/LayerUtils.h"

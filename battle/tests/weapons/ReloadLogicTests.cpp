@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/weapons/reload/ReloadLogic.h"
+#include "battle/common/weapons/ReloadLogic.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "core/tests/CoreEngineTest.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/AnimatorBehaviours.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/AnimatorBehaviours.h"
-#include "battle/weapons/WeaponSignals.h"
 #include "battle/weapons/selection/SelectWeaponController.h"
-#include "battle/weapons/selection/SelectionSignals.h"
-#include "battle/weapons/states/ActionStates.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "engine/animation/Animator.h"
 #include "match-network/protocol/model/AnimatorsData.h"

@@ -6,15 +6,15 @@
 #include <optional>
 #include <vector>
 
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/utils/DataContainer.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/DamageViews.h"
+#include "battle/common/weapons/RaycastRootView.h"
+#include "battle/common/weapons/ReloadLogic.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/utils/DataContainer.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/damage/DamageViews.h"
-#include "battle/weapons/reload/ReloadLogic.h"
-#include "battle/weapons/shoot/RaycastRootView.h"
 #include "battle/weapons/shoot/ShootController.h"
-#include "battle/weapons/states/ActionStates.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/Collider.h"

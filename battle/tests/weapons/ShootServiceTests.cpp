@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backend/commands/DeveloperMode.h"
-#include "battle/damage/DevConsoleSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/weapons/shoot/ShootAnalyticsSignal.h"
 #include "battle/weapons/shoot/ShootContextService.h"

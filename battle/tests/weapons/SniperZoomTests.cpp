@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/match-flow/ui/GameUiStates.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/weapons/sniper/SniperZoom.h"
 #include "core/resources/ResourceLoaderService.h"

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "battle/aim/AimShootBehaviour.h"
-#include "battle/bots/containers/UnitRootView.h"
-#include "battle/construction/UnitViews.h"
+#include "battle/common/aim/AimShootBehaviour.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/weapons/RecoilControllers.h"
+#include "battle/common/weapons/WeaponItemViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/motion/WeaponMotionControllers.h"
-#include "battle/weapons/recoil/RecoilControllers.h"
-#include "battle/weapons/views/WeaponItemViews.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
+#include "battle/common/signals/AttackSignals.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "battle/weapons/ArmamentController.h"
-#include "battle/weapons/AttackSignals.h"
 #include "battle/weapons/WeaponGameContextService.h"
-#include "battle/weapons/WeaponRequestSignals.h"
 #include "battle/weapons/states/TackleState.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "core/di/EngineObjectPtr.h"

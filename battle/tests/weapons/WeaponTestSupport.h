@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/weapons/ActiveWeapon.h"
+#include "battle/common/weapons/ActiveWeapon.h"
 #include "core/logging/ILogger.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/protocol/items/ItemEquipmentData.h"

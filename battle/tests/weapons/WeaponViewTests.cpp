@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "battle/aim/rails/AimTargetViews.h"
-#include "battle/bots/containers/UnitRootView.h"
-#include "battle/construction/UnitViews.h"
+#include "battle/common/aim/AimTargetViews.h"
+#include "battle/common/containers/UnitRootView.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/weapons/WeaponViewController.h"
+#include "battle/common/weapons/WeaponViewProcessors.h"
+#include "battle/common/weapons/WeaponViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/weapons/WeaponViews.h"
-#include "battle/weapons/views/WeaponViewController.h"
-#include "battle/weapons/views/WeaponViewProcessors.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"

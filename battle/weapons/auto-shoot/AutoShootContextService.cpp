@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/match-flow/ui/BattlePanels.h"
+#include "battle/common/match-flow/BattlePanels.h"
+#include "battle/common/signals/BattleSignals.h"
 #include "battle/weapons/auto-shoot/AutoShootControllers.h"
 #include "battle/weapons/auto-shoot/AutoShootDataGroup.h"
 #include "match-network/protocol/model/DataGroupGetter.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/match-flow/GameContextService.h"
-#include "battle/match-flow/ui/GameUiService.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/IDataGroupController.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/ui/GameUiService.h"
+#include "battle/common/units/controllers/IDataGroupController.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/aim/AimUnit.h"
+#include "battle/common/aim/AimUnit.h"
 
 namespace fox::battle::weapons {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/weapons/ShootViews.h"
 #include "battle/weapons/auto-shoot/AutoShootDataGroup.h"
-#include "battle/weapons/auto-shoot/ShootViews.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"

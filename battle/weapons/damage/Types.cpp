@@ -1,7 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/weapons/damage/DamagableUtilsDataGroup.h"
-#include "battle/weapons/damage/DamageViews.h"
+#include "battle/common/weapons/DamagableUtilsDataGroup.h"
+#include "battle/common/weapons/DamageViews.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::weapons::CriticalPointView)

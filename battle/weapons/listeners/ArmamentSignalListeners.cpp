@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/units/data/UnitComponents.h"
-#include "battle/weapons/ActiveWeapon.h"
-#include "battle/weapons/AnimatorBehaviours.h"
+#include "battle/common/signals/AttackSignals.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/weapons/ActiveWeapon.h"
+#include "battle/common/weapons/AnimatorBehaviours.h"
+#include "battle/common/weapons/ReloadLogic.h"
 #include "battle/weapons/ArmamentController.h"
-#include "battle/weapons/AttackSignals.h"
-#include "battle/weapons/reload/ReloadLogic.h"
 #include "battle/weapons/states/TackleState.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "core/ui/StatesContainer.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/damage/DevConsoleSignals.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/weapons/SignalListener.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/SignalListener.h"
 #include "core/logging/ILogger.h"
 #include "match-network/protocol/model/CharacterControllerData.h"
 #include "match-network/protocol/weapons/DropGlowSignal.h"

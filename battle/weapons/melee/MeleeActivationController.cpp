@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/weapons/melee/MeleeSignals.h"
+#include "battle/common/signals/MeleeSignals.h"
 
 namespace fox::battle::weapons {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/UnitConstructionDataGroups.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
 #include "core/signals/SignalBus.h"
 
 namespace fox::battle::weapons {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "battle/controllers/SignalRoutes.h"
-#include "battle/damage/DamageSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/damage/DamageUtils.h"
+#include "battle/common/controllers/SignalRoutes.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/DamageUtils.h"
 #include "battle/weapons/melee/MeleeActivationController.h"
 #include "battle/weapons/melee/MeleeController.h"
 #include "match-network/protocol/model/DataGroupGetter.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/match-flow/GameContextService.h"
-#include "battle/weapons/AttackSignals.h"
+#include "battle/common/GameContextService.h"
+#include "battle/common/signals/AttackSignals.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"

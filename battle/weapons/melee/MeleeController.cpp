@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "battle/weapons/ActiveWeapon.h"
-#include "battle/weapons/WeaponSignals.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/ActiveWeapon.h"
 #include "battle/weapons/states/UnitStates.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"

@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "battle/damage/DamageSignals.h"
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/units/data/UnitConstructionDataGroups.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/MeleeTarget.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/MeleeTarget.h"
 #include "battle/weapons/melee/MeleeDefsGroup.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/settings/SettingsGameService.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/WeaponSignals.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
 #include "core/settings/Settings.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/settings/TuningFields.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitComponents.h"
 #include "engine/time/Time.h"
 
 namespace fox::battle::weapons {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/AnimatorBehaviours.h"
-#include "battle/weapons/StateBlockerKey.h"
-#include "battle/weapons/WeaponSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/weapons/AnimatorBehaviours.h"
+#include "battle/common/weapons/StateBlockerKey.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 
 namespace fox::battle::weapons {

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "battle/units/data/UnitComponents.h"
-#include "battle/weapons/AnimatorBehaviours.h"
-#include "battle/weapons/StateBlockerKey.h"
-#include "battle/weapons/selection/SelectionSignals.h"
-#include "battle/weapons/states/ActionStates.h"
-#include "battle/weapons/states/StateMarkers.h"
+#include "battle/common/signals/SelectionSignals.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/AnimatorBehaviours.h"
+#include "battle/common/weapons/StateBlockerKey.h"
+#include "battle/common/weapons/StateMarkers.h"
 #include "engine/animation/Animator.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "match-network/protocol/weapons/DropGlowSignal.h"

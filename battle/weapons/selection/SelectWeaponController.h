@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/ActiveWeapon.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/WeaponSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActiveWeapon.h"
 #include "battle/weapons/selection/SwitchProcessors.h"
 #include "core/signals/SignalBus.h"
 #include "match-network/connection/IMessageSender.h"

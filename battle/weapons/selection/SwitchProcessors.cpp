@@ -1,7 +1,7 @@
 #include "battle/weapons/selection/SwitchProcessors.h"
 
+#include "battle/common/weapons/StateMarkers.h"
 #include "battle/weapons/selection/SelectWeaponController.h"
-#include "battle/weapons/states/StateMarkers.h"
 #include "runtime/Format.h"
 
 namespace fox::battle::weapons {

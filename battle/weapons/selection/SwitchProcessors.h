@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/ActiveWeapon.h"
-#include "battle/weapons/WeaponRequestSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActiveWeapon.h"
 #include "core/logging/ILogger.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "backend/commands/DeveloperMode.h"
-#include "battle/damage/DevConsoleSignals.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/shooting/RayCastJobUtils.h"
-#include "battle/weapons/WeaponRequestSignals.h"
-#include "battle/weapons/damage/DamageUtils.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/DamageUtils.h"
 #include "battle/weapons/shoot/ShootAnalyticsSignal.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"

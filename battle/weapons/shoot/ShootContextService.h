@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/weapons/AttackSignals.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/AttackSignals.h"
 #include "battle/weapons/shoot/ShootController.h"
 #include "battle/weapons/shoot/ShotRandom.h"
 #include "core/contexts/GameContextService.h"

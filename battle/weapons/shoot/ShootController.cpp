@@ -6,14 +6,14 @@
 #include <numbers>
 #include <utility>
 
-#include "battle/construction/UnitViews.h"
-#include "battle/shooting/RayCastJobUtils.h"
-#include "battle/units/data/UnitRecords.h"
-#include "battle/weapons/ActionStateMachine.h"
-#include "battle/weapons/damage/DamageUtils.h"
-#include "battle/weapons/damage/DamageViews.h"
-#include "battle/weapons/shoot/RaycastRootView.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/units/UnitViews.h"
+#include "battle/common/units/data/UnitRecords.h"
+#include "battle/common/weapons/ActionStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
+#include "battle/common/weapons/DamageUtils.h"
+#include "battle/common/weapons/DamageViews.h"
+#include "battle/common/weapons/RaycastRootView.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "match-network/protocol/loadout/UnitLoadout.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/units/controllers/DataGroupController.h"
-#include "battle/weapons/AttackSignals.h"
-#include "battle/weapons/damage/DamagableUtilsDataGroup.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/signals/AttackSignals.h"
+#include "battle/common/units/controllers/DataGroupController.h"
+#include "battle/common/weapons/DamagableUtilsDataGroup.h"
 #include "battle/weapons/shoot/ShootDataGroup.h"
 #include "battle/weapons/shoot/ShotRandom.h"
 #include "core/signals/SignalBus.h"

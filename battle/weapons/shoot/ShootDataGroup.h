@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/damage/DamageDataGroups.h"
-#include "battle/damage/effects/GameEffects.h"
-#include "battle/units/data/UnitConstructionDataGroups.h"
+#include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/damage/GameEffects.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
 #include "match-network/protocol/model/DataGroup.h"
 #include "shared-logic/data/AutoShootData.h"
 #include "shared-logic/data/BotData.h"

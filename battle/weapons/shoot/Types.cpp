@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/weapons/shoot/RaycastRootView.h"
+#include "battle/common/weapons/RaycastRootView.h"
 #include "battle/weapons/shoot/ShootAnalyticsSignal.h"
 #include "battle/weapons/shoot/ShootDataGroup.h"
 #include "battle/weapons/shoot/ShotRandom.h"

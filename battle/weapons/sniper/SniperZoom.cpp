@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "battle/controllers/SignalRoutes.h"
-#include "battle/match-flow/signals/BattleSignals.h"
-#include "battle/match-flow/ui/GameUiStates.h"
+#include "battle/common/controllers/SignalRoutes.h"
+#include "battle/common/signals/BattleSignals.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemAugmentDef.h"

@@ -3,9 +3,9 @@
 #include <limits>
 #include <utility>
 
-#include "battle/shooting/RayCastJobUtils.h"
-#include "battle/units/data/UnitComponents.h"
-#include "battle/units/data/UnitRecords.h"
+#include "battle/common/shooting/RayCastJobUtils.h"
+#include "battle/common/units/data/UnitComponents.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"

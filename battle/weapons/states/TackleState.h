@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/settings/GameplaySettings.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/weapons/ActionStates.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "match-network/protocol/model/CharacterControllerData.h"
 #include "shared-logic/data/CurrentClientData.h"

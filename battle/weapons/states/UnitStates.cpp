@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/weapons/AttackSignals.h"
+#include "battle/common/signals/AttackSignals.h"
 #include "engine/time/Time.h"
 
 namespace fox::battle::weapons {

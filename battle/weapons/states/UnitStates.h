@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "battle/state-machines/DataStateMachine.h"
-#include "battle/weapons/states/ActionStates.h"
+#include "battle/common/state-machines/DataStateMachine.h"
+#include "battle/common/weapons/ActionStates.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "shared-logic/data/GlowData.h"
 

@@ -1,6 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/weapons/views/WeaponItemViews.h"
+#include "battle/common/weapons/WeaponItemViews.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::weapons::AmmoTextView)

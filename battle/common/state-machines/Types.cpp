@@ -1,0 +1,8 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "battle/common/state-machines/IState.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::battle::IDataState)
+FOX_TYPE(fox::battle::IState)
+FOX_TYPE(fox::battle::ITransactionState)

@@ -1,5 +1,0 @@
-#include "battle/weapons/AnimatorBehaviours.h"
-
-FOX_TYPE(fox::battle::weapons::PartReloadedBehaviour)
-FOX_TYPE(fox::battle::weapons::PistolBehaviour)
-FOX_TYPE(fox::battle::weapons::EquipUpWeaponActionBehaviour)
