@@ -6,9 +6,4 @@
 #include "battle/common/signals/AimSignals.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::aim::AimAssistEnableSignal)
-FOX_TYPE(fox::battle::aim::AimShootBehaviour)
 FOX_TYPE(fox::battle::aim::ButtonAimView)
-FOX_TYPE(fox::battle::aim::HeadlessTouchSource)
-FOX_TYPE(fox::battle::aim::IAimInputSource)
-FOX_TYPE(fox::battle::aim::UpdateAimControllersSignal)

@@ -6,14 +6,8 @@
 #include "battle/common/signals/CameraSignals.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::cameras::ActivateSecondCameraSignal)
 FOX_TYPE(fox::battle::cameras::CameraShakeSettings)
 FOX_TYPE(fox::battle::cameras::FPSHandsViewXRotation)
 FOX_TYPE(fox::battle::cameras::FPSHandsViewYRotation)
-FOX_TYPE(fox::battle::cameras::IVirtualCamera)
-FOX_TYPE(fox::battle::cameras::PostProccessCameraSignal)
-FOX_TYPE(fox::battle::cameras::RespawnIsUnlockedSignal)
 FOX_TYPE(fox::battle::cameras::SceneCameraSettings)
-FOX_TYPE(fox::battle::cameras::SetCameraRootSignal)
-FOX_TYPE(fox::battle::cameras::SetDesaturationSignal)
 FOX_TYPE(fox::battle::cameras::WeaponTargetMonoData)

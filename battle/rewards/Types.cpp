@@ -4,6 +4,4 @@
 #include "battle/rewards/RewardingVisualSettings.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::rewards::CurrencyGainLocalSignal)
 FOX_TYPE(fox::battle::rewards::RewardingVisualSettings)
-FOX_TYPE(fox::battle::rewards::UIAnimationSpeedUp)

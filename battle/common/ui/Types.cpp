@@ -1,18 +1,9 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/common/match-flow/BattleClickSources.h"
+#include "battle/common/ui/PlayerDeathPanel.h"
+#include "battle/common/ui/PrepareMatchPanel.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::AcceptEquipmentSignalSource)
-FOX_TYPE(fox::battle::AimDoubleTouchSignalSource)
-FOX_TYPE(fox::battle::AimSignalSourceButton)
-FOX_TYPE(fox::battle::AnimationSpeedUpButton)
-FOX_TYPE(fox::battle::BackSourceButton)
-FOX_TYPE(fox::battle::CancelLeaveButton)
-FOX_TYPE(fox::battle::DefaultEquipmentButton)
-FOX_TYPE(fox::battle::EquipmentSelectionIntentButton)
-FOX_TYPE(fox::battle::ForceLeaveButton)
-FOX_TYPE(fox::battle::NextButton)
-FOX_TYPE(fox::battle::NextSourceButton)
-FOX_TYPE(fox::battle::ShootSignalSourceButton)
-FOX_TYPE(fox::battle::SpawnIntentButton)
+FOX_TYPE(fox::battle::PrepareMatchPanel)
+FOX_TYPE(fox::battle::modes::KillerInfoView)
+FOX_TYPE(fox::battle::modes::PlayerDeathPanel)

@@ -2,7 +2,7 @@
 
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/signals/HeadlessPlay.h"
-#include "battle/modes/statistics/PlayerStatisticContextService.h"
+#include "battle/common/ui/PlayerDeathPanel.h"
 #include "core/libraries/IconLibraries.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "ui/views/WidgetViews.h"

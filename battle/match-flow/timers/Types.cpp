@@ -4,9 +4,6 @@
 #include "battle/match-flow/timers/TimerViews.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::DevPlayForeverSignal)
-FOX_TYPE(fox::battle::InitTimerSignal)
 FOX_TYPE(fox::battle::PointsAlarmView)
-FOX_TYPE(fox::battle::StopTimer)
 FOX_TYPE(fox::battle::TimerAlarmView)
 FOX_TYPE(fox::battle::TimerView)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/common/ui/GameUiService.h"
+#include "battle/common/ui/PlayerDeathPanel.h"
 #include "core/contexts/GameContextService.h"
 #include "core/data/IDataProvider.h"
 #include "core/frame/ICoroutineExecutor.h"
@@ -64,24 +65,6 @@ using core::EventItemData;
 
 // The event panel: where the kill feed's lines hang.
 using ui::EventPanel;
-
-// The death panel's personal score.
-class KillerInfoView final : public core::ViewsContainer {
-    FOX_CLASS(KillerInfoView, "KillerInfoView", core::ViewsContainer)
-};
-class PlayerDeathPanel final : public core::Panel {
-    FOX_CLASS(PlayerDeathPanel, "PlayerDeathPanel", core::Panel)
-public:
-    // The killer's arsenal slots, in the panel's view order.
-    std::vector<engine::Ref<ui::NodeSetupView>> Nodes;
-
-    void OnValidate() override {
-        core::Panel::OnValidate();
-        Nodes.clear();
-        for (const auto& view : Views)
-            if (auto* node = dynamic_cast<ui::NodeSetupView*>(view.get())) Nodes.emplace_back(node);
-    }
-};
 
 // The local player's score on the death panel: its own points and the enemy's, as the server's death
 // statistics give them.

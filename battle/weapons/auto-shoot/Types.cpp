@@ -5,7 +5,3 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::weapons::AutoShootDataGroup)
-FOX_TYPE(fox::battle::weapons::ShootButtonView)
-FOX_TYPE(fox::battle::weapons::ShootCanvasView)
-FOX_TYPE(fox::battle::weapons::ShootClickSignal)
-FOX_TYPE(fox::battle::weapons::ShootLeftCanvasView)

@@ -5,4 +5,3 @@
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::weapons::MeleeDefsGroup)
-FOX_TYPE(fox::battle::weapons::MeleeActiveSignal)

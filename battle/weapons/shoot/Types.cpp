@@ -6,7 +6,6 @@
 #include "battle/weapons/shoot/ShotRandom.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::battle::weapons::RaycastRootView)
 FOX_TYPE(fox::battle::weapons::ShootAnalyticsSignal)
 FOX_TYPE(fox::battle::weapons::ShootDataGroup)
 FOX_TYPE(fox::battle::weapons::ShotRandom)

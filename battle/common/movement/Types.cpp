@@ -2,11 +2,7 @@
 
 #include "battle/common/movement/BattleUIButtonView.h"
 #include "battle/common/movement/CrouchNodeView.h"
-#include "battle/common/signals/SmallViewSignals.h"
-#include "battle/movement/views/SlotGroupTypeSetupView.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::movement::BattleUIButtonView)
 FOX_TYPE(fox::battle::movement::CrouchNodeView)
-FOX_TYPE(fox::battle::movement::GunshotAimAssistantSignal)
-FOX_TYPE(fox::battle::movement::UpgradesSlotClickSignal)

@@ -1,0 +1,7 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "battle/common/consumables/ConsumableWidget.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::battle::consumables::ConsumableButtonView)
+FOX_TYPE(fox::battle::consumables::ConsumableWidgetViews)

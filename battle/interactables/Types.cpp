@@ -1,4 +1,0 @@
-#include "battle/common/signals/InteractableSignals.h"
-
-FOX_TYPE(fox::battle::InteractableObjectActivatedSignal)
-FOX_TYPE(fox::battle::ResetRangeSignal)

@@ -1,8 +1,0 @@
-// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
-
-#include "battle/common/screen-effects/TackleEffectView.h"
-#include "battle/common/settings/PostProcessSettings.h"
-#include "runtime/Object.h"
-
-FOX_TYPE(fox::battle::PostProcessSettings)
-FOX_TYPE(fox::battle::TackleEffectView)
