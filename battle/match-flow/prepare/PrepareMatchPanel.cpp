@@ -32,5 +32,3 @@ void PrepareMatchPanel::SetCountDownValue(std::int32_t value) {
 }
 
 }  // namespace fox::battle
-
-FOX_TYPE(fox::battle::PrepareMatchPanel)

@@ -241,7 +241,5 @@ const PlayerPerfomanceEntry* PlayerStatisticContextService::GetLocalStatistic() 
 
 FOX_TYPE(fox::battle::modes::PlayerStatisticContextService)
 
-FOX_TYPE(fox::battle::modes::KillerInfoView)
-FOX_TYPE(fox::battle::modes::PlayerDeathPanel)
 FOX_TYPE(fox::battle::modes::PlayerPerfomanceEntry)
 FOX_TYPE(fox::battle::modes::PlayerPerformanceMap)
