@@ -3,9 +3,10 @@
 // the statistics, a used first-aid kit and the keys) checked against the grant table, the match
 // host's report read from the store and spent, against the same batch handled unchecked, in the same
 // run: the replay on the player's warm engine, the state hash, the profile written in one
-// transaction (checked: with the report's spending) to a database file as the peer keeps it. Each
-// iteration builds two warm engines over the same profile and stores a fresh report (untimed), then
-// times the two in turn, alternating which goes first. The counter "ratio" is checked over
+// transaction (checked: with the report's spending, and its log line once committed) to a database
+// file as the peer keeps it. Each iteration builds two warm engines over the same profile and stores
+// a fresh report (untimed: the peer keeps it in memory as it arrives), then times the two in turn,
+// alternating which goes first. The counter "ratio" is checked over
 // unchecked; "replay_ratio" compares the replays alone.
 #include <benchmark/benchmark.h>
 
@@ -178,6 +179,7 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
             store.SaveAccepted(kPlayer, stored, check.LastCommandTicks());
             check.Commit();
             transaction.commit();
+            check.Announce();
             checkedTime += Clock::now() - t0;
         };
         const auto unchecked = [&] {

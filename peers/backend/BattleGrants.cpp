@@ -72,14 +72,14 @@ std::vector<BattleGrants::Kept>& BattleGrants::Reports() {
     if (reports_) return *reports_;
     reports_.emplace();
     if (!store_) return *reports_;
-    for (auto& stored : store_->Unspent(player_)) {
-        const auto& participants = stored.Report.Participants;
+    for (auto& stored : store_->Kept(player_)) {
+        const auto& participants = stored->Report.Participants;
         const auto me = std::find_if(participants.begin(), participants.end(),
                                      [this](const auto& p) { return p.PlayerId == player_; });
         if (me == participants.end()) continue;
         Kept kept;
         kept.participant = static_cast<std::size_t>(me - participants.begin());
-        kept.storedUsed = kept.used = stored.Used;
+        kept.storedUsed = kept.used = stored->Used;
         kept.stored = std::move(stored);
         reports_->push_back(std::move(kept));
     }
@@ -87,7 +87,7 @@ std::vector<BattleGrants::Kept>& BattleGrants::Reports() {
 }
 
 std::string BattleGrants::Mismatch(const GrantCommand& command, const Kept& report) {
-    const link::MatchReport& match = report.stored.Report;
+    const link::MatchReport& match = report.stored->Report;
     const link::MatchReportParticipant& me = report.Me();
     if (const auto* end = command.Signal<shared::EndBattleSharedLogicSignal>()) {
         if (!end->BattleEndData) return "no battle";
@@ -161,7 +161,7 @@ Backing BattleGrants::Back(const GrantCommand& command, shared::SharedLogicCore&
             return Backing::Yes();
         }
         if (first.empty())
-            first = "match report of it (match " + report.stored.MatchId + ": " + mismatch + ")";
+            first = "match report of it (match " + report.stored->MatchId + ": " + mismatch + ")";
     }
     return Backing::No(first.empty() ? "match report" : first);
 }
@@ -172,17 +172,23 @@ void BattleGrants::Ran(const GrantCommand&, shared::SharedLogicCore& engine) {
     leagueUpdate_.reset();
 }
 
+BattleGrants::~BattleGrants() {
+    if (committing_) store_->Forget(player_);
+}
+
 void BattleGrants::Commit() {
     if (!reports_ || !store_) return;
     for (const Kept& report : *reports_) {
         if (report.used == report.storedUsed) continue;
         const bool spent = (report.used & AllowedFor(report.Me().Result)) == AllowedFor(report.Me().Result);
-        store_->Spend(report.stored.Id, report.used, spent);
-        if (spent) spent_.push_back(report.stored.MatchId);
+        committing_ = true;
+        store_->Spend(player_, report.stored->Id, report.used, spent);
+        if (spent) spent_.push_back(report.stored->MatchId);
     }
 }
 
 void BattleGrants::Announce() {
+    committing_ = false;
     for (const std::string& match : spent_) core::ConsoleLog::Log("match report " + match + " spent");
     spent_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     static std::int32_t AllowedFor(shared::MatchResult result);
 
     BattleGrants(MatchReportStore* store, const rt::Guid& player) : store_(store), player_(player) {}
+    // A batch whose transaction did not commit after Commit leaves memory ahead of the database.
+    ~BattleGrants() override;
+    BattleGrants(const BattleGrants&) = delete;
+    BattleGrants& operator=(const BattleGrants&) = delete;
 
     Backing Back(const GrantCommand& command, shared::SharedLogicCore& engine) override;
     void Ran(const GrantCommand& command, shared::SharedLogicCore& engine) override;
@@ -31,14 +36,14 @@ public:
 
 private:
     struct Kept {
-        MatchReportStore::Stored stored;
+        std::shared_ptr<const MatchReportStore::Stored> stored;
         std::size_t participant = 0;  // the player's entry in the report
         std::int32_t storedUsed = 0;  // as the store holds it
         std::int32_t used = 0;        // with what this batch took
         // The league levels (ids, 0 below every league) before and after this batch's league update
         // of the report: a new league for the keys.
         std::optional<std::pair<std::int32_t, std::int32_t>> league;
-        const link::MatchReportParticipant& Me() const { return stored.Report.Participants[participant]; }
+        const link::MatchReportParticipant& Me() const { return stored->Report.Participants[participant]; }
     };
     std::vector<Kept>& Reports();
     // Why the report does not back the command; empty when it does.
@@ -51,6 +56,8 @@ private:
     std::optional<std::size_t> leagueUpdate_;
     std::int32_t levelBefore_ = 0;
     std::vector<std::string> spent_;
+    // Between Commit and Announce: what Commit spent is not known to have committed.
+    bool committing_ = false;
 };
 
 }  // namespace fox::peers

@@ -49,9 +49,13 @@ GrantRefusal Refusal(S::ResponseCode code, std::string text) {
 
 }  // namespace
 
+std::string GrantCommand::Name() const {
+    return envelope ? CommandNames::NameOf(envelope->CommandId, signal.get()) : std::string();
+}
+
 std::string GrantCommand::Label() const {
     const bool paid = row && row->kind == GrantRowKind::PaidAction;
-    return (paid ? "paid action " : "grant ") + name + SerialText(*this);
+    return (paid ? "paid action " : "grant ") + Name() + SerialText(*this);
 }
 
 GrantCheck::GrantCheck(GrantContext context)
@@ -76,18 +80,17 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind) {
     return *evidence_.back().second;
 }
 
-GrantCommand GrantCheck::Read(const std::shared_ptr<shared::Command>& command, std::size_t index) const {
+GrantCommand GrantCheck::Read(const shared::Command& command, std::size_t index) {
     GrantCommand read;
-    read.command = command.get();
+    read.command = &command;
     read.index = index;
     // Bytes that do not read as a command fail when the rules read them.
-    if (command->SerializedCommandData.IsNull()) return read;
-    read.envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
+    if (command.SerializedCommandData.IsNull()) return read;
+    read.envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command.SerializedCommandData);
     if (!read.envelope) return read;
     static const std::int32_t router = shared::CommandCode::Of<S::SignalsRouterModule_ProcessSignal>();
     const std::int32_t code = read.envelope->CommandId;
     if (code == router) read.signal = CommandNames::RoutedSignal(*read.envelope);
-    read.name = CommandNames::NameOf(code, read.signal.get());
     read.row = read.signal ? GrantPolicy::ForSignal(dynamic_cast<const rt::Object&>(*read.signal).GetType())
                            : GrantPolicy::ForCommand(code);
     return read;
@@ -100,8 +103,9 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
     if (!command.row) {
         // A code outside the rules' table changes nothing but the serial.
         if (!command.signal && !InRulesTable(command.envelope->CommandId)) return std::nullopt;
-        return Refusal(S::ResponseCode::WRONG_REQUEST_DATA, "command " + command.name + SerialText(command) +
-                                                                ": the back-end's table has no row of it");
+        return Refusal(
+            S::ResponseCode::WRONG_REQUEST_DATA,
+            "command " + command.Name() + SerialText(command) + ": the back-end's table has no row of it");
     }
     const auto developer = [&](const std::string& name) -> std::optional<GrantRefusal> {
         if (context_.developerMode) return std::nullopt;
@@ -111,12 +115,13 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
     };
     switch (command.row->kind) {
         case GrantRowKind::Action: return std::nullopt;
-        case GrantRowKind::Developer: return developer(command.name);
+        case GrantRowKind::Developer: return developer(command.Name());
         case GrantRowKind::Grant:
         case GrantRowKind::PaidAction: break;
     }
     // A promo code whose function names a developer signal is that signal.
-    if (command.envelope->CommandId == shared::CommandCode::Of<S::PromoModule_UsePromo>())
+    static const std::int32_t promo = shared::CommandCode::Of<S::PromoModule_UsePromo>();
+    if (command.envelope->CommandId == promo)
         if (const std::string signal = DeveloperSignals::DeveloperSignalOf(*command.envelope);
             !signal.empty())
             return developer(signal);
@@ -162,15 +167,15 @@ std::optional<GrantRefusal> GrantCheck::Replay(
             return Refusal(S::ResponseCode::LOST_COMMANDS,
                            "a gap before serial " + std::to_string(command.SerialNumber));
         }
-        const GrantCommand read = Read(commands[i], i);
+        const GrantCommand read = Read(command, i);
         if (read.envelope) {
             if (command.Timestamp < latest - kTimeSlackTicks)
                 return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
-                               "command " + read.name + SerialText(read) +
+                               "command " + read.Name() + SerialText(read) +
                                    ": its time lies more than 5 min before the latest accepted command's");
             if (command.Timestamp > context_.nowTicks + kTimeSlackTicks)
                 return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
-                               "command " + read.name + SerialText(read) +
+                               "command " + read.Name() + SerialText(read) +
                                    ": its time lies more than 5 min past the back-end's clock");
             latest = std::max(latest, command.Timestamp);
         }

@@ -33,8 +33,6 @@ public:
     // The rules signal the router's command hands on; null for any other command.
     std::shared_ptr<shared::ISharedLogicSignal> signal;
     const GrantRow* row = nullptr;
-    // The signal's class name or the record's name.
-    std::string name;
 
     std::int32_t Serial() const { return command->SerialNumber; }
     template <class T>
@@ -47,6 +45,8 @@ public:
         if (!envelope || envelope->CommandData.IsNull()) return nullptr;
         return shared::Serializer::Deserialize<R>(*envelope->CommandData);
     }
+    // The signal's class name or the record's name.
+    std::string Name() const;
     // "grant AddExperienceSharedLogicSignal (serial 12)": how a refusal names it.
     std::string Label() const;
 };
@@ -111,7 +111,8 @@ public:
     virtual std::optional<std::string> Close() { return std::nullopt; }
     // Once the batch is accepted, in the transaction that stores its profile.
     virtual void Commit() {}
-    // After that transaction has committed.
+    // After that transaction has committed; without, what Commit took is rolled back in the
+    // database and must not stay taken in memory.
     virtual void Announce() {}
 };
 
@@ -146,7 +147,7 @@ public:
     // The latest time of the batch's commands and the last accepted one.
     std::int64_t LastCommandTicks() const { return lastTicks_; }
     // For an accepted batch, in the transaction that stores its profile; then, once it committed,
-    // Announce.
+    // Announce (evidence kept in memory as well holds what Commit took only from then on).
     void Commit();
     void Announce();
 
@@ -155,7 +156,7 @@ public:
 
 private:
     GrantEvidence& Evidence(EvidenceKind kind);
-    GrantCommand Read(const std::shared_ptr<shared::Command>& command, std::size_t index) const;
+    static GrantCommand Read(const shared::Command& command, std::size_t index);
     // What the row makes of the command: nothing to refuse, with the evidence that backed it (null
     // for none), or the refusal.
     std::optional<GrantRefusal> Check(const GrantCommand& command, shared::SharedLogicCore& engine,

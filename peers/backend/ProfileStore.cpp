@@ -60,6 +60,8 @@ ProfileStore::ProfileStore(const std::filesystem::path& dataDir) {
     if (!HasColumn(*db_, "Player", "DeviceHash")) db_->exec("alter table Player add column DeviceHash blob");
     if (!HasColumn(*db_, "Player", "LastCommandTicks"))
         db_->exec("alter table Player add column LastCommandTicks integer not null default 0");
+    // The grants the player took of its kept match reports, written by MatchReportStore.
+    if (!HasColumn(*db_, "Player", "ReportUse")) db_->exec("alter table Player add column ReportUse blob");
     db_->exec(
         "create table if not exists Session ("
         " Id integer primary key autoincrement,"

@@ -15,11 +15,11 @@
 #include "backend/signing/MessageCoder.h"
 #include "backend/signing/SigningConfig.h"
 #include "backend/signing/SigningConfigFile.h"
-#include "backend/utils/CommandCode.h"
 #include "backend/utils/Crc32.h"
 #include "backend/utils/MessagePackExtension.h"
 #include "backend/utils/StringUtils.h"
 #include "engine/core/Engine.h"
+#include "shared-logic/rules/CommandCode.h"
 
 namespace fox::backend {
 namespace {
@@ -70,11 +70,12 @@ TEST(Crc32, TextsHashTheirUtf16Form) {
     EXPECT_EQ(Crc32::Compute(std::string_view("abc")),
               Crc32::Compute(Crc32::DefaultPolynomial, Crc32::DefaultSeed, StringUtils::GetBytes("abc")));
     EXPECT_EQ(Crc32::Compute(std::string_view("")), 0u);  // not the CRC of no bytes
-    EXPECT_EQ(CommandCode::CodeByName("abc"), static_cast<std::int32_t>(0xAD957AB0u));
-    EXPECT_LT(CommandCode::CodeByName("abc"), 0);
-    EXPECT_EQ(CommandCode::CodeByName("ContractModule_UnlockSlot"), 128192221);
-    EXPECT_EQ(CommandCode::CodeByName(""), 0);
-    EXPECT_NE(static_cast<std::uint32_t>(CommandCode::CodeByName("abc")), 0x352441C2u);  // ASCII "abc"
+    EXPECT_EQ(shared::CommandCode::CodeByName("abc"), static_cast<std::int32_t>(0xAD957AB0u));
+    EXPECT_LT(shared::CommandCode::CodeByName("abc"), 0);
+    EXPECT_EQ(shared::CommandCode::CodeByName("ContractModule_UnlockSlot"), 128192221);
+    EXPECT_EQ(shared::CommandCode::CodeByName(""), 0);
+    EXPECT_NE(static_cast<std::uint32_t>(shared::CommandCode::CodeByName("abc")),
+              0x352441C2u);  // ASCII "abc"
 }
 
 TEST(Md5, DigestAndText) {

@@ -3,14 +3,21 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "core/logging/ConsoleLog.h"
 #include "engine/log/CaptureLogSink.h"
 #include "peers/backend/BackendPeer.h"
+#include "peers/backend/BattleGrants.h"
+#include "peers/backend/MatchReportStore.h"
+#include "peers/backend/ProfileStore.h"
 #include "peers/link/MatchReport.h"
 #include "peers/link/PeerEnvelope.h"
 #include "peers/link/PeerLinkClient.h"
@@ -223,6 +230,78 @@ TEST(MatchReportRoute, RefusesEveryReportWithoutTheHostsKey) {
     EXPECT_TRUE(log->Contains(engine::LogType::Warning, "no match host key is set"));
     EXPECT_TRUE(peer.matchReports().Store().Unspent(kPlayerA).empty());
     core::ConsoleLog::SetSink(nullptr);
+}
+
+// A players' database in a folder of its own, removed with it.
+struct ReportStoreFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("fox-match-reports-" + rt::Guid::NewGuid().ToString());
+    ReportStoreFolder() { std::filesystem::create_directories(path); }
+    ~ReportStoreFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// What a batch took of a player's reports is kept in memory and in the database alike: a peer
+// started again over the same database sees the same allowance; a transaction that rolled back
+// leaves, once the player is forgotten, what the database holds; a spent report's row goes with the
+// player's next report and counts against none of the kept ones.
+TEST(MatchReportStore, WhatWasTakenOfTheReportsOutlivesARestartAndNotARollBack) {
+    const ReportStoreFolder folder;
+    const auto add = [](MatchReportStore& reports, const std::string& id) {
+        const MatchReport report = Report(id, {kPlayerA});
+        return reports.Add(report, platform::MessagePackSerializer::Serialize(report), kStart);
+    };
+    const std::int32_t all = BattleGrants::AllowedFor(shared::MatchResult::Win);
+    const auto expectKept = [](MatchReportStore& reports, const char* when) {
+        const auto kept = reports.Unspent(kPlayerA);
+        ASSERT_EQ(kept.size(), 2u) << when;
+        EXPECT_EQ(kept[0].MatchId, "partly") << when;
+        EXPECT_EQ(kept[0].Used, BattleGrants::EndBattle | BattleGrants::League) << when;
+        EXPECT_EQ(kept[1].MatchId, "rolled-back") << when;
+        EXPECT_EQ(kept[1].Used, 0) << when;
+    };
+    {
+        ProfileStore players(folder.path);
+        players.Create(kPlayerA, {}, 1, {});
+        MatchReportStore reports(players.Database());
+        for (const char* id : {"partly", "spent", "rolled-back"}) add(reports, id);
+        const auto kept = reports.Kept(kPlayerA);
+        ASSERT_EQ(kept.size(), 3u);
+        {
+            SQLite::Transaction transaction(players.Database());
+            reports.Spend(kPlayerA, kept[0]->Id, BattleGrants::EndBattle, false);
+            reports.Spend(kPlayerA, kept[1]->Id, all, true);
+            transaction.commit();
+        }
+        {
+            SQLite::Transaction transaction(players.Database());
+            reports.Spend(kPlayerA, kept[0]->Id, BattleGrants::EndBattle | BattleGrants::League, false);
+            transaction.commit();
+        }
+        {
+            SQLite::Transaction rolledBack(players.Database());
+            reports.Spend(kPlayerA, kept[2]->Id, all, true);
+        }
+        ASSERT_EQ(reports.Unspent(kPlayerA).size(), 1u) << "memory follows a spend at once";
+        reports.Forget(kPlayerA);
+        expectKept(reports, "after the roll-back");
+    }
+    ProfileStore players(folder.path);
+    MatchReportStore reports(players.Database());
+    expectKept(reports, "after a restart");
+    for (int i = 0; i < MatchReportStore::kKeptPerPlayer - 2; ++i)
+        EXPECT_TRUE(add(reports, "more-" + std::to_string(i)).empty()) << i;
+    EXPECT_EQ(reports.Unspent(kPlayerA).size(), static_cast<std::size_t>(MatchReportStore::kKeptPerPlayer));
+    const auto dropped = add(reports, "one-more");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].MatchId, "partly");
+    reports.Forget(kPlayerA);
+    const auto kept = reports.Unspent(kPlayerA);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(MatchReportStore::kKeptPerPlayer));
+    EXPECT_EQ(kept.front().MatchId, "rolled-back");
+    EXPECT_EQ(kept.back().MatchId, "one-more");
 }
 
 }  // namespace match_report_tests
