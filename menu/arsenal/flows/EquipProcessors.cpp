@@ -1,0 +1,110 @@
+#include "menu/arsenal/flows/EquipProcessors.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/log/Debug.h"
+#include "shared-logic/data/AmountData.h"
+#include "shared-logic/data/UnlockData.h"
+#include "shared-logic/definitions/records/ItemCurrencyDef.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
+#include "menu/arsenal/screen/DefWrapper.h"
+
+namespace fox::menu {
+
+WeaponEquipProcessor::WeaponEquipProcessor(IEquipmentStateDataController& controller,
+                                           std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+                                           std::shared_ptr<core::SignalBus> signalBus,
+                                           std::shared_ptr<IAPService> iapService)
+    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
+      _UnEquipArsenalItemState(MakeState<ui::UnequipArsenalItemState>()) {}
+
+void WeaponEquipProcessor::SetupStates() {
+    AddState(EquipItemState(), [this] { EquipItemProcess(); });
+    AddState(_UnEquipArsenalItemState,
+             [] { engine::Debug::Log("<color=blue>Process UnEquip Weapon button state</color>"); });
+    AddState(LockedItemArsenalItemState());
+}
+
+void WeaponEquipProcessor::SetupTransactions() {
+    AddTransaction(EquipItemState(), [this] { return ToEquipItemStateCondition(); });
+    // Never taken: it only marks the item as worn (also when it cannot be equipped).
+    AddTransaction(_UnEquipArsenalItemState, [this] {
+        Mark<ui::Equipped>();
+        return false;
+    });
+    AddTransaction(LockedItemArsenalItemState(), [this] { return ToLockedStateCondition(); });
+}
+
+ArsenalProcessor::ItemPtr BodyPartEquipProcessor::CurrentItem() const {
+    return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
+}
+
+ConsumableBottomProcessor::ConsumableBottomProcessor(IEquipmentStateDataController& controller,
+                                                     std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+                                                     std::shared_ptr<core::SignalBus> signalBus,
+                                                     std::shared_ptr<IAPService> iapService)
+    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
+      _UnEquipArsenalItemState(MakeState<ui::UnequipArsenalItemState>()) {}
+
+void ConsumableBottomProcessor::SetupStates() {
+    AddState(EquipItemState(), [this] { EquipItemProcess(); });
+    AddState(_UnEquipArsenalItemState,
+             [] { engine::Debug::Log("<color=blue>Process UnEquip button state</color>"); });
+    AddState(LockedItemArsenalItemState());
+}
+
+void ConsumableBottomProcessor::SetupTransactions() {
+    AddTransaction(EquipItemState(), [this] { return ToEquipItemStateCondition(); });
+    AddTransaction(_UnEquipArsenalItemState, [this] {
+        if (auto entry = ItemEquipOf(CurrentItem()); entry && entry->IsEquipped) Mark<ui::Equipped>();
+        return false;
+    });
+    AddTransaction(LockedItemArsenalItemState(), [this] { return ToLockedStateCondition(); });
+}
+
+bool ConsumableBottomProcessor::IsUnlocked() const {
+    if (!ArsenalProcessor::IsUnlocked()) return false;
+    auto amount = CurrentItem()->GetData<shared::protocol::AmountData>();
+    return amount && amount->Amount > 0;
+}
+
+ConsumableTopProcessor::ConsumableTopProcessor(IEquipmentStateDataController& controller,
+                                               std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+                                               std::shared_ptr<core::SignalBus> signalBus,
+                                               std::shared_ptr<IAPService> iapService)
+    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
+      _BuyConsumableArsenalItemState(MakeState<ui::BuyConsumableArsenalItemState>()) {}
+
+void ConsumableTopProcessor::SetupStates() {
+    AddState(_BuyConsumableArsenalItemState, [this] { BuyConsumableProcess(); });
+    AddState(LockedItemArsenalItemState(), [] { engine::Debug::Log("Process locked state"); });
+}
+
+void ConsumableTopProcessor::SetupTransactions() {
+    AddTransaction(_BuyConsumableArsenalItemState, [this] {
+        const ItemPtr item = ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
+        auto unlock = item ? item->GetData<shared::protocol::UnlockData>() : nullptr;
+        return unlock && unlock->IsUnlocked;
+    });
+    AddTransaction(LockedItemArsenalItemState(), [this] {
+        bool isDirty = false;
+        IsLockedByLevel(isDirty);
+        return isDirty;
+    });
+}
+
+void ConsumableTopProcessor::BuyConsumableProcess() {
+    const ItemPtr item = ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
+    if (!item) return;
+    // The price the button shows; a consumable without one shows none.
+    Mark<DefWrapper<shared::ItemCurrencyDef>>(shared::inventory::DefinitionOf<shared::ItemCurrencyDef>(*item));
+    Mark<ui::GoToCases>();
+    const std::string id = shared::inventory::DefIdOf(*item);
+    _Action = [this, id] { GetFromCasesIntention(id); };
+    ProcessorResult().SetTopButtonAction(Guarded([this] {
+        if (_Action) _Action();
+    }));
+}
+
+}  // namespace fox::menu
