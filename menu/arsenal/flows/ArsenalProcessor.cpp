@@ -40,8 +40,9 @@ std::string NameOf(const shared::protocol::Item& item) {
 
 std::shared_ptr<shared::protocol::EquipmentData> ArsenalProcessor::SelectedSetOf(
     const matchnet::ClientContextDataGroup& clientData) {
-    auto set = clientData.SelectedEquipmentSharedData ? clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup()
-                                                      : nullptr;
+    auto set = clientData.SelectedEquipmentSharedData
+                   ? clientData.SelectedEquipmentSharedData->EquipmentItemDataGroup()
+                   : nullptr;
     return set ? set->EquipmentData : nullptr;
 }
 
@@ -83,10 +84,9 @@ void ArsenalProcessor::AddState(const StatePtr& state, std::function<void()> pro
 
 void ArsenalProcessor::AddTransaction(const StatePtr& state, std::function<bool()> condition) {
     std::weak_ptr<int> alive = _Alive;
-    StatelessMachine().AddTransaction(AnyArsenalItemState(), state,
-                                      [alive, condition = std::move(condition)] {
-                                          return !alive.expired() && condition();
-                                      });
+    StatelessMachine().AddTransaction(
+        AnyArsenalItemState(), state,
+        [alive, condition = std::move(condition)] { return !alive.expired() && condition(); });
 }
 
 ArsenalProcessor::ItemPtr ArsenalProcessor::CurrentItem() const {
@@ -146,8 +146,8 @@ ArsenalProcessor::DefsPtr ArsenalProcessor::NextLevelDefinitions(
     auto level = item.GetData<shared::protocol::LevelData>();
     if (!level || !clientData.DefinitionsContextData || !clientData.DefinitionsContextData->Definitions)
         return nullptr;
-    const std::string key = rt::Format("{0}_{1}", shared::inventory::DefIdOf(item),
-                                       static_cast<std::int64_t>(level->Level) + 1);
+    const std::string key =
+        rt::Format("{0}_{1}", shared::inventory::DefIdOf(item), static_cast<std::int64_t>(level->Level) + 1);
     const DefsPtr* found = clientData.DefinitionsContextData->Definitions->TryGetValue(key);
     return found ? *found : nullptr;
 }
@@ -163,8 +163,8 @@ void ArsenalProcessor::IsLockedByLevel(bool& isDirty) {
     const DefsPtr definitions = TargetDefinitions(CurrentItem());
     if (!definitions || !ClientData->ExperienceData) return;
     std::int32_t required = 0;
-    if (matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(definitions.get(), *ClientData->ExperienceData,
-                                                                    required)) {
+    if (matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(definitions.get(),
+                                                                    *ClientData->ExperienceData, required)) {
         isDirty = true;
         Mark<ui::LockedByLevel>(required);
     }
@@ -185,12 +185,14 @@ std::string ArsenalProcessor::GetEquippedItemName(const ItemPtr& item) const {
         const auto found = inventory->IdItemsMap.find(entry->ItemId->Id);
         if (found == inventory->IdItemsMap.end() || !found->second) continue;
         auto group = shared::inventory::GroupDefOf(*found->second);
-        if ((group ? group->GroupPath() : std::string()) == path) return shared::inventory::DefIdOf(*found->second);
+        if ((group ? group->GroupPath() : std::string()) == path)
+            return shared::inventory::DefIdOf(*found->second);
     }
     return {};
 }
 
-bool ArsenalProcessor::AlreadyEquipped(const shared::protocol::EquipmentData& equipment, const ItemPtr& item) {
+bool ArsenalProcessor::AlreadyEquipped(const shared::protocol::EquipmentData& equipment,
+                                       const ItemPtr& item) {
     auto id = item->GetData<shared::protocol::IdIntData>();
     auto entry = equipment.GetEquippedItem(id.get());
     if (!entry || !entry->IsEquipped) return false;
@@ -231,11 +233,13 @@ void ArsenalProcessor::InstantEquip() {
 void ArsenalProcessor::TryBuy(const std::string& currency, std::int32_t cost, const ItemPtr& item,
                               std::function<void()> buy) {
     if (currency == "CURRENCY_REAL") {
-        engine::Debug::LogError(rt::Format("<b>{0}</b> is priced in CURRENCY_REAL without an ItemIapDef: not bought",
-                                           item ? shared::inventory::DefIdOf(*item) : std::string()));
+        engine::Debug::LogError(
+            rt::Format("<b>{0}</b> is priced in CURRENCY_REAL without an ItemIapDef: not bought",
+                       item ? shared::inventory::DefIdOf(*item) : std::string()));
         return;
     }
-    SignalBus->FireSignal(std::make_shared<ui::TryBuyItemSignal>(currency, cost, std::move(buy), 1, item, false));
+    SignalBus->FireSignal(
+        std::make_shared<ui::TryBuyItemSignal>(currency, cost, std::move(buy), 1, item, false));
 }
 
 void ArsenalProcessor::UnlockWeaponBodyPartProcess(const ItemPtr& item) {
@@ -268,17 +272,17 @@ void ArsenalProcessor::UnlockWeaponBodyPartProcess(const ItemPtr& item) {
         const std::string currency = price->Currency.ValueOr(std::string());
         const std::int32_t cost = price->Cost;
         TryBuy(currency, cost, item, Guarded([this, item, currency, cost] {
-            const std::string name = NameOf(*item);
-            SignalBus->FireSignal(ui::CurrencySpentLocalSignal(currency, SpentOnUnlock, name, cost));
-            SignalBus->FireSignal(std::make_shared<ui::UnlockWeaponBodyPartSignal>());
-            const ItemPtr current = CurrentItem();
-            SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(
-                current ? shared::inventory::DefIdOf(*current) : std::string()));
-            auto unlock = std::make_shared<shared::UnlockItemSharedLogicSignal>();
-            unlock->ItemId = name;
-            SignalBus->FireSignal(unlock);
-            InstantEquip();
-        }));
+                   const std::string name = NameOf(*item);
+                   SignalBus->FireSignal(ui::CurrencySpentLocalSignal(currency, SpentOnUnlock, name, cost));
+                   SignalBus->FireSignal(std::make_shared<ui::UnlockWeaponBodyPartSignal>());
+                   const ItemPtr current = CurrentItem();
+                   SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(
+                       current ? shared::inventory::DefIdOf(*current) : std::string()));
+                   auto unlock = std::make_shared<shared::UnlockItemSharedLogicSignal>();
+                   unlock->ItemId = name;
+                   SignalBus->FireSignal(unlock);
+                   InstantEquip();
+               }));
     }));
 }
 

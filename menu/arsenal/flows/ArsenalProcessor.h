@@ -119,7 +119,8 @@ protected:
     DefsPtr TargetDefinitions(const ItemPtr& item) const;
     // Fires a wallet purchase, or refuses a price in real money that no store product backs (the
     // wallet would run such a buy action without taking anything).
-    void TryBuy(const std::string& currency, std::int32_t cost, const ItemPtr& item, std::function<void()> buy);
+    void TryBuy(const std::string& currency, std::int32_t cost, const ItemPtr& item,
+                std::function<void()> buy);
 
     const std::shared_ptr<ui::LockedArsenalItemState>& LockedItemArsenalItemState() const {
         return _LockedItemArsenalItemState;

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/log/Debug.h"
+#include "menu/arsenal/screen/DefWrapper.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
-#include "menu/arsenal/screen/DefWrapper.h"
 
 namespace fox::menu {
 
@@ -40,10 +40,9 @@ ArsenalProcessor::ItemPtr BodyPartEquipProcessor::CurrentItem() const {
     return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
 }
 
-ConsumableBottomProcessor::ConsumableBottomProcessor(IEquipmentStateDataController& controller,
-                                                     std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                                     std::shared_ptr<core::SignalBus> signalBus,
-                                                     std::shared_ptr<IAPService> iapService)
+ConsumableBottomProcessor::ConsumableBottomProcessor(
+    IEquipmentStateDataController& controller, std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService)
     : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
       _UnEquipArsenalItemState(MakeState<ui::UnequipArsenalItemState>()) {}
 
@@ -98,7 +97,8 @@ void ConsumableTopProcessor::BuyConsumableProcess() {
     const ItemPtr item = ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
     if (!item) return;
     // The price the button shows; a consumable without one shows none.
-    Mark<DefWrapper<shared::ItemCurrencyDef>>(shared::inventory::DefinitionOf<shared::ItemCurrencyDef>(*item));
+    Mark<DefWrapper<shared::ItemCurrencyDef>>(
+        shared::inventory::DefinitionOf<shared::ItemCurrencyDef>(*item));
     Mark<ui::GoToCases>();
     const std::string id = shared::inventory::DefIdOf(*item);
     _Action = [this, id] { GetFromCasesIntention(id); };

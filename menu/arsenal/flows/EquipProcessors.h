@@ -36,7 +36,8 @@ class ConsumableBottomProcessor final : public ArsenalProcessor {
 public:
     ConsumableBottomProcessor(IEquipmentStateDataController& controller,
                               std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                              std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
+                              std::shared_ptr<core::SignalBus> signalBus,
+                              std::shared_ptr<IAPService> iapService);
 
 protected:
     void SetupStates() override;
@@ -52,7 +53,8 @@ class ConsumableTopProcessor final : public ArsenalProcessor {
 public:
     ConsumableTopProcessor(IEquipmentStateDataController& controller,
                            std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                           std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
+                           std::shared_ptr<core::SignalBus> signalBus,
+                           std::shared_ptr<IAPService> iapService);
 
 protected:
     void SetupStates() override;

@@ -20,7 +20,8 @@ public:
     virtual ArsenalProcessorResult& ProcessorResult() = 0;
     virtual matchnet::ArsenalItemStateData::Machine& StatelessMachine() = 0;
     // The selected set's first entry of that item, or null.
-    virtual std::shared_ptr<shared::protocol::ItemEquip> ItemEquip(const shared::protocol::IdIntData* id) const = 0;
+    virtual std::shared_ptr<shared::protocol::ItemEquip> ItemEquip(
+        const shared::protocol::IdIntData* id) const = 0;
     // The entry hook of every state.
     virtual void OnEnter(const std::shared_ptr<matchnet::ArsenalItemState>& state) = 0;
 };

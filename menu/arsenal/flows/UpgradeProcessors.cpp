@@ -42,9 +42,8 @@ void WeaponUpgradeProcessor::SetupStates() {
     AddState(_CantUpgradeState);
     AddState(_UnlockWeaponArsenalItemState, [this] { UnlockWeaponBodyPartProcess(CurrentItem()); });
     AddState(_UpgradePreviewArsenalItemState, [this] {
-        ProcessorResult().SetTopButtonAction(Guarded([this] {
-            SignalBus->FireSignal(ui::UpgradeItemPreviewClickSignal{CurrentItem()});
-        }));
+        ProcessorResult().SetTopButtonAction(
+            Guarded([this] { SignalBus->FireSignal(ui::UpgradeItemPreviewClickSignal{CurrentItem()}); }));
     });
     AddState(_UpgradeWeaponArsenalItemState,
              [this] { ProcessorResult().SetTopButtonAction(Guarded([this] { UpgradeWeaponProcess(); })); });
@@ -90,7 +89,8 @@ bool WeaponUpgradeProcessor::CheckUpgradeLocks(const ItemPtr& item) {
     CheckCurrencyLock(isDirty, target);
 
     std::shared_ptr<shared::protocol::Item> cards;
-    if (auto inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr) {
+    if (auto inventory =
+            ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr) {
         const auto found = inventory->CardItemsMap.find(shared::inventory::DefIdOf(*item));
         if (found != inventory->CardItemsMap.end()) cards = found->second;
     }

@@ -12,7 +12,8 @@ class WeaponUpgradeProcessor : public ArsenalProcessor {
 public:
     WeaponUpgradeProcessor(IEquipmentStateDataController& controller,
                            std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                           std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
+                           std::shared_ptr<core::SignalBus> signalBus,
+                           std::shared_ptr<IAPService> iapService);
 
 protected:
     void SetupStates() override;

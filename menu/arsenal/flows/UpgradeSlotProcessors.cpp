@@ -110,7 +110,8 @@ std::optional<UpgradeTopProcessor::SameItem> UpgradeTopProcessor::IsEquippedSame
         // By id, not by place in the list: an id the inventory does not hold is skipped.
         const auto found = inventory->IdItemsMap.find(installed->Id);
         if (found == inventory->IdItemsMap.end() || !found->second) continue;
-        const std::string itemGroup = shared::inventory::GroupOf(shared::inventory::GroupDefOf(*found->second).get());
+        const std::string itemGroup =
+            shared::inventory::GroupOf(shared::inventory::GroupDefOf(*found->second).get());
         if (itemGroup != group) continue;
         const std::string name = shared::inventory::DefIdOf(*found->second);
         engine::Debug::Log(rt::Format("Found same item <b>{0}</b> itemGroup: {1}", name, itemGroup));
@@ -152,14 +153,16 @@ void UpgradeTopProcessor::SetupStates() {
     });
     AddState(_GoToCasesState, [this] {
         const ItemPtr upgrade = SelectedUpgrade();
-        auto inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+        auto inventory =
+            ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
         ItemPtr base;
         if (upgrade && inventory) {
             const auto found = inventory->ItemsMap.find(ReferenceOf(*upgrade));
             if (found != inventory->ItemsMap.end()) base = found->second;
         }
         // Without the base item in the inventory, its reference still names the case's item.
-        const std::string id = base ? shared::inventory::DefIdOf(*base) : (upgrade ? ReferenceOf(*upgrade) : "");
+        const std::string id =
+            base ? shared::inventory::DefIdOf(*base) : (upgrade ? ReferenceOf(*upgrade) : "");
         ProcessorResult().SetTopButtonAction(Guarded([this, id] { GetFromCasesIntention(id); }));
     });
 }
@@ -199,7 +202,8 @@ void UpgradeTopProcessor::CreateInstallActions() {
             const auto slot = SlotOfSelectedUpgrade();
             const ItemPtr selected = SelectedUpgrade();
             FireUpgradeSignal<shared::UnEquipUpgradeSharedLogicSignal>(
-                selected ? selected->GetData<shared::protocol::IdIntData>() : nullptr, slot ? slot->first : 0);
+                selected ? selected->GetData<shared::protocol::IdIntData>() : nullptr,
+                slot ? slot->first : 0);
             SignalBus->FireSignal(std::make_shared<ui::ItemUnEquipNotificationSignal>());
         });
     }
@@ -219,8 +223,8 @@ void UpgradeTopProcessor::CreateInstallActions() {
         const ItemPtr host = HostItem();
         SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(
             selected ? shared::inventory::DefIdOf(*selected) : std::string()));
-        SignalBus->FireSignal(
-            std::make_shared<ui::ItemStateChangedSignal>(host ? shared::inventory::DefIdOf(*host) : std::string()));
+        SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(
+            host ? shared::inventory::DefIdOf(*host) : std::string()));
         FireUpgradeSignal<shared::EquipUpgradeSharedLogicSignal>(
             selected ? selected->GetData<shared::protocol::IdIntData>() : nullptr, SelectedSlot());
         SignalBus->FireSignal(std::make_shared<ui::ItemEquipNotificationSignal>());

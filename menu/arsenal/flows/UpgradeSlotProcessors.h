@@ -61,7 +61,8 @@ class UpgradeBottomProcessor final : public ArsenalProcessor {
 public:
     UpgradeBottomProcessor(IEquipmentStateDataController& controller,
                            std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                           std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
+                           std::shared_ptr<core::SignalBus> signalBus,
+                           std::shared_ptr<IAPService> iapService);
 
     const std::shared_ptr<ui::LockedArsenalItemState>& LockedArsenalItemState() const {
         return _LockedArsenalItemState;

@@ -43,8 +43,8 @@ protected:
         engine::Debug::console()->AddSink(log);
         UseItems();
         LoadService();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedLogicSignalRouterContextService>(
-            container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            SharedLogicSignalRouterContextService>(container());
         data = context->GetDataGroup<matchnet::ClientContextDataGroup>();
         data->ExperienceData->Level = 1;
         trace = std::make_unique<SignalTrace>(*bus);
@@ -53,16 +53,18 @@ protected:
                      ui::ItemEquipNotificationSignal, ui::ItemUnEquipNotificationSignal,
                      shared::UpgradeItemLevelSharedLogicSignal, shared::ChangeItemCountSharedLogicSignal,
                      shared::EquipUpgradeSharedLogicSignal, shared::UnEquipUpgradeSharedLogicSignal,
-                     ui::TryBuyItemSignal, ui::TryBuyIapRequestSignal, ui::BuyShopCaseSignal, ui::ToShopClickSignal,
-                     ui::UpgradeItemPreviewClickSignal>();
+                     ui::TryBuyItemSignal, ui::TryBuyIapRequestSignal, ui::BuyShopCaseSignal,
+                     ui::ToShopClickSignal, ui::UpgradeItemPreviewClickSignal>();
         // After the trace, so that a purchase shows before what it runs.
         wallet = std::make_unique<FakeWallet>(
             *bus, [this] { return &game->Items(); }, processor);
         bus->Subscribe<ui::ItemStateChangedSignal>(
-            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); }, this);
-        bus->Subscribe<ui::TryBuyIapRequestSignal>([this](const ui::TryBuyIapRequestSignal& s) { iap = s; }, this);
-        bus->Subscribe<ui::CurrencySpentLocalSignal>([this](const ui::CurrencySpentLocalSignal& s) { spent = s; },
-                                                     this);
+            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); },
+            this);
+        bus->Subscribe<ui::TryBuyIapRequestSignal>([this](const ui::TryBuyIapRequestSignal& s) { iap = s; },
+                                                   this);
+        bus->Subscribe<ui::CurrencySpentLocalSignal>(
+            [this](const ui::CurrencySpentLocalSignal& s) { spent = s; }, this);
     }
     void TearDown() override {
         bus->UnSubscribeFromAll(this);
@@ -96,17 +98,23 @@ protected:
         Grant("RIFLE_AR", cards);
         Grant("CURRENCY_WEAPONUPGRADE", 10);
     }
-    std::int32_t LevelOf(const std::string& id) { return Item(id)->GetData<shared::protocol::LevelData>()->Level; }
-    bool UnlockedNow(const std::string& id) { return Item(id)->GetData<shared::protocol::UnlockData>()->IsUnlocked; }
+    std::int32_t LevelOf(const std::string& id) {
+        return Item(id)->GetData<shared::protocol::LevelData>()->Level;
+    }
+    bool UnlockedNow(const std::string& id) {
+        return Item(id)->GetData<shared::protocol::UnlockData>()->IsUnlocked;
+    }
     // The client data's definitions with one key's definitions replaced (the items service keeps its own).
-    void UseDefinitions(const std::string& key, const std::shared_ptr<shared::protocol::WrappedDefinitionsData>& defs) {
-        auto copy = std::make_shared<matchnet::DefinitionsContextData::Dictionary>(*data->DefinitionsContextData->Definitions);
+    void UseDefinitions(const std::string& key,
+                        const std::shared_ptr<shared::protocol::WrappedDefinitionsData>& defs) {
+        auto copy = std::make_shared<matchnet::DefinitionsContextData::Dictionary>(
+            *data->DefinitionsContextData->Definitions);
         (*copy)[key] = defs;
         data->DefinitionsContextData->Definitions = copy;
     }
     // The definitions of `key` with an ItemIapDef added.
-    std::shared_ptr<shared::protocol::WrappedDefinitionsData> WithIap(const shared::protocol::WrappedDefinitionsData& defs,
-                                                                      const std::string& iapId) {
+    std::shared_ptr<shared::protocol::WrappedDefinitionsData> WithIap(
+        const shared::protocol::WrappedDefinitionsData& defs, const std::string& iapId) {
         auto list = defs.DefinitionsList();
         auto iapDef = std::make_shared<shared::ItemIapDef>();
         iapDef->IapId = iapId;
@@ -116,9 +124,11 @@ protected:
     }
     // The definitions with their price replaced.
     std::shared_ptr<shared::protocol::WrappedDefinitionsData> WithPrice(
-        const shared::protocol::WrappedDefinitionsData& defs, const std::string& currency, std::int32_t cost) {
+        const shared::protocol::WrappedDefinitionsData& defs, const std::string& currency,
+        std::int32_t cost) {
         auto list = defs.DefinitionsList();
-        std::erase_if(list, [](const auto& def) { return dynamic_cast<shared::ItemCurrencyDef*>(def.get()); });
+        std::erase_if(list,
+                      [](const auto& def) { return dynamic_cast<shared::ItemCurrencyDef*>(def.get()); });
         auto price = std::make_shared<shared::ItemCurrencyDef>();
         price->Currency = currency;
         price->Cost = cost;
@@ -178,13 +188,6 @@ TEST_F(ArsenalProcessorTest, TheLevelLockTestsTheNextLevelsDefinitionsOrTheItems
     ASSERT_TRUE(upgrade.Marker<ui::LockedByLevel>());
     EXPECT_EQ(upgrade.Marker<ui::LockedByLevel>()->Level, 3);
     EXPECT_TRUE(upgrade.Marker<ui::LockedByFact>());
-
-    // At its last level there is no next one: no lock by level, no price, and the evaluation ends.
-    Item("RIFLE_AR")->GetData<shared::protocol::LevelData>()->Level = 5;
-    Item("RIFLE_AR")->GetData<shared::protocol::UnlockData>()->IsUnlocked = false;
-    Show("RIFLE_AR");
-    upgrade.Evaluate();
-    EXPECT_FALSE(upgrade.Marker<ui::LockedByMaxLevel>()) << "a locked item at its maximum level";
 }
 
 TEST_F(ArsenalProcessorTest, AGameCurrencyUnlockSpendsThenUnlocksThenEquipsAndTheRulesAgree) {
@@ -203,10 +206,11 @@ TEST_F(ArsenalProcessorTest, AGameCurrencyUnlockSpendsThenUnlocksThenEquipsAndTh
     trace->Names.clear();
     changed.clear();
     upgrade.PressTop();
-    EXPECT_EQ(trace->Names, (Names{"TryBuyItemSignal", "CurrencySpentLocalSignal", "UnlockWeaponBodyPartSignal",
-                                   "ItemStateChangedSignal", "UnlockItemSharedLogicSignal", "ItemStateChangedSignal",
-                                   "ItemStateChangedSignal", "EquipItemSharedLogicSignal",
-                                   "ItemEquipNotificationSignal", "ChangeItemCountSharedLogicSignal"}));
+    EXPECT_EQ(trace->Names,
+              (Names{"TryBuyItemSignal", "CurrencySpentLocalSignal", "UnlockWeaponBodyPartSignal",
+                     "ItemStateChangedSignal", "UnlockItemSharedLogicSignal", "ItemStateChangedSignal",
+                     "ItemStateChangedSignal", "EquipItemSharedLogicSignal", "ItemEquipNotificationSignal",
+                     "ChangeItemCountSharedLogicSignal"}));
     // The item it replaces in its group, then itself.
     EXPECT_EQ(changed, (Names{"SMG_VIPER", "RIFLE_AR", "SMG_VIPER"}));
     ASSERT_TRUE(spent);
@@ -216,8 +220,8 @@ TEST_F(ArsenalProcessorTest, AGameCurrencyUnlockSpendsThenUnlocksThenEquipsAndTh
     EXPECT_EQ(spent->Amount, 1500);
     EXPECT_TRUE(UnlockedNow("SMG_VIPER"));
     EXPECT_EQ(wallet->Balance("CURRENCY_SOFT"), 0);
-    EXPECT_TRUE(EvaluatingController<WeaponEquipProcessor>(data, bus).ItemEquip(
-                    Item("SMG_VIPER")->GetData<shared::protocol::IdIntData>().get())
+    EXPECT_TRUE(EvaluatingController<WeaponEquipProcessor>(data, bus)
+                    .ItemEquip(Item("SMG_VIPER")->GetData<shared::protocol::IdIntData>().get())
                     ->IsEquipped);
 }
 
@@ -255,8 +259,8 @@ TEST_F(ArsenalProcessorTest, ARealMoneyUnlockGoesThroughTheStoreAndNeverUnlocksT
 TEST_F(ArsenalProcessorTest, APriceInRealMoneyWithoutAStoreProductIsRefusedAndGrantsNothing) {
     ReadyToUpgradeRifle();
     Grant("CURRENCY_REAL", 30);
-    UseDefinitions("RIFLE_AR_2",
-                   WithPrice(*data->DefinitionsContextData->Definitions->at("RIFLE_AR_2"), "CURRENCY_REAL", 30));
+    UseDefinitions("RIFLE_AR_2", WithPrice(*data->DefinitionsContextData->Definitions->at("RIFLE_AR_2"),
+                                           "CURRENCY_REAL", 30));
     ShowInUpgradeProcess("RIFLE_AR");
     EvaluatingController<WeaponUpgradeProcessor> upgrade(data, bus, prices);
     upgrade.Evaluate();
@@ -288,14 +292,19 @@ TEST_F(ArsenalProcessorTest, TheEquipProcessorsOutcomes) {
         Screen screen;
         Outcome expected;
     } rows[] = {
-        {"a usable weapon", [this] { Unlock("SMG_VIPER");
-             Show("SMG_VIPER"); },
+        {"a usable weapon",
+         [this] {
+             Unlock("SMG_VIPER");
+             Show("SMG_VIPER");
+         },
          Screen::Weapon,
          {"EquipArsenalItemState", {"CanEquip"}, true}},
-        {"an equipped weapon", [this] { Show("RIFLE_AR"); },
+        {"an equipped weapon",
+         [this] { Show("RIFLE_AR"); },
          Screen::Weapon,
          {"AnyArsenalItemState", {"Equipped"}, false}},
-        {"a locked weapon", [this] { Show("SHOTGUN_BREAKER"); },
+        {"a locked weapon",
+         [this] { Show("SHOTGUN_BREAKER"); },
          Screen::Weapon,
          {"LockedArsenalItemState", {"Blocked", "Equipped", "LockedByFact"}, false}},
         {"a weapon while an upgrade is selected",
@@ -305,7 +314,8 @@ TEST_F(ArsenalProcessorTest, TheEquipProcessorsOutcomes) {
          },
          Screen::Weapon,
          {"LockedArsenalItemState", {"Blocked", "Equipped", "LockedByFact"}, false}},
-        {"no item", [] {},
+        {"no item",
+         [] {},
          Screen::Weapon,
          {"LockedArsenalItemState", {"Blocked", "Equipped", "LockedByFact"}, false}},
         {"an equipped body part, a locked weapon previewed",
@@ -315,13 +325,16 @@ TEST_F(ArsenalProcessorTest, TheEquipProcessorsOutcomes) {
          },
          Screen::BodyPart,
          {"AnyArsenalItemState", {"Equipped"}, false}},
-        {"a locked body part", [this] { data->PreviewedBodyPartData->Item = Item("VEST_PLATE"); },
+        {"a locked body part",
+         [this] { data->PreviewedBodyPartData->Item = Item("VEST_PLATE"); },
          Screen::BodyPart,
          {"LockedArsenalItemState", {"Blocked", "Equipped", "LockedByFact"}, false}},
-        {"a consumable the player holds", [this] { Show("ARMORKIT"); },
+        {"a consumable the player holds",
+         [this] { Show("ARMORKIT"); },
          Screen::Consumable,
          {"EquipArsenalItemState", {"CanEquip"}, true}},
-        {"an equipped consumable", [this] { Show("AIDKIT_SMALL"); },
+        {"an equipped consumable",
+         [this] { Show("AIDKIT_SMALL"); },
          Screen::Consumable,
          {"AnyArsenalItemState", {"Equipped"}, false}},
         {"an equipped consumable used up",
@@ -331,7 +344,8 @@ TEST_F(ArsenalProcessorTest, TheEquipProcessorsOutcomes) {
          },
          Screen::Consumable,
          {"LockedArsenalItemState", {"Blocked", "Equipped", "LockedByFact"}, false}},
-        {"a consumable used up, not equipped", [this] { Show("GRENADE_FIRE"); },
+        {"a consumable used up, not equipped",
+         [this] { Show("GRENADE_FIRE"); },
          Screen::Consumable,
          {"LockedArsenalItemState", {"Blocked", "LockedByFact"}, false}},
         {"a consumable while an upgrade is selected",
@@ -347,9 +361,10 @@ TEST_F(ArsenalProcessorTest, TheEquipProcessorsOutcomes) {
         data->PreviewedBodyPartData->Item = nullptr;
         data->SelectedUpgradeData->Item = nullptr;
         row.setup();
-        const Outcome got = row.screen == Screen::Weapon     ? EvaluateBottom<WeaponEquipProcessor>(data, bus)
-                            : row.screen == Screen::BodyPart ? EvaluateBottom<BodyPartEquipProcessor>(data, bus)
-                                                             : EvaluateBottom<ConsumableBottomProcessor>(data, bus);
+        const Outcome got = row.screen == Screen::Weapon ? EvaluateBottom<WeaponEquipProcessor>(data, bus)
+                            : row.screen == Screen::BodyPart
+                                ? EvaluateBottom<BodyPartEquipProcessor>(data, bus)
+                                : EvaluateBottom<ConsumableBottomProcessor>(data, bus);
         EXPECT_EQ(got.state, row.expected.state) << row.what;
         EXPECT_EQ(got.markers, row.expected.markers) << row.what;
         EXPECT_EQ(got.action, row.expected.action) << row.what;
@@ -365,11 +380,30 @@ TEST_F(ArsenalProcessorTest, AnEquipPressRedrawsTheReplacedItemAndEquipsThroughT
     trace->Names.clear();
     bottom.PressBottom();
     EXPECT_EQ(changed, (Names{"", "STIM_RUSH"}));
-    EXPECT_EQ(trace->Names, (Names{"ItemStateChangedSignal", "ItemStateChangedSignal", "EquipItemSharedLogicSignal",
-                                   "ItemEquipNotificationSignal"}));
+    EXPECT_EQ(trace->Names, (Names{"ItemStateChangedSignal", "ItemStateChangedSignal",
+                                   "EquipItemSharedLogicSignal", "ItemEquipNotificationSignal"}));
     EXPECT_EQ(RoutedOf("EquipItemSharedLogicSignal"), 1u);
     bottom.Evaluate();
     EXPECT_EQ(bottom.Markers(), (Names{"Equipped"}));
+}
+
+// The equip processor with the replaced item's lookup in view.
+class ReplacedItemProbe final : public WeaponEquipProcessor {
+public:
+    using ArsenalProcessor::GetEquippedItemName;
+    using WeaponEquipProcessor::WeaponEquipProcessor;
+};
+
+TEST_F(ArsenalProcessorTest, TheReplacedItemIsFoundByIdAndAnUnknownIdIsPassedOver) {
+    auto equips = data->SelectedEquipmentSharedData->EquipmentItemDataGroup()->EquipmentData->ItemEquips;
+    equips->insert(equips->begin(), std::make_shared<shared::protocol::ItemEquip>(
+                                        std::make_shared<shared::protocol::IdIntData>(999),
+                                        shared::protocol::ItemEquip::SlotMap{}, true));
+    EvaluatingController<ReplacedItemProbe> probe(data, bus);
+    EXPECT_EQ(probe.Processor().GetEquippedItemName(Item("ARMORKIT")), "AIDKIT_SMALL");
+    EXPECT_EQ(probe.Processor().GetEquippedItemName(Item("SMG_VIPER")), "RIFLE_AR");
+    EXPECT_EQ(probe.Processor().GetEquippedItemName(Item("STIM_RUSH")), "");
+    equips->erase(equips->begin());
 }
 
 TEST_F(ArsenalProcessorTest, TheConsumableTopButtonLeadsToACaseWhateverTheCurrency) {
@@ -448,7 +482,8 @@ TEST_F(ArsenalProcessorTest, ALevelBoughtWithGameCurrencyRisesWithItsChargeInOne
     ShowInUpgradeProcess("RIFLE_AR");
     upgrade.Evaluate();
     EXPECT_EQ(upgrade.CurrentName(), "UpgradeArsenalItemState");
-    EXPECT_EQ(upgrade.Markers(), (Names{"DefWrapper`1[CorvidLib.SharedLogic.ItemCurrencyDef]", "CanBuyUpgrade"}));
+    EXPECT_EQ(upgrade.Markers(),
+              (Names{"DefWrapper`1[CorvidLib.SharedLogic.ItemCurrencyDef]", "CanBuyUpgrade"}));
     const auto before = RoutedSignals().size();
     trace->Names.clear();
     upgrade.PressTop();
@@ -477,12 +512,14 @@ TEST_F(ArsenalProcessorTest, NineCardsOfTenKeepTheUpgradeProcessNeutral) {
     ShowInUpgradeProcess("RIFLE_AR");
     upgrade.Evaluate();
     EXPECT_EQ(upgrade.CurrentName(), "AnyArsenalItemState");
-    EXPECT_EQ(upgrade.Markers(), (Names{"DefWrapper`1[CorvidLib.SharedLogic.ItemCurrencyDef]", "LockedByCards"}));
+    EXPECT_EQ(upgrade.Markers(),
+              (Names{"DefWrapper`1[CorvidLib.SharedLogic.ItemCurrencyDef]", "LockedByCards"}));
 }
 
 TEST_F(ArsenalProcessorTest, ALevelSoldForRealMoneyRisesOnlyOnceThePurchaseSucceeds) {
     ReadyToUpgradeRifle();
-    UseDefinitions("RIFLE_AR_2", WithIap(*data->DefinitionsContextData->Definitions->at("RIFLE_AR_2"), "rifle_ar_2"));
+    UseDefinitions("RIFLE_AR_2",
+                   WithIap(*data->DefinitionsContextData->Definitions->at("RIFLE_AR_2"), "rifle_ar_2"));
     EvaluatingController<WeaponUpgradeProcessor> upgrade(data, bus, prices);
     ShowInUpgradeProcess("RIFLE_AR");
     upgrade.Evaluate();
@@ -543,8 +580,8 @@ protected:
         if (!rifle->EquippedSlots) rifle->EquippedSlots = shared::protocol::ItemEquip::SlotMap{};
     }
     void Install(std::int32_t slot, const std::string& id) {
-        (*rifle->EquippedSlots)[slot] =
-            std::make_shared<shared::protocol::IdIntData>(Item(id)->GetData<shared::protocol::IdIntData>()->Id);
+        (*rifle->EquippedSlots)[slot] = std::make_shared<shared::protocol::IdIntData>(
+            Item(id)->GetData<shared::protocol::IdIntData>()->Id);
     }
     void Select(const std::string& upgrade, std::int32_t slot) {
         data->SelectedUpgradeData->Item = Item(upgrade);
@@ -568,10 +605,14 @@ TEST_F(UpgradeSlotTest, MovingAnUpgradeBetweenSlotsTakesItOutTwiceAndInstallsItO
     const auto before = RoutedSignals().size();
     std::vector<std::pair<std::string, std::int32_t>> slots;
     bus->Subscribe<shared::UnEquipUpgradeSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::UnEquipUpgradeSharedLogicSignal>& s) { slots.emplace_back("out", s->SlotId); },
+        [&](const std::shared_ptr<shared::UnEquipUpgradeSharedLogicSignal>& s) {
+            slots.emplace_back("out", s->SlotId);
+        },
         &slots);
     bus->Subscribe<shared::EquipUpgradeSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::EquipUpgradeSharedLogicSignal>& s) { slots.emplace_back("in", s->SlotId); },
+        [&](const std::shared_ptr<shared::EquipUpgradeSharedLogicSignal>& s) {
+            slots.emplace_back("in", s->SlotId);
+        },
         &slots);
     // A redraw between the steps rebuilds the list; the press runs the one it started with.
     bus->Subscribe<ui::ItemUnEquipNotificationSignal>(

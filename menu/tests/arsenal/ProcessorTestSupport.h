@@ -73,7 +73,8 @@ public:
     matchnet::ArsenalItemStateData::Machine& StatelessMachine() override {
         return _ClientData->ArsenalItemStateData->template GetMachine<TProcessor>();
     }
-    std::shared_ptr<shared::protocol::ItemEquip> ItemEquip(const shared::protocol::IdIntData* id) const override {
+    std::shared_ptr<shared::protocol::ItemEquip> ItemEquip(
+        const shared::protocol::IdIntData* id) const override {
         auto set = _ClientData->SelectedEquipmentSharedData->EquipmentItemDataGroup();
         if (!id || !set || !set->EquipmentData || set->EquipmentData->ItemEquips.IsNull()) return nullptr;
         for (const auto& entry : *set->EquipmentData->ItemEquips)
@@ -109,8 +110,8 @@ public:
                 check->Response(Balance(check->CurrencyId) >= check->Amount);
             },
             this);
-        bus.Subscribe<ui::TryBuyItemSignal>([this](const std::shared_ptr<ui::TryBuyItemSignal>& buy) { Buy(*buy); },
-                                            this);
+        bus.Subscribe<ui::TryBuyItemSignal>(
+            [this](const std::shared_ptr<ui::TryBuyItemSignal>& buy) { Buy(*buy); }, this);
     }
     ~FakeWallet() { _Bus.UnSubscribeFromAll(this); }
     FakeWallet(const FakeWallet&) = delete;
@@ -118,7 +119,8 @@ public:
 
     std::int64_t Balance(const std::string& currency) const {
         const auto* inventory = _Inventory();
-        const auto it = inventory ? inventory->ItemsMap.find(currency) : decltype(inventory->ItemsMap.end()){};
+        const auto it =
+            inventory ? inventory->ItemsMap.find(currency) : decltype(inventory->ItemsMap.end()){};
         if (!inventory || it == inventory->ItemsMap.end() || !it->second) return 0;
         auto data = it->second->GetData<shared::protocol::CurrencyData>();
         return data ? data->CurrentValue() : 0;
@@ -180,8 +182,8 @@ private:
     template <class T>
     void WatchOne() {
         if constexpr (std::is_base_of_v<rt::Object, T>) {
-            _Bus.Subscribe<T>([this](const std::shared_ptr<T>&) { Names.emplace_back(rt::TypeOf<T>().Name()); },
-                              this);
+            _Bus.Subscribe<T>(
+                [this](const std::shared_ptr<T>&) { Names.emplace_back(rt::TypeOf<T>().Name()); }, this);
         } else {
             _Bus.Subscribe<T>([this](const T&) { Names.emplace_back(rt::TypeOf<T>().Name()); }, this);
         }
