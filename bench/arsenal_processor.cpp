@@ -62,7 +62,8 @@ struct Menu {
     }
 
     shared::test::InventoryTestGame game;
-    std::shared_ptr<matchnet::ClientContextDataGroup> data = std::make_shared<matchnet::ClientContextDataGroup>();
+    std::shared_ptr<matchnet::ClientContextDataGroup> data =
+        std::make_shared<matchnet::ClientContextDataGroup>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<shared::protocol::Item> rifle;
 };
@@ -73,12 +74,13 @@ bool PlainChecks(const matchnet::ClientContextDataGroup& data, const shared::pro
     auto unlock = item.GetData<shared::protocol::UnlockData>();
     auto level = item.GetData<shared::protocol::LevelData>();
     if (!unlock || !unlock->IsUnlocked || !level) return false;
-    const std::string key = rt::Format("{0}_{1}", shared::inventory::DefIdOf(item),
-                                       static_cast<std::int64_t>(level->Level) + 1);
+    const std::string key =
+        rt::Format("{0}_{1}", shared::inventory::DefIdOf(item), static_cast<std::int64_t>(level->Level) + 1);
     const auto* next = data.DefinitionsContextData->Definitions->TryGetValue(key);
     if (!next || !*next) return false;
     std::int32_t required = 0;
-    if (matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(next->get(), *data.ExperienceData, required))
+    if (matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(next->get(), *data.ExperienceData,
+                                                                    required))
         return false;
     auto price = (*next)->Get<shared::ItemCurrencyDef>();
     if (price && wallet.Balance(*price->Currency) < price->Cost) return false;
@@ -92,7 +94,8 @@ bool PlainChecks(const matchnet::ClientContextDataGroup& data, const shared::pro
 
 void BM_WeaponUpgradeEvaluation(benchmark::State& state) {
     Menu menu;
-    menu::testing::FakeWallet wallet(*menu.bus, [&] { return &menu.game.Items(); }, nullptr);
+    menu::testing::FakeWallet wallet(
+        *menu.bus, [&] { return &menu.game.Items(); }, nullptr);
     menu::testing::EvaluatingController<menu::WeaponUpgradeProcessor> controller(menu.data, menu.bus);
     controller.Evaluate();
     if (controller.CurrentName() != "UpgradeArsenalItemState") {
@@ -104,7 +107,8 @@ void BM_WeaponUpgradeEvaluation(benchmark::State& state) {
         state, 1, "allocs_per_evaluation",
         [&] {
             controller.Evaluate();
-            return sink += static_cast<long long>(controller.Processor().ArsenalProcessorData()->Objects().size());
+            return sink +=
+                   static_cast<long long>(controller.Processor().ArsenalProcessorData()->Objects().size());
         },
         [&] {
             auto max = shared::inventory::DefinitionOf<shared::ItemMaxLevelDef>(*menu.rifle);

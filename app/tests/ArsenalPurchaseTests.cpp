@@ -49,10 +49,14 @@ void WriteReachableContent(const fs::path& folder) {
         text.replace(at, from.size(), to);
         std::ofstream(path, std::ios::trunc) << text;
     };
-    edit("ItemLevelLockDef.json", R"({"Id": "RIFLE_AR_2", "UnlockLevel": 3})", R"({"Id": "RIFLE_AR_2", "UnlockLevel": 0})");
-    edit("ItemLevelLockDef.json", R"({"Id": "SMG_VIPER_1", "UnlockLevel": 3})", R"({"Id": "SMG_VIPER_1", "UnlockLevel": 0})");
-    edit("ItemUpgradeDef.json", R"({"Id": "RIFLE_AR_2", "UpgradePrice": 10})", R"({"Id": "RIFLE_AR_2", "UpgradePrice": 0})");
-    edit("ItemUpgradeDef.json", R"({"Id": "SMG_VIPER_1", "UpgradePrice": 10})", R"({"Id": "SMG_VIPER_1", "UpgradePrice": 0})");
+    edit("ItemLevelLockDef.json", R"({"Id": "RIFLE_AR_2", "UnlockLevel": 3})",
+         R"({"Id": "RIFLE_AR_2", "UnlockLevel": 0})");
+    edit("ItemLevelLockDef.json", R"({"Id": "SMG_VIPER_1", "UnlockLevel": 3})",
+         R"({"Id": "SMG_VIPER_1", "UnlockLevel": 0})");
+    edit("ItemUpgradeDef.json", R"({"Id": "RIFLE_AR_2", "UpgradePrice": 10})",
+         R"({"Id": "RIFLE_AR_2", "UpgradePrice": 0})");
+    edit("ItemUpgradeDef.json", R"({"Id": "SMG_VIPER_1", "UpgradePrice": 10})",
+         R"({"Id": "SMG_VIPER_1", "UpgradePrice": 0})");
     edit("ItemCurrencyDef.json", R"("Id": "RIFLE_AR_2", "Currency": "CURRENCY_WEAPONUPGRADE", "Cost": 30)",
          R"("Id": "RIFLE_AR_2", "Currency": "CURRENCY_WEAPONUPGRADE", "Cost": 20)");
 }
@@ -63,9 +67,11 @@ std::vector<std::string> RoutedIn(const shared::CommandBatch& batch) {
     if (batch.commandsList.IsNull()) return names;
     for (const auto& command : *batch.commandsList) {
         auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-        if (envelope->CommandId != backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
+        if (envelope->CommandId !=
+            backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
             continue;
-        auto record = shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData);
+        auto record =
+            shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData);
         auto* object = dynamic_cast<rt::Object*>(record->signal.get());
         names.push_back(object ? object->GetType().Name() : std::string());
     }
@@ -92,7 +98,8 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     auto processor = global->Resolve<backend::SharedLogicClient::CommandProcessor>();
     ASSERT_TRUE(data && bus && processor);
     auto& inventory = *data->InventorySharedData->Inventory;
-    menu::testing::FakeWallet wallet(*bus, [&] { return &inventory; }, processor.get());
+    menu::testing::FakeWallet wallet(
+        *bus, [&] { return &inventory; }, processor.get());
     auto prices = std::make_shared<menu::testing::FakeIapPrices>();
 
     // The rifle's upgrade process: the level is in reach, the press buys it.
@@ -124,7 +131,9 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
         peers::ProfileService::DecodeBatch(request);
         ASSERT_TRUE(request.batch) << request.batchError;
         const auto names = RoutedIn(*request.batch);
-        const auto has = [&](const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+        const auto has = [&](const char* name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
         if (has("UpgradeItemLevelSharedLogicSignal")) {
             upgraded = true;
             EXPECT_TRUE(has("ChangeItemCountSharedLogicSignal")) << "the level's charge in its batch";
