@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/RoutedSignals.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/commands/SharedLogicCommand.h"
@@ -64,15 +65,8 @@ void WriteReachableContent(const fs::path& folder) {
 // The class names of the rules signals of a batch, in order.
 std::vector<std::string> RoutedIn(const shared::CommandBatch& batch) {
     std::vector<std::string> names;
-    if (batch.commandsList.IsNull()) return names;
-    for (const auto& command : *batch.commandsList) {
-        auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-        if (envelope->CommandId !=
-            backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
-            continue;
-        auto record =
-            shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData);
-        auto* object = dynamic_cast<rt::Object*>(record->signal.get());
+    for (const auto& signal : testing::RoutedSignalsOf(batch)) {
+        auto* object = dynamic_cast<rt::Object*>(signal.get());
         names.push_back(object ? object->GetType().Name() : std::string());
     }
     return names;

@@ -27,6 +27,11 @@ public:
     using StatePtr = std::shared_ptr<matchnet::ArsenalItemState>;
     using DefsPtr = std::shared_ptr<shared::protocol::WrappedDefinitionsData>;
 
+    // Every processor takes these four, in this order: the controllers make their processor from its
+    // type alone. Abstract, so public for the processors' inherited constructors.
+    ArsenalProcessor(IEquipmentStateDataController& equipmentStateDataController,
+                     std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+                     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
     virtual ~ArsenalProcessor() = default;
     ArsenalProcessor(const ArsenalProcessor&) = delete;
     ArsenalProcessor& operator=(const ArsenalProcessor&) = delete;
@@ -51,10 +56,6 @@ public:
         const matchnet::ClientContextDataGroup& clientData);
 
 protected:
-    ArsenalProcessor(IEquipmentStateDataController& equipmentStateDataController,
-                     std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                     std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
-
     // The item the buttons act on: the previewed item.
     virtual ItemPtr CurrentItem() const;
     // The item of the upgrade-process screen; none outside it.

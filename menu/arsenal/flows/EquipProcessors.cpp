@@ -12,13 +12,6 @@
 
 namespace fox::menu {
 
-WeaponEquipProcessor::WeaponEquipProcessor(IEquipmentStateDataController& controller,
-                                           std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                           std::shared_ptr<core::SignalBus> signalBus,
-                                           std::shared_ptr<IAPService> iapService)
-    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
-      _UnEquipArsenalItemState(MakeState<ui::UnequipArsenalItemState>()) {}
-
 void WeaponEquipProcessor::SetupStates() {
     AddState(EquipItemState(), [this] { EquipItemProcess(); });
     AddState(_UnEquipArsenalItemState,
@@ -39,12 +32,6 @@ void WeaponEquipProcessor::SetupTransactions() {
 ArsenalProcessor::ItemPtr BodyPartEquipProcessor::CurrentItem() const {
     return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
 }
-
-ConsumableBottomProcessor::ConsumableBottomProcessor(
-    IEquipmentStateDataController& controller, std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService)
-    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
-      _UnEquipArsenalItemState(MakeState<ui::UnequipArsenalItemState>()) {}
 
 void ConsumableBottomProcessor::SetupStates() {
     AddState(EquipItemState(), [this] { EquipItemProcess(); });
@@ -67,13 +54,6 @@ bool ConsumableBottomProcessor::IsUnlocked() const {
     auto amount = CurrentItem()->GetData<shared::protocol::AmountData>();
     return amount && amount->Amount > 0;
 }
-
-ConsumableTopProcessor::ConsumableTopProcessor(IEquipmentStateDataController& controller,
-                                               std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                               std::shared_ptr<core::SignalBus> signalBus,
-                                               std::shared_ptr<IAPService> iapService)
-    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
-      _BuyConsumableArsenalItemState(MakeState<ui::BuyConsumableArsenalItemState>()) {}
 
 void ConsumableTopProcessor::SetupStates() {
     AddState(_BuyConsumableArsenalItemState, [this] { BuyConsumableProcess(); });

@@ -10,16 +10,15 @@ namespace fox::menu {
 // The bottom (equip) button of the weapon screens: equip a usable item not yet worn.
 class WeaponEquipProcessor : public ArsenalProcessor {
 public:
-    WeaponEquipProcessor(IEquipmentStateDataController& controller,
-                         std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                         std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
+    using ArsenalProcessor::ArsenalProcessor;
 
 protected:
     void SetupStates() override;
     void SetupTransactions() override;
 
 private:
-    std::shared_ptr<ui::UnequipArsenalItemState> _UnEquipArsenalItemState;
+    std::shared_ptr<ui::UnequipArsenalItemState> _UnEquipArsenalItemState =
+        MakeState<ui::UnequipArsenalItemState>();
 };
 
 // The same for the body-part screens, on the previewed body part.
@@ -34,10 +33,7 @@ protected:
 // The consumable screen's bottom button: as the weapons', for a consumable the player still has.
 class ConsumableBottomProcessor final : public ArsenalProcessor {
 public:
-    ConsumableBottomProcessor(IEquipmentStateDataController& controller,
-                              std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                              std::shared_ptr<core::SignalBus> signalBus,
-                              std::shared_ptr<IAPService> iapService);
+    using ArsenalProcessor::ArsenalProcessor;
 
 protected:
     void SetupStates() override;
@@ -45,16 +41,14 @@ protected:
     bool IsUnlocked() const override;
 
 private:
-    std::shared_ptr<ui::UnequipArsenalItemState> _UnEquipArsenalItemState;
+    std::shared_ptr<ui::UnequipArsenalItemState> _UnEquipArsenalItemState =
+        MakeState<ui::UnequipArsenalItemState>();
 };
 
 // The consumable screen's top button: leads to a case that holds the consumable.
 class ConsumableTopProcessor final : public ArsenalProcessor {
 public:
-    ConsumableTopProcessor(IEquipmentStateDataController& controller,
-                           std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                           std::shared_ptr<core::SignalBus> signalBus,
-                           std::shared_ptr<IAPService> iapService);
+    using ArsenalProcessor::ArsenalProcessor;
 
 protected:
     void SetupStates() override;
@@ -63,7 +57,8 @@ protected:
 private:
     void BuyConsumableProcess();
 
-    std::shared_ptr<ui::BuyConsumableArsenalItemState> _BuyConsumableArsenalItemState;
+    std::shared_ptr<ui::BuyConsumableArsenalItemState> _BuyConsumableArsenalItemState =
+        MakeState<ui::BuyConsumableArsenalItemState>();
     std::function<void()> _Action;
 };
 

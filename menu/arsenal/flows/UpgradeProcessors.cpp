@@ -27,16 +27,6 @@ constexpr std::int32_t SpentOnUpgrade = 4;
 
 }  // namespace
 
-WeaponUpgradeProcessor::WeaponUpgradeProcessor(IEquipmentStateDataController& controller,
-                                               std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                               std::shared_ptr<core::SignalBus> signalBus,
-                                               std::shared_ptr<IAPService> iapService)
-    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
-      _UnlockWeaponArsenalItemState(MakeState<ui::UnlockArsenalItemState>()),
-      _UpgradeWeaponArsenalItemState(MakeState<ui::UpgradeArsenalItemState>()),
-      _UpgradePreviewArsenalItemState(MakeState<ui::UpgradePreviewArsenalItemState>()),
-      _CantUpgradeState(MakeState<ui::CantUpgradeState>()) {}
-
 void WeaponUpgradeProcessor::SetupStates() {
     AddState(MaxLevelState());
     AddState(_CantUpgradeState);

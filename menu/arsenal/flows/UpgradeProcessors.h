@@ -10,10 +10,7 @@ namespace fox::menu {
 // upgrade process, or buy the next level. Every check leaves its marker and the price to show.
 class WeaponUpgradeProcessor : public ArsenalProcessor {
 public:
-    WeaponUpgradeProcessor(IEquipmentStateDataController& controller,
-                           std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                           std::shared_ptr<core::SignalBus> signalBus,
-                           std::shared_ptr<IAPService> iapService);
+    using ArsenalProcessor::ArsenalProcessor;
 
 protected:
     void SetupStates() override;
@@ -25,10 +22,13 @@ protected:
     void UpgradeWeaponProcess();
 
 private:
-    std::shared_ptr<ui::UnlockArsenalItemState> _UnlockWeaponArsenalItemState;
-    std::shared_ptr<ui::UpgradeArsenalItemState> _UpgradeWeaponArsenalItemState;
-    std::shared_ptr<ui::UpgradePreviewArsenalItemState> _UpgradePreviewArsenalItemState;
-    std::shared_ptr<ui::CantUpgradeState> _CantUpgradeState;
+    std::shared_ptr<ui::UnlockArsenalItemState> _UnlockWeaponArsenalItemState =
+        MakeState<ui::UnlockArsenalItemState>();
+    std::shared_ptr<ui::UpgradeArsenalItemState> _UpgradeWeaponArsenalItemState =
+        MakeState<ui::UpgradeArsenalItemState>();
+    std::shared_ptr<ui::UpgradePreviewArsenalItemState> _UpgradePreviewArsenalItemState =
+        MakeState<ui::UpgradePreviewArsenalItemState>();
+    std::shared_ptr<ui::CantUpgradeState> _CantUpgradeState = MakeState<ui::CantUpgradeState>();
 };
 
 // The same for the body-part screens, on the previewed body part.

@@ -28,16 +28,6 @@ bool SameId(const shared::protocol::IdIntData* a, const shared::protocol::IdIntD
 
 }  // namespace
 
-UpgradeTopProcessor::UpgradeTopProcessor(IEquipmentStateDataController& controller,
-                                         std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                         std::shared_ptr<core::SignalBus> signalBus,
-                                         std::shared_ptr<IAPService> iapService)
-    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
-      _InstallUpgradeArsenalItemState(MakeState<ui::InstallUpgradeItemState>()),
-      _UnEquipUpgradeArsenalItemState(MakeState<ui::UnequipArsenalItemState>()),
-      _LockedItemArsenalItemState(MakeState<ui::LockedByLockedItemArsenalItemState>()),
-      _GoToCasesState(MakeState<ui::GoToCasesState>()) {}
-
 ArsenalProcessor::ItemPtr UpgradeTopProcessor::HostItem() const {
     return ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
 }
@@ -240,13 +230,6 @@ void UpgradeTopProcessor::RemoveUpgrade() {
         selected ? selected->GetData<shared::protocol::IdIntData>() : nullptr, SelectedSlot());
     SignalBus->FireSignal(std::make_shared<ui::ItemUnEquipNotificationSignal>());
 }
-
-UpgradeBottomProcessor::UpgradeBottomProcessor(IEquipmentStateDataController& controller,
-                                               std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                               std::shared_ptr<core::SignalBus> signalBus,
-                                               std::shared_ptr<IAPService> iapService)
-    : ArsenalProcessor(controller, std::move(clientData), std::move(signalBus), std::move(iapService)),
-      _LockedArsenalItemState(MakeState<ui::LockedArsenalItemState>()) {}
 
 void UpgradeBottomProcessor::SetupStates() {
     AddState(_LockedArsenalItemState);

@@ -22,9 +22,7 @@ public:
         std::string ItemName;
     };
 
-    UpgradeTopProcessor(IEquipmentStateDataController& controller,
-                        std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                        std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<IAPService> iapService);
+    using ArsenalProcessor::ArsenalProcessor;
 
     std::optional<SameItem> IsEquippedSame() const;
 
@@ -50,19 +48,19 @@ private:
     void FireUpgradeSignal(std::shared_ptr<shared::protocol::IdIntData> upgradeId, std::int32_t slotId);
 
     std::vector<std::function<void()>> _ProcessActions;
-    std::shared_ptr<ui::InstallUpgradeItemState> _InstallUpgradeArsenalItemState;
-    std::shared_ptr<ui::UnequipArsenalItemState> _UnEquipUpgradeArsenalItemState;
-    std::shared_ptr<ui::LockedByLockedItemArsenalItemState> _LockedItemArsenalItemState;
-    std::shared_ptr<ui::GoToCasesState> _GoToCasesState;
+    std::shared_ptr<ui::InstallUpgradeItemState> _InstallUpgradeArsenalItemState =
+        MakeState<ui::InstallUpgradeItemState>();
+    std::shared_ptr<ui::UnequipArsenalItemState> _UnEquipUpgradeArsenalItemState =
+        MakeState<ui::UnequipArsenalItemState>();
+    std::shared_ptr<ui::LockedByLockedItemArsenalItemState> _LockedItemArsenalItemState =
+        MakeState<ui::LockedByLockedItemArsenalItemState>();
+    std::shared_ptr<ui::GoToCasesState> _GoToCasesState = MakeState<ui::GoToCasesState>();
 };
 
 // The upgrade screen's bottom button, which the screen never offers: always locked.
 class UpgradeBottomProcessor final : public ArsenalProcessor {
 public:
-    UpgradeBottomProcessor(IEquipmentStateDataController& controller,
-                           std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                           std::shared_ptr<core::SignalBus> signalBus,
-                           std::shared_ptr<IAPService> iapService);
+    using ArsenalProcessor::ArsenalProcessor;
 
     const std::shared_ptr<ui::LockedArsenalItemState>& LockedArsenalItemState() const {
         return _LockedArsenalItemState;
@@ -73,7 +71,8 @@ protected:
     void SetupTransactions() override;
 
 private:
-    std::shared_ptr<ui::LockedArsenalItemState> _LockedArsenalItemState;
+    std::shared_ptr<ui::LockedArsenalItemState> _LockedArsenalItemState =
+        MakeState<ui::LockedArsenalItemState>();
 };
 
 }  // namespace fox::menu
