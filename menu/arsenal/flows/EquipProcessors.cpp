@@ -1,5 +1,6 @@
 #include "menu/arsenal/flows/EquipProcessors.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -12,11 +13,26 @@
 
 namespace fox::menu {
 
+namespace {
+
+// The equip family's states: equip, the worn state that only logs, locked.
+void AddEquipFamilyStates(
+    const std::function<void(const ArsenalProcessor::StatePtr&, std::function<void()>)>& add,
+    const ArsenalProcessor::StatePtr& equip, std::function<void()> equipProcess,
+    const ArsenalProcessor::StatePtr& unequip, std::string unequipLog,
+    const ArsenalProcessor::StatePtr& locked) {
+    add(equip, std::move(equipProcess));
+    add(unequip, [unequipLog = std::move(unequipLog)] { engine::Debug::Log(unequipLog); });
+    add(locked, {});
+}
+
+}  // namespace
+
 void WeaponEquipProcessor::SetupStates() {
-    AddState(EquipItemState(), [this] { EquipItemProcess(); });
-    AddState(_UnEquipArsenalItemState,
-             [] { engine::Debug::Log("<color=blue>Process UnEquip Weapon button state</color>"); });
-    AddState(LockedItemArsenalItemState());
+    AddEquipFamilyStates(
+        [this](const StatePtr& state, std::function<void()> process) { AddState(state, std::move(process)); },
+        EquipItemState(), [this] { EquipItemProcess(); }, _UnEquipArsenalItemState,
+        "<color=blue>Process UnEquip Weapon button state</color>", LockedItemArsenalItemState());
 }
 
 void WeaponEquipProcessor::SetupTransactions() {
@@ -34,14 +50,15 @@ ArsenalProcessor::ItemPtr BodyPartEquipProcessor::CurrentItem() const {
 }
 
 void ConsumableBottomProcessor::SetupStates() {
-    AddState(EquipItemState(), [this] { EquipItemProcess(); });
-    AddState(_UnEquipArsenalItemState,
-             [] { engine::Debug::Log("<color=blue>Process UnEquip button state</color>"); });
-    AddState(LockedItemArsenalItemState());
+    AddEquipFamilyStates(
+        [this](const StatePtr& state, std::function<void()> process) { AddState(state, std::move(process)); },
+        EquipItemState(), [this] { EquipItemProcess(); }, _UnEquipArsenalItemState,
+        "<color=blue>Process UnEquip button state</color>", LockedItemArsenalItemState());
 }
 
 void ConsumableBottomProcessor::SetupTransactions() {
     AddTransaction(EquipItemState(), [this] { return ToEquipItemStateCondition(); });
+    // Never taken: it marks a worn consumable.
     AddTransaction(_UnEquipArsenalItemState, [this] {
         if (auto entry = ItemEquipOf(CurrentItem()); entry && entry->IsEquipped) Mark<ui::Equipped>();
         return false;
