@@ -119,9 +119,9 @@ public:
 
     std::int64_t Balance(const std::string& currency) const {
         const auto* inventory = _Inventory();
-        const auto it =
-            inventory ? inventory->ItemsMap.find(currency) : decltype(inventory->ItemsMap.end()){};
-        if (!inventory || it == inventory->ItemsMap.end() || !it->second) return 0;
+        if (!inventory) return 0;
+        const auto it = inventory->ItemsMap.find(currency);
+        if (it == inventory->ItemsMap.end() || !it->second) return 0;
         auto data = it->second->GetData<shared::protocol::CurrencyData>();
         return data ? data->CurrentValue() : 0;
     }
