@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/RoutedSignals.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/SharedLogicCommand.h"
 #include "core/contexts/CoreContext.h"
@@ -37,15 +38,8 @@ namespace fs = std::filesystem;
 
 // Whether a command of the batch carries the rules' test signal with that text.
 bool CarriesTestSignal(const shared::CommandBatch& batch, const std::string& text) {
-    if (batch.commandsList.IsNull()) return false;
-    for (const auto& command : *batch.commandsList) {
-        auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-        if (envelope->CommandId !=
-            backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
-            continue;
-        auto record =
-            shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData);
-        auto* test = dynamic_cast<shared::SharedLogicTestSignal*>(record->signal.get());
+    for (const auto& signal : testing::RoutedSignalsOf(batch)) {
+        auto* test = dynamic_cast<shared::SharedLogicTestSignal*>(signal.get());
         if (test && test->String.ValueOr(std::string()) == text) return true;
     }
     return false;

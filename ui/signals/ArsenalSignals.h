@@ -165,6 +165,21 @@ struct UpgradeItemPreviewClickSignal {
     std::shared_ptr<shared::protocol::Item> Item;
 };
 
+// Starts the store purchase of IapId for the pack; SuccessAction runs only once the purchase went
+// through.
+struct TryBuyIapRequestSignal {
+    FOX_STRUCT(TryBuyIapRequestSignal, "MainMenu.Arsenal.Signals.TryBuyIapRequestSignal")
+    std::string PackId;
+    std::string IapId;
+    std::function<void()> SuccessAction;
+};
+
+// Opens the purchase of a shop case.
+struct BuyShopCaseSignal {
+    FOX_STRUCT(BuyShopCaseSignal, "MainMenu.Arsenal.Signals.BuyShopCaseSignal")
+    std::string CaseId;
+};
+
 // An upgrade was shown to the player.
 class UpgradeViewedSignal final : public rt::Object {
     FOX_CLASS(UpgradeViewedSignal, "MainMenu.Arsenal.Signals.UpgradeViewedSignal", rt::Object)

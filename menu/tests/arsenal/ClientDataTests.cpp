@@ -10,7 +10,7 @@
 #include "match-network/items/ItemsService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/startup/MenuStartupEntries.h"
-#include "menu/tests/MenuRulesTest.h"
+#include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/modules/items/ItemsModule.h"
@@ -20,31 +20,13 @@ namespace fox::menu::testing {
 namespace {
 
 // The client data built over the sample game's rules and items service.
-class ClientDataTest : public MenuRulesTest {
+class ClientDataTest : public ClientDataRulesTest {
 protected:
-    // The items service over the rules' own modules, or over an items module without definitions.
-    void UseItems(bool withDefinitions = true) {
-        items = std::make_shared<matchnet::ItemsService>();
-        container().BuildUp(items);
-        if (withDefinitions) {
-            items->LoadService();
-        } else {
-            items->Load(std::make_shared<shared::ItemsModule>(),
-                        game->engine.GetModule<shared::InventoryModule>());
-        }
-        container().RegisterInstance(items);
-    }
-    std::shared_ptr<ClientContextDataContextService> LoadService() {
-        return core::ServiceInitializationExtensions::RegisterAndLoadNewService<
-            ClientContextDataContextService>(container());
-    }
     std::size_t AllWorks() const {
         return static_cast<std::size_t>(std::count_if(
             game->log.begin(), game->log.end(),
             [](const std::string& line) { return line.find("All works!") != std::string::npos; }));
     }
-
-    std::shared_ptr<matchnet::ItemsService> items;
 };
 
 TEST_F(ClientDataTest, TheClientDataShowsTheLiveInventoryTheDefaultSetAndEmptySelections) {
