@@ -5,7 +5,7 @@
 #include <cmath>
 #include <exception>
 
-#include "battle/match-flow/end/EndGameUiStates.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "battle/rewards/RewardSignals.h"
 #include "core/libraries/IconLibraries.h"
 #include "engine/animation/Animator.h"

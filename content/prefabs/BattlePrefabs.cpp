@@ -20,7 +20,6 @@
 #include "battle/match-flow/end/EndGamePanels.h"
 #include "battle/match-flow/prepare/PrepareMatchPanel.h"
 #include "battle/match-flow/timers/TimerViews.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/modes/rating/RatingModel.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "battle/modes/views/ModeViews.h"
@@ -57,6 +56,7 @@
 #include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/panels/AchievementPanel.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/tools/PalleteColor.h"
 #include "ui/views/AchievementsHostView.h"
 #include "ui/views/EnemyScoreView.h"
@@ -376,7 +376,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
 void BuildGameCanvas(GameObject& root) {
     using namespace battle::modes;
     auto* container = root.AddComponent<core::PanelsContainer>();
-    auto* shared = AddPanel<SharedPanel>(root, *container);
+    auto* shared = AddPanel<ui::SharedPanel>(root, *container);
     auto* widget = Child<ui::GameTopCenterWidget>(*shared->gameObject(), "GameTopCenterWidget");
     shared->AddView(widget);
     auto* discs = Child<ControlPointUiRootView>(*widget->gameObject(), "ControlPoints");
@@ -406,7 +406,7 @@ void BuildGameCanvas(GameObject& root) {
     widget->AddView(alarm);
 
     // The in-play HUD the slow motion fades, and the end screens' titles.
-    auto* hud = AddPanel<battle::HudPanel>(root, *container);
+    auto* hud = AddPanel<ui::GameHudPanel>(root, *container);
     hud->CanvasGroup =
         engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
     BuildWeaponHud(*hud);

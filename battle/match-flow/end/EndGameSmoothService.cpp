@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "engine/time/Time.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle {
 
@@ -35,7 +36,7 @@ void EndGameSmoothService::OnEndGame(const matchnet::protocol::EndGameSignal& si
     // A second end of the match changes nothing: one sequence runs.
     if (_ShownNextScreen || transition_ || _Screen) return;
     _Winner = signal.WinnerTeamIndex;
-    if (auto* hud = _GameUiService ? _GameUiService->GetPanel<HudPanel>() : nullptr)
+    if (auto* hud = _GameUiService ? _GameUiService->GetPanel<ui::GameHudPanel>() : nullptr)
         _GameHudCanvasGroup = hud->CanvasGroup;
     if (_EventProvider) transition_ = _EventProvider->OnUpdate().Subscribe([this] { TransitionStep(); });
 }

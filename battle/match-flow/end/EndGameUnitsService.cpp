@@ -6,8 +6,8 @@
 #include "battle/construction/RagdollUtils.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/spawn/UnitSceneData.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "engine/render/Renderer.h"
 #include "match-network/views/PhotonView.h"
 

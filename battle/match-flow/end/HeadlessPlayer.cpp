@@ -1,8 +1,8 @@
 #include "battle/match-flow/end/HeadlessPlayer.h"
 
 #include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/ui/GameUiService.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/GameContainer.h"
 #include "core/scenes/SceneManagerService.h"

@@ -2,8 +2,8 @@
 
 #include "battle/match-flow/end/EndGamePanels.h"
 #include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/end/LeaveSignals.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
 
 namespace fox::battle {

@@ -2,9 +2,9 @@
 
 #include "battle/match-flow/end/EndGamePanels.h"
 #include "battle/match-flow/end/EndGameSignals.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/end/LeaveSignals.h"
 #include "battle/match-flow/end/RatingSignals.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::CancelLeaveClickSignal)

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/match-flow/end/EndGamePanels.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match-network/state/ControlPointLevelView.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/views/PlayerPointsView.h"
 #include "ui/views/StandardTextView.h"
 #include "ui/views/UiEffectAnimatableView.h"
@@ -179,8 +180,8 @@ public:
 };
 
 // The battle panels the modes read, by class; their views are listed in their containers.
-using battle::SharedPanel;
 using battle::WinLosePanel;
+using ui::SharedPanel;
 class TeamResultsPanel : public core::Panel {
     FOX_CLASS(TeamResultsPanel, "TeamResultsPanel", core::Panel)
 };

@@ -2,7 +2,6 @@
 
 #include "battle/movement/views/BattleUIButtonView.h"
 #include "battle/movement/views/CrouchNodeView.h"
-#include "battle/movement/views/SlotGroupTypeSetupView.h"
 #include "battle/movement/views/SmallViewSignals.h"
 #include "runtime/Object.h"
 

@@ -9,7 +9,6 @@
 #include "battle/bots/containers/UnitRootView.h"
 #include "battle/construction/UnitViews.h"
 #include "battle/detection/UnitDetectionContextService.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "battle/units/data/UnitRecords.h"
 #include "battle/weapons/auto-shoot/AutoShootContextService.h"
@@ -26,6 +25,8 @@
 #include "match-network/state/GameStartedSignal.h"
 #include "shared-logic/data/AutoShootData.h"
 #include "shared-logic/data/LookRotationData.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::aim::testing {
 
@@ -118,7 +119,7 @@ struct FireButtons {
     weapons::ShootLeftCanvasView* left = nullptr;
 
     explicit FireButtons(GameUiService& ui) {
-        auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
+        auto* hud = engine::GameObject::Create("Hud")->AddComponent<ui::GameHudPanel>();
         ui.AddPanel(hud);
         right = Make<weapons::ShootCanvasView>(*hud);
         left = Make<weapons::ShootLeftCanvasView>(*hud);
@@ -126,7 +127,7 @@ struct FireButtons {
 
 private:
     template <class View>
-    static View* Make(HudPanel& hud) {
+    static View* Make(ui::GameHudPanel& hud) {
         auto* object = engine::GameObject::Create("Shoot", hud.transform());
         auto* view = object->AddComponent<View>();
         view->_CanvasGroup = object->AddComponent<engine::CanvasGroup>();

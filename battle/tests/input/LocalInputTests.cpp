@@ -13,7 +13,6 @@
 #include "battle/input/Joystick.h"
 #include "battle/input/TouchInput.h"
 #include "battle/input/UserInputUiContextService.h"
-#include "battle/match-flow/ui/BattlePanels.h"
 #include "battle/match-flow/ui/GameUiService.h"
 #include "battle/movement/MovementSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
@@ -37,6 +36,8 @@
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DriverData.h"
 #include "shared-logic/data/ShootData.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::input {
 namespace {
@@ -261,7 +262,7 @@ TEST_F(LocalInputTest, ABotDrivenLocalUnitIsLeftToItsDriver) {
 TEST_F(LocalInputTest, MeleeShowsAndHidesTheHudsMeleeControls) {
     auto ui = std::make_shared<GameUiService>();
     container().RegisterInstance(ui);
-    auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<ui::GameHudPanel>();
     ui->AddPanel(hud);
     auto* object = engine::GameObject::Create("Melee", hud->transform());
     auto* group = object->AddComponent<engine::CanvasGroup>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/construction/UnitViews.h"
-#include "battle/match-flow/end/EndGameUiStates.h"
 #include "battle/match-flow/end/EndGameUnitsService.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "engine/render/Renderer.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/match-flow/end/EndGameUiStates.h"
+#include "battle/match-flow/ui/GameUiStates.h"
 #include "battle/rewards/KeysGameContextService.h"
 #include "battle/rewards/RewardSignals.h"
 #include "battle/tests/rewards/RewardsTestSupport.h"
