@@ -4,11 +4,8 @@
 
 #include "battle/consumables/ConsumableFactories.h"
 #include "core/logging/ConsoleLog.h"
-#include "match-network/items/ItemConfigJson.h"
 
 namespace fox::battle::consumables {
-
-using matchnet::json::Read;
 
 std::shared_ptr<ActivationStrategy> StrategyActivator::Create(
     std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
@@ -34,17 +31,9 @@ std::string ItemSettings::GetGroupPath() const {
     return path;
 }
 
-void ItemSettings::ReadJson(const nlohmann::json& data) {
-    Read(data, "ItemName", ItemName);
-    Read(data, "ItemPrefabName", ItemPrefabName);
-    Read(data, "ItemIconName", ItemIconName);
-    Read(data, "Group", Group);
-    Read(data, "UnlockAmount", UnlockAmount);
-    Read(data, "UnlockLevel", UnlockLevel);
-    Read(data, "SlotCount", SlotCount);
-    Read(data, "DataActivatorName", DataActivatorName);
-    if (data.contains("_GroupArray") && data.at("_GroupArray").is_array())
-        _GroupArray = data.at("_GroupArray").get<std::vector<std::string>>();
+void ItemSettings::ReadGroupArray(const nlohmann::json& data, const char* key,
+                                  rt::Nullable<std::vector<std::string>>& field) {
+    if (data.contains(key) && data.at(key).is_array()) field = data.at(key).get<std::vector<std::string>>();
 }
 
 void UnitSettings::ReadJson(const nlohmann::json& data) {
@@ -53,19 +42,6 @@ void UnitSettings::ReadJson(const nlohmann::json& data) {
     nlohmann::json own = nlohmann::json::object();
     if (data.contains("ItemMaterialName")) own["ItemMaterialName"] = data.at("ItemMaterialName");
     core::ReadTuning(*this, own, core::TuningWhere(*this));
-}
-
-void ConsumableSettings::ReadJson(const nlohmann::json& data) {
-    ItemSettings::ReadJson(data);
-    Read(data, "InMatchAmount", InMatchAmount);
-    Read(data, "SortOrder", SortOrder);
-    Read(data, "StrategyActivator", StrategyActivator);
-    Read(data, "VfxName", VfxName);
-    Read(data, "Cooldown", Cooldown);
-}
-
-void ConsumableNetworkSettings::ReadJson(const nlohmann::json& data) {
-    Read(data, "ConsumableConfirmTimeout", ConsumableConfirmTimeout);
 }
 
 }  // namespace fox::battle::consumables

@@ -11,6 +11,7 @@
 #include "core/settings/Settings.h"
 #include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Nullable.h"
 
 // The consumables' settings assets: the strategy activators that make a consumable's button
@@ -60,7 +61,15 @@ public:
 
     // All groups but the last, joined with "/"; empty (with a warning) without a group array.
     std::string GetGroupPath() const;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemSettings, FOX_SETTING(ItemName), FOX_SETTING(ItemPrefabName), FOX_SETTING(ItemIconName),
+                 FOX_SETTING(Group), FOX_SETTING(UnlockAmount), FOX_SETTING(UnlockLevel),
+                 FOX_SETTING(SlotCount), FOX_SETTING(DataActivatorName),
+                 FOX_SETTING_WITH(_GroupArray, ReadGroupArray))
+
+private:
+    // A group array of another form than a list is left as it was.
+    static void ReadGroupArray(const nlohmann::json& data, const char* key,
+                               rt::Nullable<std::vector<std::string>>& field);
 };
 
 // A unit body's item record; no operation reads it.
@@ -80,7 +89,8 @@ public:
     std::string StrategyActivator;
     std::string VfxName = "BigExplosion";
     float Cooldown = 5.0f;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS_OF(ConsumableSettings, ItemSettings, FOX_SETTING(InMatchAmount), FOX_SETTING(SortOrder),
+                    FOX_SETTING(StrategyActivator), FOX_SETTING(VfxName), FOX_SETTING(Cooldown))
 };
 
 // The consumables' network timing (asset "Config/ConsumableNetworkSettings").
@@ -90,7 +100,7 @@ class ConsumableNetworkSettings final : public core::Settings {
 public:
     // Seconds a sent use waits for the server's confirmation before it counts as refused.
     float ConsumableConfirmTimeout = 3.0f;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ConsumableNetworkSettings, FOX_SETTING(ConsumableConfirmTimeout))
 };
 
 }  // namespace fox::battle::consumables

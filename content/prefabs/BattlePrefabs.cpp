@@ -12,21 +12,20 @@
 #include <type_traits>
 
 #include "battle/aim/ButtonAimView.h"
-#include "battle/common/death/ImmortalityPanel.h"
-#include "battle/common/equipment/EquipmentSelectionViews.h"
-#include "battle/common/match-flow/BattlePanels.h"
-#include "battle/common/match-flow/EndGamePanels.h"
-#include "battle/common/modes/ModeViews.h"
-#include "battle/common/modes/RatingModel.h"
-#include "battle/common/movement/PingInfoScript.h"
-#include "battle/common/screen-effects/TackleEffectView.h"
-#include "battle/common/ui/PrepareMatchPanel.h"
 #include "battle/consumables/grenades/MolotovPeriodicView.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
+#include "battle/common/death/ImmortalityPanel.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/input/TouchInput.h"
+#include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/ui/PrepareMatchPanel.h"
 #include "battle/match-flow/timers/TimerViews.h"
+#include "battle/common/modes/RatingModel.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
+#include "battle/common/modes/ModeViews.h"
+#include "battle/common/movement/PingInfoScript.h"
 #include "battle/rewards/RewardViews.h"
+#include "battle/common/screen-effects/TackleEffectView.h"
 #include "core/effects/ParticleEffect.h"
 #include "core/effects/VisualEffect.h"
 #include "core/pools/InitialCacheCount.h"
@@ -57,6 +56,7 @@
 #include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/panels/AchievementPanel.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/tools/PalleteColor.h"
 #include "ui/views/AchievementsHostView.h"
 #include "ui/views/EnemyScoreView.h"
@@ -376,7 +376,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
 void BuildGameCanvas(GameObject& root) {
     using namespace battle::modes;
     auto* container = root.AddComponent<core::PanelsContainer>();
-    auto* shared = AddPanel<SharedPanel>(root, *container);
+    auto* shared = AddPanel<ui::SharedPanel>(root, *container);
     auto* widget = Child<ui::GameTopCenterWidget>(*shared->gameObject(), "GameTopCenterWidget");
     shared->AddView(widget);
     auto* discs = Child<ControlPointUiRootView>(*widget->gameObject(), "ControlPoints");
@@ -406,7 +406,7 @@ void BuildGameCanvas(GameObject& root) {
     widget->AddView(alarm);
 
     // The in-play HUD the slow motion fades, and the end screens' titles.
-    auto* hud = AddPanel<battle::HudPanel>(root, *container);
+    auto* hud = AddPanel<ui::GameHudPanel>(root, *container);
     hud->CanvasGroup =
         engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
     BuildWeaponHud(*hud);

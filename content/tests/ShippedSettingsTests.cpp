@@ -1,10 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "battle/common/settings/AimSettings.h"
+#include "battle/aim/selection/SelectionItemUISettings.h"
+#include "battle/consumables/ConsumableSettings.h"
+#include "battle/consumables/grenades/GrenadeViews.h"
+#include "battle/match-flow/timers/TimeAlarmSettings.h"
 #include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/weapons/DamageDistributionCurve.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/tests/CoreEngineTest.h"
+#include "match-network/items/ItemConfigs.h"
+#include "match-network/items/ItemNames.h"
+#include "match-network/items/ItemStatSettings.h"
+#include "match-network/items/UpgradeSettings.h"
+#include "menu/arsenal/screen/ArsenalOverrideSettings.h"
+#include "menu/arsenal/screen/ArsenalPreviewSettings.h"
 
 // The settings assets of the content, as the battle reads them.
 namespace fox::content {
@@ -25,6 +44,83 @@ TEST_F(ShippedSettingsTest, ABlowReachesAUnitAtArmsLengthInFrontAndLandsWithinIt
     EXPECT_GT(melee->MinAngle(), 0.0f);
     EXPECT_GT(melee->DelayBeforeAttack(), 0.0f);
     EXPECT_GT(melee->Time(), melee->DelayBeforeAttack());
+}
+
+// The assets read by a settings table, by the class name an asset gives ("$type", or "Config" for an
+// item config): the keys it reads, and a read of a fresh object.
+struct SettingsTable {
+    std::vector<std::string> Keys;
+    void (*Read)(const nlohmann::json& data);
+};
+
+template <class C, class... Bases>
+std::pair<std::string, SettingsTable> TableOf() {
+    SettingsTable table;
+    auto add = [&](const auto& fields) {
+        for (const auto& field : fields) table.Keys.emplace_back(field.Key);
+    };
+    (add(Bases::SettingsFieldsOf()), ...);
+    add(C::SettingsFieldsOf());
+    table.Read = [](const nlohmann::json& data) { C().ReadJson(data); };
+    return {rt::TypeOf<C>().FullName(), table};
+}
+
+// A member that no table reads would be a field forgotten in its table (or a typo in the asset).
+TEST_F(ShippedSettingsTest, EveryMemberOfAShippedSettingsAssetIsReadByItsTable) {
+    using namespace matchnet;
+    const std::map<std::string, SettingsTable> tables{
+        TableOf<battle::aim::SensitivitySettings>(),
+        TableOf<battle::aim::FocusSystemSettings>(),
+        TableOf<battle::aim::AimAssistSettings>(),
+        TableOf<battle::GroundCheckSettings>(),
+        TableOf<battle::StateTransactionSettings>(),
+        TableOf<battle::consumables::ItemSettings>(),
+        TableOf<battle::consumables::ConsumableSettings, battle::consumables::ItemSettings>(),
+        TableOf<battle::consumables::ConsumableNetworkSettings>(),
+        TableOf<battle::consumables::GrenadeTechData>(),
+        TableOf<battle::aim::SelectionItemUISettings>(),
+        TableOf<battle::TimeAlarmSettings>(),
+        TableOf<battle::weapons::DamageDistributionAsset>(),
+        TableOf<ItemAimingConfig>(),
+        TableOf<ItemArsenalPreviewConfig>(),
+        TableOf<ItemAudioLibraryNameConfig>(),
+        TableOf<ItemBundleConfig>(),
+        TableOf<ItemCameraRecoilConfig>(),
+        TableOf<ItemGamePlayConfig>(),
+        TableOf<ItemHeatConfig>(),
+        TableOf<ItemPreReloadDelayConfig>(),
+        TableOf<ItemPrefabConfig>(),
+        TableOf<ItemRecoilConfig>(),
+        TableOf<ItemRestPositionConfig>(),
+        TableOf<ItemSpreadConfig>(),
+        TableOf<ItemVisualNameConfig>(),
+        TableOf<ItemNames>(),
+        TableOf<ItemStatSettings>(),
+        TableOf<UpgradeSettings>(),
+        TableOf<menu::ArsenalOverrideSettings>(),
+        TableOf<menu::ArsenalPreviewSettings>(),
+    };
+    int assets = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(FOX_SOURCE_DIR) + "/content")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+        if (!data.is_object()) continue;
+        const char* nameKey = data.contains("$type") ? "$type" : "Config";
+        if (!data.contains(nameKey) || !data.at(nameKey).is_string()) continue;
+        const auto table = tables.find(data.at(nameKey).get<std::string>());
+        if (table == tables.end()) continue;
+        data.erase(nameKey);
+        ++assets;
+        for (const auto& [key, value] : data.items())
+            EXPECT_NE(std::find(table->second.Keys.begin(), table->second.Keys.end(), key),
+                      table->second.Keys.end())
+                << entry.path() << " sets " << key;
+        EXPECT_NO_THROW(table->second.Read(data)) << entry.path();
+    }
+    // The item configs of every sample weapon, the damage curves, the grenades and the item lists.
+    EXPECT_GE(assets, 70);
 }
 
 }  // namespace shipped_settings_tests

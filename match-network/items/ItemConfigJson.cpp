@@ -26,4 +26,23 @@ void Read(const nlohmann::json& data, const char* key, std::vector<engine::Anima
     for (const auto& curve : data.at(key)) field.push_back(core::CurveOf(curve));
 }
 
+void Read(const nlohmann::json& data, const char* key, engine::Vector2& field) {
+    if (!data.contains(key)) return;
+    const nlohmann::json& v = data.at(key);
+    field = engine::Vector2(v.at(0).get<float>(), v.at(1).get<float>());
+}
+
+void Read(const nlohmann::json& data, const char* key, engine::Vector3& field) {
+    if (!data.contains(key)) return;
+    const nlohmann::json& v = data.at(key);
+    field = engine::Vector3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+}
+
+void Read(const nlohmann::json& data, const char* key, engine::Color& field) {
+    if (!data.contains(key)) return;
+    const nlohmann::json& v = data.at(key);
+    field = engine::Color(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>(),
+                          v.size() > 3 ? v.at(3).get<float>() : 1.0f);
+}
+
 }  // namespace fox::matchnet::json

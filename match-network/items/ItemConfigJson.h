@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "shared-logic/base/ComplexValue.h"
 
 // The member forms of the item config assets. A member that is absent keeps the field's value; one of
@@ -24,5 +27,9 @@ void Read(const nlohmann::json& data, const char* key, std::shared_ptr<shared::C
 // A list of keys, each [time, value] or [time, value, in tangent, out tangent].
 void Read(const nlohmann::json& data, const char* key, engine::AnimationCurve& field);
 void Read(const nlohmann::json& data, const char* key, std::vector<engine::AnimationCurve>& field);
+// [x, y], [x, y, z]; a colour [r, g, b] or [r, g, b, a] (alpha 1 when left out).
+void Read(const nlohmann::json& data, const char* key, engine::Vector2& field);
+void Read(const nlohmann::json& data, const char* key, engine::Vector3& field);
+void Read(const nlohmann::json& data, const char* key, engine::Color& field);
 
 }  // namespace fox::matchnet::json

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
+#include "match-network/items/SettingsFields.h"
 #include "match-network/protocol/items/ItemConfigBase.h"
 #include "match-network/protocol/items/ItemConfigsContainer.h"
 #include "match-network/protocol/items/ItemDefaultUpgradesConfig.h"
@@ -40,7 +41,9 @@ public:
     float SmoothTime = 0.05f;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemAimingConfig, FOX_SETTING(Sensitivity), FOX_SETTING(Depth), FOX_SETTING(InputMod),
+                 FOX_SETTING(Speed), FOX_SETTING(MaxXAngle), FOX_SETTING(MaxYAngle),
+                 FOX_SETTING(InertialPositionMultiplier), FOX_SETTING(SmoothTime))
 };
 
 class ItemArsenalPreviewConfig final : public ItemConfigBase {
@@ -49,7 +52,8 @@ public:
     Vector3Value CameraPreviewPosition{};
     Vector3Value UpgradeProcessOffset{};
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemArsenalPreviewConfig, FOX_SETTING(CameraPreviewPosition),
+                 FOX_SETTING(UpgradeProcessOffset))
 };
 
 class ItemAudioLibraryNameConfig final : public ItemConfigBase {
@@ -58,7 +62,7 @@ public:
     std::string Name;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemAudioLibraryNameConfig, FOX_SETTING(Name))
 };
 
 class ItemBundleConfig final : public ItemConfigBase {
@@ -66,7 +70,7 @@ class ItemBundleConfig final : public ItemConfigBase {
 public:
     std::vector<std::string> NecessaryBundles;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemBundleConfig, FOX_SETTING(NecessaryBundles))
 };
 
 class ItemCameraRecoilConfig final : public ItemConfigBase {
@@ -78,6 +82,8 @@ public:
         float MoveForce = 0.0f;
         float PushSmooth = 0.0f;
         float ReturnSmooth = 0.0f;
+        FOX_SETTINGS_TABLE(CameraShootOffsetSettings, FOX_SETTING(RotateForce), FOX_SETTING(MoveForce),
+                           FOX_SETTING(PushSmooth), FOX_SETTING(ReturnSmooth))
     };
 
     std::vector<engine::AnimationCurve> Delta;
@@ -88,7 +94,9 @@ public:
     CameraShootOffsetSettings AimCameraForce;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemCameraRecoilConfig, FOX_SETTING(Delta), FOX_SETTING(ReturnSpeed),
+                 FOX_SETTING(DeltaMults), FOX_SETTING(SpeedMults), FOX_SETTING(NormalCameraForce),
+                 FOX_SETTING(AimCameraForce))
 };
 
 class ItemGamePlayConfig final : public ItemConfigBase {
@@ -98,7 +106,7 @@ public:
     std::string GamePlayDataActivator;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemGamePlayConfig, FOX_SETTING(GamePlayDataActivator))
 };
 
 class ItemHeatConfig final : public ItemConfigBase {
@@ -111,7 +119,8 @@ public:
     std::vector<float> CoolingSpeedMults{1, 1, 1, 1};
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemHeatConfig, FOX_SETTING(HeatingTime), FOX_SETTING(CoolingTime), FOX_SETTING(TriggerMul),
+                 FOX_SETTING(HeatingTimeMults), FOX_SETTING(CoolingSpeedMults))
 };
 
 class ItemPreReloadDelayConfig final : public ItemConfigBase {
@@ -120,7 +129,7 @@ public:
     // Seconds.
     float Delay = 0.5f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemPreReloadDelayConfig, FOX_SETTING(Delay))
 };
 
 class ItemPrefabConfig final : public ItemConfigBase {
@@ -129,7 +138,7 @@ public:
     std::string PrefabPath;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemPrefabConfig, FOX_SETTING(PrefabPath))
 };
 
 class ItemRecoilConfig final : public ItemConfigBase {
@@ -153,7 +162,14 @@ public:
     float GunAimMoveRecoilMod = 0.0f;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemRecoilConfig, FOX_SETTING(IsActive), FOX_SETTING(GunMinRotationRecoil),
+                 FOX_SETTING(GunMinHeatedRotationRecoil), FOX_SETTING(GunMaxRotationRecoil),
+                 FOX_SETTING(GunMinMoveRecoil), FOX_SETTING(GunMinHeatedMoveRecoil),
+                 FOX_SETTING(GunMaxMoveRecoil), FOX_SETTING(GunRecoilApplyTime),
+                 FOX_SETTING(GunRotationHandleThreshold), FOX_SETTING(GunRotationHandleBaseSpeed),
+                 FOX_SETTING(RotationHandleDistribution), FOX_SETTING(GunMoveHandleThreshold),
+                 FOX_SETTING(GunMoveHandleBaseSpeed), FOX_SETTING(MoveHandleDistribution),
+                 FOX_SETTING(GunAimRotationRecoilMod), FOX_SETTING(GunAimMoveRecoilMod))
 };
 
 class ItemRestPositionConfig final : public ItemConfigBase {
@@ -163,7 +179,7 @@ public:
     std::vector<float> Rotation;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemRestPositionConfig, FOX_SETTING(Position), FOX_SETTING(Rotation))
 };
 
 class ItemSpreadConfig final : public ItemConfigBase {
@@ -179,7 +195,9 @@ public:
     bool IsActive = false;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemSpreadConfig, FOX_SETTING(MinimumSpread), FOX_SETTING(MaxHeatSpread),
+                 FOX_SETTING(CrouchSpreadMod), FOX_SETTING(MoveSpreadMod), FOX_SETTING(AimSpreadMod),
+                 FOX_SETTING(SpreadHeatOnShot), FOX_SETTING(SpreadCooling), FOX_SETTING(IsActive))
 };
 
 class ItemVisualNameConfig final : public ItemConfigBase {
@@ -188,7 +206,7 @@ public:
     std::string Name;
 
     const rt::Type* DefType() const override;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemVisualNameConfig, FOX_SETTING(Name))
 };
 
 }  // namespace fox::matchnet

@@ -41,11 +41,6 @@ std::shared_ptr<ItemConfigBase> ReadConfig(const engine::TextAsset& asset, const
 
 }  // namespace
 
-void ItemNames::ReadJson(const nlohmann::json& data) {
-    if (data.contains("ItemNamesList"))
-        ItemNamesList = data.at("ItemNamesList").get<std::vector<std::string>>();
-}
-
 void ItemConfigsService::Load() {
     if (!_ResourceLoaderService)
         throw std::logic_error("ItemConfigsService loaded without a resource loader");

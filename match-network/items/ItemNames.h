@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::matchnet {
 
@@ -17,7 +18,7 @@ public:
 
     std::vector<std::string> ItemNamesList;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemNames, FOX_SETTING(ItemNamesList))
 };
 
 }  // namespace fox::matchnet

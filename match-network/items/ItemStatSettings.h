@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
@@ -31,6 +30,11 @@ struct ItemStatContainer {
     FOX_STRUCT(ItemStatContainer, "ItemStatContainer")
     std::string GroupStart;
     std::vector<StatType> Stats;
+    FOX_SETTINGS_TABLE(ItemStatContainer, FOX_SETTING(GroupStart), FOX_SETTING_WITH(Stats, ReadStats))
+
+private:
+    // A value outside the enumeration would select no statistic downstream: it fails the asset.
+    static void ReadStats(const nlohmann::json& data, const char* key, std::vector<StatType>& field);
 };
 
 // Which statistics the arsenal shows per item group and how long a bar takes to move
@@ -41,7 +45,7 @@ public:
     float ProgressDuration = 1.0f;
     std::vector<ItemStatContainer> ItemStats;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ItemStatSettings, FOX_SETTING(ProgressDuration), FOX_SETTING(ItemStats))
 };
 
 }  // namespace fox::matchnet

@@ -7,6 +7,7 @@
 
 #include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::matchnet {
 
@@ -16,7 +17,7 @@ class UpgradeSettings final : public core::Settings {
 public:
     std::vector<std::string> CompatibleGroups;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(UpgradeSettings, FOX_SETTING(CompatibleGroups))
 };
 
 }  // namespace fox::matchnet

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "runtime/BlockPool.h"
 #include "runtime/Nullable.h"
 
 namespace fox::matchnet {
 
 // Rebuilds a whole mode snapshot from a stored base and a difference, and the part of it that really
-// changed. In a difference an absent value keeps the base's; the inputs are never changed.
+// changed. In a difference an absent value keeps the base's; the inputs are never changed. Each record
+// is merged field by field from its codec table, so a field added to a record is merged with it.
 class SnapshotDiff {
 public:
     template <class T>
@@ -33,85 +41,118 @@ public:
         const matchnet::protocol::TeamDeathMatchModeSnapshot& diff,
         std::shared_ptr<matchnet::protocol::TeamDeathMatchModeSnapshot>& restoredDiff);
 
-    static List<matchnet::protocol::ControlPointSnapshot> ApplyListDiffControlPointSnapshot(
-        const List<matchnet::protocol::ControlPointSnapshot>& source,
-        const List<matchnet::protocol::ControlPointSnapshot>& diff,
-        List<matchnet::protocol::ControlPointSnapshot>& changedItems);
-    static List<matchnet::protocol::DamageableDataSnapshot> ApplyListDiffDamageableDataSnapshot(
-        const List<matchnet::protocol::DamageableDataSnapshot>& source,
-        const List<matchnet::protocol::DamageableDataSnapshot>& diff,
-        List<matchnet::protocol::DamageableDataSnapshot>& changedItems);
-    static List<matchnet::protocol::TeamPointsSnapshot> ApplyListDiffTeamPointsSnapshot(
-        const List<matchnet::protocol::TeamPointsSnapshot>& source,
-        const List<matchnet::protocol::TeamPointsSnapshot>& diff,
-        List<matchnet::protocol::TeamPointsSnapshot>& changedItems);
-    static List<matchnet::protocol::SpawnableDataSnapshot> ApplyListDiffSpawnableDataSnapshot(
-        const List<matchnet::protocol::SpawnableDataSnapshot>& source,
-        const List<matchnet::protocol::SpawnableDataSnapshot>& diff,
-        List<matchnet::protocol::SpawnableDataSnapshot>& changedItems);
-    static List<matchnet::protocol::ConsumableSnapshotData> ApplyListDiffConsumableSnapshotData(
-        const List<matchnet::protocol::ConsumableSnapshotData>& source,
-        const List<matchnet::protocol::ConsumableSnapshotData>& diff,
-        List<matchnet::protocol::ConsumableSnapshotData>& changedItems);
-    static List<matchnet::protocol::StatisticsDataSnapshot> ApplyListDiffStatisticsDataSnapshot(
-        const List<matchnet::protocol::StatisticsDataSnapshot>& source,
-        const List<matchnet::protocol::StatisticsDataSnapshot>& diff,
-        List<matchnet::protocol::StatisticsDataSnapshot>& changedItems);
-    static List<matchnet::protocol::EquipmentSnapshotData> ApplyListDiffEquipmentSnapshotData(
-        const List<matchnet::protocol::EquipmentSnapshotData>& source,
-        const List<matchnet::protocol::EquipmentSnapshotData>& diff,
-        List<matchnet::protocol::EquipmentSnapshotData>& changedItems);
-    static List<matchnet::protocol::EventSnapshotData> ApplyListDiffEventSnapshotData(
-        const List<matchnet::protocol::EventSnapshotData>& source,
-        const List<matchnet::protocol::EventSnapshotData>& diff,
-        List<matchnet::protocol::EventSnapshotData>& changedItems);
-    static List<matchnet::protocol::RatingDataSnapshot> ApplyListDiffRatingDataSnapshot(
-        const List<matchnet::protocol::RatingDataSnapshot>& source,
-        const List<matchnet::protocol::RatingDataSnapshot>& diff,
-        List<matchnet::protocol::RatingDataSnapshot>& changedItems);
-    static List<matchnet::protocol::DamageProtectionDataSnapshot> ApplyListDiffDamageProtectionDataSnapshot(
-        const List<matchnet::protocol::DamageProtectionDataSnapshot>& source,
-        const List<matchnet::protocol::DamageProtectionDataSnapshot>& diff,
-        List<matchnet::protocol::DamageProtectionDataSnapshot>& changedItems);
+    // One record of a snapshot: a copy of the base with the difference's changes written in; `changed`
+    // says whether any was.
+    template <class T>
+    static std::shared_ptr<T> ApplyDiff(const T& source, const T& diff, bool& changed);
+    // A list merged by position; `changedItems` gets the merged elements that changed (null for none).
+    template <class T>
+    static List<T> ApplyListDiff(const List<T>& source, const List<T>& diff, List<T>& changedItems);
 
-    static std::shared_ptr<matchnet::protocol::ControlPointSnapshot> ApplyDiffControlPointSnapshot(
-        const matchnet::protocol::ControlPointSnapshot& source,
-        const matchnet::protocol::ControlPointSnapshot& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::DamageableDataSnapshot> ApplyDiffDamageableDataSnapshot(
-        const matchnet::protocol::DamageableDataSnapshot& source,
-        const matchnet::protocol::DamageableDataSnapshot& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::TeamPointsSnapshot> ApplyDiffTeamPointsSnapshot(
-        const matchnet::protocol::TeamPointsSnapshot& source,
-        const matchnet::protocol::TeamPointsSnapshot& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::SpawnableDataSnapshot> ApplyDiffSpawnableDataSnapshot(
-        const matchnet::protocol::SpawnableDataSnapshot& source,
-        const matchnet::protocol::SpawnableDataSnapshot& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::ConsumableSnapshotData> ApplyDiffConsumableSnapshotData(
-        const matchnet::protocol::ConsumableSnapshotData& source,
-        const matchnet::protocol::ConsumableSnapshotData& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::StatisticsDataSnapshot> ApplyDiffStatisticsDataSnapshot(
-        const matchnet::protocol::StatisticsDataSnapshot& source,
-        const matchnet::protocol::StatisticsDataSnapshot& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::EquipmentSnapshotData> ApplyDiffEquipmentSnapshotData(
-        const matchnet::protocol::EquipmentSnapshotData& source,
-        const matchnet::protocol::EquipmentSnapshotData& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::EventSnapshotData> ApplyDiffEventSnapshotData(
-        const matchnet::protocol::EventSnapshotData& source,
-        const matchnet::protocol::EventSnapshotData& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::RatingDataSnapshot> ApplyDiffRatingDataSnapshot(
-        const matchnet::protocol::RatingDataSnapshot& source,
-        const matchnet::protocol::RatingDataSnapshot& diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::DamageProtectionDataSnapshot>
-    ApplyDiffDamageProtectionDataSnapshot(const matchnet::protocol::DamageProtectionDataSnapshot& source,
-                                          const matchnet::protocol::DamageProtectionDataSnapshot& diff,
-                                          bool& changed);
-    // A missing record on either side stands for one with every field absent.
-    static std::shared_ptr<matchnet::protocol::GameStateSnapshot> ApplyDiffGameStateSnapshot(
-        const matchnet::protocol::GameStateSnapshot* source,
-        const matchnet::protocol::GameStateSnapshot* diff, bool& changed);
-    static std::shared_ptr<matchnet::protocol::TimeSnapshot> ApplyDiffTimeSnapshot(
-        const matchnet::protocol::TimeSnapshot* source, const matchnet::protocol::TimeSnapshot* diff,
-        bool& changed);
+private:
+    template <class Snapshot>
+    static std::shared_ptr<Snapshot> MergeMode(const Snapshot& source, const Snapshot& diff,
+                                               std::shared_ptr<Snapshot>& restoredDiff);
 };
+
+namespace snapshot_diff {
+
+// Merged records are small and replaced snapshot by snapshot: they come from the codec's pooled blocks,
+// as decoded ones do.
+template <class T, class... Args>
+std::shared_ptr<T> MakeMerged(Args&&... args) {
+    return std::allocate_shared<T>(rt::PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
+
+template <class V>
+bool ValuesEqual(const V& a, const V& b) {
+    return a == b;
+}
+// NaN is no change against NaN, and 0 none against -0.
+inline bool ValuesEqual(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+inline bool ValuesEqual(const protocol::EndGame& a, const protocol::EndGame& b) {
+    return a.GameEndReason == b.GameEndReason && a.WinTeam == b.WinTeam;
+}
+
+// The merged record starts as a copy of the base: only a change is written.
+template <class V>
+void MergeField(std::optional<V>& merged, const std::optional<V>& source, const std::optional<V>& diff,
+                bool& changed) {
+    if (diff && (!source || !ValuesEqual(*source, *diff))) {
+        merged = diff;
+        changed = true;
+    }
+}
+
+// Id records compare by value, as Id::AreEqual does (the same class and an equal Id); the cheap test
+// first, since most ids of a difference repeat the base's. Descriptors and event data have no equality
+// of their own: only the same object is no change.
+template <class R>
+void MergeField(std::shared_ptr<R>& merged, const std::shared_ptr<R>& source, const std::shared_ptr<R>& diff,
+                bool& changed) {
+    if (!diff || source == diff) return;
+    if constexpr (requires { source->Id == diff->Id; })
+        if (source && source->Id == diff->Id && typeid(*source) == typeid(*diff)) return;
+    merged = diff;
+    changed = true;
+}
+
+// A population list held by value is never the base's own object, so one in the difference is a change.
+template <class E>
+void MergeField(rt::Nullable<std::vector<E>>& merged, const rt::Nullable<std::vector<E>>& /*source*/,
+                const rt::Nullable<std::vector<E>>& diff, bool& changed) {
+    if (diff.IsNull()) return;
+    merged = diff;
+    changed = true;
+}
+
+}  // namespace snapshot_diff
+
+template <class T>
+std::shared_ptr<T> SnapshotDiff::ApplyDiff(const T& source, const T& diff, bool& changed) {
+    auto merged = snapshot_diff::MakeMerged<T>(source);
+    changed = false;
+    std::apply(
+        [&](const auto&... field) {
+            (snapshot_diff::MergeField((*merged).*field.member, source.*field.member, diff.*field.member,
+                                       changed),
+             ...);
+        },
+        T::FoxFields());
+    return merged;
+}
+
+template <class T>
+SnapshotDiff::List<T> SnapshotDiff::ApplyListDiff(const List<T>& source, const List<T>& diff,
+                                                  List<T>& changedItems) {
+    changedItems = nullptr;
+    if (diff.IsNull()) return source;
+    // A base without the list cannot be merged by position: the difference's list stands whole.
+    if (source.IsNull() || source->size() != diff->size()) return diff;
+    List<T> merged = std::vector<std::shared_ptr<T>>();
+    merged->reserve(diff->size());
+    for (size_t i = 0; i < diff->size(); ++i) {
+        const auto& from = (*source)[i];
+        const auto& to = (*diff)[i];
+        bool changed = false;
+        std::shared_ptr<T> element;
+        if (!to) {
+            element = from;
+        } else if (!from) {
+            element = to;
+            changed = true;
+        } else {
+            element = ApplyDiff(*from, *to, changed);
+        }
+        if (changed) {
+            if (changedItems.IsNull()) changedItems.Emplace().reserve(diff->size() - i);
+            changedItems->push_back(element);
+        }
+        merged->push_back(std::move(element));
+    }
+    return merged;
+}
 
 }  // namespace fox::matchnet

@@ -1,7 +1,5 @@
 #include "battle/aim/selection/BattleItemWidgetControllers.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -13,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TweenRunner.h"
-#include "match-network/items/ItemConfigJson.h"
 #include "match-network/items/RequestItemModelRenderSignal.h"
 #include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "shared-logic/data/EquipmentData.h"
@@ -23,14 +20,6 @@
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 
 namespace fox::battle::aim {
-
-void SelectionItemUISettings::ReadJson(const nlohmann::json& data) {
-    using matchnet::json::Read;
-    Read(data, "SelectedOpacity", SelectedOpacity);
-    Read(data, "DeselectedOpacity", DeselectedOpacity);
-    Read(data, "OneTickDuration", OneTickDuration);
-    Read(data, "TickCount", TickCount);
-}
 
 namespace {
 

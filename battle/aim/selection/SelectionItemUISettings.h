@@ -7,6 +7,7 @@
 #include "core/settings/Settings.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::battle::aim {
 
@@ -24,7 +25,8 @@ public:
     float OneTickDuration = 0.25f;
     std::int32_t TickCount = 6;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(SelectionItemUISettings, FOX_SETTING(SelectedOpacity), FOX_SETTING(DeselectedOpacity),
+                 FOX_SETTING(OneTickDuration), FOX_SETTING(TickCount))
 };
 
 }  // namespace fox::battle::aim

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/match-flow/EndGamePanels.h"
 #include "core/ui/Panel.h"
 #include "core/ui/View.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match-network/state/ControlPointLevelView.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/views/PlayerPointsView.h"
 #include "ui/views/StandardTextView.h"
 #include "ui/views/UiEffectAnimatableView.h"
@@ -179,8 +180,8 @@ public:
 };
 
 // The battle panels the modes read, by class; their views are listed in their containers.
-using battle::SharedPanel;
 using battle::WinLosePanel;
+using ui::SharedPanel;
 class TeamResultsPanel : public core::Panel {
     FOX_CLASS(TeamResultsPanel, "TeamResultsPanel", core::Panel)
 };

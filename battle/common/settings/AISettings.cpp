@@ -5,63 +5,44 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/common/containers/RandomUtils.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/settings/TuningFields.h"
-#include "match-network/items/ItemConfigJson.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::battle {
 namespace {
 
-using matchnet::json::Read;
-
-void ReadRange(const nlohmann::json& data, const char* key, ai::Range& into) {
-    if (!data.contains(key)) return;
-    const auto& r = data.at(key);
-    Read(r, "Min", into.Min);
-    Read(r, "Max", into.Max);
+// An action of its type: its own members, then the ones every action has.
+template <class T>
+std::shared_ptr<ai::BotActionData> ReadBotActionAs(const nlohmann::json& data) {
+    auto action = std::make_shared<T>();
+    if constexpr (!std::is_same_v<T, ai::AimingActionData>) matchnet::json::ReadSettings(*action, data);
+    return action;
 }
 
-void ReadDice(const nlohmann::json& data, const char* key, ai::Dice& into) {
-    if (data.contains(key)) Read(data.at(key), "Probability", into.Probability);
-}
-
-// An action record by its "Type" (the record's class name); an unknown type is logged and skipped.
-std::shared_ptr<ai::BotActionData> ReadAction(const nlohmann::json& data) {
+std::shared_ptr<ai::BotActionData> ReadBotAction(const nlohmann::json& data) {
     const std::string type = data.value("Type", std::string{});
     std::shared_ptr<ai::BotActionData> out;
     if (type == "ReloadOnNoAmmoActionData") {
-        auto d = std::make_shared<ai::ReloadOnNoAmmoActionData>();
-        Read(data, "ReloadCoolDown", d->ReloadCoolDown);
-        Read(data, "DumbReloadMinDot", d->DumbReloadMinDot);
-        out = d;
+        out = ReadBotActionAs<ai::ReloadOnNoAmmoActionData>(data);
     } else if (type == "HealYourselfActionData") {
-        auto d = std::make_shared<ai::HealYourselfActionData>();
-        Read(data, "CriticalValues", d->CriticalValues);
-        out = d;
+        out = ReadBotActionAs<ai::HealYourselfActionData>(data);
     } else if (type == "ThrowGrenadeActionData") {
-        auto d = std::make_shared<ai::ThrowGrenadeActionData>();
-        ReadRange(data, "PreThrowDelayRange", d->PreThrowDelayRange);
-        out = d;
+        out = ReadBotActionAs<ai::ThrowGrenadeActionData>(data);
     } else if (type == "CrouchActionData") {
-        auto d = std::make_shared<ai::CrouchActionData>();
-        ReadRange(data, "CoolDownDelayRange", d->CoolDownDelayRange);
-        ReadRange(data, "TackleDelayRange", d->TackleDelayRange);
-        ReadRange(data, "TackleStandupDelayRange", d->TackleStandupDelayRange);
-        ReadDice(data, "TackleDice", d->TackleDice);
-        out = d;
+        out = ReadBotActionAs<ai::CrouchActionData>(data);
     } else if (type == "AimingActionData") {
-        out = std::make_shared<ai::AimingActionData>();
+        out = ReadBotActionAs<ai::AimingActionData>(data);
     } else {
         core::ConsoleLog::LogError("<b>AISettings:</b> unknown bot action record <b>" + type + "</b>");
         return nullptr;
     }
-    Read(data, "IsActive", out->IsActive);
-    ReadRange(data, "ActionDelayRange", out->ActionDelayRange);
-    ReadDice(data, "ActionDice", out->ActionDice);
+    matchnet::json::ReadSettings(static_cast<ai::BotActionData&>(*out), data);
     return out;
 }
 
@@ -74,29 +55,20 @@ std::int64_t Distance(const AvailableConfig& band, std::int32_t level) {
 
 }  // namespace
 
-void BotDataConfig::ReadJson(const nlohmann::json& data) {
-    Read(data, "name", name);
-    Read(data, "DamageSignalLifeTime", DamageSignalLifeTime);
-    Read(data, "ReceivedDamagePercent", ReceivedDamagePercent);
-    Read(data, "BotFOV", BotFOV);
-    Read(data, "MinNavTime", MinNavTime);
-    Read(data, "MaxNavTime", MaxNavTime);
-    Read(data, "MinDistanceToNavPoint", MinDistanceToNavPoint);
-    if (data.contains("botTaskType"))
-        botTaskType = static_cast<BotTaskType>(data.at("botTaskType").get<std::int32_t>());
-    Read(data, "AimToEnemyBodySpeedMod", AimToEnemyBodySpeedMod);
-    Read(data, "AimForwardRotationSpeedMod", AimForwardRotationSpeedMod);
-    Read(data, "AimTowardPossibleEnemy", AimTowardPossibleEnemy);
-    // The library as the sample assets keep it: its noises by key, each key once.
-    if (data.contains("NoiseLibrary") && data.at("NoiseLibrary").is_object())
-        for (const auto& [key, n] : data.at("NoiseLibrary").items()) {
-            ai::NoiseData entry{key, {}};
-            core::ReadTuning(entry.Noise, n, "AISettings.NoiseLibrary." + key);
-            NoiseLibrary._Noises.push_back(std::move(entry));
-        }
-    if (data.contains("BotActionDatas"))
-        for (const auto& a : data.at("BotActionDatas"))
-            if (auto action = ReadAction(a)) BotActionDatas.push_back(std::move(action));
+void BotDataConfig::ReadNoiseLibrary(const nlohmann::json& data, const char* key, ai::NoiseLibrary& field) {
+    if (!data.contains(key) || !data.at(key).is_object()) return;
+    for (const auto& [name, n] : data.at(key).items()) {
+        ai::NoiseData entry{name, {}};
+        core::ReadTuning(entry.Noise, n, "AISettings.NoiseLibrary." + name);
+        field._Noises.push_back(std::move(entry));
+    }
+}
+
+void BotDataConfig::ReadBotActions(const nlohmann::json& data, const char* key,
+                                   std::vector<std::shared_ptr<ai::BotActionData>>& field) {
+    if (!data.contains(key)) return;
+    for (const auto& a : data.at(key))
+        if (auto action = ReadBotAction(a)) field.push_back(std::move(action));
 }
 
 std::shared_ptr<BotDataConfig> AISettings::GetConfig(std::int32_t teamIndex, std::int32_t indexInTeam,
@@ -166,14 +138,7 @@ void AISettings::ReadJson(const nlohmann::json& data) {
     OverrideAllBy = data.contains("OverrideAllBy") && data.at("OverrideAllBy").is_object()
                         ? readConfig(data.at("OverrideAllBy"))
                         : nullptr;
-    if (data.contains("DirectorConfig")) {
-        const nlohmann::json& director = data.at("DirectorConfig");
-        Read(director, "NemesisTasksPerTeam", DirectorConfig.NemesisTasksPerTeam);
-        if (director.contains("TaskData")) {
-            Read(director.at("TaskData"), "BorrowTaskMaxTime", DirectorConfig.TaskData.BorrowTaskMaxTime);
-            Read(director.at("TaskData"), "BorrowTaskMinTime", DirectorConfig.TaskData.BorrowTaskMinTime);
-        }
-    }
+    matchnet::json::Read(data, "DirectorConfig", DirectorConfig);
     std::vector<AvailableConfig> bands;
     if (data.contains("AvailableConfigs")) {
         for (const nlohmann::json& entry : data.at("AvailableConfigs")) {

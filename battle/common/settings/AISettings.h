@@ -8,17 +8,20 @@
 #include "battle/common/settings/BotDataConfig.h"
 #include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::battle {
 
 struct TaskData {
     float BorrowTaskMaxTime = 5.0f;
     float BorrowTaskMinTime = 0.1f;
+    FOX_SETTINGS_TABLE(TaskData, FOX_SETTING(BorrowTaskMaxTime), FOX_SETTING(BorrowTaskMinTime))
 };
 
 struct DirectorConfig {
     battle::TaskData TaskData;
     std::int32_t NemesisTasksPerTeam = 2;
+    FOX_SETTINGS_TABLE(DirectorConfig, FOX_SETTING(NemesisTasksPerTeam), FOX_SETTING(TaskData))
 };
 
 // The configurations of one position of a unit within its team group.

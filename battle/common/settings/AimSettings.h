@@ -8,6 +8,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 // The aim feature's tuning records ("Config/<name>" assets read through core::SettingsGameService;
 // the constructor values stand where no asset is given).
@@ -63,7 +64,8 @@ class SensitivitySettings final : public core::Settings {
 public:
     float StartGlowDropSensitivity = 0.0f;
     float FullGlowDropSensitivity = 0.5f;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(SensitivitySettings, FOX_SETTING(StartGlowDropSensitivity),
+                 FOX_SETTING(FullGlowDropSensitivity))
 };
 
 // How the local player's focused enemy is chosen.
@@ -74,7 +76,8 @@ public:
     float StickyFactor = 0.3f;
     float AngleWeightCof = 1.0f;
     float DistWeightCof = 1.0f;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(FocusSystemSettings, FOX_SETTING(DetectionAngle), FOX_SETTING(StickyFactor),
+                 FOX_SETTING(AngleWeightCof), FOX_SETTING(DistWeightCof))
 };
 
 class AimAssistSettings final : public core::Settings {
@@ -89,7 +92,11 @@ public:
     float StaticAssistForce = 0;
     float StaticAssistMaxDelta = 0;
     float StaticAssistResistCoeff = 0;
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(AimAssistSettings, FOX_SETTING(DynamicEnabled), FOX_SETTING(StaticEnabled),
+                 FOX_SETTING(DynamicAssistForce), FOX_SETTING(DynamicAssistIdleCoeff),
+                 FOX_SETTING(DynamicAssistStartGlowCoeff), FOX_SETTING(DynamicAssistFullGlowCoeff),
+                 FOX_SETTING(StaticAssistForce), FOX_SETTING(StaticAssistMaxDelta),
+                 FOX_SETTING(StaticAssistResistCoeff))
 };
 
 // The head bob of the first-person camera and its noise.

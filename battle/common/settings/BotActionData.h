@@ -9,6 +9,7 @@
 
 #include "battle/common/containers/RandomUtils.h"
 #include "core/settings/TuningFields.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {
@@ -20,12 +21,14 @@ struct Range {
     float GetRandom() const {
         return Min + static_cast<float>(RandomUtils::rng().NextDouble()) * (Max - Min);
     }
+    FOX_SETTINGS_TABLE(Range, FOX_SETTING(Min), FOX_SETTING(Max))
 };
 
 // A chance that passes when Probability is at least a uniform draw in [0, 1].
 struct Dice {
     float Probability = 0.5f;
     bool Check() const { return Probability >= static_cast<float>(RandomUtils::rng().NextDouble()); }
+    FOX_SETTINGS_TABLE(Dice, FOX_SETTING(Probability))
 };
 
 // The tuning of one bot action (an asset of the bot's configuration).
@@ -35,6 +38,9 @@ public:
     bool IsActive = true;
     Range ActionDelayRange{0.3f, 1.0f};
     Dice ActionDice{0.5f};
+    // Each action's own members are read first, then these.
+    FOX_SETTINGS_TABLE(BotActionData, FOX_SETTING(IsActive), FOX_SETTING(ActionDelayRange),
+                       FOX_SETTING(ActionDice))
 };
 
 class ReloadOnNoAmmoActionData final : public BotActionData {
@@ -42,18 +48,21 @@ class ReloadOnNoAmmoActionData final : public BotActionData {
 public:
     float ReloadCoolDown = 6;
     float DumbReloadMinDot = 0.5f;
+    FOX_SETTINGS_TABLE(ReloadOnNoAmmoActionData, FOX_SETTING(ReloadCoolDown), FOX_SETTING(DumbReloadMinDot))
 };
 
 class HealYourselfActionData final : public BotActionData {
     FOX_CLASS(HealYourselfActionData, "Settings.GamePlay.AI.HealYourselfActionData", BotActionData)
 public:
     std::vector<float> CriticalValues{0.5f, 0.4f, 0.2f};
+    FOX_SETTINGS_TABLE(HealYourselfActionData, FOX_SETTING(CriticalValues))
 };
 
 class ThrowGrenadeActionData final : public BotActionData {
     FOX_CLASS(ThrowGrenadeActionData, "Settings.GamePlay.AI.ThrowGrenadeActionData", BotActionData)
 public:
     Range PreThrowDelayRange{0.15f, 0.3f};
+    FOX_SETTINGS_TABLE(ThrowGrenadeActionData, FOX_SETTING(PreThrowDelayRange))
 };
 
 class CrouchActionData final : public BotActionData {
@@ -63,6 +72,8 @@ public:
     Range TackleDelayRange{3, 5};
     Range TackleStandupDelayRange{3, 4};
     Dice TackleDice{1};
+    FOX_SETTINGS_TABLE(CrouchActionData, FOX_SETTING(CoolDownDelayRange), FOX_SETTING(TackleDelayRange),
+                       FOX_SETTING(TackleStandupDelayRange), FOX_SETTING(TackleDice))
 };
 
 class AimingActionData final : public BotActionData {

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "battle/common/settings/BotActionData.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Object.h"
 
 namespace fox::battle {
@@ -52,7 +51,22 @@ public:
     }
 
     // Members missing from the object keep their defaults.
-    void ReadJson(const nlohmann::json& data);
+    void ReadJson(const nlohmann::json& data) { matchnet::json::ReadSettings(*this, data); }
+    FOX_SETTINGS_TABLE(BotDataConfig, FOX_SETTING(name), FOX_SETTING(DamageSignalLifeTime),
+                       FOX_SETTING(ReceivedDamagePercent), FOX_SETTING(BotFOV), FOX_SETTING(MinNavTime),
+                       FOX_SETTING(MaxNavTime), FOX_SETTING(MinDistanceToNavPoint),
+                       FOX_SETTING_WITH(botTaskType, matchnet::json::ReadEnum<BotTaskType>),
+                       FOX_SETTING(AimToEnemyBodySpeedMod), FOX_SETTING(AimForwardRotationSpeedMod),
+                       FOX_SETTING(AimTowardPossibleEnemy), FOX_SETTING_WITH(NoiseLibrary, ReadNoiseLibrary),
+                       FOX_SETTING_WITH(BotActionDatas, ReadBotActions))
+
+private:
+    // The library as the sample assets keep it: its noises by key, each key once, added to those held.
+    static void ReadNoiseLibrary(const nlohmann::json& data, const char* key, ai::NoiseLibrary& field);
+    // Each action record by its "Type" (the record's class name), added to those held; an unknown type
+    // is logged and skipped.
+    static void ReadBotActions(const nlohmann::json& data, const char* key,
+                               std::vector<std::shared_ptr<ai::BotActionData>>& field);
 };
 
 }  // namespace fox::battle

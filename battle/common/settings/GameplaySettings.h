@@ -8,6 +8,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 // The battle's tuning records (the movement sync values are matchnet::SyncSettings). Each is an asset under
 // "Config/<name>" read by the settings service; without the asset, or for a member the asset leaves out, the
@@ -74,7 +75,7 @@ public:
     float CheckTime = 0.2f;
     float GroundMinHeight = 0.25f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(GroundCheckSettings, FOX_SETTING(CheckTime), FOX_SETTING(GroundMinHeight))
 };
 
 class FpsCameraSettings final : public core::Settings {
@@ -178,7 +179,8 @@ public:
     float RunToFireTime = 0.2f;
     float HealOutTime = 0.2f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(StateTransactionSettings, FOX_SETTING(GrenadeThrowOutTime), FOX_SETTING(RunToFireTime),
+                 FOX_SETTING(HealOutTime))
 };
 
 }  // namespace fox::battle

@@ -1,16 +1,9 @@
 #include "battle/common/weapons/DamageDistributionCurve.h"
 
-#include <nlohmann/json.hpp>
-
-#include "match-network/items/ItemConfigJson.h"
 #include "match-network/items/LoadedResource.h"
 #include "shared-logic/definitions/DefinitionObjects.h"
 
 namespace fox::battle::weapons {
-
-void DamageDistributionAsset::ReadJson(const nlohmann::json& data) {
-    matchnet::json::Read(data, "Curve", Curve);
-}
 
 const engine::AnimationCurve* DamageDistributionCurve::Of(const shared::ItemDamageDef& def) {
     // The items service holds what it loaded by reference to the engine's asset.

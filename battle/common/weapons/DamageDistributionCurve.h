@@ -4,6 +4,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Object.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"
 
@@ -16,7 +17,7 @@ class DamageDistributionAsset final : public engine::ScriptableObject {
 public:
     engine::AnimationCurve Curve;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(DamageDistributionAsset, FOX_SETTING(Curve))
 };
 
 // A damage falloff given in code rather than loaded (tools and tests set it as the definition's

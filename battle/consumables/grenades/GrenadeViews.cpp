@@ -1,17 +1,8 @@
 #include "battle/consumables/grenades/GrenadeViews.h"
 
-#include <nlohmann/json.hpp>
-
-#include "match-network/items/ItemConfigJson.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 
 namespace fox::battle::consumables {
-
-void GrenadeTechData::ReadJson(const nlohmann::json& data) {
-    matchnet::json::Read(data, "DeconstructionTime", DeconstructionTime);
-    matchnet::json::Read(data, "MinDelay", MinDelay);
-    if (data.contains("TrajectorySettings")) TrajectorySettings.ReadJson(data.at("TrajectorySettings"));
-}
 
 namespace {
 

@@ -100,7 +100,8 @@ public:
     // The earliest release after the activation, s.
     float MinDelay = 0.65f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(GrenadeTechData, FOX_SETTING(DeconstructionTime), FOX_SETTING(MinDelay),
+                 FOX_SETTING(TrajectorySettings))
 };
 
 // The definition's armour damage factor without upgrades; 1 when it has none.

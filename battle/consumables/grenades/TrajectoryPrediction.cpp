@@ -9,21 +9,13 @@
 
 namespace fox::battle::consumables {
 
-void TrajectorySettings::ReadJson(const nlohmann::json& data) {
-    namespace json = matchnet::json;
-    json::Read(data, "GrenadeVelocityMulCurve", GrenadeVelocityMulCurve);
-    json::Read(data, "RotationOffsetCurve", RotationOffsetCurve);
-    json::Read(data, "NumOfTrajectoryPoints", NumOfTrajectoryPoints);
-    json::Read(data, "OffsetMaterialSpeed", OffsetMaterialSpeed);
-    json::Read(data, "SimulationStep", SimulationStep);
-    json::Read(data, "MaxHitsCount", MaxHitsCount);
-    json::Read(data, "MaxSimulationTime", MaxSimulationTime);
-    if (data.contains("PhysicMaterial")) {
-        const auto& m = data.at("PhysicMaterial");
-        json::Read(m, "Bounciness", PhysicMaterial.bounciness);
-        json::Read(m, "DynamicFriction", PhysicMaterial.dynamicFriction);
-        json::Read(m, "StaticFriction", PhysicMaterial.staticFriction);
-    }
+void TrajectorySettings::ReadPhysicMaterial(const nlohmann::json& data, const char* key,
+                                            engine::PhysicMaterial& field) {
+    if (!data.contains(key)) return;
+    const auto& m = data.at(key);
+    matchnet::json::Read(m, "Bounciness", field.bounciness);
+    matchnet::json::Read(m, "DynamicFriction", field.dynamicFriction);
+    matchnet::json::Read(m, "StaticFriction", field.staticFriction);
 }
 
 TrajectoryPointsController::TrajectoryPointsController(TrajectorySettings settings, std::int32_t layerMask)

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Transform.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::battle::consumables {
 
@@ -30,8 +31,16 @@ struct TrajectorySettings {
     float MaxSimulationTime = 5.0f;
     engine::PhysicMaterial PhysicMaterial;
 
-    // The members present in `data` replace the defaults.
-    void ReadJson(const nlohmann::json& data);
+    // The members present in an asset replace the defaults.
+    FOX_SETTINGS_TABLE(TrajectorySettings, FOX_SETTING(GrenadeVelocityMulCurve),
+                       FOX_SETTING(RotationOffsetCurve), FOX_SETTING(NumOfTrajectoryPoints),
+                       FOX_SETTING(OffsetMaterialSpeed), FOX_SETTING(SimulationStep),
+                       FOX_SETTING(MaxHitsCount), FOX_SETTING(MaxSimulationTime),
+                       FOX_SETTING_WITH(PhysicMaterial, ReadPhysicMaterial))
+
+private:
+    static void ReadPhysicMaterial(const nlohmann::json& data, const char* key,
+                                   engine::PhysicMaterial& field);
 };
 
 struct TrajectoryHit {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/signals/EndGameSignals.h"
 #include "engine/time/Time.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle {
 
@@ -35,7 +36,7 @@ void EndGameSmoothService::OnEndGame(const matchnet::protocol::EndGameSignal& si
     // A second end of the match changes nothing: one sequence runs.
     if (_ShownNextScreen || transition_ || _Screen) return;
     _Winner = signal.WinnerTeamIndex;
-    if (auto* hud = _GameUiService ? _GameUiService->GetPanel<HudPanel>() : nullptr)
+    if (auto* hud = _GameUiService ? _GameUiService->GetPanel<ui::GameHudPanel>() : nullptr)
         _GameHudCanvasGroup = hud->CanvasGroup;
     if (_EventProvider) transition_ = _EventProvider->OnUpdate().Subscribe([this] { TransitionStep(); });
 }

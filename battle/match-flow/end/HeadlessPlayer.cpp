@@ -1,8 +1,8 @@
 #include "battle/match-flow/end/HeadlessPlayer.h"
 
 #include "battle/common/signals/EndGameSignals.h"
-#include "battle/common/ui/EndGameUiStates.h"
 #include "battle/common/ui/GameUiService.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/GameContainer.h"
 #include "core/scenes/SceneManagerService.h"

@@ -3,7 +3,7 @@
 #include "battle/common/match-flow/EndGamePanels.h"
 #include "battle/common/signals/EndGameSignals.h"
 #include "battle/common/signals/LeaveSignals.h"
-#include "battle/common/ui/EndGameUiStates.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
 
 namespace fox::battle {

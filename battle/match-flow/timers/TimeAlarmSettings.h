@@ -4,6 +4,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 
 namespace fox::battle {
 
@@ -21,7 +22,9 @@ public:
     float PointsThresholdPercent = 10.0f;
     float Speed = 1.0f;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(TimeAlarmSettings, FOX_SETTING(Curve), FOX_SETTING(EnemyColor), FOX_SETTING(AllyColor),
+                 FOX_SETTING(NeutralColor), FOX_SETTING(TimeThreshold), FOX_SETTING(PointsThresholdPercent),
+                 FOX_SETTING(Speed))
 };
 
 }  // namespace fox::battle

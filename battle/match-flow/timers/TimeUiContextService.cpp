@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/signals/TimerSignals.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/state/GameStartedSignal.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/views/GameTopCenterWidget.h"
 
 namespace fox::battle {
@@ -44,7 +45,7 @@ void TimeUiContextService::Load() {
         },
         this);
 
-    if (auto* shared = _GameUiService ? _GameUiService->GetPanel<SharedPanel>() : nullptr) {
+    if (auto* shared = _GameUiService ? _GameUiService->GetPanel<ui::SharedPanel>() : nullptr) {
         if (auto* widget = shared->GetView<ui::GameTopCenterWidget>())
             for (auto* view : widget->GetViews<TimerView>()) _TimerView.emplace_back(view);
         if (_TimerView.empty()) {
@@ -58,7 +59,7 @@ void TimeUiContextService::Load() {
     for (std::int32_t i = 0; i < duration; ++i) _Cache.push_back(Format(i));
     Show(duration);
     _TimerController =
-        std::make_unique<TimerController>(_RoutineExecutor, [this](std::int32_t t) { Show(t); });
+        std::make_unique<ui::TimerController>(_RoutineExecutor, [this](std::int32_t t) { Show(t); });
 }
 
 void TimeUiContextService::Unload() {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/ui/GameUiService.h"
-#include "battle/match-flow/timers/TimerController.h"
 #include "battle/match-flow/timers/TimerViews.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "match-network/protocol/configs/TimeConfig.h"
 #include "match-network/state/TimeContextService.h"
 #include "platform/room/IRoomClient.h"
+#include "ui/tools/TimerController.h"
 
 namespace fox::battle {
 
@@ -43,7 +43,7 @@ private:
     std::shared_ptr<core::ICoroutineExecutor> _RoutineExecutor;
     std::shared_ptr<platform::room::IRoomClient> _RoomClient;
     std::vector<engine::Ref<TimerView>> _TimerView;
-    std::unique_ptr<TimerController> _TimerController;
+    std::unique_ptr<ui::TimerController> _TimerController;
     std::vector<std::string> _Cache;
 };
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "battle/common/match-flow/BattlePanels.h"
+#include "ui/panels/PanelClasses.h"
 #include "battle/match-flow/end/MatchTeams.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/GameStartedSignal.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/views/GameTopCenterWidget.h"
 
 namespace fox::battle {
@@ -48,7 +49,7 @@ void TimerAlarmUiService::UpdateScores() {
 }
 
 void TimerAlarmUiService::StartAlarm() {
-    if (auto* shared = _GameUiService ? _GameUiService->GetPanel<SharedPanel>() : nullptr)
+    if (auto* shared = _GameUiService ? _GameUiService->GetPanel<ui::SharedPanel>() : nullptr)
         if (auto* widget = shared->GetView<ui::GameTopCenterWidget>()) {
             _TimerAlarmView = engine::Ref<TimerAlarmView>(widget->GetView<TimerAlarmView>());
             for (auto* view : widget->GetViews<PointsAlarmView>())

@@ -7,7 +7,7 @@
 #include "battle/common/aim/AimTargetViews.h"
 #include "battle/common/aim/BaseRail.h"
 #include "battle/common/containers/UnitRootView.h"
-#include "battle/common/match-flow/BattlePanels.h"
+#include "ui/panels/PanelClasses.h"
 #include "battle/common/units/UnitViews.h"
 #include "battle/common/units/data/UnitRecords.h"
 #include "battle/common/weapons/ShootViews.h"
@@ -26,6 +26,7 @@
 #include "match-network/state/GameStartedSignal.h"
 #include "shared-logic/data/AutoShootData.h"
 #include "shared-logic/data/LookRotationData.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::aim::testing {
 
@@ -118,7 +119,7 @@ struct FireButtons {
     weapons::ShootLeftCanvasView* left = nullptr;
 
     explicit FireButtons(GameUiService& ui) {
-        auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
+        auto* hud = engine::GameObject::Create("Hud")->AddComponent<ui::GameHudPanel>();
         ui.AddPanel(hud);
         right = Make<weapons::ShootCanvasView>(*hud);
         left = Make<weapons::ShootLeftCanvasView>(*hud);
@@ -126,7 +127,7 @@ struct FireButtons {
 
 private:
     template <class View>
-    static View* Make(HudPanel& hud) {
+    static View* Make(ui::GameHudPanel& hud) {
         auto* object = engine::GameObject::Create("Shoot", hud.transform());
         auto* view = object->AddComponent<View>();
         view->_CanvasGroup = object->AddComponent<engine::CanvasGroup>();

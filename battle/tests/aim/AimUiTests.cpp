@@ -3,11 +3,11 @@
 #include "battle/aim/AimUiController.h"
 #include "battle/aim/ButtonAimView.h"
 #include "battle/aim/GameUiEffectsService.h"
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "ui/input/FeedbackViews.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 #include "ui/views/WidgetViews.h"
 
 namespace fox::battle::aim::testing {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/weapons/auto-shoot/AutoShootControllers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "runtime/ScopedSubscription.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::aim::testing {
 namespace {

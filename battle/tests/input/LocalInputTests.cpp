@@ -4,23 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/equipment/EquipmentSelectionViews.h"
-#include "battle/common/input/Joystick.h"
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/FeedbackSignals.h"
-#include "battle/common/signals/MeleeSignals.h"
-#include "battle/common/signals/MovementSignals.h"
-#include "battle/common/signals/SelectionSignals.h"
-#include "battle/common/signals/WeaponRequestSignals.h"
-#include "battle/common/ui/GameUiService.h"
-#include "battle/common/weapons/ShootViews.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/input/ClickSignalListeners.h"
 #include "battle/input/InputService.h"
 #include "battle/input/InputSignals.h"
+#include "battle/common/input/Joystick.h"
 #include "battle/input/TouchInput.h"
 #include "battle/input/UserInputUiContextService.h"
+#include "battle/common/ui/GameUiService.h"
+#include "battle/common/signals/MovementSignals.h"
 #include "battle/tests/damage/DamageTestSupport.h"
+#include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/weapons/ShootViews.h"
+#include "battle/common/signals/MeleeSignals.h"
+#include "battle/common/signals/SelectionSignals.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/app/Screen.h"
@@ -37,6 +36,8 @@
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/DriverData.h"
 #include "shared-logic/data/ShootData.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::input {
 namespace {
@@ -261,7 +262,7 @@ TEST_F(LocalInputTest, ABotDrivenLocalUnitIsLeftToItsDriver) {
 TEST_F(LocalInputTest, MeleeShowsAndHidesTheHudsMeleeControls) {
     auto ui = std::make_shared<GameUiService>();
     container().RegisterInstance(ui);
-    auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<ui::GameHudPanel>();
     ui->AddPanel(hud);
     auto* object = engine::GameObject::Create("Melee", hud->transform());
     auto* group = object->AddComponent<engine::CanvasGroup>();

@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/match-flow/EndGamePanels.h"
 #include "battle/common/signals/EndGameSignals.h"
-#include "battle/common/signals/LeaveSignals.h"
-#include "battle/common/ui/EndGameUiStates.h"
 #include "battle/match-flow/end/EndGameSmoothService.h"
 #include "battle/match-flow/end/EndGameUiStatesGameContextService.h"
 #include "battle/match-flow/end/HeadlessPlayer.h"
 #include "battle/match-flow/end/LeaveContextService.h"
+#include "battle/common/signals/LeaveSignals.h"
 #include "battle/match-flow/end/MvpGameContextService.h"
 #include "battle/match-flow/end/WinLoseGameContextService.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "core/di/GameContainer.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/scenes/ShowLoadingScreenSignal.h"
 #include "core/scenes/StartLoadSceneSignal.h"
 #include "engine/time/Time.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(EndOfMatchTest, TheOutcomeIsSeenFromTheLocalTeam) {
 class SlowMotionTest : public EndOfMatchTest {
 protected:
     SlowMotionTest() {
-        auto* hud = engine::GameObject::Create("Hud")->AddComponent<HudPanel>();
+        auto* hud = engine::GameObject::Create("Hud")->AddComponent<ui::GameHudPanel>();
         hud->CanvasGroup =
             engine::Ref<engine::CanvasGroup>(hud->gameObject()->AddComponent<engine::CanvasGroup>());
         group_ = hud->CanvasGroup.get();

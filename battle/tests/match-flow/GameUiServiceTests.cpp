@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/match-flow/EndGamePanels.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
@@ -12,6 +11,7 @@
 #include "core/di/GameContainer.h"
 #include "core/ui/PanelsContainer.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::testing {
 namespace {
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(GameUiServiceTest, TheBattleStatesShowTheirPanelsAndNeverTouchTheIgnoredOnes) {
     auto* joystick = Add<ui::JoystickPanel>();
-    auto* hud = Add<GameHudPanel>();
+    auto* hud = Add<ui::GameHudPanel>();
     auto* winLose = Add<WinLosePanel>();
     auto* leave = Add<LeaveMenuPanel>();
     leave->CanvasEnabled(true, true);
@@ -61,7 +61,7 @@ TEST_F(GameUiServiceTest, TheBattleStatesShowTheirPanelsAndNeverTouchTheIgnoredO
 }
 
 TEST_F(GameUiServiceTest, TheBattleScopeNeverTakesTheCanvasOfTheRoot) {
-    Add<GameHudPanel>();
+    Add<ui::GameHudPanel>();
     // The battle scope under a root whose canvas (here the fixture's) is the global one.
     auto game = std::make_shared<core::GameContainer>();
     game->ParentContainer = container_;
@@ -69,7 +69,7 @@ TEST_F(GameUiServiceTest, TheBattleScopeNeverTakesTheCanvasOfTheRoot) {
     auto ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameUiService>(*game);
     EXPECT_TRUE(ui->Panels().empty());
     // Its own panels join it later.
-    auto* hud = engine::GameObject::Create("Hud")->AddComponent<GameHudPanel>();
+    auto* hud = engine::GameObject::Create("Hud")->AddComponent<ui::GameHudPanel>();
     ui->AddPanel(hud);
     ui->SwitchToUIState<LiveState>();
     EXPECT_TRUE(hud->IsPanelActive());
@@ -83,12 +83,12 @@ TEST_F(GameUiServiceTest, TheBattleScopeNeverTakesTheCanvasOfTheRoot) {
     own->RegisterInstance<core::IDataProvider<core::PanelsContainer>>(
         std::shared_ptr<core::IDataProvider<core::PanelsContainer>>(std::shared_ptr<void>(), ownCanvas));
     auto ownUi = core::ServiceInitializationExtensions::RegisterAndLoadNewService<GameUiService>(*own);
-    ownUi->AddPanel(engine::GameObject::Create("Hud2")->AddComponent<GameHudPanel>());
+    ownUi->AddPanel(engine::GameObject::Create("Hud2")->AddComponent<ui::GameHudPanel>());
     EXPECT_EQ(ownCanvas->Views.size(), 1u);
 }
 
 TEST_F(GameUiServiceTest, CallbacksOfTheEndScreensBaseNeverRun) {
-    Add<SharedPanel>();
+    Add<ui::SharedPanel>();
     auto ui = Load<GameUiService>();
     std::vector<std::string> seen;
     ui->AddCallbackToState<EndGameUIState>(ui::CallbackType::OnEnter, [&] { seen.push_back("base"); });

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/match-flow/BattlePanels.h"
-#include "battle/common/signals/TimerSignals.h"
 #include "battle/match-flow/timers/TimeUiContextService.h"
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
-#include "battle/match-flow/timers/TimerController.h"
+#include "battle/common/signals/TimerSignals.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/GameStartedSignal.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
+#include "ui/tools/TimerController.h"
 #include "ui/views/GameTopCenterWidget.h"
 
 namespace fox::battle {
@@ -26,7 +27,7 @@ protected:
         timeConfig_->GameDurationInSeconds = 420;
         container().RegisterInstance(timeConfig_);
         auto* panelObject = engine::GameObject::Create("SharedPanel");
-        auto* panel = panelObject->AddComponent<SharedPanel>();
+        auto* panel = panelObject->AddComponent<ui::SharedPanel>();
         auto* widgetObject = engine::GameObject::Create("GameTopCenterWidget", panelObject->transform());
         widget_ = widgetObject->AddComponent<ui::GameTopCenterWidget>();
         panel->Views.emplace_back(widget_);
@@ -117,7 +118,7 @@ TEST_F(TimersTest, APanelWithoutTimerViewFailsTheLoad) {
 TEST_F(TimersTest, TheAscendingTimerCountsWholeSecondsOfGameTimeUntilStopped) {
     std::vector<std::int32_t> seen;
     auto routines = container().Resolve<core::ICoroutineExecutor>();
-    TimerController counter(routines, [&](std::int32_t t) { seen.push_back(t); });
+    ui::TimerController counter(routines, [&](std::int32_t t) { seen.push_back(t); });
     counter.StartAscendingTimer();
     ASSERT_EQ(seen, (std::vector<std::int32_t>{0}));
     step().StepFrames(25, 0.1);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/common/match-flow/BattlePanels.h"
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/weapons/auto-shoot/AutoShootControllers.h"
 #include "battle/weapons/auto-shoot/AutoShootDataGroup.h"
@@ -11,6 +10,8 @@
 #include "match-network/state/DataCreatedSignal.h"
 #include "match-network/state/GameStartedSignal.h"
 #include "runtime/IDisposable.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::weapons {
 
@@ -45,7 +46,7 @@ void AutoShootContextService::OnDataCreated(const std::shared_ptr<shared::protoc
     if (!group->IdData) return;
     Entries entries{std::make_shared<AutoShootController>(group, _AutoShootSettings, _Logger)};
     if (group->CurrentData && group->CurrentData->IsCurrent()) {
-        auto* hud = _UiService ? _UiService->GetPanel<HudPanel>() : nullptr;
+        auto* hud = _UiService ? _UiService->GetPanel<ui::GameHudPanel>() : nullptr;
         ShootCanvasView* right = nullptr;
         ShootLeftCanvasView* left = nullptr;
         if (hud)

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/signals/ISignal.h"
 #include "match-network/protocol/ConstructedRecord.h"
-#include "match-network/protocol/signals/ISignal.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
@@ -12,9 +12,9 @@
 namespace fox::matchnet::protocol {
 
 // A local signal: a damage modifier for a unit, for a while.
-class ApplyDamageModEffectSignal : public rt::Object, public ISignal {
+class ApplyDamageModEffectSignal : public rt::Object, public core::ISignal {
     FOX_CLASS(ApplyDamageModEffectSignal, "GameServerProtocol.Sources.Signals.ApplyDamageModEffectSignal",
-              rt::Object, ISignal)
+              rt::Object, core::ISignal)
 public:
     ApplyDamageModEffectSignal(std::shared_ptr<fox::shared::protocol::IdIntData> userToBuff,
                                float userDamageMod, float duration, bool botsOnly)

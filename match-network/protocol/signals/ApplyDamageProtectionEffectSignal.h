@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "match-network/protocol/signals/ISignal.h"
+#include "core/signals/ISignal.h"
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
@@ -12,9 +12,10 @@
 namespace fox::matchnet::protocol {
 
 // A local signal: damage protection, one element of each list per protected unit.
-class ApplyDamageProtectionEffectSignal : public rt::Object, public ISignal {
+class ApplyDamageProtectionEffectSignal : public rt::Object, public core::ISignal {
     FOX_CLASS(ApplyDamageProtectionEffectSignal,
-              "GameServerProtocol.Sources.Signals.ApplyDamageProtectionEffectSignal", rt::Object, ISignal)
+              "GameServerProtocol.Sources.Signals.ApplyDamageProtectionEffectSignal", rt::Object,
+              core::ISignal)
 public:
     ApplyDamageProtectionEffectSignal() = default;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "match-network/protocol/signals/ISignal.h"
+#include "core/signals/ISignal.h"
 #include "match-network/protocol/snapshots/GameEndReason.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
@@ -11,7 +11,7 @@
 namespace fox::matchnet::protocol {
 
 // Local: raised on the bus when the match ends.
-struct EndGameSignal : ISignal {
+struct EndGameSignal : core::ISignal {
     FOX_STRUCT(EndGameSignal, "GameServerProtocol.Sources.Signals.EndGameSignal")
 public:
     EndGameSignal() = default;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/signals/ISignal.h"
 #include "match-network/protocol/ConstructedRecord.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
-#include "match-network/protocol/signals/ISignal.h"
 #include "match-network/protocol/snapshots/GameEndReason.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
@@ -14,8 +14,8 @@
 namespace fox::matchnet::protocol {
 
 // The match has ended.
-class GameEndSignal : public rt::Object, public INetworkSignal, public ISignal {
-    FOX_CLASS(GameEndSignal, "GameServerProtocol.GameEndSignal", rt::Object, INetworkSignal, ISignal)
+class GameEndSignal : public rt::Object, public INetworkSignal, public core::ISignal {
+    FOX_CLASS(GameEndSignal, "GameServerProtocol.GameEndSignal", rt::Object, INetworkSignal, core::ISignal)
 public:
     GameEndSignal(std::optional<std::int32_t> winnerTeamIndex, std::optional<GameEndReason> endReason)
         : WinnerTeamIndex(winnerTeamIndex), EndReason(endReason) {}

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/signals/ISignal.h"
 #include "match-network/protocol/ConstructedRecord.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
-#include "match-network/protocol/signals/ISignal.h"
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
@@ -16,9 +16,9 @@ namespace fox::matchnet::protocol {
 class EquipmentSnapshotData;
 
 // A unit's choice of equipment and weapon.
-class SelectWeaponNetworkSignal : public rt::Object, public INetworkSignal, public ISignal {
+class SelectWeaponNetworkSignal : public rt::Object, public INetworkSignal, public core::ISignal {
     FOX_CLASS(SelectWeaponNetworkSignal, "GameServerProtocol.Sources.Signals.SelectWeaponNetworkSignal",
-              rt::Object, INetworkSignal, ISignal)
+              rt::Object, INetworkSignal, core::ISignal)
 public:
     SelectWeaponNetworkSignal(std::shared_ptr<fox::shared::protocol::IdIntData> unitId,
                               std::int32_t equipmentId, std::int32_t selectedWeaponId,

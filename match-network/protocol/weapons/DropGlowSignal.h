@@ -3,15 +3,15 @@
 #include <memory>
 #include <utility>
 
-#include "match-network/protocol/signals/ISignal.h"
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::matchnet::protocol {
 
 // Drops the unit's glow charge. Addressed to the unit Data names.
-class DropGlowSignal : public rt::Object, public ISignal {
-    FOX_CLASS(DropGlowSignal, "GamePlay.Weapons.Signals.DropGlowSignal", rt::Object, ISignal)
+class DropGlowSignal : public rt::Object, public core::ISignal {
+    FOX_CLASS(DropGlowSignal, "GamePlay.Weapons.Signals.DropGlowSignal", rt::Object, core::ISignal)
 public:
     explicit DropGlowSignal(std::shared_ptr<shared::protocol::IdIntData> id) : Id(std::move(id)) {}
 

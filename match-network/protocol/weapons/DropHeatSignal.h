@@ -3,15 +3,15 @@
 #include <memory>
 #include <utility>
 
-#include "match-network/protocol/signals/ISignal.h"
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::matchnet::protocol {
 
 // Cools the unit's spread after a whole-magazine reload. Addressed to the unit Data names.
-class DropHeatSignal : public rt::Object, public ISignal {
-    FOX_CLASS(DropHeatSignal, "GamePlay.Weapons.Signals.DropHeatSignal", rt::Object, ISignal)
+class DropHeatSignal : public rt::Object, public core::ISignal {
+    FOX_CLASS(DropHeatSignal, "GamePlay.Weapons.Signals.DropHeatSignal", rt::Object, core::ISignal)
 public:
     explicit DropHeatSignal(std::shared_ptr<shared::protocol::IdIntData> id) : Id(std::move(id)) {}
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "match-network/protocol/signals/ISignal.h"
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::matchnet::protocol {
 
 // Asks for the item of a group (the weapon selection panel answers). Addressed to the unit Data names.
-class ItemActivationIntentSignal : public rt::Object, public ISignal {
+class ItemActivationIntentSignal : public rt::Object, public core::ISignal {
     FOX_CLASS(ItemActivationIntentSignal, "GamePlay.Weapons.Signals.ItemActivationIntentSignal", rt::Object,
-              ISignal)
+              core::ISignal)
 public:
     ItemActivationIntentSignal(std::string group, std::shared_ptr<shared::protocol::IdIntData> data)
         : Group(std::move(group)), Data(std::move(data)) {}

@@ -3,16 +3,16 @@
 #include <memory>
 #include <utility>
 
-#include "match-network/protocol/signals/ISignal.h"
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::matchnet::protocol {
 
 // Asks the unit to aim (AimSet) or stop aiming. Addressed to the unit Data names.
-class RequestToggleAimInputSignal : public rt::Object, public ISignal {
+class RequestToggleAimInputSignal : public rt::Object, public core::ISignal {
     FOX_CLASS(RequestToggleAimInputSignal, "GamePlay.Weapons.Signals.RequestToggleAimInputSignal", rt::Object,
-              ISignal)
+              core::ISignal)
 public:
     RequestToggleAimInputSignal(std::shared_ptr<shared::protocol::IdIntData> id, bool aimSet, bool automatic)
         : Id(std::move(id)), AimSet(aimSet), Automatic(automatic) {}

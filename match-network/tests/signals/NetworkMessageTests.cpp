@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/signals/ISignal.h"
 #include "match-network/protocol/signals/AbilityConfirmationSignal.h"
 #include "match-network/protocol/signals/AchievementData.h"
 #include "match-network/protocol/signals/AchievementNetworkSignal.h"
@@ -40,7 +41,6 @@
 #include "match-network/protocol/signals/HealType.h"
 #include "match-network/protocol/signals/IDamageStatistics.h"
 #include "match-network/protocol/signals/INetworkSignal.h"
-#include "match-network/protocol/signals/ISignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"

@@ -132,7 +132,7 @@ TEST(SnapshotDiffTest, ValueFieldsChangeOnlyOnANewValue) {
         base.CurrentCapturePoints = c.base;
         diff.CurrentCapturePoints = c.diff;
         bool changed = true;
-        auto merged = SnapshotDiff::ApplyDiffControlPointSnapshot(base, diff, changed);
+        auto merged = SnapshotDiff::ApplyDiff(base, diff, changed);
         EXPECT_EQ(changed, c.changed) << c.base.value_or(-1) << " " << c.diff.value_or(-1);
         ASSERT_EQ(merged->CurrentCapturePoints.has_value(), c.merged.has_value());
         if (c.merged && std::isnan(*c.merged)) {
@@ -150,22 +150,22 @@ TEST(SnapshotDiffTest, DescriptorsPopulationsAndEventsCompareByIdentityIdsByValu
     ControlPointSnapshot diff;
     diff.ControlPointStateDescriptor = std::make_shared<NeutralStateDescriptor>();  // the same state
     bool changed = false;
-    auto merged = SnapshotDiff::ApplyDiffControlPointSnapshot(base, diff, changed);
+    auto merged = SnapshotDiff::ApplyDiff(base, diff, changed);
     EXPECT_TRUE(changed);
     EXPECT_EQ(merged->ControlPointStateDescriptor, diff.ControlPointStateDescriptor);
     EXPECT_EQ(merged->ControlPointPopulation.Value(), (std::vector<std::int32_t>{1, 2}));
 
     diff.ControlPointStateDescriptor = base.ControlPointStateDescriptor;  // the very object
-    merged = SnapshotDiff::ApplyDiffControlPointSnapshot(base, diff, changed);
+    merged = SnapshotDiff::ApplyDiff(base, diff, changed);
     EXPECT_FALSE(changed);
     diff.ControlPointPopulation = std::vector<std::int32_t>{1, 2};
-    merged = SnapshotDiff::ApplyDiffControlPointSnapshot(base, diff, changed);
+    merged = SnapshotDiff::ApplyDiff(base, diff, changed);
     EXPECT_TRUE(changed);
 
     DamageableDataSnapshot unit, sameId;
     unit.Id = std::make_shared<IdIntData>(10);
     sameId.Id = std::make_shared<IdIntData>(10);
-    auto unitMerged = SnapshotDiff::ApplyDiffDamageableDataSnapshot(unit, sameId, changed);
+    auto unitMerged = SnapshotDiff::ApplyDiff(unit, sameId, changed);
     EXPECT_FALSE(changed);
     EXPECT_EQ(unitMerged->Id, unit.Id);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Object.h"
 
 namespace fox::menu {
@@ -22,6 +23,9 @@ struct ArsenalOverrideData {
     engine::Vector3 Rotation;
     bool OverrideScale = false;
     float Scale = 0;
+    FOX_SETTINGS_TABLE(ArsenalOverrideData, FOX_SETTING(Name), FOX_SETTING(OverridePositionOffset),
+                       FOX_SETTING(PositionOffset), FOX_SETTING(OverrideRotation), FOX_SETTING(Rotation),
+                       FOX_SETTING(OverrideScale), FOX_SETTING(Scale))
 };
 
 // Display overrides for item models in the arsenal's preview ("Config/ArsenalOverrideSettings").
@@ -39,7 +43,7 @@ public:
     // entry wins over a longer, more specific one later in the list.
     std::optional<ArsenalOverrideData> TryGetGroupOverrideBy(const std::string& group) const;
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ArsenalOverrideSettings, FOX_SETTING(Overrides), FOX_SETTING(GroupsOverrides))
 };
 
 }  // namespace fox::menu

@@ -8,6 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/tween/Ease.h"
+#include "match-network/items/SettingsFields.h"
 #include "runtime/Object.h"
 
 namespace fox::menu {
@@ -64,7 +65,21 @@ public:
     engine::Vector2 SizeFactors() const { return _sizeFactors; }
     engine::Vector3 RelativeOffset() const { return _relativeOffset; }
 
-    void ReadJson(const nlohmann::json& data) override;
+    FOX_SETTINGS(ArsenalPreviewSettings, FOX_SETTING(WeaponUpgradeErrorNotificationDelay),
+                 FOX_SETTING(UpgradeProcessClampAngleCW), FOX_SETTING(UpgradeProcessClampAngleCCW),
+                 FOX_SETTING(UpgradeProcessSmoothingAngleCW), FOX_SETTING(UpgradeProcessSmoothingAngleCCW),
+                 FOX_SETTING(UpgradeProcessSmoothCurve), FOX_SETTING(UpgradeProcessShiftTime),
+                 FOX_SETTING_WITH(Ease, matchnet::json::ReadEnum<engine::Ease>), FOX_SETTING(ReturnTime),
+                 FOX_SETTING(ReturnCurve), FOX_SETTING(DelayBeforeRefresh), FOX_SETTING(StopThreshold),
+                 FOX_SETTING(StoppingSmooth), FOX_SETTING(ForceMod), FOX_SETTING(FastReturnTime),
+                 FOX_SETTING(FastReturnCurve), FOX_SETTING(UpgradeOffset), FOX_SETTING(_UpgradeRotation),
+                 FOX_SETTING(UpgradePreviewAngle), FOX_SETTING(BarrelOffset), FOX_SETTING(FlashlightOffset),
+                 FOX_SETTING(LaserDesignatorOffset), FOX_SETTING(BulletOffset), FOX_SETTING(MagazineOffset),
+                 FOX_SETTING(ScopeOffset), FOX_SETTING(RVGOffset), FOX_SETTING(_referenceSize),
+                 FOX_SETTING(_sizeFactors), FOX_SETTING(_relativeOffset), FOX_SETTING(zVal),
+                 FOX_SETTING(zValMinusCenter), FOX_SETTING(YDepend), FOX_SETTING(ZDepend),
+                 FOX_SETTING(zValUpgradeProcess), FOX_SETTING(zValMinusCenterUpgradeProcess),
+                 FOX_SETTING(YDependUpgradeProcess), FOX_SETTING(ZDependUpgradeProcess))
 };
 
 }  // namespace fox::menu

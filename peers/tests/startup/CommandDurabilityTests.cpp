@@ -20,7 +20,7 @@
 #include "peers/tests/startup/HeadlessClient.h"
 #include "peers/tests/startup/PeerProcess.h"
 #include "shared-logic/data/CurrencyData.h"
-#include "shared-logic/rules/modules/InventoryModule.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"

@@ -1,7 +1,7 @@
+#include "shared-logic/modules/account/AccountInfoModule.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/AccountInfoModule.h"
 
 namespace fox::shared::calls {
 

@@ -1,7 +1,7 @@
+#include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/ChallengesModule.h"
 
 namespace fox::shared::calls {
 

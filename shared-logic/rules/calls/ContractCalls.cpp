@@ -1,3 +1,4 @@
+#include "shared-logic/modules/contract/ContractModule.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
 #include "shared-logic/records/ContractModule_HardRefreshContracts.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
@@ -5,7 +6,6 @@
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/ContractModule.h"
 
 namespace fox::shared::calls {
 

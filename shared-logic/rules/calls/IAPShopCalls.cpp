@@ -1,7 +1,7 @@
+#include "shared-logic/modules/iap/IAPShopModule.h"
 #include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/IAPShopModule.h"
 
 namespace fox::shared::calls {
 

@@ -1,7 +1,7 @@
+#include "shared-logic/modules/promo/PromoModule.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/PromoModule.h"
 
 namespace fox::shared::calls {
 

@@ -1,6 +1,6 @@
+#include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/ShopModule.h"
 
 namespace fox::shared::calls {
 

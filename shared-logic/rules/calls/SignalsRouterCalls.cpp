@@ -1,7 +1,7 @@
+#include "shared-logic/modules/router/SignalsRouterModule.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/SignalsRouterModule.h"
 
 namespace fox::shared::calls {
 

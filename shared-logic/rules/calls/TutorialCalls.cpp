@@ -1,8 +1,8 @@
+#include "shared-logic/modules/tutorial/TutorialModule.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
-#include "shared-logic/rules/modules/TutorialModule.h"
 
 namespace fox::shared::calls {
 

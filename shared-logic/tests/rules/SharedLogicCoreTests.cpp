@@ -8,15 +8,15 @@
 
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/SharedLogicException.h"
+#include "shared-logic/modules/challenges/ChallengesModule.h"
+#include "shared-logic/modules/promo/FoxglovePromoModule.h"
+#include "shared-logic/modules/tutorial/TutorialModule.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/records/RandomModule_Random.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 #include "shared-logic/rules/CommandCode.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/SharedLogicExtensions.h"
-#include "shared-logic/rules/modules/ChallengesModule.h"
-#include "shared-logic/rules/modules/FoxglovePromoModule.h"
-#include "shared-logic/rules/modules/TutorialModule.h"
 #include "shared-logic/serialization/Serializer.h"
 
 namespace fox::shared {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "shared-logic/modules/account/AccountInfoModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
 #include "shared-logic/modules/random/RandomModuleState.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
-#include "shared-logic/rules/modules/AccountInfoModule.h"
 #include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 #include "shared-logic/tests/modules/ModuleDefs.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"

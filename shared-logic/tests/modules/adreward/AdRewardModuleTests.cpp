@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/DateTime.h"
-#include "shared-logic/rules/modules/AdRewardModule.h"
+#include "shared-logic/modules/adreward/AdRewardModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
 #include "shared-logic/signals/AdRewardSharedLogicSignal.h"

@@ -10,7 +10,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "shared-logic/modules/case/CaseConstructor.h"
-#include "shared-logic/rules/modules/CaseModule.h"
+#include "shared-logic/modules/case/CaseModule.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/ConsoleCaseRewardSetTimerSignal.h"
 #include "shared-logic/signals/ConstructCaseSharedLogicSignal.h"

@@ -16,7 +16,7 @@
 #include "shared-logic/modules/case/filters/LevelItemFilter.h"
 #include "shared-logic/modules/case/filters/RarityItemFilter.h"
 #include "shared-logic/modules/case/filters/UsedNameItemFilter.h"
-#include "shared-logic/rules/modules/ExperienceModule.h"
+#include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/utils/NotSupportedException.h"
+#include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
-#include "shared-logic/rules/modules/ChallengesModule.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
 
 namespace fox::shared {

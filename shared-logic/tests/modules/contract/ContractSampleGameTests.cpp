@@ -8,7 +8,7 @@
 #include "shared-logic/data/CurrencyData.h"
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/modules/contract/ContractSlotStrategy.h"
-#include "shared-logic/rules/modules/InventoryModule.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/tests/modules/contract/ContractTestGame.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"

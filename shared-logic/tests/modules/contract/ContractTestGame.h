@@ -7,6 +7,8 @@
 
 #include "runtime/DateTime.h"
 #include "shared-logic/base/Command.h"
+#include "shared-logic/modules/challenges/ChallengesModule.h"
+#include "shared-logic/modules/contract/ContractModule.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
@@ -16,8 +18,6 @@
 #include "shared-logic/records/ContractModule_UnlockSlot.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/rules/CommandCode.h"
-#include "shared-logic/rules/modules/ChallengesModule.h"
-#include "shared-logic/rules/modules/ContractModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/InitContractsSharedLogicSignal.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"

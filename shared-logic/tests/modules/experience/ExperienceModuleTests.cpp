@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/random/RandomModule.h"
-#include "shared-logic/rules/modules/ExperienceModule.h"
-#include "shared-logic/rules/modules/RewardLevelModule.h"
-#include "shared-logic/rules/modules/TutorialModule.h"
+#include "shared-logic/modules/rewardlevel/RewardLevelModule.h"
+#include "shared-logic/modules/tutorial/TutorialModule.h"
 #include "shared-logic/signals/AddExperienceSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"

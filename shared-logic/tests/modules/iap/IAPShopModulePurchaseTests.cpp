@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "shared-logic/data/UnlockData.h"
+#include "shared-logic/modules/iap/IAPShopModule.h"
 #include "shared-logic/records/IAPShopModule_PurchaseIAP.h"
-#include "shared-logic/rules/modules/IAPShopModule.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "shared-logic/modules/iap/IAPShopModule.h"
 #include "shared-logic/records/IAPShopModuleState.h"
-#include "shared-logic/rules/modules/IAPShopModule.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
 
 namespace fox::shared {

@@ -13,11 +13,11 @@
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/rules/CommandCode.h"
 #include "shared-logic/rules/SharedLogicCore.h"
-#include "shared-logic/rules/modules/InventoryModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
 

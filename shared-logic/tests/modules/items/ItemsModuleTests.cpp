@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "shared-logic/definitions/Definitions.h"
+#include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/rules/SharedLogicCore.h"
-#include "shared-logic/rules/modules/ItemsModule.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
 
 namespace fox::shared {

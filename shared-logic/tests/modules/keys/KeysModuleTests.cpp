@@ -10,7 +10,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
-#include "shared-logic/rules/modules/KeysModule.h"
+#include "shared-logic/modules/keys/KeysModule.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
 #include "shared-logic/signals/AutoAddStorageKeysSharedLogicSignal.h"
 #include "shared-logic/signals/RefillStorageKeysSharedLogicSignal.h"

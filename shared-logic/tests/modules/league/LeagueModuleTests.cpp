@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "shared-logic/rules/modules/LeagueModule.h"
+#include "shared-logic/modules/league/LeagueModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "runtime/DateTime.h"
+#include "shared-logic/modules/progression/ProgressionModule.h"
 #include "shared-logic/records/MatchResult.h"
-#include "shared-logic/rules/modules/ProgressionModule.h"
 #include "shared-logic/signals/BattleStartedSharedLogicSignal.h"
 #include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/GameLoadedSharedLogicSignal.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "shared-logic/rules/modules/StatisticsModule.h"
+#include "shared-logic/modules/statistics/StatisticsModule.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"

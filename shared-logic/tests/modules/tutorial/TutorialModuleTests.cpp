@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "shared-logic/modules/experience/ExperienceModule.h"
+#include "shared-logic/modules/tutorial/TutorialModule.h"
 #include "shared-logic/records/MatchResult.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
-#include "shared-logic/rules/modules/ExperienceModule.h"
-#include "shared-logic/rules/modules/TutorialModule.h"
 #include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/tests/modules/ModuleDefs.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-// The module lives with its rules.
-#include "shared-logic/modules/promo/FoxglovePromoModule.h"
