@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tools/TimerController.h"
+#include "ui/timers/TimerController.h"
 
 namespace fox::battle {
 
