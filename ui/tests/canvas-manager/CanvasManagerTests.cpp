@@ -22,7 +22,7 @@
 namespace fox::ui::canvasmanager {
 namespace {
 
-class QmLibraryTest : public testing::UiTest {
+class CanvasManagerTest : public testing::UiTest {
 protected:
     // The labels shown, one a frame (repeats dropped), while stepping `frames` frames of `dt`.
     template <class TTimer>
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(QmLibraryTest, TheCountDownShowsWholeSecondsUpAndCallsBackAtItsEnd) {
+TEST_F(CanvasManagerTest, TheCountDownShowsWholeSecondsUpAndCallsBackAtItsEnd) {
     auto* timer = MakeTimer<TimerController>();
     bool called = false;
     double calledAt = 0;
@@ -68,7 +68,7 @@ TEST_F(QmLibraryTest, TheCountDownShowsWholeSecondsUpAndCallsBackAtItsEnd) {
     EXPECT_TRUE(called);
 }
 
-TEST_F(QmLibraryTest, TheTimeFormShowsMinutesAndSecondsWithoutHours) {
+TEST_F(CanvasManagerTest, TheTimeFormShowsMinutesAndSecondsWithoutHours) {
     auto* timer = MakeTimer<TimeTimerController>();
     timer->StartDescendingTimer(3600);
     EXPECT_EQ(timer->_Text->text(), "00:00");
@@ -76,7 +76,7 @@ TEST_F(QmLibraryTest, TheTimeFormShowsMinutesAndSecondsWithoutHours) {
     EXPECT_EQ(timer->_Text->text(), "01:15");
 }
 
-TEST_F(QmLibraryTest, TheCountUpFollowsScaledTimeAndAnInactiveLabelStartsNothing) {
+TEST_F(CanvasManagerTest, TheCountUpFollowsScaledTimeAndAnInactiveLabelStartsNothing) {
     auto* timer = MakeTimer<TimerController>();
     timer->StartAscendingTimer();
     EXPECT_EQ(timer->_Text->text(), "0");
@@ -111,7 +111,7 @@ class HiddenPanel final : public engine::MonoBehaviour, public IRegisteredPanel 
     FOX_INLINE_CLASS(HiddenPanel, "Tests.Qm.HiddenPanel", engine::MonoBehaviour, IRegisteredPanel)
 };
 
-TEST_F(QmLibraryTest, TheManagerBindsTheCameraRegistersItsPanelsAndSignalsTransitions) {
+TEST_F(CanvasManagerTest, TheManagerBindsTheCameraRegistersItsPanelsAndSignalsTransitions) {
     container().IgnoreResolveErrors = true;
     auto bus = std::make_shared<core::SignalBus>();
     container().RegisterInstance(bus);
@@ -178,7 +178,7 @@ class PokeButton final : public SignalButton<PokeSignal> {
     FOX_INLINE_CLASS(PokeButton, "Tests.Qm.PokeButton", SignalButton<PokeSignal>)
 };
 
-TEST_F(QmLibraryTest, ASignalButtonFiresAFreshSignalPerClickAndDropsTheButtonsListenersWhenItGoes) {
+TEST_F(CanvasManagerTest, ASignalButtonFiresAFreshSignalPerClickAndDropsTheButtonsListenersWhenItGoes) {
     auto bus = std::make_shared<core::SignalBus>();
     container().RegisterInstance(bus);
     auto* object = engine::GameObject::Create("Button");
