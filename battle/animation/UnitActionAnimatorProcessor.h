@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "match-network/protocol/model/AnimatorsData.h"
 #include "runtime/Object.h"
-#include "ui/tools/IBlockKey.h"
+#include "ui/screen/IBlockKey.h"
 
 namespace fox::battle {
 

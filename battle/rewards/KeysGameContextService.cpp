@@ -24,7 +24,7 @@
 #include "shared-logic/modules/league/LeagueModule.h"
 #include "shared-logic/modules/league/SubLeague.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/GraphicColor.h"
 #include "ui/views/ImageView.h"

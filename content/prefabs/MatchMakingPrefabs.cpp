@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/canvas-manager/TimerController.h"
+#include "ui/canvas-manager/UIManager.h"
 #include "ui/matchmaking/MatchMakingPanels.h"
 #include "ui/matchmaking/MatchmakingMapViews.h"
 #include "ui/matchmaking/MatchmakingSearchPanel.h"
 #include "ui/matchmaking/UnitMMWidgetView.h"
 #include "ui/panels/SharedPanel.h"
-#include "ui/qm/TimerController.h"
-#include "ui/qm/UIManager.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/UIText.h"
 
@@ -117,9 +117,9 @@ void BuildSearchPanel(GameObject& root, core::PanelsContainer& container) {
     auto* search = object.AddComponent<ui::MatchmakingSearchPanel>();
     search->_ProgressText = engine::Ref<engine::Text>(UiLabel(object, "Progress"));
     GameObject* timer = Child(object, "SearchTimer");
-    auto* timerController = timer->AddComponent<ui::qm::TimerController>();
+    auto* timerController = timer->AddComponent<ui::canvasmanager::TimerController>();
     timerController->_Text = engine::Ref<engine::Text>(timer->AddComponent<ui::UIText>());
-    search->_SearchTimer = engine::Ref<ui::qm::TimerController>(timerController);
+    search->_SearchTimer = engine::Ref<ui::canvasmanager::TimerController>(timerController);
     GameObject* count = Child(object, "Count");
     count->AddComponent<ui::UIText>();
     auto* countView = count->AddComponent<ui::StandardCountView>();
@@ -140,7 +140,7 @@ void RegisterMatchMakingPrefabs(engine::ResourceStore& resources) {
         BuildSearchPanel(root, *container);
         AddPanel<ui::MatchMakingTipPanel>(root, *container);
         AddPanel<ui::MatchMakingLoadingPanel>(root, *container);
-        root.AddComponent<ui::qm::UIManager>();
+        root.AddComponent<ui::canvasmanager::UIManager>();
     });
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/buttons/ButtonSmallViews.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/GraphicColor.h"
 #include "ui/widgets/ViewExtensions.h"
 

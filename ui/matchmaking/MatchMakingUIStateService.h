@@ -16,7 +16,7 @@
 #include "shared-logic/rules/ISharedLogic.h"
 #include "ui/matchmaking/MatchMakingPanels.h"
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
-#include "ui/tools/TimerController.h"
+#include "ui/timers/TimerController.h"
 
 namespace fox::ui {
 

@@ -10,22 +10,22 @@
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Text.h"
 #include "match-network/matchmaking/MatchmakingService.h"
-#include "ui/qm/IRegisteredPanel.h"
-#include "ui/qm/TimerController.h"
+#include "ui/canvas-manager/IRegisteredPanel.h"
+#include "ui/canvas-manager/TimerController.h"
 
 namespace fox::ui {
 
 // The search panel's own counters: players in the room and the seconds searched.
 class MatchmakingSearchPanel : public engine::MonoBehaviour,
-                               public qm::IRegisteredPanel,
-                               public qm::IInitializible {
+                               public canvasmanager::IRegisteredPanel,
+                               public canvasmanager::IInitializible {
     FOX_CLASS(MatchmakingSearchPanel, "Matchmaking.MatchmakingSearchPanel", engine::MonoBehaviour,
-              qm::IRegisteredPanel, qm::IInitializible)
+              canvasmanager::IRegisteredPanel, canvasmanager::IInitializible)
     FOX_DEPENDENCIES(MatchmakingSearchPanel, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_Localization))
 
 public:
     engine::Ref<engine::Text> _ProgressText;
-    engine::Ref<qm::TimerController> _SearchTimer;
+    engine::Ref<canvasmanager::TimerController> _SearchTimer;
 
     void Initialize() override;
     void OnDestroy() override;

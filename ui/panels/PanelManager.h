@@ -9,14 +9,14 @@
 #include "engine/coroutine/CoroutineHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "runtime/Event.h"
-#include "ui/qm/IRegisteredPanel.h"
+#include "ui/canvas-manager/IRegisteredPanel.h"
 
 namespace fox::ui {
 
 // Switches between the canvas groups of its direct children by object name: one is current, the
 // others are hidden. A switch may wait for another panel to become current first.
-class PanelManager : public core::View, public qm::IInitializible {
-    FOX_CLASS(PanelManager, "UI.PanelManager", core::View, qm::IInitializible)
+class PanelManager : public core::View, public canvasmanager::IInitializible {
+    FOX_CLASS(PanelManager, "UI.PanelManager", core::View, canvasmanager::IInitializible)
 public:
     // A panel's object name.
     rt::Event<const std::string&> OnPanelTransitionStarted;

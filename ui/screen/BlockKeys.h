@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-#include "ui/tools/IBlockKey.h"
+#include "ui/screen/IBlockKey.h"
 
 // The keys that block the screen while something loads or plays; a key's type is its identity.
 namespace fox::ui {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "runtime/Object.h"
-#include "ui/tools/IBlockKey.h"
+#include "ui/screen/IBlockKey.h"
 
 namespace fox::ui {
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "runtime/Event.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/UiEffectAnimatableView.h"
 
 namespace fox::ui {

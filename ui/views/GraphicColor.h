@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 
 namespace fox::ui {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/ImageView.h"
 
 namespace fox::ui {

@@ -12,7 +12,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/ShadowTextView.h"
 #include "ui/views/StandardCountView.h"

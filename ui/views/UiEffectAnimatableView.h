@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ObjectRemap.h"
-#include "ui/tools/ActionBehaviour.h"
+#include "ui/animator-states/ActionBehaviour.h"
 
 namespace fox::ui {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "runtime/Object.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/StandardTextView.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "ui/interpolators/UICountInterpolator.h"
 #include "ui/interpolators/UIInterpolatorDriver.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/StandardHostView.h"
 #include "ui/views/UIText.h"
 #include "ui/views/UiEffectAnimatableView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-#include "ui/tools/ActionBehaviour.h"
+#include "ui/animator-states/ActionBehaviour.h"
 
 namespace fox::battle::aim {
 

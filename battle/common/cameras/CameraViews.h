@@ -10,7 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
-#include "ui/qm/MainCamera.h"
+#include "ui/canvas-manager/MainCamera.h"
 
 // The views of the battle's camera rigs that the camera services find by type and drive.
 namespace fox::battle::cameras {
@@ -145,7 +145,7 @@ class GameCameraTargetView final : public core::View {
 };
 
 // Marks the main camera of a scene: the interface's marker.
-using MainCamera = ui::qm::MainCamera;
+using MainCamera = ui::canvasmanager::MainCamera;
 
 // Listed while enabled; no camera of the battle reads the list.
 class CameraFocusPoint final : public engine::MonoBehaviour {

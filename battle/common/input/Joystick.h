@@ -16,7 +16,7 @@
 #include "runtime/Object.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/MoveData.h"
-#include "ui/qm/UIWidget.h"
+#include "ui/canvas-manager/UIWidget.h"
 
 namespace fox::battle::input {
 
@@ -37,11 +37,11 @@ class MovementInputProcessorJ1 final : public MovementInputProcessor {
 // A floating stick: the first finger down moves the stick's container under it, and dragging puts
 // the handle at the finger, at most the radius away; the value is the handle's offset over the
 // radius. Other fingers are ignored while one is tracked.
-class JoystickWidget : public ui::qm::UIWidget,
+class JoystickWidget : public ui::canvasmanager::UIWidget,
                        public engine::IPointerDownHandler,
                        public engine::IPointerUpHandler,
                        public engine::IDragHandler {
-    FOX_CLASS(JoystickWidget, "QM.UI.JoystickWidget", ui::qm::UIWidget)
+    FOX_CLASS(JoystickWidget, "QM.UI.JoystickWidget", ui::canvasmanager::UIWidget)
 public:
     float _MaxOffsetRadius = 100;
     engine::Ref<engine::RectTransform> HandleRoot;

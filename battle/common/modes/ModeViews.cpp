@@ -1,6 +1,6 @@
 #include "battle/common/modes/ModeViews.h"
 
-#include "ui/tools/PalleteColorConfig.h"
+#include "ui/palette/PalleteColorConfig.h"
 
 namespace fox::battle::modes {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "runtime/Object.h"
-#include "ui/tools/ActionBehaviour.h"
-#include "ui/tools/DataBehaviour.h"
+#include "ui/animator-states/ActionBehaviour.h"
+#include "ui/animator-states/DataBehaviour.h"
 
 namespace fox::battle::weapons {
 

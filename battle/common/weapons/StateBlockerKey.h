@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/Object.h"
-#include "ui/tools/IBlockKey.h"
+#include "ui/screen/IBlockKey.h"
 
 namespace fox::battle::weapons {
 

@@ -12,7 +12,7 @@
 #include "match-network/protocol/configs/TimeConfig.h"
 #include "match-network/state/TimeContextService.h"
 #include "platform/room/IRoomClient.h"
-#include "ui/tools/TimerController.h"
+#include "ui/timers/TimerController.h"
 
 namespace fox::battle {
 

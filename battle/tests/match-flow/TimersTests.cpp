@@ -15,7 +15,7 @@
 #include "match-network/state/GameStartedSignal.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
-#include "ui/tools/TimerController.h"
+#include "ui/timers/TimerController.h"
 #include "ui/views/GameTopCenterWidget.h"
 
 namespace fox::battle {

@@ -34,7 +34,7 @@
 #include "shared-logic/signals/RequestMissedAutoKeysSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/AchievementsHostView.h"
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/ExperienceRewardView.h"

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
-#include "ui/corvid-ui/Anchor2d.h"
-#include "ui/corvid-ui/SlotItemAligner.h"
-#include "ui/corvid-ui/TextClone.h"
+#include "ui/components/ColoredImage.h"
+#include "ui/components/FilledImage.h"
+#include "ui/components/ResetInverseScale.h"
+#include "ui/layout/Anchor2d.h"
+#include "ui/layout/SlotItemAligner.h"
+#include "ui/layout/TextClone.h"
 #include "ui/tests/UiTest.h"
-#include "ui/tools/ColoredImage.h"
-#include "ui/tools/FilledImage.h"
-#include "ui/tools/ResetInverseScale.h"
 
 namespace fox::ui::testing {
 namespace {

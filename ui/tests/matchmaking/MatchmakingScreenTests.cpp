@@ -24,6 +24,7 @@
 #include "shared-logic/data/DefaultSelectedData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "ui/canvas-manager/UIManager.h"
 #include "ui/matchmaking/MatchMakingPanels.h"
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
 #include "ui/matchmaking/MatchMakingUIStateService.h"
@@ -31,7 +32,6 @@
 #include "ui/matchmaking/MatchmakingSearchPanel.h"
 #include "ui/matchmaking/MatchmakingTeamsViewController.h"
 #include "ui/matchmaking/UnitMMWidgetView.h"
-#include "ui/qm/UIManager.h"
 #include "ui/tests/UiTest.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/UIText.h"
@@ -452,10 +452,10 @@ TEST_F(MatchmakingScreenTest, TheSearchPanelShowsThePlayersInTheRoomAndItsOwnTim
     auto* search = object->AddComponent<MatchmakingSearchPanel>();
     search->_ProgressText = engine::Ref<engine::Text>(object->AddComponent<UIText>());
     auto* timerObject = GameObject::Create("Timer", object->transform());
-    auto* timer = timerObject->AddComponent<qm::TimerController>();
+    auto* timer = timerObject->AddComponent<canvasmanager::TimerController>();
     timer->_Text = engine::Ref<engine::Text>(timerObject->AddComponent<UIText>());
-    search->_SearchTimer = engine::Ref<qm::TimerController>(timer);
-    object->AddComponent<qm::UIManager>()->Load();
+    search->_SearchTimer = engine::Ref<canvasmanager::TimerController>(timer);
+    object->AddComponent<canvasmanager::UIManager>()->Load();
 
     EXPECT_EQ(search->_ProgressText->text(), "Players: 1");
     EXPECT_EQ(timer->_Text->text(), "0");

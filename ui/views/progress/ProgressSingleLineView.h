@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/tools/PalleteColor.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/UIText.h"
 #include "ui/views/progress/ProgressLine.h"
 
