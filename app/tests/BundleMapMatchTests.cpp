@@ -24,7 +24,8 @@
 // The map that only a scene bundle holds, earned as a player earns it: a match on each of the app's
 // maps, then the next menu visit caches the bundle, the next search offers it and the match plays on it.
 namespace fox::app {
-namespace {
+// Named, not anonymous: the test files share a translation unit in a batched build.
+namespace bundle_map_match_tests {
 
 namespace fs = std::filesystem;
 
@@ -36,8 +37,9 @@ constexpr std::uint8_t kShipment = 11;
 
 std::size_t LinesWith(const engine::CaptureLogSink& log, const std::string& text) {
     const auto lines = log.Lines();
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 struct PlayedMatch {
@@ -90,17 +92,16 @@ TEST(BundleMapMatchTest, AfterAMatchOnEachAppMapTheBundleMapIsCachedOfferedAndPl
             service && service->LastRequest() && service->LastRequest() != request) {
             request = service->LastRequest();
             auto scenes = Registered<services::resources::SceneResourceLoadingService>(*container);
-            requestOnceCached = scenes && std::any_of(scenes->AvailableScenes().begin(),
-                                                      scenes->AvailableScenes().end(), [](const auto& d) {
-                                                          return d.UsesBundles && d.ReadyToPlay;
-                                                      });
+            requestOnceCached =
+                scenes && std::any_of(scenes->AvailableScenes().begin(), scenes->AvailableScenes().end(),
+                                      [](const auto& d) { return d.UsesBundles && d.ReadyToPlay; });
         }
         auto data = Registered<matchnet::match::MatchData>(*container);
         auto* host = run.host();
         if (!data || !host || !host->GameStartTimestamp()) continue;
-        if (!played.empty() && played.back().battle == data->BattleId) continue;
+        if (!played.empty() && played.back().battle == data->BattleId.ValueOr(std::string())) continue;
         PlayedMatch match;
-        match.battle = data->BattleId;
+        match.battle = data->BattleId.ValueOr(std::string());
         match.mode = data->GameModeIndex;
         match.map = data->GameMapIndex;
         match.hostMap = host->MapName();
@@ -126,7 +127,8 @@ TEST(BundleMapMatchTest, AfterAMatchOnEachAppMapTheBundleMapIsCachedOfferedAndPl
         EXPECT_FALSE(played[i].searchedOnceCached || played[i].fromBundle) << i;
         EXPECT_EQ(played[i].hostMap, SceneOf(played[i].map)) << i;
     }
-    EXPECT_EQ(LinesWith(run.log(), "<color=red>start cache operation shipment Shipment</color>"), 1u) << all();
+    EXPECT_EQ(LinesWith(run.log(), "<color=red>start cache operation shipment Shipment</color>"), 1u)
+        << all();
     EXPECT_EQ(LinesWith(run.log(), "<color=red>shipment Shipment cached</color>"), 1u) << all();
 
     // Every search once it is cached offers it; the match is played on it, its scene out of the bundle
@@ -154,5 +156,5 @@ TEST(BundleMapMatchTest, AfterAMatchOnEachAppMapTheBundleMapIsCachedOfferedAndPl
     EXPECT_NE(all().find("[info] match 4: team deathmatch on Shipment"), std::string::npos) << all();
 }
 
-}  // namespace
+}  // namespace bundle_map_match_tests
 }  // namespace fox::app

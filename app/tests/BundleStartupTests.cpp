@@ -78,30 +78,19 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
     EXPECT_EQ(run.peers().bundles()->requestCount(), 2u);  // the manifest and the scene bundle
     EXPECT_TRUE(engine::BundleCache::Of(run.game().engine())
                     .IsVersionCached("shipment", service->GetBundleHash("shipment")));
-}
 
-// An item model in the menu shows the texture its bundle brings (the rifle's body, and its magazine
-// through the body material's "LOW_" variant); the app's material keeps its own, and so does the model
-// once its loader is gone.
-TEST(BundleStartupTest, TheSampleRifleShowsItsBundleTextureOnItsModel) {
-    TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
-    SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    // An item model in the menu shows the texture its bundle brings (the rifle's body, and its magazine
+    // through the body material's "LOW_" variant); the app's material keeps its own, and so does the model
+    // once its loader is gone.
     auto* model = engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/RIFLE_AR");
     ASSERT_NE(model, nullptr);
-    const auto texture = [](engine::GameObject* root, const char* part) -> engine::Object* {
+    const auto shown = [](engine::GameObject* root, const char* part) -> engine::Object* {
         engine::Transform* found = root->transform()->Find(part);
         auto* renderer = found ? found->gameObject()->GetComponent<engine::Renderer>() : nullptr;
         return renderer && renderer->sharedMaterial() ? renderer->sharedMaterial()->GetTexture("_MainTex")
                                                       : nullptr;
     };
-    engine::Object* builtIn = texture(model, "Model");
+    engine::Object* builtIn = shown(model, "Model");
     ASSERT_NE(builtIn, nullptr);
 
     auto* rifle = engine::Object::Instantiate(model);
@@ -109,11 +98,11 @@ TEST(BundleStartupTest, TheSampleRifleShowsItsBundleTextureOnItsModel) {
     ASSERT_NE(loader, nullptr);
     for (int frame = 0; frame < 300 && !loader->IsOk(); ++frame) run.Frame();
     ASSERT_TRUE(loader->IsOk());
-    ASSERT_NE(texture(rifle, "Model"), nullptr);
-    EXPECT_EQ(texture(rifle, "Model")->name(), "t_rifle_ar_albedo");
-    ASSERT_NE(texture(rifle, "Magazine"), nullptr);
-    EXPECT_EQ(texture(rifle, "Magazine")->name(), "t_rifle_ar_albedo");
-    EXPECT_EQ(texture(model, "Model"), builtIn);
+    ASSERT_NE(shown(rifle, "Model"), nullptr);
+    EXPECT_EQ(shown(rifle, "Model")->name(), "t_rifle_ar_albedo");
+    ASSERT_NE(shown(rifle, "Magazine"), nullptr);
+    EXPECT_EQ(shown(rifle, "Magazine")->name(), "t_rifle_ar_albedo");
+    EXPECT_EQ(shown(model, "Model"), builtIn);
     auto* copy = rifle->transform()->Find("Model")->gameObject()->GetComponent<engine::Renderer>();
     const auto shared = copy->sharedMaterial();
     engine::Object::DestroyImmediate(rifle);
@@ -127,7 +116,7 @@ TEST(BundleStartupTest, TheSampleRifleShowsItsBundleTextureOnItsModel) {
     EXPECT_TRUE(pistol->GetComponent<services::resources::ItemTexturesLoader>()->IsOk());
     for (int frame = 0; frame < 300 && !knifeLoader->IsOk(); ++frame) run.Frame();
     ASSERT_TRUE(knifeLoader->IsOk());
-    EXPECT_EQ(texture(knife, "Model")->name(), "t_knife_fang_albedo");
+    EXPECT_EQ(shown(knife, "Model")->name(), "t_knife_fang_albedo");
 }
 
 // The bundle server comes 30 s after the client: the start-up waits at the shipped bundles, retrying
