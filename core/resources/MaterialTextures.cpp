@@ -36,8 +36,8 @@ void MaterialTexturesMapSettings::ReadJson(const nlohmann::json& data) {
         if (!item.Material)
             ConsoleLog::LogWarning("MaterialTexturesMapSettings: no material " + material + " on its models");
         for (const nlohmann::json& texture : entry.value("TextureDescriptor", nlohmann::json::array()))
-            item.TextureDescriptor.push_back(
-                {texture.value("TextureName", std::string()), texture.value("MaterialProperty", std::string())});
+            item.TextureDescriptor.push_back({texture.value("TextureName", std::string()),
+                                              texture.value("MaterialProperty", std::string())});
         Map.Map.push_back(std::move(item));
     }
 }
