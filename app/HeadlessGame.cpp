@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
@@ -56,6 +57,7 @@
 #include "peers/room/match/MatchHostPlugin.h"
 #include "runtime/ClientLocal.h"
 #include "services/assets/AssetBundleServiceSettings.h"
+#include "services/resources/SceneResourcesConfig.h"
 #include "services/startup/ServicesStartupEntries.h"
 #include "ui/startup/UiStartupEntries.h"
 
@@ -317,6 +319,13 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
         battle::MapSceneBuilder::BuildFromContent(maps, name);
     });
     core::ClientScenes::SetMenuBuilder(content::BuildMenuScene);
+    // The maps the scene configuration keeps in bundles are not in the app's build.
+    std::vector<core::SceneType> bundled;
+    if (auto* scenes = engine::Resources::Load<services::resources::SceneResourcesConfigProvider>(
+            services::resources::SceneResourcesConfigProvider::ResourcePath))
+        for (const auto& scene : scenes->Config.Configs)
+            if (scene.UseBundles) bundled.push_back(scene.SceneName);
+    core::ClientScenes::SetBundleScenes(std::move(bundled));
     // A map in a scene bundle carries its layout as its data.
     engine.scenes().RegisterDataBuilder(
         "MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
@@ -342,6 +351,7 @@ HeadlessGame::~HeadlessGame() {
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource(nullptr);
     core::ClientScenes::SetMapBuilder(nullptr);
     core::ClientScenes::SetMenuBuilder(nullptr);
+    core::ClientScenes::SetBundleScenes({});
     matchnet::PhotonConnectionSettings::ClearLocalServer();
 }
 

@@ -98,6 +98,7 @@ SteppedGame::SteppedGame(const Options& options)
     peerOptions.matchmaker.BotFillWait =
         std::chrono::milliseconds(options.clients > 1 ? options.botFillMs : 0);
     peerOptions.matchmaker.RandomMode = options.mode;
+    peerOptions.matchmaker.PreferredMap = options.map;
     peerOptions.matchmaker.PlayersPerMatch = options.players;
     peerOptions.print = options.print;
     peerOptions.backendRequestsKept = options.backendRequestsKept;

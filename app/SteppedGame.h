@@ -42,6 +42,8 @@ public:
         int matches = 1;
         // The mode the matchmaker gives a search for any mode; unset, it picks.
         std::optional<std::uint8_t> mode;
+        // The map the matchmaker gives a match whose players all list it; unset, it draws.
+        std::optional<std::uint8_t> map;
         // Units of the match, both teams; the places no client takes are bots'.
         int players = kPlayersPerMatch;
         PrintProgress print;

@@ -14,11 +14,14 @@
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/Hash128.h"
 #include "engine/log/CaptureLogSink.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/ManualClock.h"
 #include "peers/bundles/BundleServerPeer.h"
 #include "services/assets/AssetBundleService.h"
+#include "services/resources/ItemTexturesLoader.h"
 
 // The client's start-up loads the asset bundle service, which takes the sample's bundles from the
 // embedded bundle server peer and from the app's streaming assets, on a stepped clock.
@@ -64,17 +67,56 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
         true, true);
     bool loaded = false;
     service->LoadSceneResourceAsync(
-        "sample_range", "SampleRange", true, [&] { loaded = true; }, engine::LoadSceneMode::Additive);
+        "shipment", "Shipment", true, [&] { loaded = true; }, engine::LoadSceneMode::Additive);
     for (int frame = 0; frame < 300 && !(texture.get() && loaded); ++frame) run.Frame();
     ASSERT_NE(texture.get(), nullptr);
     EXPECT_EQ(texture->width(), 32);
     ASSERT_TRUE(loaded);
-    const engine::Scene scene = engine::SceneManager::GetSceneByName("SampleRange");
+    const engine::Scene scene = engine::SceneManager::GetSceneByName("Shipment");
     ASSERT_TRUE(scene.IsValid());
     EXPECT_FALSE(scene.GetRootGameObjects().empty());
     EXPECT_EQ(run.peers().bundles()->requestCount(), 2u);  // the manifest and the scene bundle
     EXPECT_TRUE(engine::BundleCache::Of(run.game().engine())
-                    .IsVersionCached("sample_range", service->GetBundleHash("sample_range")));
+                    .IsVersionCached("shipment", service->GetBundleHash("shipment")));
+
+    // An item model in the menu shows the texture its bundle brings (the rifle's body, and its magazine
+    // through the body material's "LOW_" variant); the app's material keeps its own, and so does the model
+    // once its loader is gone.
+    auto* model = engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/RIFLE_AR");
+    ASSERT_NE(model, nullptr);
+    const auto shown = [](engine::GameObject* root, const char* part) -> engine::Object* {
+        engine::Transform* found = root->transform()->Find(part);
+        auto* renderer = found ? found->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        return renderer && renderer->sharedMaterial() ? renderer->sharedMaterial()->GetTexture("_MainTex")
+                                                      : nullptr;
+    };
+    engine::Object* builtIn = shown(model, "Model");
+    ASSERT_NE(builtIn, nullptr);
+
+    auto* rifle = engine::Object::Instantiate(model);
+    auto* loader = rifle->GetComponent<services::resources::ItemTexturesLoader>();
+    ASSERT_NE(loader, nullptr);
+    for (int frame = 0; frame < 300 && !loader->IsOk(); ++frame) run.Frame();
+    ASSERT_TRUE(loader->IsOk());
+    ASSERT_NE(shown(rifle, "Model"), nullptr);
+    EXPECT_EQ(shown(rifle, "Model")->name(), "t_rifle_ar_albedo");
+    ASSERT_NE(shown(rifle, "Magazine"), nullptr);
+    EXPECT_EQ(shown(rifle, "Magazine")->name(), "t_rifle_ar_albedo");
+    EXPECT_EQ(shown(model, "Model"), builtIn);
+    auto* copy = rifle->transform()->Find("Model")->gameObject()->GetComponent<engine::Renderer>();
+    const auto shared = copy->sharedMaterial();
+    engine::Object::DestroyImmediate(rifle);
+    EXPECT_EQ(shared->GetTexture("_MainTex"), builtIn);
+    // A knife's model asks for its own texture; a pistol's has none in bundles and is done at once.
+    auto* knife = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/KNIFE_FANG"));
+    auto* knifeLoader = knife->GetComponent<services::resources::ItemTexturesLoader>();
+    auto* pistol = engine::Object::Instantiate(
+        engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/PISTOL_HORNET"));
+    EXPECT_TRUE(pistol->GetComponent<services::resources::ItemTexturesLoader>()->IsOk());
+    for (int frame = 0; frame < 300 && !knifeLoader->IsOk(); ++frame) run.Frame();
+    ASSERT_TRUE(knifeLoader->IsOk());
+    EXPECT_EQ(shown(knife, "Model")->name(), "t_knife_fang_albedo");
 }
 
 // The bundle server comes 30 s after the client: the start-up waits at the shipped bundles, retrying

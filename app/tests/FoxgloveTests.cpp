@@ -392,7 +392,7 @@ TEST(FoxgloveBundles, ServesUntilToldAndPacksTheSampleBundles) {
     EXPECT_EQ(packed.exitCode, 0) << packed.out << packed.err;
     const fs::path content = fs::path(FOX_SOURCE_DIR) / "content";
     for (const char* file :
-         {"bundles/1/AssetBundleManifest", "bundles/1/sample_range", "StreamingAssets/t_rifle_ar_albedo"})
+         {"bundles/1/AssetBundleManifest", "bundles/1/shipment", "StreamingAssets/t_rifle_ar_albedo"})
         EXPECT_EQ(FileText(folder.path() / file), FileText(content / file)) << file;
     const Ended broken =
         RunFoxglove({"pack", folder.path().string(), out.string()}, std::nullopt,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "battle/common/aim/AimTargetViews.h"
 #include "battle/common/weapons/WeaponItemViews.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "services/resources/ItemTexturesLoader.h"
 #include "ui/markers/SceneMarkerViews.h"
 
 namespace fox::content {
@@ -32,6 +34,12 @@ struct Look {
     std::function<void(engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine)> shapes;
 };
 
+// The rifle's magazine is in the body's finish, drawn with the body material's low-detail variant,
+// rather than plain metal.
+bool BodyMagazine(std::string_view name) {
+    return name == "RIFLE_AR";
+}
+
 constexpr Color kSteel{0.22f, 0.23f, 0.25f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
@@ -49,7 +57,8 @@ void AddRenderer(engine::GameObject& object, const engine::Mesh& mesh,
 }
 
 // The visible model: body and metal as two sub-meshes of one mesh on "Model", the magazine's mesh on
-// the magazine.
+// the magazine. The body's material is "M_<name>", the one the item textures map names: the model's
+// ItemTexturesLoader gives it the textures that arrive in bundles.
 void BuildLooks(engine::GameObject& root, const char* name, const Look& look) {
     engine::Mesh body, metal, magazine;
     look.shapes(body, metal, magazine);
@@ -58,13 +67,22 @@ void BuildLooks(engine::GameObject& root, const char* name, const Look& look) {
     meshes::AddSubMesh(model, body);
     meshes::AddSubMesh(model, metal);
     auto* pattern = meshes::PatternTexture(root, look.pattern, look.light, look.dark, name);
+    const std::string material = std::string("M_") + name;
+    auto bodyMaterial = meshes::Standard(look.tint, pattern);
+    bodyMaterial->set_name(material);
     AddRenderer(*engine::GameObject::Create("Model", root.transform()), model,
-                {meshes::Standard(look.tint, pattern), meshes::Standard(look.metal)});
-    if (magazine.vertices.empty()) return;
-    engine::Transform* holder = root.transform()->Find("Magazine");
-    engine::Mesh magazineMesh;
-    meshes::AddSubMesh(magazineMesh, magazine);
-    AddRenderer(holder ? *holder->gameObject() : root, magazineMesh, {meshes::Standard(look.metal)});
+                {std::move(bodyMaterial), meshes::Standard(look.metal)});
+    if (!magazine.vertices.empty()) {
+        engine::Transform* holder = root.transform()->Find("Magazine");
+        engine::Mesh magazineMesh;
+        meshes::AddSubMesh(magazineMesh, magazine);
+        const bool finished = BodyMagazine(name);
+        auto magazineMaterial =
+            meshes::Standard(finished ? look.tint : look.metal, finished ? pattern : nullptr);
+        if (finished) magazineMaterial->set_name("LOW_" + material);
+        AddRenderer(holder ? *holder->gameObject() : root, magazineMesh, {std::move(magazineMaterial)});
+    }
+    root.AddComponent<services::resources::ItemTexturesLoader>()->OnValidate();
 }
 
 // A long gun: receiver, stock, grip, barrel and rail; `extra` adds what sets it apart.

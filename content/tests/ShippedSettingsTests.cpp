@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@
 #include "match-network/items/UpgradeSettings.h"
 #include "menu/arsenal/screen/ArsenalOverrideSettings.h"
 #include "menu/arsenal/screen/ArsenalPreviewSettings.h"
+#include "content/prefabs/WeaponPrefabs.h"
+#include "core/resources/MaterialTextures.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 
 // The settings assets of the content, as the battle reads them.
 namespace fox::content {
@@ -121,6 +127,43 @@ TEST_F(ShippedSettingsTest, EveryMemberOfAShippedSettingsAssetIsReadByItsTable) 
     }
     // The item configs of every sample weapon, the damage curves, the grenades and the item lists.
     EXPECT_GE(assets, 70);
+}
+
+// The item textures map holds the very body materials the sample models draw with, each given the
+// texture of its item's bundle; a material no listed model has is kept as none, and said.
+TEST_F(ShippedSettingsTest, TheItemTexturesMapHoldsTheModelsOwnBodyMaterials) {
+    RegisterWeaponPrefabs(engine().resources());
+    core::SettingsGameService settings;
+    settings.Load();
+    auto map = settings.GetSettings<core::MaterialTexturesMapSettings>();
+    ASSERT_EQ(map->Map.Map.size(), 2u);
+    for (const core::MaterialTexturesMapData& entry : map->Map.Map) {
+        ASSERT_EQ(entry.AssetPath.size(), 1u);
+        auto* model = engine::Resources::Load<engine::GameObject>(entry.AssetPath[0]);
+        ASSERT_NE(model, nullptr) << entry.AssetPath[0];
+        auto* body = model->transform()->Find("Model")->gameObject()->GetComponent<engine::Renderer>();
+        EXPECT_EQ(entry.Material, body->sharedMaterials().front()) << entry.AssetPath[0];
+        std::string item = entry.AssetPath[0].substr(entry.AssetPath[0].rfind('/') + 1);
+        std::transform(item.begin(), item.end(), item.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        ASSERT_EQ(entry.TextureDescriptor.size(), 1u);
+        EXPECT_EQ(entry.TextureDescriptor[0].TextureName, "t_" + item + "_albedo");
+        EXPECT_EQ(entry.TextureDescriptor[0].MaterialProperty, "_MainTex");
+    }
+    auto* magazine = engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/RIFLE_AR")
+                         ->transform()
+                         ->Find("Magazine")
+                         ->gameObject()
+                         ->GetComponent<engine::Renderer>();
+    EXPECT_EQ(magazine->sharedMaterial()->name(), "LOW_M_RIFLE_AR");
+
+    auto* missing = engine::ScriptableObject::CreateInstance<core::MaterialTexturesMapSettings>();
+    missing->ReadJson(nlohmann::json::parse(
+        R"({"Map": {"Map": [{"AssetPath": ["Prefabs/Weapons/Models/SMG_VIPER"], "Material": "M_RIFLE_AR",
+                             "TextureDescriptor": [{"TextureName": "t", "MaterialProperty": "_MainTex"}]}]}})"));
+    ASSERT_EQ(missing->Map.Map.size(), 1u);
+    EXPECT_EQ(missing->Map.Map[0].Material, nullptr);
+    EXPECT_TRUE(log().Contains("MaterialTexturesMapSettings: no material M_RIFLE_AR on its models"));
 }
 
 }  // namespace shipped_settings_tests

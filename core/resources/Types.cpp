@@ -2,9 +2,7 @@
 
 #include "core/resources/IResourceCacheProvider.h"
 #include "core/resources/IResourceLoaderService.h"
-#include "core/resources/MaterialTextures.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::core::IResourceCacheProvider)
 FOX_TYPE(fox::core::IResourceLoaderService)
-FOX_TYPE(fox::core::MaterialTexturesMapSettings)

@@ -1,5 +1,6 @@
 #include "core/scenes/ClientScenes.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/scenes/SceneType.h"
@@ -18,6 +19,11 @@ engine::SceneBuilder& MenuBuilderSlot() {
     return builder;
 }
 
+std::vector<SceneType>& BundleScenesSlot() {
+    static std::vector<SceneType> scenes;
+    return scenes;
+}
+
 bool IsBattleMap(SceneType type) {
     return type != SceneType::Loading && type != SceneType::Menu && type != SceneType::Matchmaking;
 }
@@ -27,6 +33,8 @@ bool IsBattleMap(SceneType type) {
 void ClientScenes::Register(engine::SceneSystem& scenes, const engine::SceneBuilder& startScene) {
     for (int i = 0; i < SceneTypes::Count; ++i) {
         auto type = static_cast<SceneType>(i);
+        const auto& bundled = BundleScenesSlot();
+        if (std::find(bundled.begin(), bundled.end(), type) != bundled.end()) continue;
         const std::string name = SceneTypes::Name(type);
         engine::SceneBuilder builder = [](engine::Scene) {};
         if (type == SceneType::Loading && startScene) builder = startScene;
@@ -48,6 +56,10 @@ void ClientScenes::SetMapBuilder(MapBuilder builder) {
 
 void ClientScenes::SetMenuBuilder(engine::SceneBuilder builder) {
     MenuBuilderSlot() = std::move(builder);
+}
+
+void ClientScenes::SetBundleScenes(std::vector<SceneType> scenes) {
+    BundleScenesSlot() = std::move(scenes);
 }
 
 }  // namespace fox::core

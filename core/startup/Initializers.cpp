@@ -18,6 +18,7 @@
 #include "core/startup/SelectCurrentAsOnlyAvailableLevelSceneTask.h"
 #include "core/tasks/generic/ContainerGenericInitializationTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "engine/resources/Resources.h"
 
 namespace fox::core {
 namespace {
@@ -50,6 +51,13 @@ ApplicationInitializer::ApplicationInitializer() {
 }
 
 void ApplicationInitializer::RegisterSettings() {
+    // The start scene's levels, as its settings asset has them; without one none are offered.
+    if (const auto* levels = engine::Resources::Load<GameLevelsSettings>(GameLevelsSettings::ResourcePath)) {
+        auto own = std::make_shared<GameLevelsSettings>();
+        own->AvailableLevels = levels->AvailableLevels;
+        own->RandomMap = levels->RandomMap;
+        _MatchmakerConnectionSettings->GameLevelsSettings = std::move(own);
+    }
     InitializerBase::RegisterSettings();
     ContainerHolder::Container()->RegisterInstance<LocalizationSettings>(_LocalizationSettings);
 }

@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
+#include "core/logging/ConsoleLog.h"
+
 namespace fox::core {
 namespace {
 
@@ -47,6 +51,21 @@ void MatchmakerConnectionSettings::SetLocalServer(std::string host, std::int32_t
 std::int32_t MatchmakerConnectionSettings::LocalPort() {
     std::lock_guard lock(Local().lock);
     return Local().port;
+}
+
+void GameLevelsSettings::ReadJson(const nlohmann::json& data) {
+    AvailableLevels.clear();
+    RandomMap = data.value("RandomMap", false);
+    const auto levels = data.find("AvailableLevels");
+    if (levels == data.end()) return;
+    for (const nlohmann::json& level : *levels) {
+        const std::string name = level.is_string() ? level.get<std::string>() : level.dump();
+        if (const auto type = SceneTypes::Parse(name)) {
+            AvailableLevels.push_back(*type);
+        } else {
+            ConsoleLog::LogWarning("GameLevelsSettings: unknown scene type " + name + " dropped");
+        }
+    }
 }
 
 void MatchmakerConnectionSettings::UpdateSettings() {

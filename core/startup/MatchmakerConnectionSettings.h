@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/scenes/SceneType.h"
+#include "engine/resources/ScriptableObject.h"
 #include "runtime/Object.h"
 
 namespace fox::core {
@@ -13,13 +16,19 @@ namespace fox::core {
 // Which matchmaker the client talks to.
 enum class AddressSetup : std::int32_t { Local = 0, Test = 1, Production = 2 };
 
-// The battle maps the matchmaker may choose.
-class GameLevelsSettings : public rt::Object {
-    FOX_CLASS(GameLevelsSettings, "GameLevelsSettings", rt::Object)
+// The battle maps the matchmaker may choose; the start scene's come from the settings asset
+// "Config/GameLevelsSettings" (levels by scene type name; a name this client does not know is
+// dropped with a warning).
+class GameLevelsSettings : public engine::ScriptableObject {
+    FOX_CLASS(GameLevelsSettings, "GameLevelsSettings", engine::ScriptableObject)
 
 public:
+    static constexpr const char* ResourcePath = "Config/GameLevelsSettings";
+
     std::vector<SceneType> AvailableLevels;
     bool RandomMap = false;
+
+    void ReadJson(const nlohmann::json& data) override;
 };
 
 // Matchmaker address, port, matchmaking rules and the battle-loading timings.

@@ -136,6 +136,11 @@ void MatchmakerServer::SetFault(MatchmakerFault fault, mm::KickReason reason) {
     fault_.store(fault);
 }
 
+void MatchmakerServer::SetRandomMode(std::optional<std::uint8_t> mode) {
+    std::lock_guard lock(_lock);
+    _settings.RandomMode = mode;
+}
+
 std::vector<std::shared_ptr<mm::MatchmakerMatch>> MatchmakerServer::StartedMatches() const {
     std::lock_guard lock(_lock);
     return _started;
@@ -313,8 +318,8 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
         const Key key{modes.front(), request->LevelIndex, request->TestMode};
         auto& pending = _pending[key];
         if (!pending.match) {
-            // "Random" is this server's choice; the sample game plays each mode on its own map, so the
-            // match's map follows its mode whatever map the client asked for.
+            // "Random" is this server's choice. The match's map follows its mode whatever map the
+            // client asked for: the mode's app map until the launch chooses among the players' maps.
             std::uint8_t mode = modes.front();
             if (mode == matchnet::match::GameModeIds::Random && _settings.RandomMode)
                 mode = *_settings.RandomMode;
@@ -459,8 +464,31 @@ void MatchmakerServer::PushStatus(const mm::MatchmakerMatch& match) {
 }
 
 void MatchmakerServer::Launch(const std::shared_ptr<mm::MatchmakerMatch>& match) {
+    match->SetMapIndex(ChooseMap(*match));
     hosting_.push_back(match);
     OfferHost(match);
+}
+
+std::uint8_t MatchmakerServer::ChooseMap(const mm::MatchmakerMatch& match) {
+    const std::uint8_t mode = match.GameMode();
+    // A bundle map is offered only by a player who has it cached, so only a map every player lists
+    // can be played; the bots play any.
+    std::vector<std::uint8_t> shared;
+    for (const matchnet::match::MapListing& map : matchnet::match::MapLayout::Maps()) {
+        if (map.GameMode != mode) continue;
+        bool everyone = true;
+        for (const auto& player : match.Party())
+            if (player && !player->IsBot &&
+                std::find(player->AvailableLevelIndex.begin(), player->AvailableLevelIndex.end(),
+                          map.MapIndex) == player->AvailableLevelIndex.end())
+                everyone = false;
+        if (everyone) shared.push_back(map.MapIndex);
+    }
+    if (shared.empty()) return matchnet::match::MapLayout::MapIndexForMode(mode);
+    if (_settings.PreferredMap &&
+        std::find(shared.begin(), shared.end(), *_settings.PreferredMap) != shared.end())
+        return *_settings.PreferredMap;
+    return shared[std::uniform_int_distribution<std::size_t>(0, shared.size() - 1)(_modeRandom)];
 }
 
 void MatchmakerServer::EquipBots(mm::MatchmakerMatch& match) {

@@ -41,6 +41,9 @@ struct MatchmakerServerSettings {
     std::string Version = "1";
     // The mode a search for "Random" plays; unset, each new match picks one.
     std::optional<std::uint8_t> RandomMode;
+    // The map a match plays when it is among the mode's maps every player lists; unset, a draw among
+    // those maps.
+    std::optional<std::uint8_t> PreferredMap;
     // The bots' units: built from the content's loadouts for a level drawn below the lowest player's and
     // signed with this key for the match host (link::BotUnitSignature). Without both the bots come
     // without units: the master phone builds them, and the host plays them with the definitions' defaults.
@@ -63,8 +66,9 @@ enum class MatchmakerFault {
 };
 
 // The development matchmaker on a loopback TCP port: groups registered players by game mode, map
-// and test mode, fills the teams (with bots after the wait or when full), asks the first player to
-// host and the rest to join. It refuses a registration of a game mode the content has no map for,
+// and test mode, fills the teams (with bots after the wait or when full), chooses the map among the
+// mode's maps that every player lists as ready (the mode's app map when none is), asks the first
+// player to host and the rest to join. It refuses a registration of a game mode the content has no map for,
 // of a client id already searching, or larger than a match entry may be. Messages are decided under
 // its lock and written after it, in order and without blocking: a client that does not read is
 // dropped by its stream and holds up nobody.
@@ -79,6 +83,8 @@ public:
 
     std::uint16_t Port() const { return _port; }
     void SetFault(MatchmakerFault fault, mm::KickReason reason = mm::KickReason::Rebellion);
+    // The mode later searches for "Random" play (unset: a draw per match).
+    void SetRandomMode(std::optional<std::uint8_t> mode);
     // Fills the matches whose wait is over; the server's own ticker calls it too.
     void Tick();
     void Stop();
@@ -138,6 +144,8 @@ private:
     void Send(const mm::MatchmakerMessage& message, const std::vector<std::int64_t>& streams);
     void PushStatus(const mm::MatchmakerMatch& match);
     void Launch(const std::shared_ptr<mm::MatchmakerMatch>& match);
+    // The map of the match's mode that every player of it lists, else the mode's app map.
+    std::uint8_t ChooseMap(const mm::MatchmakerMatch& match);
     // Gives every bot of the match that has none its signed unit.
     void EquipBots(mm::MatchmakerMatch& match);
     void OfferHost(const std::shared_ptr<mm::MatchmakerMatch>& match);

@@ -26,6 +26,15 @@ struct ItemTexturesLoader::Shared {
         _Cache;
 };
 
+namespace {
+
+template <class T>
+std::shared_ptr<T> RegisteredIn(core::Container* container) {
+    return container && container->IsRegistred<T>() ? container->Resolve<T>() : nullptr;
+}
+
+}  // namespace
+
 ItemTexturesLoader::Shared& ItemTexturesLoader::Class() {
     static Shared shared;
     return shared;
@@ -45,6 +54,8 @@ void ItemTexturesLoader::OnValidate() {
 }
 
 void ItemTexturesLoader::Awake() {
+    // Instantiate's copy shares its template's flag: each instance answers for its own arrivals.
+    alive_ = std::make_shared<const bool>(true);
     Shared& shared = Class();
     for (const auto& ref : _Renderers) {
         engine::Renderer* renderer = ref.get();
@@ -63,12 +74,11 @@ void ItemTexturesLoader::Awake() {
     const std::shared_ptr<core::Container> container = core::ContainerHolder::Container();
     if (!shared._Settings || shared.container.lock() != container) {
         shared.container = container;
-        if (container) {
-            shared._Settings = container->Resolve<core::MaterialTexturesMapSettings>();
-            shared._ResourceLoaderService = container->Resolve<core::IResourceLoaderService>();
-            shared._SignalBus = container->Resolve<core::SignalBus>();
-            shared._AssetBundleService = container->Resolve<assets::AssetBundleService>();
-        }
+        // A model shown where the services are not bound (a tool's engine) keeps its built-in textures.
+        shared._Settings = RegisteredIn<core::MaterialTexturesMapSettings>(container.get());
+        shared._ResourceLoaderService = RegisteredIn<core::IResourceLoaderService>(container.get());
+        shared._SignalBus = RegisteredIn<core::SignalBus>(container.get());
+        shared._AssetBundleService = RegisteredIn<assets::AssetBundleService>(container.get());
     }
     Request();
 }

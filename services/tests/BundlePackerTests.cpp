@@ -74,7 +74,7 @@ TEST_F(BundlePackerTest, ThePackedBundlesOpenAndTheManifestHoldsTheirHashes) {
     auto* manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllAssetBundles(),
-              (std::vector<std::string>{"sample_range", "t_knife_fang_albedo", "t_rifle_ar_albedo"}));
+              (std::vector<std::string>{"shipment", "t_knife_fang_albedo", "t_rifle_ar_albedo"}));
     for (const std::string& name : manifest->GetAllAssetBundles())
         EXPECT_EQ(manifest->GetAssetBundleHash(name), engine::Hash128::Of(Read(folder / name))) << name;
 
@@ -85,9 +85,9 @@ TEST_F(BundlePackerTest, ThePackedBundlesOpenAndTheManifestHoldsTheirHashes) {
         ASSERT_NE(image, nullptr) << texture;
         EXPECT_EQ(image->width(), 32);
     }
-    engine::AssetBundle* scenes = engine::AssetBundle::LoadFromMemory(Read(folder / "sample_range"));
+    engine::AssetBundle* scenes = engine::AssetBundle::LoadFromMemory(Read(folder / "shipment"));
     ASSERT_NE(scenes, nullptr);
-    EXPECT_EQ(scenes->GetAllScenePaths(), (std::vector<std::string>{"SampleRange"}));
+    EXPECT_EQ(scenes->GetAllScenePaths(), (std::vector<std::string>{"Shipment"}));
     EXPECT_TRUE(scenes->isStreamedSceneAssetBundle());
 }
 
@@ -134,14 +134,17 @@ TEST_F(BundlePackerTest, TheSceneResourcesNameTheAppsScenes) {
     auto* provider = engine::Resources::Load<services::resources::SceneResourcesConfigProvider>(
         services::resources::SceneResourcesConfigProvider::ResourcePath);
     ASSERT_NE(provider, nullptr);
-    std::vector<std::string> names;
+    std::vector<std::string> names, bundled;
     for (const auto& scene : provider->Config.Configs) {
         names.push_back(core::SceneTypes::Name(scene.SceneName));
         EXPECT_EQ(scene.GameScene,
                   core::SceneTypes::IsDefined(scene.SceneName) && static_cast<int>(scene.SceneName) > 2);
+        if (scene.UseBundles) bundled.push_back(scene.BundleName + " " + names.back());
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"Loading", "Menu", "Matchmaking", "Map2", "Lab", "ShootingRange"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Loading", "Menu", "Matchmaking", "Map2", "Lab",
+                                               "ShootingRange", "Shipment"}));
+    // The third map only in its scene bundle, which the bundle sources build.
+    EXPECT_EQ(bundled, (std::vector<std::string>{"shipment Shipment"}));
 }
 
 // The start-up caches what the bundle build ships in the streaming assets.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/MatchMakingContext.h"
@@ -20,6 +24,7 @@
 #include "core/startup/OfflineGameInitializer.h"
 #include "core/tests/startup/StartUpTestSupport.h"
 #include "engine/log/Debug.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::core::testing {
@@ -129,6 +134,23 @@ TEST_F(InitializerTest, BattleOnItsOwnTestsMatchmakingOnItsOwnMap) {
     EXPECT_TRUE(container().IsRegistred<GameContainer>());
     EXPECT_EQ(StartUpTrace(), (std::vector<std::string>{"HandleClientLoadedTask"}));
     EXPECT_TRUE(log().Contains("Start fight!"));
+}
+
+// The start scene's battle maps come from the content's asset, by scene type name.
+TEST_F(InitializerTest, TheGameLevelsAssetNamesTheMapsAndDropsUnknownNames) {
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    auto* shipped = engine::Resources::Load<GameLevelsSettings>(GameLevelsSettings::ResourcePath);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped->AvailableLevels,
+              (std::vector<SceneType>{SceneType::Map2, SceneType::Lab, SceneType::Shipment}));
+    EXPECT_FALSE(shipped->RandomMap);
+    auto read = std::make_shared<GameLevelsSettings>();
+    read->ReadJson(
+        nlohmann::json::parse(R"({"AvailableLevels": ["Lab", "Atlantis", 3], "RandomMap": true})"));
+    EXPECT_EQ(read->AvailableLevels, (std::vector<SceneType>{SceneType::Lab}));
+    EXPECT_TRUE(read->RandomMap);
+    EXPECT_TRUE(log().Contains("GameLevelsSettings: unknown scene type Atlantis dropped"));
+    EXPECT_TRUE(log().Contains("GameLevelsSettings: unknown scene type 3 dropped"));
 }
 
 TEST_F(InitializerTest, BattleOnItsOwnNeedsASceneOfTheBuild) {

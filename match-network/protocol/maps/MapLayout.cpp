@@ -106,21 +106,40 @@ MapLayout MapLayout::Read(const std::string& mapsDir, const std::string& sceneNa
     return Parse(text, sceneName);
 }
 
-std::string MapLayout::SceneForMode(std::uint8_t gameMode) {
-    switch (gameMode) {
-        case GameModeIds::TeamDeathmatch: return "Map2";
-        case GameModeIds::PointCapture: return "Lab";
-        default: return {};
-    }
+std::span<const MapListing> MapLayout::Maps() {
+    // Scene numbers 3 ("Map2"), 4 ("Lab") and 11 ("Shipment") of the client's scene list.
+    static constexpr MapListing kMaps[] = {
+        {3, "Map2", GameModeIds::TeamDeathmatch, true},
+        {4, "Lab", GameModeIds::PointCapture, true},
+        {11, "Shipment", GameModeIds::TeamDeathmatch, false},
+    };
+    return kMaps;
 }
 
-// Scene numbers 3 ("Map2") and 4 ("Lab") of the client's scene list.
+namespace {
+
+const MapListing* AppMapOf(std::uint8_t gameMode) {
+    for (const MapListing& map : MapLayout::Maps())
+        if (map.GameMode == gameMode && map.InApp) return &map;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string MapLayout::SceneForMode(std::uint8_t gameMode) {
+    const MapListing* map = AppMapOf(gameMode);
+    return map ? map->SceneName : std::string();
+}
+
 std::uint8_t MapLayout::MapIndexForMode(std::uint8_t gameMode) {
-    switch (gameMode) {
-        case GameModeIds::TeamDeathmatch: return 3;
-        case GameModeIds::PointCapture: return 4;
-        default: return 0;
-    }
+    const MapListing* map = AppMapOf(gameMode);
+    return map ? map->MapIndex : 0;
+}
+
+std::string MapLayout::SceneForMatch(std::uint8_t gameMode, std::uint8_t mapIndex) {
+    for (const MapListing& map : Maps())
+        if (map.MapIndex == mapIndex && map.GameMode == gameMode) return map.SceneName;
+    return SceneForMode(gameMode);
 }
 
 }  // namespace fox::matchnet::match

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,16 @@ struct MapInterestPoint {
     std::vector<std::int32_t> Teams;
 };
 
+// A battle map of the sample game as the matchmaker and the match host know it: its match data index
+// (the client's scene number), scene name and mode, and whether the app holds it (else a scene bundle
+// does, and a player offers it once cached).
+struct MapListing {
+    std::uint8_t MapIndex = 0;
+    const char* SceneName = "";
+    std::uint8_t GameMode = 0;
+    bool InApp = true;
+};
+
 // What client and match host both know of a battle map, from content/maps/<scene name>/Map.json: its
 // mode, spawn groups and control points, in file order.
 struct MapLayout {
@@ -67,10 +78,15 @@ struct MapLayout {
     static MapLayout Parse(std::string_view json, std::string sceneName);
     // `mapsDir` is the content's maps folder; throws std::runtime_error when the file is missing.
     static MapLayout Read(const std::string& mapsDir, const std::string& sceneName);
-    // The sample game's one map per mode; empty for a mode without one.
+    // The sample game's matchmade maps, in index order.
+    static std::span<const MapListing> Maps();
+    // The app's map of a mode; empty for a mode without one.
     static std::string SceneForMode(std::uint8_t gameMode);
     // The match data's map index of that map (the client's scene number), 0 for a mode without one.
     static std::uint8_t MapIndexForMode(std::uint8_t gameMode);
+    // The listed map of that index when it is one of the mode's, else the mode's app map: a match
+    // whose data names another mode's map or no map plays the mode's own.
+    static std::string SceneForMatch(std::uint8_t gameMode, std::uint8_t mapIndex);
 };
 
 }  // namespace fox::matchnet::match

@@ -135,6 +135,11 @@ public:
     bool IsHacker = false;
 
     std::uint8_t MapIndex() const { return _MapIndex; }
+    // The matchmaker's choice of map once it knows the whole party.
+    void SetMapIndex(std::uint8_t mapIndex) {
+        _MapIndex = mapIndex;
+        _ConcreteStats->MapIndex = mapIndex;
+    }
     std::uint8_t GameMode() const { return _GameMode; }
     const std::shared_ptr<GameModesConfig>& GetGameModesConfig() const { return _GameModesConfig; }
     const std::shared_ptr<LeagueConfig>& GetLeagueConfig() const { return _LeagueConfig; }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "core/scenes/SceneType.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/maps/MapLayout.h"
 
@@ -19,6 +24,34 @@ TEST(MapLayoutTest, EachModeHasAMapOfItsModeInTheContent) {
         EXPECT_EQ(map.ControlPoints.empty(), mode == GameModeIds::TeamDeathmatch);
     }
     EXPECT_EQ(MapLayout::SceneForMode(GameModeIds::Random), "");
+}
+
+// The matchmade maps as the content has them: each one's layout of its mode, its index the client's
+// scene number, and in the app exactly when the scene configuration holds it outside a bundle.
+TEST(MapLayoutTest, TheListedMapsAgreeWithTheContentAndTheClientsScenes) {
+    std::ifstream in(std::string(FOX_SOURCE_DIR) + "/content/Config/SceneResources.json");
+    const auto scenes = nlohmann::json::parse(in).at("Config").at("Configs");
+    for (const MapListing& listed : MapLayout::Maps()) {
+        EXPECT_EQ(MapLayout::Read(kMaps, listed.SceneName).GameMode, listed.GameMode) << listed.SceneName;
+        EXPECT_EQ(core::SceneTypes::Parse(listed.SceneName),
+                  std::optional(static_cast<core::SceneType>(listed.MapIndex)))
+            << listed.SceneName;
+        int configured = 0;
+        for (const auto& scene : scenes) {
+            if (scene.at("SceneName") != listed.SceneName) continue;
+            ++configured;
+            EXPECT_TRUE(scene.at("GameScene").get<bool>()) << listed.SceneName;
+            EXPECT_EQ(scene.at("UseBundles").get<bool>(), !listed.InApp) << listed.SceneName;
+        }
+        EXPECT_EQ(configured, 1) << listed.SceneName;
+    }
+    // A match's data names its map; one of another mode, or none, gives the mode's app map.
+    EXPECT_EQ(MapLayout::SceneForMatch(GameModeIds::TeamDeathmatch, 11), "Shipment");
+    EXPECT_EQ(MapLayout::SceneForMatch(GameModeIds::TeamDeathmatch, 3), "Map2");
+    EXPECT_EQ(MapLayout::SceneForMatch(GameModeIds::TeamDeathmatch, 4), "Map2");
+    EXPECT_EQ(MapLayout::SceneForMatch(GameModeIds::PointCapture, 11), "Lab");
+    EXPECT_EQ(MapLayout::SceneForMatch(GameModeIds::PointCapture, 0), "Lab");
+    EXPECT_EQ(MapLayout::SceneForMatch(GameModeIds::Random, 11), "");
 }
 
 TEST(MapLayoutTest, SpawnGroupsAreReportedByTheirIndex) {

@@ -226,8 +226,8 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     }
     if (!settings_.MapsDir.empty()) {
         try {
-            map_ = matchnet::match::MapLayout::Read(settings_.MapsDir,
-                                                    matchnet::match::MapLayout::SceneForMode(mode));
+            map_ = matchnet::match::MapLayout::Read(
+                settings_.MapsDir, matchnet::match::MapLayout::SceneForMatch(mode, match_->GameMapIndex));
         } catch (const std::exception& e) {
             return Fail(e.what());
         }

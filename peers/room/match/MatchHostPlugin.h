@@ -123,6 +123,8 @@ public:
     const std::string& FailReason() const { return fail_reason_; }
     bool Failed() const { return !fail_reason_.empty(); }
     bool SceneConfigsReceived() const { return scene_configs_received_; }
+    // The map the match is played on (empty before its data is read).
+    const std::string& MapName() const { return map_.SceneName; }
     bool ClientsLoaded() const { return clients_loaded_; }
     std::optional<std::int32_t> GameStartTimestamp() const { return start_; }
     bool Ended() const { return ended_; }

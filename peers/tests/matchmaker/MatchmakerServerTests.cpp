@@ -6,8 +6,10 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "core/logging/ScopedCaptureLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
@@ -98,7 +100,9 @@ struct Phone {
 
     bool Register(std::uint8_t mode = 1, std::size_t nickname = 0) {
         if (!WaitUntil([&] { return protocol->CanWrite(); })) return false;
-        return protocol->Register(Registration(mode, clientId, nickname)) == 1;
+        auto registration = Registration(mode, clientId, nickname);
+        registration.MatchParams->AvailableLevelIndex = maps;
+        return protocol->Register(registration) == 1;
     }
     template <class F>
     auto With(F f) {
@@ -113,6 +117,8 @@ struct Phone {
     }
 
     std::string clientId;
+    // The maps it lists as ready to play.
+    rt::Bytes maps;
     std::unique_ptr<Protocol> protocol;
     std::mutex mutex;
     std::vector<std::shared_ptr<mm::MatchmakerMatchStats>> statuses;
@@ -162,6 +168,45 @@ TEST(MatchmakerServerTest, ARandomModeSearchGetsAModeAndItsMap) {
         modes.insert(mode);
     }
     EXPECT_EQ(modes.size(), 2u) << "both modes come up";
+}
+
+// The match plays a map of its mode that both players list (a bundle map only once both have it),
+// else the mode's app map; another mode's map or a number that is no map never counts.
+TEST(MatchmakerServerTest, TheMapIsOneOfTheModesMapsThatEveryPlayerLists) {
+    constexpr std::uint8_t kTdm = matchnet::match::GameModeIds::TeamDeathmatch;
+    constexpr std::uint8_t kCapture = matchnet::match::GameModeIds::PointCapture;
+    struct Case {
+        const char* what;
+        std::uint8_t mode;
+        rt::Bytes first, second;
+        std::optional<std::uint8_t> preferred;
+        std::set<std::uint8_t> maps;
+    };
+    const std::vector<Case> cases = {
+        {"both list the bundle map", kTdm, {3, 4, 11}, {11, 3}, 11, {11}},
+        {"a draw among the shared maps", kTdm, {3, 11}, {3, 11}, std::nullopt, {3, 11}},
+        {"one has not cached it", kTdm, {3, 4, 11}, {3, 4}, 11, {3}},
+        {"nobody lists a map", kTdm, {}, {}, 11, {3}},
+        {"only the bundle map, with strays", kTdm, {11, 4, 200}, {200, 11}, std::nullopt, {11}},
+        {"another mode's map", kCapture, {11, 3}, {11, 3}, 11, {4}},
+    };
+    for (const Case& c : cases) {
+        MatchmakerServerSettings settings;
+        settings.PreferredMap = c.preferred;
+        auto server = WaitingServer(2, settings);
+        Phone first(server->Port()), second(server->Port());
+        first.maps = c.first;
+        second.maps = c.second;
+        ASSERT_TRUE(first.Register(c.mode)) << c.what;
+        ASSERT_TRUE(second.Register(c.mode)) << c.what;
+        std::shared_ptr<mm::MatchmakerMatch> hosted;
+        ASSERT_TRUE(WaitUntil([&] {
+            hosted = first.With([&] { return first.hosted; });
+            if (!hosted) hosted = second.With([&] { return second.hosted; });
+            return hosted != nullptr;
+        })) << c.what;
+        EXPECT_TRUE(c.maps.count(hosted->MapIndex())) << c.what << ": " << int(hosted->MapIndex());
+    }
 }
 
 TEST(MatchmakerServerTest, TwoPlayersGetStatusThenHostAndJoinOneMatch) {
