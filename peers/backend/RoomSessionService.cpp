@@ -30,7 +30,8 @@ link::PeerLinkRoutes::Answer RoomSessionService::Answer(ProfileStore& players, c
         return refuse("the user id is no player's");
     }
     // Only the one spelling of a player's id counts, so that one player is one room user.
-    if (core::GuidExtensions::ToShortGuid(player) != request.UserId) return refuse("the user id is no player's");
+    if (core::GuidExtensions::ToShortGuid(player) != request.UserId)
+        return refuse("the user id is no player's");
     if (request.SessionId == 0 || !players.Find(player) || !players.WasIssued(player, request.SessionId))
         return refuse("not a session of the player");
     return {200, {}};

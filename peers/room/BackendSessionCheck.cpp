@@ -27,7 +27,7 @@ private:
 }  // namespace
 
 std::unique_ptr<IRoomSessionCheck::Call> BackendSessionCheck::Check(const std::string& user_id,
-                                                                     std::int64_t session) {
+                                                                    std::int64_t session) {
     link::RoomSessionRequest request;
     request.UserId = user_id;
     request.SessionId = session;

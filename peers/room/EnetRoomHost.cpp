@@ -184,20 +184,23 @@ void EnetRoomHost::Send(PeerId peer, std::int32_t channel, bool reliable, std::v
 }
 
 void EnetRoomHost::Drop(PeerId peer) {
-    auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
-    it->second->data = nullptr;
-    enet_peer_disconnect_now(it->second, 0);
-    peers_.erase(it);
-    Forget(peer);
+    Release(peer, false);
 }
 
 void EnetRoomHost::DropAfterSending(PeerId peer) {
+    Release(peer, true);
+}
+
+void EnetRoomHost::Release(PeerId peer, bool after_sending) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
-    // The peer is the server's no more; ENet disconnects it once its queue has gone out.
+    // The peer is the server's no more; a later disconnect waits until its queue has gone out.
     it->second->data = nullptr;
-    enet_peer_disconnect_later(it->second, 0);
+    if (after_sending) {
+        enet_peer_disconnect_later(it->second, 0);
+    } else {
+        enet_peer_disconnect_now(it->second, 0);
+    }
     peers_.erase(it);
     Forget(peer);
 }

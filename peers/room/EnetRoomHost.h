@@ -63,6 +63,7 @@ private:
     std::int64_t Now() const;
     void ServiceLocked(std::uint32_t timeout_ms);
     void Forget(PeerId peer);
+    void Release(PeerId peer, bool after_sending);
 
     ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;

@@ -69,8 +69,9 @@ protected:
     std::pair<std::int32_t, std::string> Create(IRoomClient& c, const std::string& name,
                                                 const RoomProperties& properties) {
         std::pair<std::int32_t, std::string> failed{kRoomOk, {}};
-        auto sub = c.OnCreateRoomFailed.Subscribe(
-            [&](std::int32_t code, const std::string& message) { failed = {code, message}; });
+        auto sub = c.OnCreateRoomFailed.Subscribe([&](std::int32_t code, const std::string& message) {
+            failed = {code, message};
+        });
         RoomOptions options;
         options.Plugins = {MatchHostPlugin::Descriptor};
         options.CustomRoomProperties = properties;
@@ -107,7 +108,8 @@ TEST_F(MatchHostBoundsTest, AMatchTheHostCannotRunFailsItsRoomAndTheServerPlaysO
     const std::vector<Case> cases = {
         {"no clients", withMatch([](MatchData& m) { m.ClientsData = nullptr; }), "lists no clients"},
         {"too many units", withMatch([](MatchData& m) {
-             (*m.ClientsData)[0]->UnitDatas = std::vector<std::shared_ptr<matchnet::match::UnitServerData>>(11, PlainUnit());
+             (*m.ClientsData)[0]->UnitDatas =
+                 std::vector<std::shared_ptr<matchnet::match::UnitServerData>>(11, PlainUnit());
          }),
          "has 11 units"},
         {"no length", withLength(0), "a match of 0 s"},
@@ -162,8 +164,9 @@ TEST_F(MatchHostBoundsTest, RefusalsAreLoggedWithinABudgetAndCounted) {
     EXPECT_EQ(plugin_->Refused(), 500);
     auto refusals = [&] {
         const auto lines = log_->Lines();
-        return std::count_if(lines.begin(), lines.end(),
-                             [](const std::string& l) { return l.find("Match host: refused") != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Match host: refused") != std::string::npos;
+        });
     };
     EXPECT_EQ(refusals(), 4);
     // A second later the count of what was left out is told once.
@@ -211,9 +214,9 @@ TEST(RoomSessionCheckTest, TheBackEndVouchesOnlyForAPlayersOwnSession) {
     EXPECT_EQ(verdict(check, kUserA, 1), Verdict::Refused);
     EXPECT_EQ(verdict(check, "not a player", 1), Verdict::Refused);
     EXPECT_EQ(verdict(check, core::GuidExtensions::ToShortGuid(rt::Guid::NewGuid()), 1), Verdict::Refused);
-    auto otherKey = std::make_shared<link::PeerLinkClient>(backend.peer->baseUrl(), link::PeerSigningKey::Generate(),
-                                                           std::chrono::milliseconds(2000),
-                                                           [&backend] { return backend.utc.load(); });
+    auto otherKey = std::make_shared<link::PeerLinkClient>(
+        backend.peer->baseUrl(), link::PeerSigningKey::Generate(), std::chrono::milliseconds(2000),
+        [&backend] { return backend.utc.load(); });
     room::BackendSessionCheck stranger(otherKey);
     auto call = stranger.Check(a, 1);
     otherKey->WaitForCalls(std::chrono::seconds(10));

@@ -57,7 +57,8 @@ constexpr size_t kMemoryBound = size_t{64} << 20;
 class RoomBoundsTest : public RoomServerTest {
 protected:
     RoomBoundsTest() {
-        network_.Server().RegisterPlugin(kThrowing, [this] { return std::make_unique<ThrowingPlugin>(throw_on_); });
+        network_.Server().RegisterPlugin(kThrowing,
+                                         [this] { return std::make_unique<ThrowingPlugin>(throw_on_); });
     }
     RoomOptions Throwing() {
         RoomOptions o = Options();
@@ -67,8 +68,8 @@ protected:
     // The codes of the operation errors a client hears.
     std::vector<std::int32_t>& Errors(RoomClient& c) {
         auto& codes = errors_[&c];
-        subscriptions_.push_back(
-            c.OnOperationError.Subscribe([&codes](std::int32_t code, const std::string&) { codes.push_back(code); }));
+        subscriptions_.push_back(c.OnOperationError.Subscribe(
+            [&codes](std::int32_t code, const std::string&) { codes.push_back(code); }));
         return codes;
     }
     // Leaves the client unserviced: what the server sends it waits in its queue.
@@ -215,7 +216,8 @@ TEST_F(RoomBoundsTest, RoomFloodsAreBounded) {
     int made = 0;
     for (PeerId peer : peers)
         for (int i = 0; i < 8; ++i)
-            if (create(peer, "r" + std::to_string(peer) + "-" + std::to_string(i), 200'000) == kRoomOk) ++made;
+            if (create(peer, "r" + std::to_string(peer) + "-" + std::to_string(i), 200'000) == kRoomOk)
+                ++made;
     EXPECT_EQ(made, settings.MaxRooms);
     EXPECT_EQ(static_cast<std::int32_t>(server.RoomCount()), settings.MaxRooms);
     const size_t after = HeapBytes();
@@ -224,7 +226,8 @@ TEST_F(RoomBoundsTest, RoomFloodsAreBounded) {
     for (int i = 0; i < settings.MaxRooms / settings.MaxRoomsPerPeer; ++i)
         EXPECT_FALSE(server.HasRoom("r" + std::to_string(peers[static_cast<size_t>(i)]) + "-" +
                                     std::to_string(settings.MaxRoomsPerPeer)));
-    EXPECT_TRUE(server.HasRoom("r" + std::to_string(peers[0]) + "-" + std::to_string(settings.MaxRoomsPerPeer - 1)));
+    EXPECT_TRUE(
+        server.HasRoom("r" + std::to_string(peers[0]) + "-" + std::to_string(settings.MaxRoomsPerPeer - 1)));
 }
 
 TEST_F(RoomBoundsTest, PeersThatNeverAuthenticateAreDroppedAndOneAddressHoldsAFewOnly) {
@@ -283,7 +286,9 @@ TEST_F(RoomBoundsTest, ARejoinWithAnotherPlayersIdAndNoValidSessionIsRefused) {
         clients_.push_back(&c);
         EXPECT_TRUE(c.ConnectToMaster("127.0.0.1", 1, "app", "0.0.1"));
         // A refused client is a fresh peer again.
-        Until([&] { return c.State() == ClientState::ConnectedToMaster || c.State() == ClientState::PeerCreated; });
+        Until([&] {
+            return c.State() == ClientState::ConnectedToMaster || c.State() == ClientState::PeerCreated;
+        });
         return c;
     };
     RoomClient& alice = connect("alice", 41);

@@ -56,7 +56,8 @@ protected:
         o.CustomRoomProperties["empty"] = {};
         return o;
     }
-    platform::room::RoomClient& InRoom(const std::string& user, bool create, const std::string& room = "room") {
+    platform::room::RoomClient& InRoom(const std::string& user, bool create,
+                                       const std::string& room = "room") {
         platform::room::RoomClient& c = Connected(user);
         EXPECT_TRUE(create ? c.CreateRoom(room, Options()) : c.JoinRoom(room));
         EXPECT_TRUE(Until([&] { return c.InRoom(); }));
