@@ -129,6 +129,7 @@ public:
     // stored settings win, so that a damaged save storage keeps the player. Setting it writes both
     // through at once.
     rt::Guid PlayerId() override;
+    std::int64_t CurrentSession() override { return SessionId; }
     void PlayerId(const rt::Guid& value);
     std::int32_t ShortId();
     void ShortId(std::int32_t value);

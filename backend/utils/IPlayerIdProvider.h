@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/Guid.h"
 #include "runtime/Object.h"
 
@@ -11,6 +13,8 @@ class IPlayerIdProvider {
     FOX_INTERFACE(IPlayerIdProvider, "CorvidLib.Utils.IPlayerIdProvider")
 public:
     virtual rt::Guid PlayerId() = 0;
+    // The back-end session of the player, which vouches for it to the other peers; 0 before one.
+    virtual std::int64_t CurrentSession() { return 0; }
 };
 
 }  // namespace fox::backend::Utils

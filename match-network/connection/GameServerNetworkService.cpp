@@ -128,7 +128,7 @@ void GameServerNetworkService::SetupSettings(const std::string& userId) {
     s.SerializationRate = 10;
     s.BackgroundTimeoutSeconds = 10.0f;
     _RoomClient->AuthValues() =
-        platform::room::AuthenticationValues{core::GuidExtensions::ToShortGuid(userId)};
+        platform::room::AuthenticationValues{core::GuidExtensions::ToShortGuid(userId), session_};
     const bool simulate =
         _ConnectionSettings && _ConnectionSettings->DebugMode && _ConnectionSettings->EnableLagSimulation;
     s.NetworkSimulationEnabled = simulate;

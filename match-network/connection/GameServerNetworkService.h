@@ -59,6 +59,8 @@ public:
 
     void Initialize();
     void Connect(const std::string& userId, Action callback, bool autoReconnect = true);
+    // The back-end session the room server checks the user id against; set before Connect.
+    void SetSession(std::int64_t session) { session_ = session; }
     void CreateRoom(const std::string& roomName, const platform::room::RoomProperties& properties,
                     Action callback);
     void JoinRoom(const std::string& roomName, Action callback);
@@ -90,6 +92,7 @@ public:
 
 private:
     void SetupSettings(const std::string& userId);
+    std::int64_t session_ = 0;
     void SubscribeToEvents(Action callback);
     void UnsubscribeFromEvents();
     void DoJoinRoom(const std::string& roomName, Action callback);

@@ -63,6 +63,7 @@ void PhotonInitializationTask::Run() {
     core::ConsoleLog::Log("Waiting for connection to photon");
     auto ids = container->Resolve<backend::Utils::IPlayerIdProvider>();
     const std::string playerId = ids ? ids->PlayerId().ToString() : std::string();
+    service->SetSession(ids ? ids->CurrentSession() : 0);
     service->Connect(
         playerId,
         [this] {

@@ -10,7 +10,9 @@
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
 #include "peers/backend/PlayerLoadoutService.h"
+#include "peers/backend/RoomSessionService.h"
 #include "peers/link/PlayerLoadoutsRequest.h"
+#include "peers/link/RoomSessionRequest.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"
@@ -71,6 +73,9 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
                         [this](const rt::Bytes& body) { return reports_->Take(body); });
     peer_routes_->Route(link::PlayerLoadoutsRequest::Route, [this](const rt::Bytes& body) {
         return PlayerLoadoutService::Answer(profiles_->Store(), body);
+    });
+    peer_routes_->Route(link::RoomSessionRequest::Route, [this](const rt::Bytes& body) {
+        return RoomSessionService::Answer(profiles_->Store(), body);
     });
     InstallDefaultRoutes();
 }

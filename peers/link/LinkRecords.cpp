@@ -5,6 +5,7 @@
 #include "peers/link/PlayerLoadout.h"
 #include "peers/link/PlayerLoadouts.h"
 #include "peers/link/PlayerLoadoutsRequest.h"
+#include "peers/link/RoomSessionRequest.h"
 #include "platform/codec/RecordCodec.h"
 
 FOX_RECORD_CODEC(fox::peers::link::MatchReport)
@@ -12,3 +13,4 @@ FOX_RECORD_CODEC(fox::peers::link::MatchReportParticipant)
 FOX_RECORD_CODEC(fox::peers::link::PlayerLoadout)
 FOX_RECORD_CODEC(fox::peers::link::PlayerLoadouts)
 FOX_RECORD_CODEC(fox::peers::link::PlayerLoadoutsRequest)
+FOX_RECORD_CODEC(fox::peers::link::RoomSessionRequest)

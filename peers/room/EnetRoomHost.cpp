@@ -19,6 +19,15 @@ PeerId IdOf(const ENetPeer* peer) {
     return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
 }
 
+// ENet lets go of a packet once it is sent (unreliable) or acknowledged (reliable), also when its peer
+// goes: the count it leaves outlives the peer until its last packet is let go.
+void ReleaseQueued(ENetPacket* packet) {
+    auto* queue = static_cast<EnetRoomHost::PeerQueue*>(packet->userData);
+    if (queue == nullptr) return;
+    queue->bytes -= packet->dataLength;
+    if (--queue->packets == 0 && queue->gone) delete queue;
+}
+
 }  // namespace
 
 std::unique_ptr<EnetRoomHost> EnetRoomHost::Start(std::uint16_t port, RoomServerSettings settings,
@@ -55,7 +64,21 @@ std::unique_ptr<EnetRoomHost> EnetRoomHost::Start(std::uint16_t port, RoomServer
 
 EnetRoomHost::~EnetRoomHost() {
     Stop();
+    while (!queues_.empty()) Forget(queues_.begin()->first);
     if (host_ != nullptr) enet_host_destroy(host_);
+}
+
+void EnetRoomHost::Forget(PeerId peer) {
+    auto it = queues_.find(peer);
+    if (it == queues_.end()) return;
+    it->second->gone = true;
+    if (it->second->packets == 0) delete it->second;
+    queues_.erase(it);
+}
+
+size_t EnetRoomHost::QueuedBytes(PeerId peer) const {
+    auto it = queues_.find(peer);
+    return it == queues_.end() ? 0 : it->second->bytes;
 }
 
 std::int64_t EnetRoomHost::Now() const {
@@ -90,18 +113,22 @@ void EnetRoomHost::ServiceLocked(std::uint32_t timeout_ms) {
         const std::int64_t now = Now();
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: {
-                const PeerId id = server_->Connect(now);
+                const PeerId id = server_->Connect(now, event.peer->address.host);
                 if (id == 0) {
                     enet_peer_disconnect_now(event.peer, 0);
                     break;
                 }
                 event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
                 peers_[id] = event.peer;
+                queues_[id] = new PeerQueue();
                 break;
             }
             case ENET_EVENT_TYPE_DISCONNECT: {
                 const PeerId id = IdOf(event.peer);
-                if (id != 0 && peers_.erase(id) > 0) server_->Disconnected(id, now);
+                if (id != 0 && peers_.erase(id) > 0) {
+                    Forget(id);
+                    server_->Disconnected(id, now);
+                }
                 event.peer->data = nullptr;
                 break;
             }
@@ -145,16 +172,37 @@ void EnetRoomHost::Send(PeerId peer, std::int32_t channel, bool reliable, std::v
     ENetPacket* packet =
         enet_packet_create(bytes.data(), bytes.size(),
                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
-    if (packet != nullptr && enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet) != 0)
+    if (packet == nullptr) return;
+    if (auto queue = queues_.find(peer); queue != queues_.end()) {
+        packet->userData = queue->second;
+        packet->freeCallback = &ReleaseQueued;
+        queue->second->bytes += packet->dataLength;
+        ++queue->second->packets;
+    }
+    if (enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet) != 0)
         enet_packet_destroy(packet);
 }
 
 void EnetRoomHost::Drop(PeerId peer) {
+    Release(peer, false);
+}
+
+void EnetRoomHost::DropAfterSending(PeerId peer) {
+    Release(peer, true);
+}
+
+void EnetRoomHost::Release(PeerId peer, bool after_sending) {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
+    // The peer is the server's no more; a later disconnect waits until its queue has gone out.
     it->second->data = nullptr;
-    enet_peer_disconnect_now(it->second, 0);
+    if (after_sending) {
+        enet_peer_disconnect_later(it->second, 0);
+    } else {
+        enet_peer_disconnect_now(it->second, 0);
+    }
     peers_.erase(it);
+    Forget(peer);
 }
 
 }  // namespace fox::peers::room

@@ -47,18 +47,30 @@ public:
 
     void Send(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes) override;
     void Drop(PeerId peer) override;
+    void DropAfterSending(PeerId peer) override;
+    size_t QueuedBytes(PeerId peer) const override;
+
+    // What ENet holds for one peer.
+    struct PeerQueue {
+        size_t bytes = 0;
+        size_t packets = 0;
+        bool gone = false;
+    };
 
 private:
     EnetRoomHost() = default;
     static int Intercept(ENetHost* host, ENetEvent* event);
     std::int64_t Now() const;
     void ServiceLocked(std::uint32_t timeout_ms);
+    void Forget(PeerId peer);
+    void Release(PeerId peer, bool after_sending);
 
     ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;
     Clock clock_;
     std::unique_ptr<RoomServer> server_;
     std::map<PeerId, ENetPeer*> peers_;
+    std::map<PeerId, PeerQueue*> queues_;
     std::mt19937 random_{0xe4e7};
     std::mutex mutex_;
     std::thread thread_;

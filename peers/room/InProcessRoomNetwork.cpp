@@ -11,7 +11,8 @@ using platform::room::LinkEvent;
 
 class InProcessRoomLink final : public platform::room::IRoomLink {
 public:
-    explicit InProcessRoomLink(InProcessRoomNetwork& network) : network_(network) {}
+    InProcessRoomLink(InProcessRoomNetwork& network, std::uint32_t address)
+        : network_(network), address_(address) {}
     ~InProcessRoomLink() override { Close(); }
 
     bool Open(const std::string&, std::int32_t) override {
@@ -27,11 +28,13 @@ public:
         peer_ = 0;
         open_ = false;
         inbox_.clear();
+        queued_ = 0;
     }
     void Poll(std::vector<LinkEvent>& out) override {
         if (open_ && peer_ == 0) Accept();
         if (network_.tickedByClients_) network_.Tick();
         while (!inbox_.empty()) {
+            queued_ -= inbox_.front().bytes.size();
             out.push_back(std::move(inbox_.front()));
             inbox_.pop_front();
         }
@@ -44,7 +47,11 @@ public:
     }
     std::int32_t Mtu() const override { return 1200; }
 
-    void Deliver(LinkEvent event) { inbox_.push_back(std::move(event)); }
+    void Deliver(LinkEvent event) {
+        queued_ += event.bytes.size();
+        inbox_.push_back(std::move(event));
+    }
+    size_t Queued() const { return queued_; }
     void Dropped() {
         peer_ = 0;
         open_ = false;
@@ -55,7 +62,7 @@ private:
     void Accept() {
         // A silent server never completes the handshake.
         if (network_.server_.Faults().Silent) return;
-        const PeerId id = network_.server_.Connect(network_.clock_());
+        const PeerId id = network_.server_.Connect(network_.clock_(), address_);
         if (id == 0) {
             open_ = false;
             inbox_.push_back(LinkEvent{LinkEvent::Kind::Disconnected, 0, {}});
@@ -67,6 +74,8 @@ private:
     }
 
     InProcessRoomNetwork& network_;
+    std::uint32_t address_ = 0;
+    size_t queued_ = 0;
     bool open_ = false;
     PeerId peer_ = 0;
     std::deque<LinkEvent> inbox_;
@@ -77,8 +86,14 @@ InProcessRoomNetwork::InProcessRoomNetwork(platform::room::RoomClock clock, Room
 
 InProcessRoomNetwork::~InProcessRoomNetwork() = default;
 
-std::unique_ptr<platform::room::RoomClient> InProcessRoomNetwork::CreateClient() {
-    return std::make_unique<platform::room::RoomClient>(std::make_unique<InProcessRoomLink>(*this), clock_);
+std::unique_ptr<platform::room::RoomClient> InProcessRoomNetwork::CreateClient(std::uint32_t address) {
+    return std::make_unique<platform::room::RoomClient>(std::make_unique<InProcessRoomLink>(*this, address),
+                                                        clock_);
+}
+
+size_t InProcessRoomNetwork::QueuedBytes(PeerId peer) const {
+    auto it = links_.find(peer);
+    return it == links_.end() ? 0 : it->second->Queued();
 }
 
 void InProcessRoomNetwork::Tick() {

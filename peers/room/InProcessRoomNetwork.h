@@ -22,8 +22,9 @@ public:
     ~InProcessRoomNetwork() override;
 
     RoomServer& Server() { return server_; }
-    // A client of this network; it must not outlive the network.
-    std::unique_ptr<platform::room::RoomClient> CreateClient();
+    // A client of this network, from that address (the server caps the peers of one); it must not
+    // outlive the network.
+    std::unique_ptr<platform::room::RoomClient> CreateClient(std::uint32_t address = 0);
     // Runs the server's clock-driven work (the clients do it when serviced, unless told not to).
     void Tick();
     // Off: servicing a client only delivers what is waiting, and the server's clock-driven work runs
@@ -32,6 +33,7 @@ public:
 
     void Send(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes) override;
     void Drop(PeerId peer) override;
+    size_t QueuedBytes(PeerId peer) const override;
 
 private:
     friend class InProcessRoomLink;

@@ -28,13 +28,17 @@ public:
     virtual std::int32_t MasterClientId() const = 0;
     // Whether the server runs for developers, where plug-ins honour developer commands.
     virtual bool Developer() const { return false; }
+    // The plug-in cannot run its room: the room closes, with the reason to its actors.
+    virtual void Fail(const std::string& /*reason*/) {}
 };
 
-// A room's server plug-in; it lives as long as its room.
+// A room's server plug-in; it lives as long as its room. What it throws fails its room alone.
 class IRoomPlugin {
 public:
     virtual ~IRoomPlugin() = default;
     virtual void OnCreated(IRoomPluginHost&) {}
+    // Whether a user may enter the room (its master is elected among those who did).
+    virtual bool Admits(IRoomPluginHost&, const std::string& /*user_id*/) { return true; }
     // An event an actor addressed to the server.
     virtual void OnEvent(IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
                          std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) = 0;

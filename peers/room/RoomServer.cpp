@@ -1,6 +1,9 @@
 #include "peers/room/RoomServer.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "core/logging/ConsoleLog.h"
 
 namespace fox::peers::room {
 
@@ -20,6 +23,9 @@ struct RoomServer::Room {
     std::int32_t next_actor = 1;
     std::int32_t master = 0;
     std::optional<std::int64_t> empty_since;
+    PeerId creator = 0;
+    // Why its plug-in failed; the room closes at the end of the server's current step.
+    std::string failure;
     std::map<std::int32_t, std::int32_t> view_owners;
     std::unique_ptr<IRoomPlugin> plugin;
     std::unique_ptr<PluginHost> host;
@@ -55,16 +61,20 @@ public:
         message.Code = code;
         message.Content = content;
         message.Sender = platform::room::kServerActor;
+        std::vector<std::uint8_t> bytes;
         for (const Actor& a : room_.actors) {
             if (a.inactive) continue;
             if (!targets.empty() && std::find(targets.begin(), targets.end(), a.number) == targets.end())
                 continue;
-            server_.SendTo(a.peer, message, server_.now_, channel, reliable);
+            if (bytes.empty()) bytes = wire::Encode(message);
+            if (server_.HasRoomFor(a.peer, bytes.size()))
+                server_.Emit(a.peer, channel, reliable, bytes, server_.now_);
         }
     }
     std::int32_t ServerTime() const override { return server_.ServerTime(server_.now_); }
     std::int32_t MasterClientId() const override { return room_.master; }
     bool Developer() const override { return server_.settings_.Developer; }
+    void Fail(const std::string& reason) override { server_.FailRoom(room_, reason); }
 
 private:
     RoomServer& server_;
@@ -83,6 +93,12 @@ std::int32_t ClampTtl(std::int32_t asked, std::int32_t limit) {
     return asked;
 }
 
+size_t PropertyBytes(const platform::room::RoomProperties& properties) {
+    size_t bytes = 0;
+    for (const auto& [key, value] : properties) bytes += key.size() + value.size();
+    return bytes;
+}
+
 }  // namespace
 
 RoomServer::RoomServer(RoomServerSettings settings, IRoomServerTransport& transport, std::int64_t now)
@@ -99,12 +115,17 @@ void RoomServer::RegisterPlugin(const std::string& descriptor, RoomPluginFactory
     plugins_[descriptor] = std::move(factory);
 }
 
-PeerId RoomServer::Connect(std::int64_t now) {
+PeerId RoomServer::Connect(std::int64_t now, std::uint32_t address) {
     now_ = now;
     if (faults_.RefuseConnections || static_cast<std::int32_t>(peers_.size()) >= settings_.MaxPeers) return 0;
+    const auto same = std::count_if(peers_.begin(), peers_.end(),
+                                    [address](const auto& p) { return p.second.address == address; });
+    if (same >= settings_.MaxPeersPerAddress) return 0;
     PeerId id = next_peer_++;
     if (id == 0) id = next_peer_++;
-    peers_[id] = Peer{};
+    Peer& peer = peers_[id];
+    peer.address = address;
+    peer.connected_at = now;
     return id;
 }
 
@@ -119,6 +140,7 @@ void RoomServer::Receive(PeerId peer, std::int32_t channel, bool reliable,
         return;
     }
     Process(peer, channel, reliable, bytes, now);
+    CloseFailedRooms(now);
 }
 
 void RoomServer::Emit(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes,
@@ -141,6 +163,7 @@ void RoomServer::Tick(std::int64_t now) {
         if (!peers_.contains(p.peer)) continue;
         if (p.incoming) {
             Process(p.peer, p.channel, p.reliable, p.bytes, now);
+            CloseFailedRooms(now);
         } else {
             transport_.Send(p.peer, p.channel, p.reliable, std::move(p.bytes));
         }
@@ -156,7 +179,7 @@ void RoomServer::Tick(std::int64_t now) {
                 const std::int32_t number = a.number;
                 room.actors.erase(room.actors.begin() + static_cast<std::ptrdiff_t>(i));
                 Broadcast(room, gone, 0, now);
-                if (room.plugin) room.plugin->OnActorLeft(*room.host, number, false, false);
+                RunPlugin(room, [&](IRoomPlugin& p) { p.OnActorLeft(*room.host, number, false, false); });
             } else {
                 ++i;
             }
@@ -165,9 +188,88 @@ void RoomServer::Tick(std::int64_t now) {
             it = rooms_.erase(it);
             continue;
         }
-        if (room.plugin) room.plugin->OnTick(*room.host);
+        RunPlugin(room, [&](IRoomPlugin& p) { p.OnTick(*room.host); });
         ++it;
     }
+    CloseFailedRooms(now);
+    PollAuthentication(now);
+}
+
+void RoomServer::PollAuthentication(std::int64_t now) {
+    std::vector<PeerId> late;
+    for (auto& [id, peer] : peers_) {
+        if (peer.authenticated) continue;
+        if (peer.check) {
+            const auto verdict = peer.check->Poll();
+            if (verdict == IRoomSessionCheck::Verdict::Valid) {
+                peer.check.reset();
+                Authenticated(id, peer, now);
+                continue;
+            }
+            if (verdict == IRoomSessionCheck::Verdict::Refused) {
+                // One check per connection: the peer is dropped at its deadline.
+                peer.check.reset();
+                SendResult(id, wire::RoomOperation::Authenticate, platform::room::kNotAuthenticated,
+                           "session refused", now);
+                continue;
+            }
+        }
+        if (now - peer.connected_at >= settings_.AuthenticationDeadlineMs) late.push_back(id);
+    }
+    for (PeerId id : late) {
+        transport_.Drop(id);
+        Disconnected(id, now);
+    }
+}
+
+template <class F>
+void RoomServer::RunPlugin(Room& room, F&& call) {
+    if (!room.plugin || !room.failure.empty()) return;
+    try {
+        call(*room.plugin);
+    } catch (const std::exception& e) {
+        FailRoom(room, e.what());
+    } catch (...) {
+        FailRoom(room, "an unknown exception");
+    }
+}
+
+void RoomServer::FailRoom(Room& room, const std::string& reason) {
+    if (!room.failure.empty()) return;
+    room.failure = reason.empty() ? "no reason given" : reason;
+    failed_rooms_ = true;
+    core::ConsoleLog::LogError("Room server: room " + room.name + " failed: " + room.failure);
+}
+
+void RoomServer::CloseFailedRooms(std::int64_t now) {
+    if (!failed_rooms_) return;
+    failed_rooms_ = false;
+    std::vector<std::unique_ptr<Room>> closed;
+    for (auto it = rooms_.begin(); it != rooms_.end();) {
+        if (it->second->failure.empty()) {
+            ++it;
+            continue;
+        }
+        closed.push_back(std::move(it->second));
+        it = rooms_.erase(it);
+    }
+    // Its actors hear why and are let go; the server and its other rooms go on.
+    for (const auto& room : closed) {
+        for (const Actor& a : room->actors) {
+            auto peer = peers_.find(a.peer);
+            if (a.inactive || peer == peers_.end()) continue;
+            SendResult(a.peer, wire::RoomOperation::Other, platform::room::kRoomFailed,
+                       "room " + room->name + " failed: " + room->failure, now);
+            peer->second.room.clear();
+            peer->second.actor = 0;
+            transport_.DropAfterSending(a.peer);
+            Disconnected(a.peer, now);
+        }
+    }
+}
+
+bool RoomServer::HasRoomFor(PeerId peer, size_t bytes) const {
+    return transport_.QueuedBytes(peer) + bytes <= settings_.MaxQueuedBytesPerPeer;
 }
 
 void RoomServer::Process(PeerId id, std::int32_t channel, bool reliable, std::span<const std::uint8_t> bytes,
@@ -187,14 +289,24 @@ void RoomServer::Process(PeerId id, std::int32_t channel, bool reliable, std::sp
 void RoomServer::Handle(PeerId id, Peer& peer, const wire::IRoomMessage& message, std::int32_t channel,
                         bool reliable, std::int64_t now) {
     if (auto* auth = dynamic_cast<const wire::AuthenticateOp*>(&message)) {
-        if (peer.authenticated) {
+        if (peer.authenticated || peer.check || !peer.user_id.empty()) {
             SendResult(id, wire::RoomOperation::Authenticate, platform::room::kInvalidOperation,
                        "already authenticated", now);
             return;
         }
-        peer.authenticated = true;
-        peer.user_id = auth->UserId.empty() ? "peer-" + std::to_string(id) : auth->UserId;
-        SendResult(id, wire::RoomOperation::Authenticate, platform::room::kRoomOk, {}, now);
+        if (!session_check_) {
+            peer.user_id = auth->UserId.empty() ? "peer-" + std::to_string(id) : auth->UserId;
+            Authenticated(id, peer, now);
+            return;
+        }
+        // The user is who the back-end says the session belongs to; answered on a later tick.
+        if (auth->UserId.empty() || auth->Session == 0) {
+            SendResult(id, wire::RoomOperation::Authenticate, platform::room::kNotAuthenticated, "no session",
+                       now);
+            return;
+        }
+        peer.user_id = auth->UserId;
+        peer.check = session_check_->Check(auth->UserId, auth->Session);
         return;
     }
     if (!peer.authenticated) {
@@ -244,6 +356,11 @@ void RoomServer::Handle(PeerId id, Peer& peer, const wire::IRoomMessage& message
     }
 }
 
+void RoomServer::Authenticated(PeerId id, Peer& peer, std::int64_t now) {
+    peer.authenticated = true;
+    SendResult(id, wire::RoomOperation::Authenticate, platform::room::kRoomOk, {}, now);
+}
+
 void RoomServer::Create(PeerId id, Peer& peer, const wire::CreateRoomOp& op, std::int64_t now) {
     auto fail = [&](std::int32_t code, const std::string& text) {
         SendResult(id, wire::RoomOperation::Create, code, text, now);
@@ -252,6 +369,15 @@ void RoomServer::Create(PeerId id, Peer& peer, const wire::CreateRoomOp& op, std
     if (op.Name.empty()) return fail(platform::room::kInvalidOperation, "room name is empty");
     if (faults_.FailCreate) return fail(faults_.FailCreate->Code, faults_.FailCreate->Message);
     if (HasRoom(op.Name)) return fail(platform::room::kRoomExists, "room " + op.Name + " exists");
+    if (static_cast<std::int32_t>(rooms_.size()) >= settings_.MaxRooms)
+        return fail(platform::room::kServerFull, "too many rooms");
+    const auto made =
+        std::count_if(rooms_.begin(), rooms_.end(), [id](const auto& r) { return r.second->creator == id; });
+    if (made >= settings_.MaxRoomsPerPeer)
+        return fail(platform::room::kServerFull, "too many rooms of this peer");
+    if (PropertyBytes(op.Properties) > settings_.MaxPropertyBytes)
+        return fail(platform::room::kServerFull,
+                    "room properties over " + std::to_string(settings_.MaxPropertyBytes) + " bytes");
     RoomPluginFactory factory;
     if (!op.Plugins.empty()) {
         auto plugin = plugins_.find(op.Plugins.front());
@@ -267,16 +393,28 @@ void RoomServer::Create(PeerId id, Peer& peer, const wire::CreateRoomOp& op, std
     room->player_ttl = ClampTtl(op.PlayerTtl, settings_.MaxPlayerTtlMs);
     room->empty_ttl = ClampTtl(op.EmptyRoomTtl, settings_.MaxEmptyRoomTtlMs);
     room->properties = op.Properties;
+    room->creator = id;
     room->host = std::make_unique<PluginHost>(*this, *room);
     Room& r = *room;
     rooms_[op.Name] = std::move(room);
     if (factory) {
-        r.plugin = factory();
-        if (r.plugin) r.plugin->OnCreated(*r.host);
+        try {
+            r.plugin = factory();
+        } catch (const std::exception& e) {
+            FailRoom(r, e.what());
+        }
+        RunPlugin(r, [&](IRoomPlugin& p) { p.OnCreated(*r.host); });
+    }
+    if (!r.failure.empty()) {
+        const std::string reason = "room failed: " + r.failure;
+        rooms_.erase(op.Name);
+        return fail(platform::room::kRoomFailed, reason);
     }
     wire::JoinRoomOp join;
     join.Name = op.Name;
     Join(id, peer, join, now, true);
+    // A room its creator could not enter is kept for no one.
+    if (peer.room != op.Name) rooms_.erase(op.Name);
 }
 
 void RoomServer::Join(PeerId id, Peer& peer, const wire::JoinRoomOp& op, std::int64_t now, bool creating) {
@@ -295,6 +433,10 @@ void RoomServer::Join(PeerId id, Peer& peer, const wire::JoinRoomOp& op, std::in
     }
     if (actor != nullptr && !actor->inactive)
         return fail(platform::room::kUserAlreadyInRoom, "user already in room");
+    bool admitted = true;
+    RunPlugin(*room, [&](IRoomPlugin& p) { admitted = p.Admits(*room->host, peer.user_id); });
+    if (!room->failure.empty()) return fail(platform::room::kRoomFailed, "room failed: " + room->failure);
+    if (!admitted) return fail(platform::room::kNotAllowed, "not a player of this room");
     if (actor == nullptr) {
         if (op.Rejoin) return fail(platform::room::kNotAllowed, "no inactive actor to rejoin");
         if (!room->is_open) return fail(platform::room::kRoomClosed, "room closed");
@@ -325,7 +467,8 @@ void RoomServer::Join(PeerId id, Peer& peer, const wire::JoinRoomOp& op, std::in
         joined.ViewOwners.push_back(owner);
     }
     SendTo(id, joined, now);
-    if (room->plugin) room->plugin->OnActorJoined(*room->host, actor->number);
+    const std::int32_t number = actor->number;
+    RunPlugin(*room, [&](IRoomPlugin& p) { p.OnActorJoined(*room->host, number); });
 }
 
 void RoomServer::Leave(Peer& peer, bool inactive, std::int64_t now, bool asked) {
@@ -352,7 +495,7 @@ void RoomServer::ActorGone(Room& room, Actor& actor, bool keep_inactive, std::in
         std::erase_if(room.actors, [number](const Actor& a) { return a.number == number; });
     }
     Broadcast(room, changed, number, now);
-    if (room.plugin) room.plugin->OnActorLeft(*room.host, number, inactive, asked);
+    RunPlugin(room, [&](IRoomPlugin& p) { p.OnActorLeft(*room.host, number, inactive, asked); });
     if (!room.HasActive()) room.empty_since = now;
     if (room.master == number) {
         room.master = 0;
@@ -389,9 +532,10 @@ void RoomServer::Relay(PeerId id, Peer& peer, const wire::RaiseEventOp& op, std:
     message.Content = op.Content;
     message.Sender = peer.actor;
     std::vector<std::uint8_t> bytes;
+    // A peer that does not take what it is sent gets no more room traffic until it does.
     auto deliver = [&](const Actor& a) {
         if (bytes.empty()) bytes = wire::Encode(message);
-        Emit(a.peer, channel, reliable, bytes, now);
+        if (HasRoomFor(a.peer, bytes.size())) Emit(a.peer, channel, reliable, bytes, now);
     };
     if (op.TargetActors.empty()) {
         for (const Actor& a : room->actors) {
@@ -399,10 +543,20 @@ void RoomServer::Relay(PeerId id, Peer& peer, const wire::RaiseEventOp& op, std:
         }
         return;
     }
-    for (std::int32_t target : op.TargetActors) {
+    // Each target once, however often the list names it, and no more targets than the room has.
+    std::vector<std::int32_t> targets = op.TargetActors;
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    if (targets.size() > room->actors.size() + 1) {
+        SendResult(id, wire::RoomOperation::Other, platform::room::kInvalidOperation,
+                   "more targets than actors", now);
+        return;
+    }
+    for (std::int32_t target : targets) {
         if (target == platform::room::kServerActor) {
-            if (room->plugin)
-                room->plugin->OnEvent(*room->host, peer.actor, op.Code, op.Content, channel, reliable);
+            RunPlugin(*room, [&](IRoomPlugin& p) {
+                p.OnEvent(*room->host, peer.actor, op.Code, op.Content, channel, reliable);
+            });
         } else if (Actor* a = room->Active(target)) {
             deliver(*a);
         }
@@ -421,13 +575,15 @@ void RoomServer::ViewData(Peer& peer, const wire::ViewDataMessage& message, std:
     relayed.Timestamp = ServerTime(now);
     std::vector<std::uint8_t> bytes = wire::Encode(relayed);
     for (const Actor& a : room->actors) {
-        if (!a.inactive && a.number != peer.actor) Emit(a.peer, channel, false, bytes, now);
+        if (!a.inactive && a.number != peer.actor && HasRoomFor(a.peer, bytes.size()))
+            Emit(a.peer, channel, false, bytes, now);
     }
     if (room->plugin) {
         // The buffer's room is kept across messages; a malformed stream reaches no plug-in.
         platform::room::StreamBuffer items = std::move(view_items_);
         if (wire::FromWire(message.Items, items))
-            room->plugin->OnViewData(*room->host, peer.actor, message.ViewId, items);
+            RunPlugin(*room,
+                      [&](IRoomPlugin& p) { p.OnViewData(*room->host, peer.actor, message.ViewId, items); });
         view_items_ = std::move(items);
     }
 }
@@ -439,12 +595,16 @@ void RoomServer::ViewOwnership(PeerId id, Peer& peer, const wire::ViewOwnershipO
         return;
     }
     auto owner = room->view_owners.find(op.ViewId);
-    if (owner != room->view_owners.end() && owner->second != peer.actor) {
-        if (!op.Takeover || room->master != peer.actor) {
-            SendResult(id, wire::RoomOperation::Other, platform::room::kNotAllowed, "view ownership refused",
-                       now);
-            return;
-        }
+    const bool takeover = op.Takeover && room->master == peer.actor;
+    // An actor claims views of its own block; only the master takes over others' (a bot's, a
+    // dropped master's).
+    const bool own_block = op.ViewId > 0 && op.ViewId / platform::room::kViewIdsPerActor == peer.actor;
+    const bool allowed =
+        owner == room->view_owners.end() ? own_block || takeover : owner->second == peer.actor || takeover;
+    if (!allowed) {
+        SendResult(id, wire::RoomOperation::Other, platform::room::kNotAllowed, "view ownership refused",
+                   now);
+        return;
     }
     room->view_owners[op.ViewId] = peer.actor;
     wire::ViewOwnerMessage message;
@@ -460,6 +620,7 @@ void RoomServer::Disconnected(PeerId id, std::int64_t now) {
     Peer peer = std::move(it->second);
     peers_.erase(it);
     if (!peer.room.empty()) Leave(peer, true, now, false);
+    CloseFailedRooms(now);
 }
 
 bool RoomServer::DropUser(const std::string& user_id, std::int64_t now) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "peers/room/RoomPlugin.h"
+#include "peers/room/RoomSessionCheck.h"
 #include "platform/room/RoomTypes.h"
 #include "platform/room/RoomWire.h"
 
@@ -26,6 +27,18 @@ struct RoomServerSettings {
     // The server clock's value at start, so tests can start it near the wrap.
     std::int32_t ClockStart = 0;
     std::int32_t MaxPeers = 256;
+    // Of one address at once.
+    std::int32_t MaxPeersPerAddress = 32;
+    // A peer that has not authenticated by then (its session check included) is dropped.
+    std::int32_t AuthenticationDeadlineMs = 10'000;
+    std::int32_t MaxRooms = 128;
+    // Rooms a peer made that are still kept (also empty, for their time-to-live).
+    std::int32_t MaxRoomsPerPeer = 4;
+    // A room's properties, keys and values.
+    size_t MaxPropertyBytes = size_t{256} << 10;
+    // What the transport may hold for one peer: room traffic (events, view states, the plug-in's
+    // events) past it is not sent to that peer until it has taken what waits.
+    size_t MaxQueuedBytesPerPeer = size_t{4} << 20;
     // Plug-ins run developer signals only in a developer server.
     bool Developer = false;
 };
@@ -54,6 +67,10 @@ public:
     virtual ~IRoomServerTransport() = default;
     virtual void Send(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes) = 0;
     virtual void Drop(PeerId peer) = 0;
+    // Lets the peer go once what was sent to it has left.
+    virtual void DropAfterSending(PeerId peer) { Drop(peer); }
+    // What was sent to the peer and is still held for it.
+    virtual size_t QueuedBytes(PeerId /*peer*/) const { return 0; }
 };
 
 // The rooms, actors, property store and relay of the room service, independent of the transport and of
@@ -65,8 +82,8 @@ public:
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
 
-    // A new peer, or 0 when refused.
-    PeerId Connect(std::int64_t now);
+    // A new peer, or 0 when refused; `address` is its IPv4 address (0 for an in-process one).
+    PeerId Connect(std::int64_t now, std::uint32_t address = 0);
     void Receive(PeerId peer, std::int32_t channel, bool reliable, std::span<const std::uint8_t> bytes,
                  std::int64_t now);
     void Disconnected(PeerId peer, std::int64_t now);
@@ -75,6 +92,8 @@ public:
 
     // Unknown descriptors fail a create.
     void RegisterPlugin(const std::string& descriptor, RoomPluginFactory factory);
+    // Without one, a user id is taken as given (a server without its back-end).
+    void SetSessionCheck(std::shared_ptr<IRoomSessionCheck> check) { session_check_ = std::move(check); }
 
     RoomFaults& Faults() { return faults_; }
     const RoomServerSettings& Settings() const { return settings_; }
@@ -106,6 +125,10 @@ private:
         std::string user_id;
         std::string room;
         std::int32_t actor = 0;
+        std::uint32_t address = 0;
+        std::int64_t connected_at = 0;
+        // The back-end's check of the session it presented, while it runs.
+        std::unique_ptr<IRoomSessionCheck::Call> check;
     };
     struct Packet {
         std::int64_t due;
@@ -140,6 +163,15 @@ private:
                    std::int64_t now);
     void ActorGone(Room& room, Actor& actor, bool keep_inactive, std::int64_t now, bool asked);
     void ElectMaster(Room& room, std::int64_t now);
+    void Authenticated(PeerId id, Peer& peer, std::int64_t now);
+    void PollAuthentication(std::int64_t now);
+    // Runs a call of the room's plug-in; what it throws fails the room (closed by CloseFailedRooms).
+    template <class F>
+    void RunPlugin(Room& room, F&& call);
+    void FailRoom(Room& room, const std::string& reason);
+    void CloseFailedRooms(std::int64_t now);
+    // Whether room traffic of that many bytes may be queued for the peer.
+    bool HasRoomFor(PeerId peer, size_t bytes) const;
     void Emit(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes,
               std::int64_t now);
     Room* FindRoom(const std::string& name);
@@ -155,6 +187,8 @@ private:
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     std::deque<Packet> delayed_;
     PeerId next_peer_ = 1;
+    std::shared_ptr<IRoomSessionCheck> session_check_;
+    bool failed_rooms_ = false;
     // The record handed to a room's plug-in, kept for its room.
     platform::room::StreamBuffer view_items_;
 };

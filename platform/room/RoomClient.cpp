@@ -267,6 +267,7 @@ void RoomClient::Handle(const LinkEvent& event) {
             op.AppId = app_id_;
             op.GameVersion = game_version_;
             op.UserId = auth_.UserId;
+            op.Session = auth_.Session;
             SendOperation(op);
             return;
         }

@@ -15,6 +15,8 @@ using RoomProperties = rt::OrderedMap<std::string, std::vector<std::uint8_t>>;
 inline constexpr std::int32_t kMaxRoomChannels = 254;
 // The server plug-in's actor number: events addressed to it reach no client.
 inline constexpr std::int32_t kServerActor = 0;
+// An actor's own view ids: actor × kViewIdsPerActor up to the next actor's block.
+inline constexpr std::int32_t kViewIdsPerActor = 1000;
 
 enum class ClientState : std::int32_t {
     PeerCreated,
@@ -55,6 +57,10 @@ enum RoomErrorCode : std::int32_t {
     kEventTooLarge = 9,
     kNotInRoom = 10,
     kNotAllowed = 11,
+    // The room's plug-in failed: the room is closed.
+    kRoomFailed = 12,
+    // A bound of the server (rooms, peers, property bytes) is reached.
+    kServerFull = 13,
 };
 
 struct PeerSettings {
@@ -73,6 +79,8 @@ struct PeerSettings {
 
 struct AuthenticationValues {
     std::string UserId;
+    // The back-end session that vouches for the user id.
+    std::int64_t Session = 0;
 };
 
 struct RoomOptions {

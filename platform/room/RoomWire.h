@@ -70,7 +70,10 @@ public:
     std::string AppId;
     std::string GameVersion;
     std::string UserId;
-    FOX_RECORD(AuthenticateOp, FOX_KEY(0, AppId), FOX_KEY(1, GameVersion), FOX_KEY(2, UserId))
+    // The user's back-end session, which the server has the back-end check before it takes the user id.
+    std::int64_t Session = 0;
+    FOX_RECORD(AuthenticateOp, FOX_KEY(0, AppId), FOX_KEY(1, GameVersion), FOX_KEY(2, UserId),
+               FOX_KEY(3, Session))
 };
 
 class CreateRoomOp : public rt::Object, public IRoomMessage {

@@ -23,7 +23,7 @@ void MatchHostPlugin::Consume(room::IRoomPluginHost& host, std::int32_t actor,
     const std::int32_t item = use->Descriptor->ItemId->Id;
     const std::string of = what + " of item " + std::to_string(item) + " of unit " + std::to_string(id);
     if (followUp) {
-        if (auto why = grenades_.CheckThrow(id, item, use->ActivationData.get(), unit->position);
+        if (auto why = grenades_.CheckThrow(id, item, use->ActivationData.get(), StandsAt(*unit));
             !why.empty())
             return Refuse(actor, of + " (" + why + ")");
         if (!consumables_.PostActivation(id, item))

@@ -99,7 +99,7 @@ std::string GrenadeAuthority::CheckThrow(std::int32_t unit, std::int32_t item, c
     const auto& v = *post->Velocity->Array;
     const float speed = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     if (speed > limits_.MaxThrowSpeed) return "a grenade thrown at " + std::to_string(speed) + " m/s";
-    // Without a streamed position yet there is nothing to measure against.
+    // Measured from where the thrower stands (its spawn point before it streams a position).
     if (position) {
         const auto& p = *post->Position->Array;
         const float dx = p[0] - position->x, dy = p[1] - position->y, dz = p[2] - position->z;

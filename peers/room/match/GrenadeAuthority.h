@@ -44,7 +44,8 @@ public:
     // An accepted grenade use.
     void Activated(std::int32_t unit, std::int32_t item,
                    const matchnet::protocol::GrenadeActivationData& data, std::int32_t now);
-    // Why a throw's start state is refused ("" when it passes); `position` is the thrower's streamed one.
+    // Why a throw's start state is refused ("" when it passes); `position` is where its thrower stands
+    // (unknown: the distance is not measured).
     std::string CheckThrow(std::int32_t unit, std::int32_t item,
                            const matchnet::protocol::ActivationData* data,
                            const std::optional<matchnet::match::MapPoint>& position) const;

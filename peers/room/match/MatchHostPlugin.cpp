@@ -46,6 +46,7 @@
 #include "match-network/protocol/snapshots/SpawnableDataSnapshot.h"
 #include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "peers/room/BackendSessionCheck.h"
 #include "peers/room/match/AttackRelay.h"
 #include "platform/codec/MessagePackSerializer.h"
 
@@ -175,9 +176,52 @@ std::shared_ptr<ISnapshot> Diff(const ISnapshot& base, const ISnapshot& current)
 MatchHostPlugin::MatchHostPlugin(MatchHostSettings settings) : settings_(std::move(settings)) {}
 MatchHostPlugin::~MatchHostPlugin() = default;
 
-void MatchHostPlugin::Fail(std::string reason) {
+void MatchHostPlugin::Fail(room::IRoomPluginHost& host, std::string reason) {
     fail_reason_ = std::move(reason);
     ConsoleLog::LogError("Match host: the room cannot run its match: " + fail_reason_);
+    host.Fail(fail_reason_);
+}
+
+std::string MatchHostPlugin::CheckMatch() const {
+    if (!match_->ClientsData) return "room property \"MatchData\" lists no clients";
+    const auto& clients = *match_->ClientsData;
+    if (clients.size() > settings_.MaxClients)
+        return "room property \"MatchData\" lists " + std::to_string(clients.size()) + " clients";
+    for (size_t i = 0; i < clients.size(); ++i) {
+        const auto units = clients[i] && clients[i]->UnitDatas ? clients[i]->UnitDatas->size() : 0;
+        // More would share the ids of the next client's units.
+        if (units > static_cast<size_t>(matchnet::match::MatchDataIdConverter::MaxUnitsPerClient))
+            return "client " + std::to_string(i) + " has " + std::to_string(units) + " units";
+    }
+    constexpr std::int32_t kDay = 86'400;
+    if (time_->GameDurationInSeconds <= 0 || time_->GameDurationInSeconds > kDay)
+        return "a match of " + std::to_string(time_->GameDurationInSeconds) + " s";
+    if (spawn_->SpawnTimeoutMs < 0 || spawn_->SpawnTimeoutMs > kDay * 1000)
+        return "a spawn time-out of " + std::to_string(spawn_->SpawnTimeoutMs) + " ms";
+    return {};
+}
+
+bool MatchHostPlugin::Admits(room::IRoomPluginHost&, const std::string& user_id) {
+    if (Failed() || !match_ || !match_->ClientsData) return false;
+    return std::any_of(match_->ClientsData->begin(), match_->ClientsData->end(), [&](const auto& client) {
+        return client && client->DriverType == DriverType::User && !client->ClientId.IsNull() &&
+               core::GuidExtensions::ToShortGuid(*client->ClientId) == user_id;
+    });
+}
+
+void MatchHostPlugin::Warn(const std::string& line) {
+    if (!log_window_ || Reached(log_now_, After(*log_window_, 1000))) {
+        if (unlogged_ > 0)
+            ConsoleLog::LogWarning("Match host: " + std::to_string(unlogged_) + " more refusals not logged");
+        log_window_ = log_now_;
+        logged_ = unlogged_ = 0;
+    }
+    if (logged_ >= settings_.RefusalLinesPerSecond) {
+        ++unlogged_;
+        return;
+    }
+    ++logged_;
+    ConsoleLog::LogWarning(line);
 }
 
 std::int32_t MatchHostPlugin::Now(room::IRoomPluginHost& host) const {
@@ -196,12 +240,13 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     if (time_)
         spawn_ = ReadProperty<matchnet::match::SpawnConfig>(properties,
                                                             matchnet::match::SpawnConfig::ConfigKey, error);
-    if (!spawn_) return Fail(error);
+    if (!spawn_) return Fail(host, error);
+    if (auto fault = CheckMatch(); !fault.empty()) return Fail(host, fault);
     capture_ = ReadOptional<matchnet::match::ControlPointsConfig>(
         properties, matchnet::match::ControlPointsConfig::ConfigKey, error);
     auto points = ReadOptional<matchnet::match::PointsConfigAllMods>(
         properties, matchnet::match::PointsConfigAllMods::ConfigKey, error);
-    if (!error.empty()) return Fail(error);
+    if (!error.empty()) return Fail(host, error);
     // A room's own tender config is its creator's word: the bound takes the content's.
     DamageFactors factors;
     factors.DamageBuff = settings_.MaxDamageBuff;
@@ -209,27 +254,24 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
     factors.Curve = settings_.MaxDamageCurve;
     factors.LagAllowanceMs = settings_.LagAllowanceMs;
     factors.MinReloadMs = settings_.MinReloadMs;
-    damage_ = std::make_unique<DamageAuthority>(
-        match_->ClientsData ? static_cast<std::int32_t>(match_->ClientsData->size()) : 0, factors,
-        settings_.Items);
+    damage_ = std::make_unique<DamageAuthority>(static_cast<std::int32_t>(match_->ClientsData->size()),
+                                                factors, settings_.Items);
     const std::uint8_t mode = match_->GameModeIndex;
     if (mode != matchnet::match::GameModeIds::TeamDeathmatch &&
         mode != matchnet::match::GameModeIds::PointCapture)
-        return Fail("game mode " + std::to_string(mode) + " has no snapshots");
+        return Fail(host, "game mode " + std::to_string(mode) + " has no snapshots");
     if (points)
         points_ = mode == matchnet::match::GameModeIds::PointCapture ? points->PointCaptureConfig
                                                                      : points->TeamDeathMatchConfig;
     const std::int32_t start = points_ ? points_->StartPointsAmount : 0;
-    if (match_->ClientsData) {
-        for (const auto& client : *match_->ClientsData)
-            if (client && client->TeamIndex != 255) team_points_.emplace(client->TeamIndex, start);
-    }
+    for (const auto& client : *match_->ClientsData)
+        if (client && client->TeamIndex != 255) team_points_.emplace(client->TeamIndex, start);
     if (!settings_.MapsDir.empty()) {
         try {
             map_ = matchnet::match::MapLayout::Read(
                 settings_.MapsDir, matchnet::match::MapLayout::SceneForMatch(mode, match_->GameMapIndex));
         } catch (const std::exception& e) {
-            return Fail(e.what());
+            return Fail(host, e.what());
         }
     }
     spawn_groups_ = map_.SpawnGroupsData();
@@ -277,10 +319,10 @@ MatchHostPlugin::ActorState* MatchHostPlugin::Bind(room::IRoomPluginHost& host, 
 void MatchHostPlugin::OnEvent(room::IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
                               std::span<const std::uint8_t> content, std::int32_t, bool) {
     if (Failed() || code != kClientEventCode) return;
+    log_now_ = Now(host);
     ActorState* state = Bind(host, sender);
     if (!state) {
-        ConsoleLog::LogWarning("Match host: actor " + std::to_string(sender) + " is no client of the match");
-        return;
+        return Warn("Match host: actor " + std::to_string(sender) + " is no client of the match");
     }
     if (content.size() > settings_.MaxSignalBytes)
         return Refuse(sender, "a signal of " + std::to_string(content.size()) + " bytes");
@@ -296,7 +338,7 @@ void MatchHostPlugin::OnEvent(room::IRoomPluginHost& host, std::int32_t sender, 
 
 void MatchHostPlugin::Refuse(std::int32_t actor, const std::string& what) {
     ++refused_;
-    ConsoleLog::LogWarning("Match host: refused " + what + " from actor " + std::to_string(actor));
+    Warn("Match host: refused " + what + " from actor " + std::to_string(actor));
 }
 
 void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
@@ -309,6 +351,8 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
         const std::int32_t n = ack->SnapshotId;
         if (n <= 0 || n > number_) return;
         state.acknowledgements.push_back(n);
+        if (state.acknowledgements.size() > settings_.AcknowledgementsKept)
+            state.acknowledgements.erase(state.acknowledgements.begin());
         if (!state.acknowledged || n > *state.acknowledged) {
             state.acknowledged = n;
             state.unacknowledged = 0;
@@ -321,7 +365,7 @@ void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, Ac
         const std::uint8_t mode =
             tdm ? matchnet::match::GameModeIds::TeamDeathmatch : matchnet::match::GameModeIds::PointCapture;
         if (actor != host.MasterClientId() || mode != match_->GameModeIndex) {
-            ConsoleLog::LogWarning("Match host: scene config refused from actor " + std::to_string(actor));
+            Warn("Match host: scene config refused from actor " + std::to_string(actor));
             return;
         }
         // The master's scene reports the spawn groups; the map's stay when it reports none.
@@ -488,6 +532,8 @@ void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, con
         // The one spawn of a unit that is there already: coming back after its death.
         if (!damage_->Revive(id)) return Refuse(actor, of + ", which is spawned already");
         units_[id].reported.clear();
+        // The revival cleared its killer: the next snapshot goes whole to those who knew it.
+        reference_cleared_ = number_ + 1;
         return Protect(host, id);
     }
     if (request.NetworkViewId <= 0 || std::any_of(units_.begin(), units_.end(), [&](const auto& u) {
@@ -560,6 +606,7 @@ std::int32_t MatchHostPlugin::TeamPoints(std::int32_t team) const {
 void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sender, std::int32_t view,
                                  const platform::room::StreamBuffer& items) {
     if (Failed() || ended_) return;
+    log_now_ = Now(host);
     auto it =
         std::find_if(units_.begin(), units_.end(), [&](const auto& u) { return u.second.view == view; });
     if (it == units_.end()) return;  // a view of no unit: a weapon, a grenade
@@ -578,6 +625,7 @@ void MatchHostPlugin::OnViewData(room::IRoomPluginHost& host, std::int32_t sende
 void MatchHostPlugin::OnTick(room::IRoomPluginHost& host) {
     if (Failed() || !match_) return;
     const std::int32_t now = Now(host);
+    log_now_ = now;
     const bool wasAnnounced = announced_;
     if (!facts_ready_) facts_ready_ = facts_->Ready(now);
     Advance(host, now);
@@ -663,6 +711,16 @@ bool MatchHostPlugin::OnPoint(std::int32_t id, const Unit& unit,
     if (health && health->Dead) return false;
     if (unit.position) return Inside(point, *unit.position);
     return std::find(unit.reported.begin(), unit.reported.end(), point.Id) != unit.reported.end();
+}
+
+std::optional<matchnet::match::MapPoint> MatchHostPlugin::StandsAt(const Unit& unit) const {
+    if (unit.position) return unit.position;
+    const auto group = static_cast<size_t>(unit.group);
+    if (group >= map_.SpawnGroups.size()) return std::nullopt;
+    const auto& points = map_.SpawnGroups[group].Points;
+    const auto point = static_cast<size_t>(unit.point);
+    if (point >= points.size()) return std::nullopt;
+    return points[point];
 }
 
 void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
@@ -930,7 +988,8 @@ void MatchHostPlugin::Emit(room::IRoomPluginHost& host) {
         if (!state) continue;
         const bool whole = !state->acknowledged ||
                            state->unacknowledged >= settings_.WholeAfterUnacknowledged ||
-                           !history_.contains(*state->acknowledged) || fault == SnapshotFault::LateWhole;
+                           !history_.contains(*state->acknowledged) ||
+                           *state->acknowledged < reference_cleared_ || fault == SnapshotFault::LateWhole;
         auto bytes =
             whole ? Encode(full, number_, std::nullopt)
                   : Encode(Diff(*history_.at(*state->acknowledged), *full), number_, state->acknowledged);
@@ -1060,6 +1119,12 @@ void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir, 
     settings.MaxDamageBuff = items.MaxDamageBuff;
     if (!backend)
         ConsoleLog::Log("Match host: matches are not reported (no back-end address or no match report key)");
+    // The room users are who the back-end's sessions say; without a back-end their ids are taken as given.
+    if (backend) {
+        server.SetSessionCheck(std::make_shared<room::BackendSessionCheck>(backend));
+    } else {
+        ConsoleLog::LogWarning("Room server: no back-end: room users' ids are not checked");
+    }
     if (!matchmakerKey)
         ConsoleLog::Log("Match host: no matchmaker key: bots play with the definitions' defaults");
     settings.Backend = std::move(backend);

@@ -46,6 +46,12 @@ struct MatchHostSettings {
     std::int32_t WholeAfterUnacknowledged = 30;
     // Snapshots kept as bases of differences.
     std::size_t History = 128;
+    // The latest acknowledgements kept per actor (what tests read).
+    std::size_t AcknowledgementsKept = 1024;
+    // Refusals logged per second; the rest are counted in one line.
+    std::int32_t RefusalLinesPerSecond = 20;
+    // A match names no more clients.
+    std::size_t MaxClients = 64;
     // The content's maps folder; without it a control-point match has no control points.
     std::string MapsDir;
     // The match clock; the room's server clock when unset.
@@ -108,6 +114,8 @@ public:
     ~MatchHostPlugin() override;
 
     void OnCreated(room::IRoomPluginHost& host) override;
+    // Only the users the match data lists enter its room.
+    bool Admits(room::IRoomPluginHost& host, const std::string& user_id) override;
     void OnEvent(room::IRoomPluginHost& host, std::int32_t sender, std::uint8_t code,
                  std::span<const std::uint8_t> content, std::int32_t channel, bool reliable) override;
     void OnTick(room::IRoomPluginHost& host) override;
@@ -157,7 +165,7 @@ public:
     // The whole snapshot of that number while it is kept, else null.
     std::shared_ptr<matchnet::protocol::ISnapshot> Snapshot(std::int32_t number) const;
     std::optional<std::int32_t> LastAcknowledged(std::int32_t actor) const;
-    // Numbers each actor acknowledged, in order.
+    // Numbers each actor acknowledged, in order (the latest AcknowledgementsKept).
     std::vector<std::int32_t> Acknowledged(std::int32_t actor) const;
 
 private:
@@ -198,7 +206,12 @@ private:
         std::vector<std::uint8_t> bytes;
     };
 
-    void Fail(std::string reason);
+    // The room cannot run its match: it fails, with the reason.
+    void Fail(room::IRoomPluginHost& host, std::string reason);
+    // Checks what the host reads of the match data and its configs; the first fault.
+    std::string CheckMatch() const;
+    // A warning under the refusal lines' budget.
+    void Warn(const std::string& line);
     std::int32_t Now(room::IRoomPluginHost& host) const;
     ActorState* Bind(room::IRoomPluginHost& host, std::int32_t actor);
     void Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
@@ -222,6 +235,8 @@ private:
     bool Grenade(room::IRoomPluginHost& host, std::int32_t actor,
                  const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
     bool OnPoint(std::int32_t id, const Unit& unit, const matchnet::match::MapControlPoint& point) const;
+    // Its streamed position, else the map's point it spawned on, else nowhere.
+    std::optional<matchnet::match::MapPoint> StandsAt(const Unit& unit) const;
     void CaptureTick(room::IRoomPluginHost& host);
     float CaptureRate(std::size_t units) const;
     void EndOnPoints(room::IRoomPluginHost& host);
@@ -281,6 +296,14 @@ private:
                     bool teamKill);
     std::optional<std::int32_t> last_capture_tick_;
     std::int32_t refused_ = 0;
+    // The refusal lines' budget: its second on the match clock, what it logged and left out.
+    std::int32_t log_now_ = 0;
+    std::optional<std::int32_t> log_window_;
+    std::int32_t logged_ = 0;
+    std::int32_t unlogged_ = 0;
+    // The last snapshot whose making cleared a reference (a revived unit's killer): a difference
+    // against an older base would carry the null, which a phone reads as unchanged.
+    std::int32_t reference_cleared_ = 0;
     std::int32_t captures_ = 0;
     bool play_forever_ = false;
     bool infinite_consumables_ = false;

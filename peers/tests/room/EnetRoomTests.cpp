@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <enet/enet.h>
+
 #include "peers/room/EnetRoomHost.h"
 #include "peers/tests/http/RawConnection.h"
 #include "peers/tests/room/RoomTestSupport.h"
@@ -16,8 +18,10 @@ namespace fox::peers::room {
 namespace {
 
 using namespace platform::room;
+using testing::kThrowing;
 using testing::RecordingPlugin;
 using testing::SeenEvent;
+using testing::ThrowingPlugin;
 
 constexpr const char* kPlugin = "FoxglovePlugin:FoxglovePlugin:v1";
 
@@ -233,6 +237,115 @@ TEST_F(EnetRoomTest, ReliableEventsOnOneChannelKeepTheirOrderUnderLossAndLatency
         << seen_->size();
     for (size_t i = 0; i < 200; ++i)
         EXPECT_EQ((*seen_)[i].content, std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)});
+}
+
+// Over loopback: a list that names an actor and the server many times delivers once to each, and a
+// room whose plug-in throws closes alone while another room plays on.
+TEST_F(EnetRoomTest, RepeatedTargetsDeliverOnceAndAFailingRoomClosesAlone) {
+    host_->WithServer([](RoomServer& s) {
+        s.RegisterPlugin(kThrowing, [] { return std::make_unique<ThrowingPlugin>("event"); });
+        return 0;
+    });
+    auto a = Client("a");
+    auto c = Client("c");
+    auto d = Client("d");
+    const std::vector<IRoomClient*> all{a.get(), c.get(), d.get()};
+    ASSERT_TRUE(ConnectAll(all));
+    RoomOptions throwing = Options();
+    throwing.Plugins = {kThrowing};
+    ASSERT_TRUE(a->CreateRoom("bad", throwing));
+    ASSERT_TRUE(c->CreateRoom("good", Options()));
+    ASSERT_TRUE(Until(all, [&] { return a->InRoom() && c->InRoom(); }));
+    ASSERT_TRUE(d->JoinRoom("good"));
+    ASSERT_TRUE(Until(all, [&] { return d->InRoom(); }));
+
+    std::vector<std::int32_t> at_d;
+    auto sub = d->OnEvent.Subscribe([&](const RoomEvent& e) { at_d.push_back(e.Sender); });
+    RaiseEventOptions repeated;
+    repeated.TargetActors.assign(400'000, 2);
+    repeated.TargetActors.insert(repeated.TargetActors.end(), 10'000, kServerActor);
+    ASSERT_TRUE(c->RaiseEvent(5, std::vector<std::uint8_t>(50'000, 7), repeated, true));
+    ASSERT_TRUE(Until(all, [&] { return !at_d.empty() && !seen_->empty(); }));
+    Until(
+        all, [] { return false; }, 200);
+    EXPECT_EQ(at_d, std::vector<std::int32_t>{1});
+    EXPECT_EQ(seen_->size(), 1u);
+
+    std::vector<std::int32_t> heard;
+    auto sub2 =
+        a->OnOperationError.Subscribe([&](std::int32_t code, const std::string&) { heard.push_back(code); });
+    RaiseEventOptions to_server;
+    to_server.TargetActors = {kServerActor};
+    ASSERT_TRUE(a->RaiseEvent(5, {1}, to_server, true));
+    ASSERT_TRUE(Until(all, [&] { return !a->IsConnected(); }));
+    EXPECT_EQ(heard, std::vector<std::int32_t>{kRoomFailed});
+    EXPECT_FALSE(host_->WithServer([](RoomServer& s) { return s.HasRoom("bad"); }));
+    ASSERT_TRUE(d->RaiseEvent(6, {2}, {}, true));
+    std::vector<RoomEvent> at_c;
+    auto sub3 = c->OnEvent.Subscribe([&](const RoomEvent& e) { at_c.push_back(e); });
+    EXPECT_TRUE(Until(all, [&] { return at_c.size() == 1; }));
+}
+
+// A peer that takes nothing (its ENet host is never serviced, so nothing is acknowledged) is sent no
+// more room traffic than the bound; the sender's other peer is still served.
+TEST_F(EnetRoomTest, WhatWaitsForAStalledPeerIsBounded) {
+    auto a = Client("a");
+    auto b = Client("b");
+    auto c = Client("c");
+    ASSERT_TRUE(ConnectAll({a.get(), b.get(), c.get()}));
+    ASSERT_TRUE(a->CreateRoom("room", Options()));
+    ASSERT_TRUE(Until({a.get(), b.get(), c.get()}, [&] { return a->InRoom(); }));
+    for (IRoomClient* x : {b.get(), c.get()}) ASSERT_TRUE(x->JoinRoom("room"));
+    ASSERT_TRUE(Until({a.get(), b.get(), c.get()}, [&] { return b->InRoom() && c->InRoom(); }));
+    size_t at_c = 0;
+    auto sub = c->OnEvent.Subscribe([&](const RoomEvent&) { ++at_c; });
+    const size_t bound = host_->WithServer([](RoomServer& s) { return s.Settings().MaxQueuedBytesPerPeer; });
+    size_t most = 0;
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_TRUE(a->RaiseEvent(4, std::vector<std::uint8_t>(200'000, 3), {}, true));
+        Until(
+            {a.get(), c.get()}, [] { return false; }, 3);
+        for (PeerId peer : {1u, 2u, 3u}) most = std::max(most, host_->QueuedBytes(peer));
+    }
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, bound);
+    EXPECT_TRUE(Until({a.get(), c.get()}, [&] { return at_c == 60; }));
+}
+
+// One address holds a few peers; a peer that never authenticates goes at its deadline.
+TEST(EnetRoomBoundsTest, AnAddressHoldsAFewPeersAndSilentPeersGoAtTheirDeadline) {
+    std::int64_t now = 0;
+    RoomServerSettings settings;
+    settings.MaxPeersPerAddress = 2;
+    settings.AuthenticationDeadlineMs = 5'000;
+    std::string error;
+    auto host = EnetRoomHost::Start(0, settings, error, "127.0.0.1", [&now] { return now; });
+    ASSERT_TRUE(host) << error;
+    ENetHost* raw = enet_host_create(nullptr, 3, kMaxRoomChannels + 1, 0, 0);
+    ASSERT_NE(raw, nullptr);
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = host->Port();
+    std::vector<ENetPeer*> peers;
+    for (int i = 0; i < 3; ++i) peers.push_back(enet_host_connect(raw, &address, kMaxRoomChannels + 1, 0));
+    int connected = 0, disconnected = 0;
+    auto round = [&] {
+        host->Service(1);
+        ENetEvent event;
+        while (enet_host_service(raw, &event, 1) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) ++connected;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++disconnected;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    };
+    ASSERT_TRUE(testing::ServiceUntil(
+        round, [&] { return connected + disconnected >= 3 && disconnected >= 1; }, 3000));
+    EXPECT_EQ(host->WithServer([](RoomServer& s) { return s.PeerCount(); }), 2u);
+    now = settings.AuthenticationDeadlineMs;
+    EXPECT_TRUE(testing::ServiceUntil(
+        round, [&] { return disconnected == 3; }, 3000));
+    EXPECT_EQ(host->WithServer([](RoomServer& s) { return s.PeerCount(); }), 0u);
+    enet_host_destroy(raw);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,11 @@
 #include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
+#include "match-network/protocol/signals/SnapshotReceivedSignal.h"
+#include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/snapshots/EventSnapshotData.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
+#include "match-network/state/SnapshotDiff.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "peers/tests/room/MatchHostTestSupport.h"
 #include "shared-logic/data/DefIdData.h"
@@ -254,6 +258,75 @@ TEST_F(MatchHostDamageTest, OnlyTheFailingRecordsOfASignalAreRefused) {
     EXPECT_EQ(refused[0]->Receiver->Id, kBot);  // a team-mate
     EXPECT_FLOAT_EQ(refused[1]->Amount, -1.0f);
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 30.0f);
+}
+
+// What a phone makes of the snapshots it is sent: differences merged into the bases it keeps, each
+// snapshot acknowledged, as the client does.
+struct MergingPhone {
+    std::map<std::int32_t, std::shared_ptr<ISnapshot>> kept;
+    std::shared_ptr<TeamDeathMatchModeSnapshot> last;
+    std::size_t read = 0;
+    std::int32_t differences = 0;
+
+    void Follow(HostClient& c) {
+        for (; read < c.received.size(); ++read) {
+            auto update = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshotUpdateSignal>(c.received[read]);
+            if (!update || !update->TeamDeathMatchModeSnapshot) continue;
+            std::shared_ptr<ISnapshot> whole = update->TeamDeathMatchModeSnapshot;
+            if (update->SourceSnapshotId) {
+                auto base = kept.find(*update->SourceSnapshotId);
+                if (base == kept.end()) continue;
+                std::shared_ptr<ISnapshot> changed;
+                whole = matchnet::SnapshotDiff::GetSnapshotFromDiffBase(base->second, whole, changed);
+                ++differences;
+            }
+            kept[update->SnapshotId] = whole;
+            last = std::dynamic_pointer_cast<TeamDeathMatchModeSnapshot>(whole);
+            auto ack = std::make_shared<SnapshotReceivedSignal>();
+            ack->SnapshotId = update->SnapshotId;
+            RaiseEventOptions toHost;
+            toHost.TargetActors = {kServerActor};
+            c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(ack), toHost,
+                               true);
+        }
+    }
+    std::shared_ptr<DamageableDataSnapshot> Entry(std::int32_t unit) const {
+        if (!last || !last->DamageableSnapshots) return nullptr;
+        for (const auto& d : *last->DamageableSnapshots)
+            if (d->Id && d->Id->Id == unit) return d;
+        return nullptr;
+    }
+};
+
+// A revival clears the killer: a phone that merges differences must read it null, not keep the old one.
+TEST_F(MatchHostDamageTest, AfterARevivalThePhonesReadNoKiller) {
+    Start(false);
+    MergingPhone atA, atB;
+    auto follow = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            Settle(2);
+            atA.Follow(*a_);
+            atB.Follow(*b_);
+        }
+    };
+    follow(10);
+    KillB();
+    follow(10);
+    for (MergingPhone* phone : {&atA, &atB}) {
+        auto b = phone->Entry(kUnitB);
+        ASSERT_TRUE(b && b->Killer && b->LastDamageEquipmentIdData);
+        EXPECT_EQ(b->Killer->Id, kUnitA);
+        EXPECT_GT(phone->differences, 0);
+    }
+    Send(*b_, SpawnRequest(kUnitB, 201, false));
+    follow(10);
+    for (MergingPhone* phone : {&atA, &atB}) {
+        auto b = phone->Entry(kUnitB);
+        ASSERT_TRUE(b && b->Dead);
+        EXPECT_FALSE(*b->Dead);
+        EXPECT_EQ(b->Killer, nullptr);
+        EXPECT_EQ(b->LastDamageEquipmentIdData, nullptr);
+    }
 }
 
 TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/data/UnitServerData.h"
+#include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/GrenadeActivationData.h"
@@ -117,10 +119,23 @@ protected:
                                                               std::make_shared<EquipmentIdData>(item)),
                       3));
     }
-    void Throw(std::int32_t item, std::shared_ptr<VectorN> velocity) {
+    // Where A spawned: the first point of team 0's first group of the map.
+    static matchnet::match::MapPoint SpawnOfA() {
+        const auto map = matchnet::match::MapLayout::Read(
+            std::string(FOX_SOURCE_DIR) + "/content/maps",
+            matchnet::match::MapLayout::SceneForMode(matchnet::match::GameModeIds::TeamDeathmatch));
+        for (const auto& group : map.SpawnGroups)
+            if (group.DefaultTeam == 0 && !group.Points.empty()) return group.Points[0];
+        ADD_FAILURE() << "no spawn point of team 0";
+        return {};
+    }
+    // A's throw, from `up` metres above where A stands (it streams no position).
+    void Throw(std::int32_t item, std::shared_ptr<VectorN> velocity, float up = 1.0f) {
+        const auto at = SpawnOfA();
         Send(*a_, std::make_shared<PostActivationConsumableNetworkSignal>(
                       Of(kUnitA, item),
-                      std::make_shared<GrenadePostActivationData>(static_cast<std::int32_t>(now_), V(0, 1, 0),
+                      std::make_shared<GrenadePostActivationData>(static_cast<std::int32_t>(now_),
+                                                                  V(at.x, at.y + up, at.z),
                                                                   std::move(velocity), V(0, 0, 0)),
                       3));
     }
@@ -182,6 +197,10 @@ TEST_F(MatchHostGrenadeTest, AThrowTooFastOrAGrenadeOfAnotherOwnerOrIdIsRefused)
     Settle();
     EXPECT_EQ(plugin_->ConsumableCount(kUnitA, kFrag), 2);
     Throw(kFrag, V(0, 0, 41));
+    Settle();
+    EXPECT_TRUE(b_->Of<PostActivationConsumableNetworkSignal>().empty());
+    // Before A streams a position, its throw is measured from its spawn point.
+    Throw(kFrag, V(0, 0, 10), 50.0f);
     Settle();
     EXPECT_TRUE(b_->Of<PostActivationConsumableNetworkSignal>().empty());
     Throw(kFrag, V(0, 0, 39));

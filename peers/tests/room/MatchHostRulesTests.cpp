@@ -424,8 +424,8 @@ TEST_F(MatchHostRulesTest, BadInputIsRefusedAndTheRoomGoesOn) {
 TEST_F(MatchHostRulesTest, AUnitOnAPointCapturesItAndItsTeamWinsByPoints) {
     Start(false);
     Play(matchnet::match::GameModeIds::PointCapture);
-    SpawnAt(*a_, kUnitA, 101, {0, 0, 0});
-    SpawnAt(*b_, kUnitB, 201, {40, 0, 0});
+    SpawnAt(*a_, kUnitA, 1101, {0, 0, 0});
+    SpawnAt(*b_, kUnitB, 2201, {40, 0, 0});
     // B's unit claims point 1 from far away: ignored.
     Send(*b_, std::make_shared<UnitControlPointEnterSignal>(1, std::make_shared<IdIntData>(kUnitB)));
     Settle();
@@ -480,7 +480,7 @@ TEST_F(MatchHostRulesTest, AUnitOnAPointCapturesItAndItsTeamWinsByPoints) {
 TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
     Start(false);
     Play(matchnet::match::GameModeIds::PointCapture);
-    SpawnAt(*a_, kUnitA, 101, {0, 0, 0});
+    SpawnAt(*a_, kUnitA, 1101, {0, 0, 0});
     ASSERT_TRUE(Until([&] {
         auto p = Point(1);
         return p && p->CurrentCapturePoints == 50.0f;
@@ -562,9 +562,9 @@ INSTANTIATE_TEST_SUITE_P(Servers, DeveloperSignalsTest, ::testing::Values(false,
 TEST_F(MatchHostRulesTest, AWholePointCaptureMatchOnEnetEndsByPoints) {
     Start(true);
     Play(matchnet::match::GameModeIds::PointCapture);
-    SpawnAt(*a_, kUnitA, 101, {-15, 0, 0});
-    SpawnAt(*b_, kUnitB, 201, {0, 0, 0});
-    SpawnAt(*a_, kBot, 301, {15, 0, 0}, true);
+    SpawnAt(*a_, kUnitA, 1101, {-15, 0, 0});
+    SpawnAt(*b_, kUnitB, 2201, {0, 0, 0});
+    SpawnAt(*a_, kBot, 1301, {15, 0, 0}, true);
     ASSERT_TRUE(Until([&] { return plugin_->Ended(); }));
     ASSERT_TRUE(plugin_->Outcome());
     // Team 1 holds two points against one.
@@ -588,9 +588,9 @@ TEST_F(MatchHostRulesTest, AWholePointCaptureMatchOnEnetEndsByPoints) {
 TEST_F(MatchHostRulesTest, AWholeTeamDeathmatchOnEnetEndsByTime) {
     Start(true);
     Play(matchnet::match::GameModeIds::TeamDeathmatch, Rules{.durationSeconds = 5});
-    SpawnAt(*a_, kUnitA, 101, {-30, 0, 0});
-    SpawnAt(*b_, kUnitB, 201, {30, 0, 0});
-    SpawnAt(*a_, kBot, 301, {30, 0, 5}, true);
+    SpawnAt(*a_, kUnitA, 1101, {-30, 0, 0});
+    SpawnAt(*b_, kUnitB, 2201, {30, 0, 0});
+    SpawnAt(*a_, kBot, 1301, {30, 0, 5}, true);
     ASSERT_TRUE(Until([&] { return plugin_->Ended(); }));
     EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Draw);
     EXPECT_EQ(plugin_->SpawnedUnits(), 3u);

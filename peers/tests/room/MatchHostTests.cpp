@@ -428,21 +428,24 @@ TEST_F(MatchHostRoomTest, AMissingOrUnreadableConfigFailsTheRoomClearly) {
         {unreadable, "room property \"Spawn\" cannot be read"},
         {MatchProperties(3), "game mode 3 has no snapshots"},
     };
+    // The create fails with the reason, and no room is kept.
     for (const Case& c : cases) {
         auto client = Connect("a");
-        Create(*client, c.properties);
-        ASSERT_NE(plugin_, nullptr);
-        EXPECT_NE(plugin_->FailReason().find(c.reason), std::string::npos) << plugin_->FailReason();
-        std::vector<RoomEvent> events;
-        auto sub = client->OnEvent.Subscribe([&](const RoomEvent& e) { events.push_back(e); });
-        for (int i = 0; i < 20; ++i) {
-            now_ += 100;
-            client->Service();
-        }
-        EXPECT_TRUE(events.empty());  // a failed match sends nothing
-        client->LeaveRoom(false);
-        client->Service();
-        plugin_ = nullptr;
+        std::int32_t code = kRoomOk;
+        std::string message;
+        auto sub = client->OnCreateRoomFailed.Subscribe([&](std::int32_t failed, const std::string& m) {
+            code = failed;
+            message = m;
+        });
+        RoomOptions options;
+        options.Plugins = {MatchHostPlugin::Descriptor};
+        options.CustomRoomProperties = c.properties;
+        ASSERT_TRUE(client->CreateRoom("match", options));
+        ASSERT_TRUE(testing::ServiceUntil([&] { client->Service(); }, [&] { return code != kRoomOk; }));
+        EXPECT_EQ(code, kRoomFailed);
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_FALSE(client->InRoom());
+        EXPECT_FALSE(network_.Server().HasRoom("match"));
     }
 }
 
@@ -452,12 +455,18 @@ TEST_F(MatchHostRoomTest, OnlyTheMastersSceneConfigOfTheRightModeCountsAndStrang
     auto other = Connect(core::GuidExtensions::ToShortGuid(std::string(kUserB)).c_str());
     ASSERT_TRUE(other->JoinRoom("match"));
     auto stranger = Connect("stranger");
+    std::int32_t refused = kRoomOk;
+    auto sub =
+        stranger->OnJoinRoomFailed.Subscribe([&](std::int32_t code, const std::string&) { refused = code; });
     ASSERT_TRUE(stranger->JoinRoom("match"));
     auto round = [&] {
         now_ += 16;
         for (IRoomClient* c : {master.get(), other.get(), stranger.get()}) c->Service();
     };
-    ASSERT_TRUE(testing::ServiceUntil(round, [&] { return other->InRoom() && stranger->InRoom(); }));
+    ASSERT_TRUE(testing::ServiceUntil(round, [&] { return other->InRoom() && refused != kRoomOk; }));
+    // A user the match does not list stays out of its room.
+    EXPECT_EQ(refused, kNotAllowed);
+    EXPECT_FALSE(stranger->InRoom());
 
     auto tdm = std::make_shared<TeamDeathMatchSceneConfigLoadedSignal>();
     tdm->config = std::make_shared<matchnet::match::TeamDeathMatchModeSceneConfig>();

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "peers/room/InProcessRoomNetwork.h"
-#include "peers/tests/room/RoomTestSupport.h"
+#include "peers/tests/room/RoomServerFixture.h"
 #include "platform/room/RoomWire.h"
 
 namespace fox::peers::room {
@@ -15,71 +14,8 @@ namespace {
 
 using namespace platform::room;
 using testing::RecordingPlugin;
+using testing::RoomServerTest;
 using testing::SeenEvent;
-
-constexpr const char* kPlugin = "TestPlugin:TestPlugin:v1";
-
-// One server and its clients on a stepped clock.
-class RoomServerTest : public ::testing::Test {
-protected:
-    explicit RoomServerTest(RoomServerSettings settings = {})
-        : network_([this] { return now_; }, settings), seen_(std::make_shared<std::vector<SeenEvent>>()) {
-        network_.Server().RegisterPlugin(kPlugin,
-                                         [this] { return std::make_unique<RecordingPlugin>(seen_, &host_); });
-    }
-
-    std::unique_ptr<RoomClient> Client(const std::string& user) {
-        auto c = network_.CreateClient();
-        c->AuthValues().UserId = user;
-        c->Settings().ChannelCount = kMaxRoomChannels;
-        return c;
-    }
-    void Round() {
-        now_ += 10;
-        for (RoomClient* c : clients_) c->Service();
-        network_.Tick();
-    }
-    bool Until(const std::function<bool()>& done) {
-        return testing::ServiceUntil([this] { Round(); }, done);
-    }
-    RoomClient& Connected(const std::string& user) {
-        owned_.push_back(Client(user));
-        RoomClient& c = *owned_.back();
-        clients_.push_back(&c);
-        EXPECT_TRUE(c.ConnectToMaster("127.0.0.1", 1, "app", "0.0.1"));
-        EXPECT_TRUE(Until([&] { return c.State() == ClientState::ConnectedToMaster; }));
-        return c;
-    }
-    RoomOptions Options() {
-        RoomOptions o;
-        o.PlayerTtl = 2'147'483'647;
-        o.EmptyRoomTtl = 60'000;
-        o.Plugins = {kPlugin};
-        o.CustomRoomProperties["match"] = {0x00, 0xff, 0x10, 0x80};
-        o.CustomRoomProperties["empty"] = {};
-        return o;
-    }
-    RoomClient& InRoom(const std::string& user, bool create, const std::string& room = "room") {
-        RoomClient& c = Connected(user);
-        EXPECT_TRUE(create ? c.CreateRoom(room, Options()) : c.JoinRoom(room));
-        EXPECT_TRUE(Until([&] { return c.InRoom(); }));
-        return c;
-    }
-    void Step(std::int64_t ms) {
-        for (std::int64_t t = 0; t < ms; t += 100) {
-            now_ += 100;
-            for (RoomClient* c : clients_) c->Service();
-            network_.Tick();
-        }
-    }
-
-    std::int64_t now_ = 1'000'000;
-    InProcessRoomNetwork network_;
-    std::shared_ptr<std::vector<SeenEvent>> seen_;
-    IRoomPluginHost* host_ = nullptr;
-    std::vector<std::unique_ptr<RoomClient>> owned_;
-    std::vector<RoomClient*> clients_;
-};
 
 TEST_F(RoomServerTest, CreatedRoomsPropertiesReadBackByteEqualOnEveryClient) {
     RoomClient& a = InRoom("a", true);
@@ -301,10 +237,10 @@ TEST_F(RoomServerTest, ViewDataComesFromTheOwnerOnlyAndTakeoverIsTheMastersOnly)
     Observed at_a, at_b;
     at_a.value = 5;
     at_b.value = 9;
-    a.RegisterView(1001, &at_a);
-    b.RegisterView(1001, &at_b);
-    ASSERT_TRUE(b.ClaimView(1001));
-    ASSERT_TRUE(Until([&] { return a.ViewOwner(1001) == 2; }));
+    a.RegisterView(2001, &at_a);
+    b.RegisterView(2001, &at_b);
+    ASSERT_TRUE(b.ClaimView(2001));
+    ASSERT_TRUE(Until([&] { return a.ViewOwner(2001) == 2; }));
     Step(300);
     EXPECT_FALSE(at_a.read.empty());
     EXPECT_EQ(at_a.read.back(), 9);
@@ -315,18 +251,18 @@ TEST_F(RoomServerTest, ViewDataComesFromTheOwnerOnlyAndTakeoverIsTheMastersOnly)
     EXPECT_EQ(at_a.read.size(), reads);
 
     // b is not master: its takeover of a's view is refused.
-    a.RegisterView(2001, &at_a);
-    ASSERT_TRUE(a.ClaimView(2001));
-    ASSERT_TRUE(Until([&] { return b.ViewOwner(2001) == 1; }));
+    a.RegisterView(1001, &at_a);
+    ASSERT_TRUE(a.ClaimView(1001));
+    ASSERT_TRUE(Until([&] { return b.ViewOwner(1001) == 1; }));
     std::vector<std::int32_t> errors;
     auto sub =
         b.OnOperationError.Subscribe([&](std::int32_t code, const std::string&) { errors.push_back(code); });
-    b.RequestOwnership(2001);
+    b.RequestOwnership(1001);
     ASSERT_TRUE(Until([&] { return !errors.empty(); }));
     EXPECT_EQ(errors[0], kNotAllowed);
     // The master takes b's view over.
-    ASSERT_TRUE(a.RequestOwnership(1001));
-    EXPECT_TRUE(Until([&] { return b.ViewOwner(1001) == 1; }));
+    ASSERT_TRUE(a.RequestOwnership(2001));
+    EXPECT_TRUE(Until([&] { return b.ViewOwner(2001) == 1; }));
 }
 
 // Malformed operations: each is answered with an error and the link stays.
@@ -374,7 +310,7 @@ TEST_F(RoomServerTest, MutatedOperationsNeverBreakTheServer) {
         void Drop(PeerId) override { dropped = true; }
     } sink;
     RoomServer server({}, sink, 0);
-    server.RegisterPlugin(kPlugin, [this] { return std::make_unique<RecordingPlugin>(seen_); });
+    server.RegisterPlugin(testing::kPlugin, [this] { return std::make_unique<RecordingPlugin>(seen_); });
     std::vector<PeerId> peers;
     for (int i = 0; i < 3; ++i) peers.push_back(server.Connect(0));
     std::vector<std::vector<std::uint8_t>> seeds;
@@ -385,7 +321,7 @@ TEST_F(RoomServerTest, MutatedOperationsNeverBreakTheServer) {
         wire::CreateRoomOp create;
         create.Name = "r";
         create.PlayerTtl = -1;
-        create.Plugins = {kPlugin};
+        create.Plugins = {testing::kPlugin};
         create.Properties["k"] = {1, 2};
         seeds.push_back(wire::Encode(create));
         wire::JoinRoomOp join;

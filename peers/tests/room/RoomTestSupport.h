@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,30 @@ public:
 private:
     std::shared_ptr<std::vector<SeenEvent>> seen_;
     IRoomPluginHost** host_;
+};
+
+inline constexpr const char* kThrowing = "Throwing:Throwing:v1";
+
+// Throws from the call the test names ("create", "event", or "tick" after an event).
+class ThrowingPlugin final : public IRoomPlugin {
+public:
+    explicit ThrowingPlugin(std::string on) : on_(std::move(on)) {}
+    void OnCreated(IRoomPluginHost&) override {
+        if (on_ == "create") throw std::runtime_error("broken at create");
+    }
+    // An event breaks it at once, or arms its next tick.
+    void OnEvent(IRoomPluginHost&, std::int32_t, std::uint8_t, std::span<const std::uint8_t>, std::int32_t,
+                 bool) override {
+        if (on_ == "event") throw std::runtime_error("broken by an event");
+        armed_ = true;
+    }
+    void OnTick(IRoomPluginHost&) override {
+        if (on_ == "tick" && armed_) throw 42;
+    }
+
+private:
+    std::string on_;
+    bool armed_ = false;
 };
 
 // Services the clients (and whatever else) until the condition holds or the rounds run out.
