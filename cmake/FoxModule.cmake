@@ -143,8 +143,10 @@ function(fox_test_pch exe)
   endif()
   target_precompile_headers(${exe} REUSE_FROM fox_test_pch)
   # GCC 12 loses the system-header mark of the precompiled standard headers' code inlined into a test,
-  # so -Warray-bounds reports its known false positives inside std::string there.
-  target_compile_options(${exe} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>)
+  # so its optimiser's bounds and overflow warnings report their known false positives inside
+  # std::string there.
+  target_compile_options(${exe} PRIVATE
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
   fox_pch_cache(${exe})
 endfunction()
 
