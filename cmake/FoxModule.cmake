@@ -37,6 +37,7 @@ function(fox_module folder)
       target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
       target_compile_definitions(${exe} PRIVATE
         FOX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FOX_TEST_FIXTURES="${dir}/tests/fixtures")
+      fox_test_pch(${exe})
       if(kind STREQUAL "tests")
         fox_test_suites(${exe} ${folder} ${cost})
       else()
@@ -121,4 +122,38 @@ set(FOX_SUITES_DIR [==[${CMAKE_BINARY_DIR}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/FoxSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# Gives the test program the precompiled header that every test program shares (FOX_PCH): GoogleTest,
+# GoogleMock, JSON and the standard headers most tests include, parsed once per build rather than once per
+# test file. Only headers from outside the tree go in, so that a change to one of ours does not rebuild it
+# and every test object after it.
+function(fox_test_pch exe)
+  if(NOT FOX_PCH)
+    return()
+  endif()
+  if(NOT TARGET fox_test_pch)
+    add_library(fox_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/TestPch.cpp)
+    target_link_libraries(fox_test_pch PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(fox_test_pch PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+      <algorithm> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept> <string>
+      <vector>)
+    fox_pch_cache(fox_test_pch)
+  endif()
+  target_precompile_headers(${exe} REUSE_FROM fox_test_pch)
+  # GCC 12 loses the system-header mark of the precompiled standard headers' code inlined into a test,
+  # so its optimiser's bounds and overflow warnings report their known false positives inside
+  # std::string there.
+  target_compile_options(${exe} PRIVATE
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
+  fox_pch_cache(${exe})
+endfunction()
+
+# ccache takes a GCC precompiled header's users only when they are compiled with -fpch-preprocess (and
+# with its pch sloppiness, which scripts/build sets).
+function(fox_pch_cache target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
 endfunction()

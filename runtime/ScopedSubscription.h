@@ -114,8 +114,8 @@ public:
     explicit SubscriptionAnchor(void* source) : cell_(std::make_shared<void*>(source)) {}
     SubscriptionAnchor(const SubscriptionAnchor&) noexcept {}
     // The assigned source's callbacks are replaced: the links to the old ones end with them.
-    SubscriptionAnchor& operator=(const SubscriptionAnchor&) noexcept {
-        Expire();
+    SubscriptionAnchor& operator=(const SubscriptionAnchor& other) noexcept {
+        if (this != &other) Expire();
         return *this;
     }
 

@@ -62,11 +62,11 @@ void UserAimInputController::UpdateController() {
 
 AimRotationController::AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                              std::shared_ptr<AimAssistSettings> settings,
-                                             std::shared_ptr<core::ILogger> logger,
-                                             std::shared_ptr<core::FGSettingsService> userSettings)
+                                             const std::shared_ptr<core::ILogger>& logger,
+                                             const std::shared_ptr<core::FGSettingsService>& userSettings)
     : DataGroupController(data, logger),
-      aimAssistController_(std::make_shared<AimAssistController>(data, std::move(settings), logger,
-                                                                 std::move(userSettings))) {}
+      aimAssistController_(
+          std::make_shared<AimAssistController>(data, std::move(settings), logger, userSettings)) {}
 
 void AimRotationController::UpdateController() {
     if (!Data || !IsLocalUnit(*Data) || !Data->LookRotationData) return;

@@ -45,8 +45,9 @@ class AimRotationController final : public DataGroupController<matchnet::protoco
               DataGroupController<matchnet::protocol::AimDataGroup>)
 public:
     AimRotationController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                          std::shared_ptr<AimAssistSettings> settings, std::shared_ptr<core::ILogger> logger,
-                          std::shared_ptr<core::FGSettingsService> userSettings);
+                          std::shared_ptr<AimAssistSettings> settings,
+                          const std::shared_ptr<core::ILogger>& logger,
+                          const std::shared_ptr<core::FGSettingsService>& userSettings);
 
     void UpdateController() override;
     AimAssistController& Assist() { return *aimAssistController_; }

@@ -16,7 +16,7 @@ using Kind = engine::AnimatorControllerParameterType;
 
 UnitActionAnimatorProcessor::UnitActionAnimatorProcessor(
     const std::shared_ptr<matchnet::protocol::AnimatorsData>& data, std::shared_ptr<core::ILogger> logger,
-    std::vector<WeaponRigSync*> rigSync, std::function<bool()> isPistolActive)
+    const std::vector<WeaponRigSync*>& rigSync, std::function<bool()> isPistolActive)
     : _Logger(std::move(logger)), _IsPistolActive(std::move(isPistolActive)) {
     if (data)
         for (const auto& entry : data->Animators)

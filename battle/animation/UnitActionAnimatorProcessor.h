@@ -44,7 +44,8 @@ class UnitActionAnimatorProcessor final : public rt::Object, public INeedShutDow
               INeedShutDown)
 public:
     UnitActionAnimatorProcessor(const std::shared_ptr<matchnet::protocol::AnimatorsData>& data,
-                                std::shared_ptr<core::ILogger> logger, std::vector<WeaponRigSync*> rigSync,
+                                std::shared_ptr<core::ILogger> logger,
+                                const std::vector<WeaponRigSync*>& rigSync,
                                 std::function<bool()> isPistolActive);
 
     // Registers the reactions to the nineteen signal types.

@@ -31,7 +31,8 @@ HealConsumableController::HealConsumableController(
     SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
     std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object> hpButtonView,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
-    std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
+    std::shared_ptr<rt::Object> componentPoolContainer,
+    const std::shared_ptr<matchnet::BattlePreWarmService>&)
     : HealControllerBase(data, std::move(itemDescriptor), std::move(resourceLoaderService),
                          std::move(definitionsData), std::move(logger), std::move(itemConfig),
                          std::move(sendNetworkMessageSignal), std::move(signalBus), std::move(inventoryData),

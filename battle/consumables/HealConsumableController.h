@@ -38,7 +38,7 @@ public:
                              std::shared_ptr<rt::Object> hpButtonView,
                              std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
                              std::shared_ptr<rt::Object> componentPoolContainer,
-                             std::shared_ptr<matchnet::BattlePreWarmService> battlePreWarmService);
+                             const std::shared_ptr<matchnet::BattlePreWarmService>& battlePreWarmService);
 
     std::shared_ptr<matchnet::protocol::HealActivationData> ActivationData() const override;
     void OnActivationConfirmed(const matchnet::match::UnitItemDescriptor& itemDescriptor,

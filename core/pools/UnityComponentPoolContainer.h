@@ -34,8 +34,9 @@ public:
     void LoadService() override;
 
     template <class T>
-    UnityComponentPoolContainer& RegisterType(const T* component, Name name = {}, int prewarmSize = 0) {
-        return RegisterPrefab(component ? component->gameObject() : nullptr, rt::TypeOf<T>(), std::move(name),
+    UnityComponentPoolContainer& RegisterType(const T* component, const Name& name = {},
+                                              int prewarmSize = 0) {
+        return RegisterPrefab(component ? component->gameObject() : nullptr, rt::TypeOf<T>(), name,
                               prewarmSize);
     }
     template <class T>

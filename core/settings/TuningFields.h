@@ -75,7 +75,7 @@ struct Value<float> {
         f = j.get<float>();
         return true;
     }
-    static nlohmann::ordered_json Dump(float f) { return f; }
+    static nlohmann::ordered_json Dump(float f) { return static_cast<double>(f); }
 };
 
 template <>
@@ -271,7 +271,7 @@ void ReadTuning(T& record, const nlohmann::json& data, const std::string& where)
             if (member == f.Name) field = &f;
         if (!field) {
             LogTuningProblem(where, member, "is no field of the record; ignored");
-        } else if (!field->Read(value, record, where + "." + member)) {
+        } else if (!field->Read(value, record, std::string(where).append(".").append(member))) {
             LogTuningProblem(where, member, "holds a value of another kind; the starting value stays");
         }
     }

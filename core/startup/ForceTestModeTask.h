@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/di/DependencyTable.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "core/tasks/AutoCompletedTask.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/di/DependencyTable.h"
 #include "core/tasks/Task.h"
 #include "core/ui/UIHolderService.h"
 

@@ -40,7 +40,7 @@ std::uint8_t EncodePitch(const Quaternion& rotation, float maxPartialAngle) {
 }
 
 float DecodePitch(std::uint8_t beta, float maxPartialAngle) {
-    return (beta / 255.0f * 2.0f - 1.0f) * maxPartialAngle;
+    return (static_cast<float>(beta) / 255.0f * 2.0f - 1.0f) * maxPartialAngle;
 }
 
 }  // namespace
@@ -79,8 +79,8 @@ std::uint8_t NetworkUtils::EncodeNormalizedVector(Vector3 vector, const SphereDi
     const auto layerCount = static_cast<std::int64_t>(config.DistributionLayers.size());
     if (layerCount == 0) return 0;
     const Vector3 v = vector.normalized();
-    auto layer = static_cast<std::int64_t>(
-        RoundEven((std::asin(Mathf::Clamp(v.y, -1.0f, 1.0f)) + kHalfPi) / (kPi / (config.N + 1))));
+    auto layer = static_cast<std::int64_t>(RoundEven((std::asin(Mathf::Clamp(v.y, -1.0f, 1.0f)) + kHalfPi) /
+                                                     (kPi / static_cast<float>(config.N + 1))));
     // A distribution with fewer rings than N asks for must not be read past its end.
     layer = std::clamp<std::int64_t>(layer, 0, layerCount - 1);
     const auto& ring = config.DistributionLayers[static_cast<std::size_t>(layer)];
@@ -88,7 +88,7 @@ std::uint8_t NetworkUtils::EncodeNormalizedVector(Vector3 vector, const SphereDi
     float angle = std::acos(Mathf::Clamp(h.z, -1.0f, 1.0f));
     if (h.x < 0.0f) angle = 2.0f * kPi - angle;
     const std::int32_t count = std::max(ring.PointsCount, 1);
-    const auto k = static_cast<std::int64_t>(RoundEven(angle / (2.0f * kPi / count)));
+    const auto k = static_cast<std::int64_t>(RoundEven(angle / (2.0f * kPi / static_cast<float>(count))));
     return static_cast<std::uint8_t>(ring.StartIndex + k % count);
 }
 
@@ -101,7 +101,7 @@ void NetworkUtils::EncodeRotationData(const Quaternion& rotation, std::int16_t& 
 }
 
 Quaternion NetworkUtils::DecodeRotationData(std::int16_t alpha) {
-    return Quaternion::Euler(0.0f, alpha / 32767.0f * 180.0f, 0.0f);
+    return Quaternion::Euler(0.0f, static_cast<float>(alpha) / 32767.0f * 180.0f, 0.0f);
 }
 
 void NetworkUtils::EncodeRotationData(const Quaternion& rotation, float maxPartialAngle, std::int16_t& alpha,
@@ -111,7 +111,8 @@ void NetworkUtils::EncodeRotationData(const Quaternion& rotation, float maxParti
 }
 
 Quaternion NetworkUtils::DecodeRotationData(std::int16_t alpha, std::uint8_t beta, float maxPartialAngle) {
-    return Quaternion::Euler(DecodePitch(beta, maxPartialAngle), alpha / 32767.0f * 180.0f, 0.0f);
+    return Quaternion::Euler(DecodePitch(beta, maxPartialAngle),
+                             static_cast<float>(alpha) / 32767.0f * 180.0f, 0.0f);
 }
 
 void NetworkUtils::EncodeRotationData(const Quaternion& rotation, float maxPartialAngle, std::uint8_t& alpha,
@@ -121,8 +122,8 @@ void NetworkUtils::EncodeRotationData(const Quaternion& rotation, float maxParti
 }
 
 Quaternion NetworkUtils::DecodeRotationData(std::uint8_t alpha, std::uint8_t beta, float maxPartialAngle) {
-    return Quaternion::Euler(DecodePitch(beta, maxPartialAngle), (alpha / 255.0f * 2.0f - 1.0f) * 180.0f,
-                             0.0f);
+    return Quaternion::Euler(DecodePitch(beta, maxPartialAngle),
+                             (static_cast<float>(alpha) / 255.0f * 2.0f - 1.0f) * 180.0f, 0.0f);
 }
 
 }  // namespace fox::matchnet

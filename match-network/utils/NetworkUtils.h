@@ -121,7 +121,8 @@ private:
     // value / 255 * 2 - 1 for every byte, computed as that formula is.
     static constexpr std::array<float, 256> kDecodedFactors = [] {
         std::array<float, 256> decoded{};
-        for (int i = 0; i < 256; ++i) decoded[static_cast<std::size_t>(i)] = i / 255.0f * 2.0f - 1.0f;
+        for (int i = 0; i < 256; ++i)
+            decoded[static_cast<std::size_t>(i)] = static_cast<float>(i) / 255.0f * 2.0f - 1.0f;
         return decoded;
     }();
 };

@@ -330,7 +330,10 @@ public:
 
     const StreamBuffer& Items() const { return *items_; }
     // The items, moved out when the stream may change them (a caller's buffer it reads is copied).
-    StreamBuffer TakeItems() { return out_ ? std::move(*out_) : *items_; }
+    StreamBuffer TakeItems() {
+        if (out_) return std::move(*out_);
+        return *items_;
+    }
 
 private:
     explicit RoomStream(bool writing, StreamBuffer&& own = {})

@@ -75,7 +75,7 @@ private:
         int startFrame = 0;
         RunLink() = default;
         RunLink(const RunLink&) {}
-        RunLink& operator=(const RunLink&) { return *this; }
+        RunLink& operator=(const RunLink&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     };
     RunLink run_;
     bool _Initialized = false;

@@ -11,6 +11,7 @@
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"

@@ -465,10 +465,11 @@ void AIDirectorContextService::ReportWalks() {
     // The least walk shows a bot that stood all match, which an average hides.
     core::ConsoleLog::Log(rt::Format(
         "Headless play: the local unit walked {0} m, the {1} bots of this client {2} m each, the least {3} m",
-        static_cast<int>(local), count, count ? static_cast<int>(others / count) : 0,
+        static_cast<int>(local), count, count ? static_cast<int>(others / static_cast<float>(count)) : 0,
         static_cast<int>(least)));
     _Walked.clear();
-    _SignalBus->FireSignal(HeadlessWalksSignal{local, count, count ? others / count : 0.0f, least});
+    _SignalBus->FireSignal(
+        HeadlessWalksSignal{local, count, count ? others / static_cast<float>(count) : 0.0f, least});
 }
 
 void AIDirectorContextService::Unload() {

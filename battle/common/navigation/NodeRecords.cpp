@@ -71,7 +71,8 @@ public:
         if (p_ == end_) return false;
         const std::uint8_t c = *p_;
         if (c <= MessagePackCode::MaxFixInt || c >= MessagePackCode::MinNegativeFixInt) {
-            v = static_cast<std::int8_t>(c);
+            // A negative fixint is the byte less 256.
+            v = c <= MessagePackCode::MaxFixInt ? c : static_cast<std::int32_t>(c) - 256;
             ++p_;
             return true;
         }

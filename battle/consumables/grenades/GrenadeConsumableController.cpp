@@ -77,7 +77,7 @@ std::shared_ptr<T> RecordOf(const shared::protocol::GrenadeData* grenade) {
 // ---- presenters ----
 
 GrenadeConsumablePersonController::GrenadeConsumablePersonController(
-    std::shared_ptr<ConsumableDataGroup> data, std::shared_ptr<core::SignalBus> signalBus,
+    const std::shared_ptr<ConsumableDataGroup>& data, std::shared_ptr<core::SignalBus> signalBus,
     std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitions,
     std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::IResourceLoaderService> resourceLoaderService, GrenadeDefGroup defGroup,
@@ -353,9 +353,10 @@ GrenadeConsumableController::GrenadeConsumableController(
     std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitionsData,
     std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::match::ItemConfig> itemConfig,
     SendNetworkMessage sendNetworkMessageSignal, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object>,
+    std::shared_ptr<ConsumableGamePlayGroup> inventoryData, const std::shared_ptr<rt::Object>&,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
-    std::shared_ptr<rt::Object> componentPoolContainer, std::shared_ptr<matchnet::BattlePreWarmService>)
+    std::shared_ptr<rt::Object> componentPoolContainer,
+    const std::shared_ptr<matchnet::BattlePreWarmService>&)
     : GrenadeControllerBase(
           data, std::move(itemDescriptor), std::move(resourceLoaderService), std::move(definitionsData),
           std::move(logger), std::move(itemConfig), std::move(sendNetworkMessageSignal), std::move(signalBus),

@@ -32,7 +32,7 @@ class GrenadeConsumablePersonController
     : public PersonViewConsumableController<matchnet::protocol::GrenadeActivationData> {
 public:
     using Base = PersonViewConsumableController<matchnet::protocol::GrenadeActivationData>;
-    GrenadeConsumablePersonController(std::shared_ptr<ConsumableDataGroup> data,
+    GrenadeConsumablePersonController(const std::shared_ptr<ConsumableDataGroup>& data,
                                       std::shared_ptr<core::SignalBus> signalBus,
                                       std::shared_ptr<shared::protocol::WrappedDefinitionsData> definitions,
                                       std::shared_ptr<core::ILogger> logger,
@@ -131,10 +131,10 @@ public:
                                 SendNetworkMessage sendNetworkMessageSignal,
                                 std::shared_ptr<core::SignalBus> signalBus,
                                 std::shared_ptr<ConsumableGamePlayGroup> inventoryData,
-                                std::shared_ptr<rt::Object> hpButtonView,
+                                const std::shared_ptr<rt::Object>& hpButtonView,
                                 std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
                                 std::shared_ptr<rt::Object> componentPoolContainer,
-                                std::shared_ptr<matchnet::BattlePreWarmService> battlePreWarmService);
+                                const std::shared_ptr<matchnet::BattlePreWarmService>& battlePreWarmService);
     ~GrenadeConsumableController() override;
 
     std::shared_ptr<matchnet::protocol::GrenadeActivationData> ActivationData() const override;

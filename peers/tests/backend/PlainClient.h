@@ -8,6 +8,9 @@
 #include <string>
 
 #include "backend/records/DataCollection.h"
+#include "backend/records/InitRequest.h"
+#include "backend/records/Request.h"
+#include "backend/records/Response.h"
 #include "backend/signing/MessageCoder.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Guid.h"

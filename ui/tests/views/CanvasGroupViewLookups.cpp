@@ -1,0 +1,10 @@
+#include "ui/tests/views/CataloguedViewLookup.h"
+#include "ui/views/PictureViews.h"
+
+namespace fox::ui::testing {
+
+void AddCanvasGroupViewLookups(core::ViewsContainer* widget, ViewLookupChecks& checks) {
+    FOX_CANVAS_GROUP_VIEWS(FOX_TEST_ADD_VIEW_LOOKUP)
+}
+
+}  // namespace fox::ui::testing
