@@ -5,8 +5,8 @@
 #include <cmath>
 #include <exception>
 
-#include "battle/common/ui/GameUiStates.h"
 #include "battle/common/signals/RewardSignals.h"
+#include "battle/common/ui/GameUiStates.h"
 #include "core/libraries/IconLibraries.h"
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"

@@ -1,35 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "battle/common/settings/AimSettings.h"
 #include "battle/aim/selection/SelectionItemUISettings.h"
+#include "battle/common/settings/AimSettings.h"
+#include "battle/common/settings/GameplaySettings.h"
+#include "battle/common/weapons/DamageDistributionCurve.h"
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/match-flow/timers/TimeAlarmSettings.h"
-#include "battle/common/settings/GameplaySettings.h"
-#include "battle/common/weapons/DamageDistributionCurve.h"
+#include "content/prefabs/WeaponPrefabs.h"
+#include "core/resources/MaterialTextures.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "match-network/items/ItemConfigs.h"
 #include "match-network/items/ItemNames.h"
 #include "match-network/items/ItemStatSettings.h"
 #include "match-network/items/UpgradeSettings.h"
 #include "menu/arsenal/screen/ArsenalOverrideSettings.h"
 #include "menu/arsenal/screen/ArsenalPreviewSettings.h"
-#include "content/prefabs/WeaponPrefabs.h"
-#include "core/resources/MaterialTextures.h"
-#include "engine/render/Renderer.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/GameObject.h"
 
 // The settings assets of the content, as the battle reads them.
 namespace fox::content {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/match-flow/end/EndGameUnitsView.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/ui/GameUiStates.h"
+#include "battle/match-flow/end/EndGameUnitsView.h"
 #include "core/contexts/GameContextService.h"
 #include "core/di/EngineObjectPtr.h"
 #include "engine/core/Ref.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/common/signals/HeadlessPlay.h"
 #include "battle/common/construction/RagdollUtils.h"
-#include "battle/common/units/UnitViews.h"
-#include "battle/common/signals/EndGameSignals.h"
 #include "battle/common/match-flow/UnitSceneData.h"
+#include "battle/common/signals/EndGameSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "battle/common/ui/GameUiStates.h"
+#include "battle/common/units/UnitViews.h"
 #include "engine/render/Renderer.h"
 #include "match-network/views/PhotonView.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/match-flow/timers/TimerViews.h"
 #include "battle/common/ui/GameUiService.h"
+#include "battle/match-flow/timers/TimerViews.h"
 #include "core/contexts/GameContextService.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "match-network/protocol/configs/TimeConfig.h"

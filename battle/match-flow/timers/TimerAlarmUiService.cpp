@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "ui/panels/PanelClasses.h"
 #include "battle/match-flow/end/MatchTeams.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/state/GameStartedSignal.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/GameTopCenterWidget.h"
 

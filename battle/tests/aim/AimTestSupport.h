@@ -7,7 +7,6 @@
 #include "battle/common/aim/AimTargetViews.h"
 #include "battle/common/aim/BaseRail.h"
 #include "battle/common/containers/UnitRootView.h"
-#include "ui/panels/PanelClasses.h"
 #include "battle/common/units/UnitViews.h"
 #include "battle/common/units/data/UnitRecords.h"
 #include "battle/common/weapons/ShootViews.h"
@@ -26,6 +25,7 @@
 #include "match-network/state/GameStartedSignal.h"
 #include "shared-logic/data/AutoShootData.h"
 #include "shared-logic/data/LookRotationData.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 
 namespace fox::battle::aim::testing {

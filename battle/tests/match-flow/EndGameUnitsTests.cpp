@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/ui/GameUiStates.h"
 #include "battle/common/units/UnitViews.h"
 #include "battle/match-flow/end/EndGameUnitsService.h"
-#include "battle/common/ui/GameUiStates.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "engine/render/Renderer.h"
 

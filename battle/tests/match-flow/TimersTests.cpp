@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/TimerSignals.h"
 #include "battle/match-flow/timers/TimeUiContextService.h"
 #include "battle/match-flow/timers/TimerAlarmUiService.h"
 #include "battle/match-flow/timers/TimerContextService.h"
-#include "battle/common/signals/TimerSignals.h"
 #include "battle/tests/match-flow/MatchFlowTestSupport.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/EndGameSignal.h"

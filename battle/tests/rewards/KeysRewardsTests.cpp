@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/common/signals/RewardSignals.h"
 #include "battle/common/ui/GameUiStates.h"
 #include "battle/rewards/KeysGameContextService.h"
-#include "battle/common/signals/RewardSignals.h"
 #include "battle/tests/rewards/RewardsTestSupport.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
 #include "match-network/protocol/signals/AchievementNetworkSignal.h"
