@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,7 +139,12 @@ TEST_F(AudioServiceTest, SoundsRouteToTheirNamedGroupAndThePlayLogShowsIt) {
     mixer->SetGroup(own->AudioSource(), "Nowhere");
     mixer->SetGroup(own->AudioSource(), "Nowhere");
     EXPECT_EQ(own->AudioSource()->outputAudioMixerGroup, nullptr);
-    EXPECT_EQ(log().Count(LogType::Warning), 1u) << ::testing::PrintToString(log().Lines(LogType::Warning));
+    // Other settings loaded with the mixer's may warn of their own: count the mixer's.
+    const auto warnings = log().Lines(LogType::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.starts_with("AudioMixerService: "); }),
+              1)
+        << ::testing::PrintToString(warnings);
 
     const auto entries = engine::AudioPlayLog::Of(engine()).Entries();
     ASSERT_EQ(entries.size(), 2u);
