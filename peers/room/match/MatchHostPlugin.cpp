@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <typeindex>
 #include <utility>
 
 #include "core/extensions/GuidExtensions.h"
@@ -23,20 +24,26 @@
 #include "match-network/protocol/events/WeaponKillEvent.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/AttackNetworkSignal.h"
 #include "match-network/protocol/signals/ChangeGameLengthSignal.h"
 #include "match-network/protocol/signals/ClientLoadedSignal.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
+#include "match-network/protocol/signals/GrenadeExplodeNetworkSignal.h"
+#include "match-network/protocol/signals/GrenadeHitNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"
+#include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/PlayForeverSignal.h"
 #include "match-network/protocol/signals/PointCaptureModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/signals/PointCaptureSceneConfigLoadedSignal.h"
+#include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "match-network/protocol/signals/SnapshotReceivedSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/signals/TeamDeathMatchSceneConfigLoadedSignal.h"
@@ -341,148 +348,230 @@ void MatchHostPlugin::Refuse(std::int32_t actor, const std::string& what) {
     Warn("Match host: refused " + what + " from actor " + std::to_string(actor));
 }
 
+namespace {
+
+// The signal as the type the table found it by.
+template <class S>
+std::shared_ptr<S> As(const std::shared_ptr<INetworkSignal>& signal) {
+    return std::static_pointer_cast<S>(signal);
+}
+
+}  // namespace
+
+const MatchHostPlugin::SignalHandlers& MatchHostPlugin::Handlers() {
+    using Self = MatchHostPlugin;
+    using Host = room::IRoomPluginHost;
+    using Signal = std::shared_ptr<INetworkSignal>;
+    using Modes = matchnet::match::GameModeIds;
+    // By each signal's own type: a signal type derived from a listed one is another message.
+    static const SignalHandlers table{
+        {typeid(ClientLoadedSignal),
+         [](Self&, Host&, std::int32_t, ActorState& state, const Signal&) { state.loaded = true; }},
+        {typeid(SnapshotReceivedSignal),
+         [](Self& self, Host&, std::int32_t, ActorState& state, const Signal& s) {
+             self.Acknowledge(state, As<SnapshotReceivedSignal>(s)->SnapshotId);
+         }},
+        {typeid(TeamDeathMatchSceneConfigLoadedSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             const auto& config = As<TeamDeathMatchSceneConfigLoadedSignal>(s)->config;
+             self.SceneConfig(host, actor, Modes::TeamDeathmatch,
+                              config ? config->SpawnPointsSceneConfig : nullptr);
+         }},
+        {typeid(PointCaptureSceneConfigLoadedSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             const auto& config = As<PointCaptureSceneConfigLoadedSignal>(s)->config;
+             self.SceneConfig(host, actor, Modes::PointCapture,
+                              config ? config->SpawnpointsSceneConfig : nullptr);
+         }},
+        {typeid(ClientsSpawnRequestSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState& state, const Signal& s) {
+             self.Spawn(host, actor, state, *As<ClientsSpawnRequestSignal>(s));
+         }},
+        {typeid(ApplyDamageSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.Damage(host, actor, *As<ApplyDamageSignal>(s));
+         }},
+        {typeid(UnitControlPointEnterSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.ReportPoint(host, actor, *As<UnitControlPointEnterSignal>(s), true);
+         }},
+        {typeid(UnitControlPointExitSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.ReportPoint(host, actor, *As<UnitControlPointExitSignal>(s), false);
+         }},
+        {typeid(SelectWeaponNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.ChooseWeapon(host, actor, As<SelectWeaponNetworkSignal>(s));
+         }},
+        {typeid(ActivateConsumableNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.Consume(host, actor, As<ActivateConsumableNetworkSignal>(s), false);
+         }},
+        {typeid(PostActivationConsumableNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.Consume(host, actor, As<PostActivationConsumableNetworkSignal>(s), true);
+         }},
+        {typeid(ShootNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.Attack(host, actor, As<ShootNetworkSignal>(s), true);
+         }},
+        {typeid(MeleeNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.Attack(host, actor, As<MeleeNetworkSignal>(s), false);
+         }},
+        {typeid(GrenadeExplodeNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             self.Grenade(host, actor, s, As<GrenadeExplodeNetworkSignal>(s)->SourceId, std::nullopt);
+         }},
+        {typeid(GrenadeHitNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             const auto hits = As<GrenadeHitNetworkSignal>(s);
+             self.Grenade(host, actor, s, hits->sourceId, hits->HitData ? hits->HitData->size() : 0);
+         }},
+        {typeid(ForceEndGameSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             if (self.DeveloperCommand(host, actor, *As<ForceEndGameSignal>(s)) && !self.ended_)
+                 self.End(host, self.Result());
+         }},
+        {typeid(PlayForeverSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             if (self.DeveloperCommand(host, actor, *As<PlayForeverSignal>(s))) self.play_forever_ = true;
+         }},
+        {typeid(ChangeGameLengthSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             const auto length = As<ChangeGameLengthSignal>(s);
+             if (self.DeveloperCommand(host, actor, *length)) self.ChangeLength(actor, length->NewGameTime);
+         }},
+        {typeid(InfiniteConsSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             if (self.DeveloperCommand(host, actor, *As<InfiniteConsSignal>(s)))
+                 self.infinite_consumables_ = !self.infinite_consumables_;
+         }},
+        {typeid(ImmortalNetworkSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
+             const auto immortal = As<ImmortalNetworkSignal>(s);
+             if (self.DeveloperCommand(host, actor, *immortal)) self.SwitchImmortal(host, actor, *immortal);
+         }},
+    };
+    return table;
+}
+
 void MatchHostPlugin::Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
                              const std::shared_ptr<INetworkSignal>& signal) {
-    if (std::dynamic_pointer_cast<ClientLoadedSignal>(signal)) {
-        state.loaded = true;
-        return;
-    }
-    if (auto ack = std::dynamic_pointer_cast<SnapshotReceivedSignal>(signal)) {
-        const std::int32_t n = ack->SnapshotId;
-        if (n <= 0 || n > number_) return;
-        state.acknowledgements.push_back(n);
-        if (state.acknowledgements.size() > settings_.AcknowledgementsKept)
-            state.acknowledgements.erase(state.acknowledgements.begin());
-        if (!state.acknowledged || n > *state.acknowledged) {
-            state.acknowledged = n;
-            state.unacknowledged = 0;
-        }
-        return;
-    }
-    const bool tdm = std::dynamic_pointer_cast<TeamDeathMatchSceneConfigLoadedSignal>(signal) != nullptr;
-    const bool pc = std::dynamic_pointer_cast<PointCaptureSceneConfigLoadedSignal>(signal) != nullptr;
-    if (tdm || pc) {
-        const std::uint8_t mode =
-            tdm ? matchnet::match::GameModeIds::TeamDeathmatch : matchnet::match::GameModeIds::PointCapture;
-        if (actor != host.MasterClientId() || mode != match_->GameModeIndex) {
-            Warn("Match host: scene config refused from actor " + std::to_string(actor));
-            return;
-        }
-        // The master's scene reports the spawn groups; the map's stay when it reports none.
-        std::shared_ptr<matchnet::match::SpawnpointsSceneConfig> spawnpoints;
-        if (auto t = std::dynamic_pointer_cast<TeamDeathMatchSceneConfigLoadedSignal>(signal); t && t->config)
-            spawnpoints = t->config->SpawnPointsSceneConfig;
-        if (auto p = std::dynamic_pointer_cast<PointCaptureSceneConfigLoadedSignal>(signal); p && p->config)
-            spawnpoints = p->config->SpawnpointsSceneConfig;
-        if (spawnpoints && spawnpoints->Groups && !spawnpoints->Groups->empty()) {
-            std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>> groups;
-            for (const auto& g : *spawnpoints->Groups)
-                if (g && g->PointsAmount > 0) groups.push_back(g);
-            if (!groups.empty()) spawn_groups_ = std::move(groups);
-        }
-        scene_configs_received_ = true;
-        return;
-    }
-    if (std::dynamic_pointer_cast<ClientsSpawnRequestSignal>(signal))
-        return Spawn(host, actor, state, *signal);
-    if (auto damage = std::dynamic_pointer_cast<ApplyDamageSignal>(signal))
-        return Damage(host, actor, *damage);
-    if (auto cp = std::dynamic_pointer_cast<UnitControlPointSignal>(signal)) {
-        const bool enter = std::dynamic_pointer_cast<UnitControlPointEnterSignal>(signal) != nullptr;
-        const char* what = enter ? "a control point enter" : "a control point exit";
-        auto point = std::find_if(
-            map_.ControlPoints.begin(), map_.ControlPoints.end(),
-            [&](const matchnet::match::MapControlPoint& p) { return p.Id == cp->ControlPointId; });
-        if (point == map_.ControlPoints.end())
-            return Refuse(actor,
-                          std::string(what) + " of unknown point " + std::to_string(cp->ControlPointId));
-        Unit* unit = Controlled(host, actor, cp->UnitId, what);
-        if (!unit) return;
-        auto& reported = unit->reported;
-        const auto listed = std::find(reported.begin(), reported.end(), point->Id);
-        if (enter && listed == reported.end()) reported.push_back(point->Id);
-        if (!enter && listed != reported.end()) reported.erase(listed);
-        // The population comes from the positions where there are any; then the report only shows
-        // whether client and host agree.
-        if (unit->position && Inside(*point, *unit->position) != enter)
-            ConsoleLog::LogWarning("Match host: ignored " + std::string(what) + " of unit " +
-                                   std::to_string(cp->UnitId->Id) + " on point " +
-                                   std::to_string(cp->ControlPointId) + ": its position says otherwise");
-        return;
-    }
-    if (auto select = std::dynamic_pointer_cast<SelectWeaponNetworkSignal>(signal)) {
-        Unit* unit = Controlled(host, actor, select->UnitId, "a weapon choice");
-        if (!unit) return;
-        if (auto why = weapon_choices_.Check(*select); !why.empty())
-            return Refuse(actor,
-                          "a weapon choice of unit " + std::to_string(select->UnitId->Id) + " naming " + why);
-        // Every client applies the choice when it comes back, its sender too.
-        host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(select), 0, true);
-        damage_->Chose(
-            select->UnitId->Id, select->EquipmentId,
-            weapon_choices_.GunItem(select->UnitId->Id, select->EquipmentId, select->SelectedWeaponId));
-        auto e = std::make_shared<EquipmentSnapshotData>();
-        e->Id = std::make_shared<IdIntData>(select->UnitId->Id);
-        e->CurrentEquipmentId = select->EquipmentId;
-        e->CurrentWeaponId = select->SelectedWeaponId;
-        e->PreviousWeaponId = select->PreviousWeaponId;
-        unit->equipment = std::move(e);
-        return;
-    }
-    if (auto use = std::dynamic_pointer_cast<ActivateConsumableNetworkSignal>(signal))
-        return Consume(host, actor, use);
-    const AttackRelay::Match attacks{[&](const std::shared_ptr<IdIntData>& id, const char* what) {
-                                         return Controlled(host, actor, id, what) != nullptr;
-                                     },
-                                     [&](std::int32_t unit) { return damage_ ? damage_->MostRays(unit) : 1; },
-                                     [&](const std::string& what) { Refuse(actor, what); }};
-    if (AttackRelay::Relay(host, actor, signal, attacks)) return;
-    if (Grenade(host, actor, signal)) return;
-    if (Developer(host, actor, signal)) return;
+    const SignalHandlers& handlers = Handlers();
+    if (auto it = handlers.find(std::type_index(typeid(*signal))); it != handlers.end())
+        return it->second(*this, host, actor, state, signal);
     auto* object = dynamic_cast<const rt::Object*>(signal.get());
     ConsoleLog::Log("Match host: " + (object ? object->GetType().FullName() : std::string("a signal")) +
                     " from actor " + std::to_string(actor) + " is not handled");
 }
 
-// The developer commands; true when the signal is one of them, honoured or not.
-bool MatchHostPlugin::Developer(room::IRoomPluginHost& host, std::int32_t actor,
-                                const std::shared_ptr<INetworkSignal>& signal) {
-    const bool force = std::dynamic_pointer_cast<ForceEndGameSignal>(signal) != nullptr;
-    const bool forever = std::dynamic_pointer_cast<PlayForeverSignal>(signal) != nullptr;
-    auto length = std::dynamic_pointer_cast<ChangeGameLengthSignal>(signal);
-    const bool infinite = std::dynamic_pointer_cast<InfiniteConsSignal>(signal) != nullptr;
-    auto immortal = std::dynamic_pointer_cast<ImmortalNetworkSignal>(signal);
-    if (!force && !forever && !length && !infinite && !immortal) return false;
-    auto* object = dynamic_cast<const rt::Object*>(signal.get());
-    const std::string name = object ? object->GetType().FullName() : std::string("a developer command");
+void MatchHostPlugin::Acknowledge(ActorState& state, std::int32_t n) {
+    if (n <= 0 || n > number_) return;
+    state.acknowledgements.push_back(n);
+    if (state.acknowledgements.size() > settings_.AcknowledgementsKept)
+        state.acknowledgements.erase(state.acknowledgements.begin());
+    if (!state.acknowledged || n > *state.acknowledged) {
+        state.acknowledged = n;
+        state.unacknowledged = 0;
+    }
+}
+
+void MatchHostPlugin::SceneConfig(
+    room::IRoomPluginHost& host, std::int32_t actor, std::uint8_t mode,
+    const std::shared_ptr<matchnet::match::SpawnpointsSceneConfig>& spawnpoints) {
+    if (actor != host.MasterClientId() || mode != match_->GameModeIndex) {
+        Warn("Match host: scene config refused from actor " + std::to_string(actor));
+        return;
+    }
+    // The master's scene reports the spawn groups; the map's stay when it reports none.
+    if (spawnpoints && spawnpoints->Groups && !spawnpoints->Groups->empty()) {
+        std::vector<std::shared_ptr<matchnet::match::SpawnGroupData>> groups;
+        for (const auto& g : *spawnpoints->Groups)
+            if (g && g->PointsAmount > 0) groups.push_back(g);
+        if (!groups.empty()) spawn_groups_ = std::move(groups);
+    }
+    scene_configs_received_ = true;
+}
+
+void MatchHostPlugin::ReportPoint(room::IRoomPluginHost& host, std::int32_t actor,
+                                  const UnitControlPointSignal& cp, bool enter) {
+    const char* what = enter ? "a control point enter" : "a control point exit";
+    auto point =
+        std::find_if(map_.ControlPoints.begin(), map_.ControlPoints.end(),
+                     [&](const matchnet::match::MapControlPoint& p) { return p.Id == cp.ControlPointId; });
+    if (point == map_.ControlPoints.end())
+        return Refuse(actor, std::string(what) + " of unknown point " + std::to_string(cp.ControlPointId));
+    Unit* unit = Controlled(host, actor, cp.UnitId, what);
+    if (!unit) return;
+    auto& reported = unit->reported;
+    const auto listed = std::find(reported.begin(), reported.end(), point->Id);
+    if (enter && listed == reported.end()) reported.push_back(point->Id);
+    if (!enter && listed != reported.end()) reported.erase(listed);
+    // The population comes from the positions where there are any; then the report only shows
+    // whether client and host agree.
+    if (unit->position && Inside(*point, *unit->position) != enter)
+        ConsoleLog::LogWarning("Match host: ignored " + std::string(what) + " of unit " +
+                               std::to_string(cp.UnitId->Id) + " on point " +
+                               std::to_string(cp.ControlPointId) + ": its position says otherwise");
+}
+
+void MatchHostPlugin::ChooseWeapon(room::IRoomPluginHost& host, std::int32_t actor,
+                                   const std::shared_ptr<SelectWeaponNetworkSignal>& select) {
+    Unit* unit = Controlled(host, actor, select->UnitId, "a weapon choice");
+    if (!unit) return;
+    if (auto why = weapon_choices_.Check(*select); !why.empty())
+        return Refuse(actor,
+                      "a weapon choice of unit " + std::to_string(select->UnitId->Id) + " naming " + why);
+    // Every client applies the choice when it comes back, its sender too.
+    host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(select), 0, true);
+    damage_->Chose(
+        select->UnitId->Id, select->EquipmentId,
+        weapon_choices_.GunItem(select->UnitId->Id, select->EquipmentId, select->SelectedWeaponId));
+    auto e = std::make_shared<EquipmentSnapshotData>();
+    e->Id = std::make_shared<IdIntData>(select->UnitId->Id);
+    e->CurrentEquipmentId = select->EquipmentId;
+    e->CurrentWeaponId = select->SelectedWeaponId;
+    e->PreviousWeaponId = select->PreviousWeaponId;
+    unit->equipment = std::move(e);
+}
+
+void MatchHostPlugin::Attack(room::IRoomPluginHost& host, std::int32_t actor,
+                             const std::shared_ptr<AttackNetworkSignal>& attack, bool shot) {
+    const AttackRelay::Match attacks{[&](const std::shared_ptr<IdIntData>& id, const char* what) {
+                                         return Controlled(host, actor, id, what) != nullptr;
+                                     },
+                                     [&](std::int32_t unit) { return damage_ ? damage_->MostRays(unit) : 1; },
+                                     [&](const std::string& what) { Refuse(actor, what); }};
+    AttackRelay::Relay(host, actor, attack, shot, attacks);
+}
+
+bool MatchHostPlugin::DeveloperCommand(room::IRoomPluginHost& host, std::int32_t actor,
+                                       const rt::Object& command) {
+    const std::string name = command.GetType().FullName();
     if (!host.Developer()) {
         Refuse(actor, name + " (developer commands need a developer server)");
-        return true;
+        return false;
     }
     ConsoleLog::Log("Match host: developer command " + name + " from actor " + std::to_string(actor));
-    if (force) {
-        if (!ended_) End(host, Result());
-    } else if (immortal) {
-        Unit* unit = Controlled(host, actor, immortal->IdIntData, "an immortality switch");
-        if (!unit || ended_) return true;
-        // The developer's switch holds until the next spawn: it ends any running protection.
-        immortal_until_.erase(immortal->IdIntData->Id);
-        damage_->SetImmortal(immortal->IdIntData->Id, immortal->Immortal);
-    } else if (forever) {
-        play_forever_ = true;
-    } else if (length) {
-        // Beyond this the length in milliseconds would not fit the clock.
-        if (length->NewGameTime <= 0 ||
-            length->NewGameTime > std::numeric_limits<std::int32_t>::max() / 1000) {
-            Refuse(actor, "a game length of " + std::to_string(length->NewGameTime) + " s");
-            return true;
-        }
-        duration_ms_ = length->NewGameTime * 1000;
-        play_forever_ = false;
-    } else {
-        infinite_consumables_ = !infinite_consumables_;
-    }
     return true;
+}
+
+void MatchHostPlugin::SwitchImmortal(room::IRoomPluginHost& host, std::int32_t actor,
+                                     const ImmortalNetworkSignal& immortal) {
+    Unit* unit = Controlled(host, actor, immortal.IdIntData, "an immortality switch");
+    if (!unit || ended_) return;
+    // The developer's switch holds until the next spawn: it ends any running protection.
+    immortal_until_.erase(immortal.IdIntData->Id);
+    damage_->SetImmortal(immortal.IdIntData->Id, immortal.Immortal);
+}
+
+void MatchHostPlugin::ChangeLength(std::int32_t actor, std::int32_t seconds) {
+    // Beyond this the length in milliseconds would not fit the clock.
+    if (seconds <= 0 || seconds > std::numeric_limits<std::int32_t>::max() / 1000)
+        return Refuse(actor, "a game length of " + std::to_string(seconds) + " s");
+    duration_ms_ = seconds * 1000;
+    play_forever_ = false;
 }
 
 // The unit of that id if the actor controls it: the unit's user, or the master for a bot.
@@ -507,8 +596,7 @@ MatchHostPlugin::Unit* MatchHostPlugin::Controlled(room::IRoomPluginHost& host, 
 }
 
 void MatchHostPlugin::Spawn(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
-                            const INetworkSignal& signal) {
-    const auto& request = dynamic_cast<const ClientsSpawnRequestSignal&>(signal);
+                            const ClientsSpawnRequestSignal& request) {
     if (ended_) return Refuse(actor, "a spawn after the end of the match");
     if (!facts_ready_) return Refuse(actor, "a spawn before the host knows the units' items");
     if (!request.UnitId) return Refuse(actor, "a spawn request without a unit");
