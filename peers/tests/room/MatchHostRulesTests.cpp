@@ -35,7 +35,7 @@
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/room/EnetRoomLink.h"
 
