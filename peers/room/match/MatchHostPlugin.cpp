@@ -515,7 +515,7 @@ void RegisterMatchHost(room::RoomServer& server, const std::string& contentDir, 
         ConsoleLog::Log("Match host: no matchmaker key: bots play with the definitions' defaults");
     settings.Backend = std::move(backend);
     settings.MatchmakerKey = std::move(matchmakerKey);
-    server.RegisterPlugin(MatchHostPlugin::Descriptor, [settings, made] {
+    server.RegisterPlugin(MatchHostPlugin::Descriptor, [settings, made = std::move(made)] {
         auto plugin = std::make_unique<MatchHostPlugin>(settings);
         if (made) made(*plugin);
         return plugin;
