@@ -29,7 +29,7 @@ void StorageInitializer::TryRegisterDefaultSqLiteStorage() {
     container->RegisterCustom<IStorage>([]() -> std::shared_ptr<IStorage> {
         std::shared_ptr<IStorage>& storage = KeptStorage();
         if (!storage) {
-            storage = SQLiteStorage::Storage::MakeDefaultStorage();
+            storage = SQLiteStorage::SQLiteSaveStorage::MakeDefaultStorage();
             // The database closes when the engine's persistent objects go, at the end of the application.
             if (engine::Engine::Current() != nullptr) {
                 auto* holder = engine::GameObject::Create("IStorage");

@@ -61,7 +61,7 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
         // A task that throws instead of reporting its failure ends the start-up just the same.
         Print(true, core::StartUpOutcome::ThrewError(m));
     } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation) ||
-               m.ends_with(SaveSystem::SQLiteStorage::Storage::kKeptAsideLineEnd)) {
+               m.ends_with(SaveSystem::SQLiteStorage::SQLiteSaveStorage::kKeptAsideLineEnd)) {
         // The player's unsent commands may be in the database kept aside: say where it went.
         Print(true, m);
     } else if (!complete() &&

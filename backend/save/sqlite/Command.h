@@ -9,7 +9,7 @@
 namespace fox::backend::SaveSystem::SQLiteStorage {
 
 // A row of table "Command": the stored command's six values, column for column.
-struct Command {
+struct CommandRow {
     static constexpr const char* TableName = "Command";
     static constexpr const char* PrimaryKey = "SerialNumber";
 
@@ -20,7 +20,7 @@ struct Command {
     std::optional<std::int32_t> Hash;
     std::int64_t Timestamp = 0;
 
-    static Command FromCommand(const SaveSystem::Command& command) {
+    static CommandRow FromCommand(const SaveSystem::Command& command) {
         return {command.SerialNumber,   command.SerializedCommandData,
                 command.SharedLogicCrc, command.DefinitionsVersion,
                 command.Hash,           command.Timestamp};

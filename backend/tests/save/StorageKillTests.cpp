@@ -85,7 +85,8 @@ TEST(StorageKill, SQLiteKeepsEveryCommittedGroup) {
     TempFolder folder;
     const std::string path = folder / "database.sqlite";
     auto open = [&] {
-        return std::make_unique<SQLiteStorage::Storage>(path, std::make_shared<MessageCoderSigner>());
+        return std::make_unique<SQLiteStorage::SQLiteSaveStorage>(path,
+                                                                  std::make_shared<MessageCoderSigner>());
     };
     std::int32_t committed = 0;
     for (int round = 0; round < 3; ++round) {
@@ -149,11 +150,11 @@ public:
 TEST(StorageKill, FileLogKeepsEveryAppendedCommand) {
     TempFolder folder;
     auto open = [&] {
-        return std::make_unique<FileSystemStorage::Storage>(folder.path(), std::make_shared<QuietLog>(),
-                                                            std::make_shared<NoSettings>());
+        return std::make_unique<FileSystemStorage::FileSystemSaveStorage>(
+            folder.path(), std::make_shared<QuietLog>(), std::make_shared<NoSettings>());
     };
     // Reads the whole log the way the command processor does: a window at a time, removed once read.
-    auto drain = [&](FileSystemStorage::Storage& storage, std::int32_t& next) {
+    auto drain = [&](FileSystemStorage::FileSystemSaveStorage& storage, std::int32_t& next) {
         for (;;) {
             const auto commands =
                 storage.GetCommands(storage.FirstCommandSerial(), storage.LastCommandSerial());

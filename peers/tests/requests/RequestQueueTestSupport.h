@@ -47,7 +47,8 @@ protected:
         container().RegisterInstance<Config>(core::ShareEngineObject(config));
         provider = engine::GameObject::Create("Updates")->AddComponent<core::UpdateProvider>();
         container().RegisterInstance<core::UpdateProvider>(core::ShareEngineObject(provider));
-        storage = std::make_shared<SaveSystem::SQLiteStorage::Storage>(folder / "database.sqlite", nullptr);
+        storage = std::make_shared<SaveSystem::SQLiteStorage::SQLiteSaveStorage>(folder / "database.sqlite",
+                                                                                 nullptr);
         container().RegisterInstance<SaveSystem::IStorage>(storage);
         container().IgnoreResolveErrors = true;
     }
@@ -120,7 +121,7 @@ protected:
     peers::BackendPeer peer;
     Config* config = nullptr;
     core::UpdateProvider* provider = nullptr;
-    std::shared_ptr<SaveSystem::SQLiteStorage::Storage> storage;
+    std::shared_ptr<SaveSystem::SQLiteStorage::SQLiteSaveStorage> storage;
     std::shared_ptr<RequestQueue> queue;
     std::vector<std::string> completed;
     std::vector<std::shared_ptr<S::Response>> responses;
