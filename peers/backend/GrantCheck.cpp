@@ -18,8 +18,8 @@ namespace fox::peers {
 
 namespace {
 
-using backend::SharedLogicClient::CommandNames;
-using backend::SharedLogicClient::DeveloperSignals;
+using backend::CommandNames;
+using backend::DeveloperSignals;
 
 // Developer mode backs every grant, for the developer's console and tools.
 class DeveloperEvidence : public GrantEvidence {

@@ -22,7 +22,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 namespace {
 
 constexpr const char* kTag = "SaveSystem";
@@ -414,6 +414,6 @@ std::int64_t FileSystemSaveStorage::FileSize(const std::string& path) {
     return st.st_size;
 }
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::FileSystemSaveStorage)
+FOX_TYPE(fox::backend::FileSystemSaveStorage)

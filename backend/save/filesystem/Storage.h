@@ -17,7 +17,7 @@ namespace fox::shared {
 class CommandBatch;
 }
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // The save storage on plain files in one folder: the command log as length-prefixed, CRC-checked
 // records, the profile as raw bytes with the previous one kept as ".bak" (read when the profile
@@ -97,4 +97,4 @@ private:
     std::int64_t brokenRecordAt_ = -1;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

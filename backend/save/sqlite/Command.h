@@ -6,7 +6,7 @@
 #include "backend/save/Command.h"
 #include "runtime/Nullable.h"
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 
 // A row of table "Command": the stored command's six values, column for column.
 struct CommandRow {
@@ -20,14 +20,14 @@ struct CommandRow {
     std::optional<std::int32_t> Hash;
     std::int64_t Timestamp = 0;
 
-    static CommandRow FromCommand(const SaveSystem::Command& command) {
+    static CommandRow FromCommand(const Command& command) {
         return {command.SerialNumber,   command.SerializedCommandData,
                 command.SharedLogicCrc, command.DefinitionsVersion,
                 command.Hash,           command.Timestamp};
     }
-    SaveSystem::Command ToCommand() const {
+    Command ToCommand() const {
         return {SerialNumber, SerializedCommandData, SharedLogicCrc, DefinitionsVersion, Hash, Timestamp};
     }
 };
 
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend

@@ -16,7 +16,7 @@
 #include "engine/time/Time.h"
 #include "runtime/DateTime.h"
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 namespace {
 
 constexpr const char* kStorageTag = "Storage";
@@ -187,9 +187,9 @@ void SQLiteSaveStorage::RollBackOpenTransaction() {
     }
 }
 
-void SQLiteSaveStorage::AddCommand(const SaveSystem::Command& command) {
+void SQLiteSaveStorage::AddCommand(const Command& command) {
     try {
-        const auto row = SQLiteStorage::CommandRow::FromCommand(command);
+        const auto row = CommandRow::FromCommand(command);
         SQLite::Statement statement(Db(),
                                     "insert into \"Command\"(\"SerialNumber\", \"SerializedCommandData\", "
                                     "\"SharedLogicCrc\", \"DefinitionsVersion\", \"Hash\", \"Timestamp\") "
@@ -212,8 +212,7 @@ void SQLiteSaveStorage::AddCommand(const SaveSystem::Command& command) {
     }
 }
 
-std::vector<SaveSystem::Command> SQLiteSaveStorage::GetCommands(std::int32_t serialFrom,
-                                                                std::int32_t serialTo) {
+std::vector<Command> SQLiteSaveStorage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
     SQLite::Statement query(
         Db(),
         "select \"SerialNumber\", \"SerializedCommandData\", \"SharedLogicCrc\", "
@@ -221,9 +220,9 @@ std::vector<SaveSystem::Command> SQLiteSaveStorage::GetCommands(std::int32_t ser
         "where \"SerialNumber\" >= ? and \"SerialNumber\" <= ? order by \"SerialNumber\"");
     query.bind(1, serialFrom);
     query.bind(2, serialTo);
-    std::vector<SaveSystem::Command> commands;
+    std::vector<Command> commands;
     while (query.executeStep()) {
-        SQLiteStorage::CommandRow row;
+        CommandRow row;
         row.SerialNumber = query.getColumn(0).getInt();
         if (!query.getColumn(1).isNull()) row.SerializedCommandData = BlobOf(query.getColumn(1));
         row.SharedLogicCrc = static_cast<std::uint32_t>(query.getColumn(2).getInt64());
@@ -262,7 +261,7 @@ std::int32_t SQLiteSaveStorage::LastCommandSerial() {
 std::int32_t SQLiteSaveStorage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) {
     if (serialFrom == 0 && serialTo == 0) return 0;
     try {
-        return DeleteRange<SQLiteStorage::CommandRow>(Db(), serialFrom, serialTo);
+        return DeleteRange<CommandRow>(Db(), serialFrom, serialTo);
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException(kStorageTag, std::string("RemoveCommand: ") + e.what());
         return 0;
@@ -372,6 +371,6 @@ void SQLiteSaveStorage::Dispose() {
     _db.reset();
 }
 
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SaveSystem::SQLiteStorage::SQLiteSaveStorage)
+FOX_TYPE(fox::backend::SQLiteSaveStorage)

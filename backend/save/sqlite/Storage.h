@@ -15,7 +15,7 @@ class Database;
 class Statement;
 }  // namespace SQLite
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 
 // The save storage the client registers: one SQLite database holding the tables "Command",
 // "UserProfile" (one row, Id 1, the signed profile) and "StringPair" (signed strings by key).
@@ -46,8 +46,8 @@ public:
     // BeginTransaction, Commit and AddCommand log a failure under their tags and raise it again.
     void BeginTransaction() override;
     void Commit() override;
-    void AddCommand(const SaveSystem::Command& command) override;
-    std::vector<SaveSystem::Command> GetCommands(std::int32_t serialFrom, std::int32_t serialTo) override;
+    void AddCommand(const Command& command) override;
+    std::vector<Command> GetCommands(std::int32_t serialFrom, std::int32_t serialTo) override;
     bool IsHaveAnyCommands() override;
     std::int32_t FirstCommandSerial() override;
     std::int32_t LastCommandSerial() override;
@@ -80,4 +80,4 @@ private:
     std::shared_ptr<const IStorageSigner> signer_;
 };
 
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend

@@ -14,10 +14,10 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 namespace {
 
-using namespace SaveSystem::testing;
+using namespace testing;
 
 class RecordingLog final : public rt::Object, public ILog {
     FOX_INLINE_CLASS(RecordingLog, "Tests.RecordingLog", rt::Object, ILog)
@@ -382,4 +382,4 @@ TEST_F(FileSystemStorageTest, AnUnwritableFolderIsLoggedAndRaised) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

@@ -17,10 +17,10 @@
 #include "backend/tests/save/SaveTestSupport.h"
 #include "runtime/Hashes.h"
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 namespace {
 
-using namespace SaveSystem::testing;
+using namespace testing;
 
 constexpr const char* kKey = "000102030405060708090a0b0c0d0e0f";
 
@@ -407,4 +407,4 @@ TEST_F(SQLiteStorageTest, CallsAfterDisposeRaiseOrFallBack) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend
