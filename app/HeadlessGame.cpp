@@ -408,10 +408,10 @@ std::string HeadlessGame::LastLoaded() const {
 
 bool HeadlessGame::HasPendingCommands() const {
     auto container = core::ContainerHolder::Container();
-    auto processor = container->Resolve<backend::SharedLogicClient::CommandProcessor>();
+    auto processor = container->Resolve<backend::CommandProcessor>();
     if (!processor) return false;
     if (!processor->RAMBuffer().commandsList->empty()) return true;
-    auto storage = container->Resolve<backend::SaveSystem::IStorage>();
+    auto storage = container->Resolve<backend::IStorage>();
     return storage && storage->IsHaveAnyCommands();
 }
 

@@ -34,10 +34,10 @@ std::string Plain(const std::string& text) {
 }
 
 // The queue, once the login has made it; asking earlier would make it before its time.
-std::shared_ptr<ServerClientUtils::RequestQueue> Queue() {
+std::shared_ptr<RequestQueue> Queue() {
     auto container = core::ContainerHolder::Container();
-    if (!container || !container->IsRegistred<Login::LoginService>()) return nullptr;
-    return container->Resolve<ServerClientUtils::RequestQueue>();
+    if (!container || !container->IsRegistred<LoginService>()) return nullptr;
+    return container->Resolve<RequestQueue>();
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
     } else if (type == engine::LogType::Exception && !complete()) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
         Print(true, core::StartUpOutcome::ThrewError(m));
-    } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation) ||
-               m.ends_with(SaveSystem::SQLiteStorage::Storage::kKeptAsideLineEnd)) {
+    } else if (StartsWith(m, RequestQueue::kBadSignatureExplanation) ||
+               m.ends_with(SQLiteSaveStorage::kKeptAsideLineEnd)) {
         // The player's unsent commands may be in the database kept aside: say where it went.
         Print(true, m);
     } else if (!complete() &&
@@ -81,7 +81,7 @@ void StartupProgress::Update() {
     if (complete()) return;
     const auto queue = Queue();
     if (!queue || !queue->LastFailure()) return;
-    const ServerClientUtils::RequestFailure& failure = *queue->LastFailure();
+    const RequestFailure& failure = *queue->LastFailure();
     if (printed_ && printed_->SameAs(failure)) return;
     printed_ = failure;
     Print(true, failure.ToString());

@@ -29,9 +29,8 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
 
     // The local player's group is the A/B testing service's, as the menu's features see it.
     for (std::shared_ptr<core::Container> c = _Container; c; c = c->ParentContainer.lock())
-        if (c->IsRegistred<backend::SharedLogicClient::ABTestingService>()) {
-            std::weak_ptr<backend::SharedLogicClient::ABTestingService> ab =
-                c->Resolve<backend::SharedLogicClient::ABTestingService>();
+        if (c->IsRegistred<backend::ABTestingService>()) {
+            std::weak_ptr<backend::ABTestingService> ab = c->Resolve<backend::ABTestingService>();
             use.Queries.IsInExperimentGroup = [ab] {
                 auto service = ab.lock();
                 return service && service->IsInExperimentGroup();
