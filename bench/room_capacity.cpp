@@ -88,7 +88,8 @@ void BM_RoomCapacity(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
-BENCHMARK(BM_RoomCapacity)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// One match for now: clients that search together meet in one match, whatever the bot fill.
+BENCHMARK(BM_RoomCapacity)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_IdleRoomServer(benchmark::State& state) {
     std::string error;
