@@ -1,6 +1,7 @@
 // links: fox_app fox_bench
 // The room server's capacity. BM_RoomCapacity/K: K matches of ten units (each one client whose unit
-// and nine bots it drives as the master) in one in-process room server on the stepped clock; the
+// and nine bots it drives as the master) in one in-process room server on the stepped clock (K is 1
+// for now: clients that search together meet in one match); the
 // server's own time (what the clients send, its ticks: the match hosts' work) over 60 s of match
 // time gives the host CPU per match-second and so the matches one core serves at real time. The
 // process's resident memory growth from before the searches to the K running matches, per match,
