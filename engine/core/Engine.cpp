@@ -96,7 +96,7 @@ void Engine::MakeCurrent() {
 rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {
     if (!hook) return {};
     rt::Subscription id{next_hook_++};
-    hooks_.push_back(Hook{point, id, std::move(hook)});
+    hooks_.push_back(Hook{point, id, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 
@@ -111,9 +111,9 @@ void Engine::RunHooks(PlayerLoopPoint point) {
     if (hooks_.empty()) return;
     for (size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].point != point) continue;
-        std::function<void()> fn = hooks_[i].fn;  // a hook may remove itself
+        const std::shared_ptr<const std::function<void()>> fn = hooks_[i].fn;  // a hook may remove itself
         try {
-            fn();
+            (*fn)();
         } catch (...) {
             console_.LogException(std::current_exception(), nullptr, "engine loop hook");
         }

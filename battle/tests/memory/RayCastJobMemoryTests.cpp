@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "battle/common/shooting/RayCastJobUtils.h"
@@ -51,7 +52,7 @@ protected:
                 [](int k) {
                     return Vector3{static_cast<float>(k), 0, 0};
                 },
-                [&hits](std::vector<RaycastHit> h) { hits = std::move(h); });
+                [&hits](std::span<const RaycastHit> h) { hits.assign(h.begin(), h.end()); });
         }
         RayCastJobUtils::ExecuteQueuedRayCasts();
     }
