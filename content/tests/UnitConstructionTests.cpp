@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@
 #include "core/signals/SignalBus.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/LayerMask.h"
 #include "match-network/items/ItemsService.h"
 #include "match-network/protocol/model/ABData.h"
@@ -486,8 +488,8 @@ protected:
 
 TEST_F(UnitWithEquipmentTest, ModelSetsCompletingInReverseLoadTheCameraHostAfterTheLast) {
     Start();
-    // The sets' three parts, the selected set's last.
-    ASSERT_EQ(loader_->held.size(), 3u);
+    // The shared armature, then the sets' three parts, the selected set's last.
+    ASSERT_EQ(loader_->held.size(), 4u);
     for (std::size_t i = loader_->held.size(); i-- > 0;) {
         EXPECT_EQ(CameraHosts(), 0u) << i;
         EXPECT_EQ(completed_, nullptr) << i;
@@ -496,10 +498,14 @@ TEST_F(UnitWithEquipmentTest, ModelSetsCompletingInReverseLoadTheCameraHostAfter
     ASSERT_NE(completed_, nullptr);
     EXPECT_EQ(CameraHosts(), 1u);
     EXPECT_FALSE(log().Contains(engine::LogType::Error, "No body part model"));
-    std::size_t parts = 0;
-    for (auto* node : Root(*completed_)->gameObject()->GetComponentsInChildren<engine::Transform>(true))
-        parts += node->gameObject()->name() == "Mesh" ? 1 : 0;
-    EXPECT_EQ(parts, 3u);
+    // Every part's mesh is bound to the one armature under the unit; the other set's boots are hidden.
+    std::vector<std::string> parts;
+    for (auto* node :
+         Root(*completed_)->gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        if (node->gameObject()->name().ends_with(" (from Resources)"))
+            parts.push_back(node->gameObject()->name() + (node->gameObject()->activeSelf() ? "" : " hidden"));
+    EXPECT_EQ(parts.size(), 3u);
+    EXPECT_EQ(std::count(parts.begin(), parts.end(), "BOOTS_RUNNER (from Resources) hidden"), 1);
 }
 
 TEST_F(UnitWithEquipmentTest, AUnitThatDiesBeforeItsModelsAreInStartsRagdolled) {
