@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBones = 60;
 constexpr int kBatch = 64;
 
-fox::engine::Transform* Fake(std::size_t i) {
+fox::engine::Transform* FakeBone(std::size_t i) {
     return reinterpret_cast<fox::engine::Transform*>(static_cast<std::uintptr_t>(16 * (i + 1)));
 }
 
@@ -39,15 +39,15 @@ void BM_BindThroughBoneMap_AgainstBinarySearch(benchmark::State& state) {
     const std::vector<std::string> names = BoneNames();
     fox::battle::BoneMap exact(false), folded(true);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        exact.Add(names[i], Fake(i));
-        folded.Add(names[i], Fake(i));
+        exact.Add(names[i], FakeBone(i));
+        folded.Add(names[i], FakeBone(i));
     }
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     std::vector<fox::engine::Transform*> sortedBones(sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i)
-        sortedBones[i] =
-            Fake(static_cast<std::size_t>(std::find(names.begin(), names.end(), sorted[i]) - names.begin()));
+        sortedBones[i] = FakeBone(
+            static_cast<std::size_t>(std::find(names.begin(), names.end(), sorted[i]) - names.begin()));
     // The part lists its bones in another order than the armature.
     std::vector<std::string> part(names.rbegin(), names.rend());
     std::vector<fox::engine::Transform*> bound(part.size());

@@ -20,7 +20,6 @@
 #include "battle/common/movement/PingInfoScript.h"
 #include "battle/common/screen-effects/TackleEffectView.h"
 #include "battle/common/ui/PrepareMatchPanel.h"
-#include "battle/common/units/UnitViews.h"
 #include "battle/consumables/grenades/MolotovPeriodicView.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/input/TouchInput.h"
@@ -490,15 +489,6 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
                                  root.set_layer(engine::LayerMask::NameToLayer("Action"));
                                  root.AddComponent<battle::consumables::PeriodicDamageAreaView>();
                              });
-    // The shared skeleton units' body parts are bound to: its bones listed by name, its light-probe anchor
-    // on the hips.
-    resources.RegisterPrefab("Prefabs/Unit/Models/Armature", [](engine::GameObject& root) {
-        const auto bones = BuildArmatureBones(*root.transform());
-        if (!bones.empty()) bones.front()->gameObject()->AddComponent<battle::ProbeAnchorOverrideView>();
-        auto* armature = root.AddComponent<battle::ArmatureView>();
-        armature->OnValidate();
-        armature->Validate();
-    });
 
     RegisterWeaponPrefabs(resources);
 

@@ -92,8 +92,8 @@ std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, const
     return client;
 }
 
-// The resource loader, except that while `hold` is set the models placed on the scene later wait until
-// the test releases them, in the order it chooses.
+// The resource loader, except that while `hold` is set the loads later (the models' references and the
+// models placed on the scene) wait until the test releases them, in the order it chooses.
 class HeldLoader final : public rt::Object, public core::IResourceLoaderService {
     FOX_INLINE_CLASS(HeldLoader, "Tests.HeldLoader", rt::Object, core::IResourceLoaderService)
 public:
@@ -104,7 +104,10 @@ public:
         return inner_->LoadResource(type, path);
     }
     void LoadResourceAsync(const rt::Type& type, std::string_view path, Callback callback) override {
-        inner_->LoadResourceAsync(type, path, std::move(callback));
+        if (!hold) return inner_->LoadResourceAsync(type, path, std::move(callback));
+        held.push_back([this, &type, path = std::string(path), callback = std::move(callback)] {
+            callback(inner_->LoadResource(type, path));
+        });
     }
     void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
                                   engine::Transform* parent, bool worldPositionStays) override {
@@ -658,7 +661,7 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
             matchnet::protocol::UnitEquipmentDataGroup>(*data);
         ASSERT_TRUE(group && group->ItemEquipmentData && group->PersonData && group->ViewData);
         matchnet::test::ItemBuilder rifle{100, "RIFLE_AR", "Weapon/Ranged/Primary/Rifle"};
-        rifle.prefab = "Prefabs/Weapons/Models";
+        rifle.prefab = "Prefabs/Weapons";
         rifle.defs.push_back(matchnet::test::Def<shared::ItemShootDef>("RIFLE_AR_1"));
         auto item = rifle.Build();
         item->Add(std::make_shared<shared::protocol::GunGamePlayData>());

@@ -21,7 +21,7 @@
 namespace fox::content {
 namespace {
 
-constexpr int kSize = 256;
+constexpr int kShotSize = 256;
 
 // The sample rifle built with one scope and photographed from its right side.
 class WeaponModelRenderTest : public core::testing::CoreEngineTest {
@@ -61,7 +61,7 @@ protected:
         const auto& pixels = target_.pixels();
         std::vector<std::uint8_t> bytes;
         for (const engine::Color32& c : pixels) bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
-        const auto png = engine::ImageConversion::EncodePNG(kSize, kSize, 4, bytes);
+        const auto png = engine::ImageConversion::EncodePNG(kShotSize, kShotSize, 4, bytes);
         std::ofstream(std::filesystem::path(::testing::TempDir()) / ("RIFLE_AR-" + scope + ".png"),
                       std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -73,18 +73,18 @@ protected:
     // The pixel a world point falls on.
     engine::Vector2 PixelOf(engine::Vector3 world) const {
         const engine::Vector3 v = camera_->WorldToViewportPoint(world);
-        return {v.x * kSize, v.y * kSize};
+        return {v.x * kShotSize, v.y * kShotSize};
     }
 
     std::shared_ptr<core::ResourceLoaderService> loader_ = std::make_shared<core::ResourceLoaderService>();
-    engine::RenderTexture target_{kSize, kSize, 24};
+    engine::RenderTexture target_{kShotSize, kShotSize, 24};
     engine::Camera* camera_ = nullptr;
 };
 
 TEST_F(WeaponModelRenderTest, AnotherScopeChangesThePictureOnlyAroundTheScopeSocket) {
     const Shot iron = Photograph("SCOPE_IRON");
     const Shot redDot = Photograph("SCOPE_RED_DOT");
-    ASSERT_EQ(iron.pixels.size(), static_cast<std::size_t>(kSize * kSize));
+    ASSERT_EQ(iron.pixels.size(), static_cast<std::size_t>(kShotSize * kShotSize));
     ASSERT_EQ(redDot.pixels.size(), iron.pixels.size());
     // Both scopes stay within 0.16 of the socket along the barrel and 0.08 above it.
     const engine::Vector2 a = PixelOf(iron.socket + engine::Vector3{0, -0.01f, -0.16f});
@@ -92,10 +92,10 @@ TEST_F(WeaponModelRenderTest, AnotherScopeChangesThePictureOnlyAroundTheScopeSoc
     const float minX = std::min(a.x, b.x) - 2, maxX = std::max(a.x, b.x) + 2;
     const float minY = std::min(a.y, b.y) - 2, maxY = std::max(a.y, b.y) + 2;
     int changed = 0, outside = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const auto& p = iron.pixels[y * kSize + x];
-            const auto& q = redDot.pixels[y * kSize + x];
+    for (int y = 0; y < kShotSize; ++y)
+        for (int x = 0; x < kShotSize; ++x) {
+            const auto& p = iron.pixels[y * kShotSize + x];
+            const auto& q = redDot.pixels[y * kShotSize + x];
             if (p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a) continue;
             ++changed;
             if (x < minX || x > maxX || y < minY || y > maxY) ++outside;

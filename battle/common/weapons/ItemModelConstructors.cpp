@@ -212,9 +212,11 @@ void TpsWeaponModelConstructor::Construct(
     }
     LoadFromPoolByGameObjectReference<core::ViewsContainer>(
         path, true,
-        [constructed = std::move(constructed)](core::ViewsContainer* weapon) {
+        [constructed = std::move(constructed), weak = std::weak_ptr(data)](core::ViewsContainer* weapon) {
             if (!weapon) return;
             weapon->gameObject()->SetActive(true);
+            // The battle's aiming and animators read the held model from the data, whichever person.
+            if (auto held = weak.lock()) held->ViewContainer = std::make_shared<WeaponViewsContainer>(weapon);
             if (constructed) constructed(weapon);
         },
         [failed](const std::string& message) {

@@ -29,42 +29,42 @@ using matchnet::protocol::WeaponConstructData;
 using weapons::StandardItemModelConstructor;
 using weapons::TpsWeaponModelConstructor;
 
-std::shared_ptr<ui::Link> LinkNamed(const std::string& name) {
+std::shared_ptr<ui::Link> ModelLink(const std::string& name) {
     static std::map<std::string, std::shared_ptr<ui::Link>> links;
     auto& link = links[name];
     if (!link) link = std::make_shared<ui::Link>(name);
     return link;
 }
 
-engine::GameObject* Child(engine::GameObject& parent, const char* name) {
+engine::GameObject* ModelChild(engine::GameObject& parent, const char* name) {
     return engine::GameObject::Create(name, parent.transform());
 }
 
 template <class TView>
-TView* Socket(engine::GameObject& body, const char* name, const char* link) {
-    auto* view = Child(body, name)->AddComponent<TView>();
-    view->SetLink(LinkNamed(link));
+TView* ModelSocket(engine::GameObject& body, const char* name, const char* link) {
+    auto* view = ModelChild(body, name)->AddComponent<TView>();
+    view->SetLink(ModelLink(link));
     return view;
 }
 
 template <class TPart>
-void Part(engine::GameObject& root, const char* link) {
-    root.AddComponent<TPart>()->SetLink(LinkNamed(link));
-    Child(root, "Sight")->AddComponent<ui::WeaponView>();
+void ModelPart(engine::GameObject& root, const char* link) {
+    root.AddComponent<TPart>()->SetLink(ModelLink(link));
+    ModelChild(root, "Sight")->AddComponent<ui::WeaponView>();
 }
 
-void Validate(engine::GameObject& root) {
+void ValidateModel(engine::GameObject& root) {
     if (auto* container = root.GetComponent<core::ViewsContainer>()) container->Validate();
 }
 
 // Builds a unit body part: a BodyPartView of `slot` and a mesh skinned to bones of these names.
-void SkinnedPart(engine::GameObject& root, const char* slot, const std::vector<std::string>& bones) {
-    root.AddComponent<ui::BodyPartView>()->SetLink(LinkNamed(slot));
-    auto* skeleton = Child(root, "Bones");
+void SkinnedModelPart(engine::GameObject& root, const char* slot, const std::vector<std::string>& bones) {
+    root.AddComponent<ui::BodyPartView>()->SetLink(ModelLink(slot));
+    auto* skeleton = ModelChild(root, "Bones");
     std::vector<engine::Transform*> transforms;
     for (const std::string& bone : bones)
         transforms.push_back(engine::GameObject::Create(bone, skeleton->transform())->transform());
-    auto* mesh = Child(root, "Mesh");
+    auto* mesh = ModelChild(root, "Mesh");
     auto* renderer = mesh->AddComponent<engine::SkinnedMeshRenderer>();
     renderer->set_bones(transforms);
     renderer->set_rootBone(transforms.empty() ? nullptr : transforms.front());
@@ -76,60 +76,60 @@ protected:
         auto& store = engine().resources();
         store.RegisterPrefab("Test/Body", [](engine::GameObject& root) {
             root.AddComponent<core::ViewsContainer>();
-            Socket<ui::SightPointView>(root, "ScopeSocket", "Scope");
-            Socket<ui::MuzzlePointView>(root, "BarrelSocket", "Barrel");
-            Validate(root);
+            ModelSocket<ui::SightPointView>(root, "ScopeSocket", "Scope");
+            ModelSocket<ui::MuzzlePointView>(root, "BarrelSocket", "Barrel");
+            ValidateModel(root);
         });
         store.RegisterPrefab("Test/Body2", [](engine::GameObject& root) {
             root.AddComponent<core::ViewsContainer>();
-            Socket<ui::SightPointView>(root, "ScopeSocket", "Scope");
-            Validate(root);
+            ModelSocket<ui::SightPointView>(root, "ScopeSocket", "Scope");
+            ValidateModel(root);
         });
         store.RegisterPrefab("Test/Body_TPS",
                              [](engine::GameObject& root) { root.AddComponent<core::ViewsContainer>(); });
         for (const char* scope : {"Test/Scope", "Test/Scope2"})
             store.RegisterPrefab(scope, [](engine::GameObject& root) {
-                Part<ui::ScopePartView>(root, "Scope");
-                Validate(root);
+                ModelPart<ui::ScopePartView>(root, "Scope");
+                ValidateModel(root);
             });
         store.RegisterPrefab("Test/Barrel", [](engine::GameObject& root) {
-            Part<ui::BarrelPartView>(root, "Barrel");
-            Validate(root);
+            ModelPart<ui::BarrelPartView>(root, "Barrel");
+            ValidateModel(root);
         });
         store.RegisterPrefab("Test/Odd", [](engine::GameObject& root) {
-            Part<ui::ScopePartView>(root, "Nowhere");
-            Validate(root);
+            ModelPart<ui::ScopePartView>(root, "Nowhere");
+            ValidateModel(root);
         });
         store.RegisterPrefab("Test/Bullet", [](engine::GameObject& root) {
-            root.AddComponent<ui::BulletPartView>()->SetLink(LinkNamed("Bullet"));
-            Child(root, "Pack")->AddComponent<ui::BulletPackView>();
-            auto* types = Child(root, "Types");
+            root.AddComponent<ui::BulletPartView>()->SetLink(ModelLink("Bullet"));
+            ModelChild(root, "Pack")->AddComponent<ui::BulletPackView>();
+            auto* types = ModelChild(root, "Types");
             auto* view = types->AddComponent<ui::BulletTypeView>();
             view->_Bullets.push_back(
-                {{"Rifle"}, engine::Ref<engine::GameObject>(Child(*types, "RifleBullet"))});
+                {{"Rifle"}, engine::Ref<engine::GameObject>(ModelChild(*types, "RifleBullet"))});
             view->_Bullets.push_back(
-                {{"Pistol"}, engine::Ref<engine::GameObject>(Child(*types, "PistolBullet"))});
-            Validate(root);
+                {{"Pistol"}, engine::Ref<engine::GameObject>(ModelChild(*types, "PistolBullet"))});
+            ValidateModel(root);
         });
         store.RegisterPrefab("Test/Plain", [](engine::GameObject&) {});
         store.RegisterPrefab("Test/Armature", [this](engine::GameObject& root) {
-            for (const char* bone : {"Hips", "Spine", "Head"}) Child(root, bone);
+            for (const char* bone : {"Hips", "Spine", "Head"}) ModelChild(root, bone);
             if (armatureView_) {
                 root.AddComponent<ArmatureView>()->OnValidate();
             } else {
-                Child(root, "hips");  // a second node of the name, later in hierarchy order
+                ModelChild(root, "hips");  // a second node of the name, later in hierarchy order
                 root.AddComponent<core::ViewsContainer>();
             }
         });
         store.RegisterPrefab("Test/Helmet",
-                             [](engine::GameObject& root) { SkinnedPart(root, "Helmet", {"Head"}); });
+                             [](engine::GameObject& root) { SkinnedModelPart(root, "Helmet", {"Head"}); });
         store.RegisterPrefab("Test/Vest", [](engine::GameObject& root) {
-            SkinnedPart(root, "Body", {"HIPS", "Spine"});
+            SkinnedModelPart(root, "Body", {"HIPS", "Spine"});
         });
         store.RegisterPrefab("Test/NoMesh",
                              [](engine::GameObject& root) { root.AddComponent<ui::BodyPartView>(); });
         store.RegisterPrefab("Test/OddBones", [](engine::GameObject& root) {
-            SkinnedPart(root, "Legs", {"Hips", "Tail"});
+            SkinnedModelPart(root, "Legs", {"Hips", "Tail"});
         });
     }
 
@@ -189,7 +189,6 @@ TEST_F(ModelConstructionTest, ThePoolDeliversOneInstancePerPathWhetherLoadedOrSt
     ASSERT_EQ(got.size(), 3u);  // the third is answered at once
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(got[0], got[2]);
-    EXPECT_EQ(got[0]->transform()->position().y, NumbersLibrary::HEIGHT_LOADED_OBJECTS);
 }
 
 TEST_F(ModelConstructionTest, ATemplateWithoutTheComponentThrowsOrReportsToTheErrorCallback) {

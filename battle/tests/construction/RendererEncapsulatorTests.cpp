@@ -12,7 +12,7 @@ namespace {
 
 using engine::Vector3;
 
-struct Settings final : IRendererEncapsulatorData {
+struct EncapsulatorSettings final : IRendererEncapsulatorData {
     engine::Vector2 ReferenceSize() const override { return reference; }
     engine::Vector2 SizeFactors() const override { return factors; }
     Vector3 RelativeOffset() const override { return offset; }
@@ -21,7 +21,7 @@ struct Settings final : IRendererEncapsulatorData {
 };
 
 // A box mesh of `size` around `centre` (in its node's space), drawn at `at`.
-engine::GameObject* Box(engine::GameObject* parent, Vector3 at, Vector3 centre, Vector3 size) {
+engine::GameObject* EncapsulatedBox(engine::GameObject* parent, Vector3 at, Vector3 centre, Vector3 size) {
     auto* object = engine::GameObject::Create("Box", parent ? parent->transform() : nullptr);
     object->transform()->set_localPosition(at);
     auto* filter = object->AddComponent<engine::MeshFilter>();
@@ -35,13 +35,13 @@ class RendererEncapsulatorTest : public core::testing::CoreEngineTest {
 protected:
     engine::GameObject* host_ = engine::GameObject::Create("Host");
     RendererEncapsulator encapsulator_;
-    Settings settings_;
+    EncapsulatorSettings settings_;
 };
 
 TEST_F(RendererEncapsulatorTest, AnEmptyActionListOnlyResetsTheHostsPosition) {
     host_->transform()->set_localPosition({1, 2, 3});
     host_->transform()->set_localScale({2, 2, 2});
-    auto* model = Box(nullptr, {5, 0, 0}, {}, {1, 1, 1});
+    auto* model = EncapsulatedBox(nullptr, {5, 0, 0}, {}, {1, 1, 1});
     encapsulator_.Run(host_->transform(), model, &settings_, false, {});
     EXPECT_EQ(host_->transform()->localPosition(), (Vector3{0, 0, 0}));
     EXPECT_EQ(host_->transform()->localScale(), (Vector3{2, 2, 2}));
@@ -49,10 +49,10 @@ TEST_F(RendererEncapsulatorTest, AnEmptyActionListOnlyResetsTheHostsPosition) {
 }
 
 TEST_F(RendererEncapsulatorTest, CentringLeavesAMountedUpgradeOutOnlyWhenExceptionsAreAllowed) {
-    auto* model = Box(nullptr, {}, {1, 0, 0}, {2, 1, 1});
+    auto* model = EncapsulatedBox(nullptr, {}, {1, 0, 0}, {2, 1, 1});
     auto* upgrade = engine::GameObject::Create("Scope", model->transform());
     upgrade->AddComponent<ui::ScopePartView>();
-    Box(upgrade, {0, 4, 0}, {}, {1, 1, 1});
+    EncapsulatedBox(upgrade, {0, 4, 0}, {}, {1, 1, 1});
     encapsulator_.Run(host_->transform(), model, &settings_, true, {EncapsulatorAction::SetCenter});
     EXPECT_EQ(model->transform()->parent(), host_->transform());
     EXPECT_EQ(model->transform()->localPosition(), (Vector3{-1, 0, 0}));
@@ -62,7 +62,7 @@ TEST_F(RendererEncapsulatorTest, CentringLeavesAMountedUpgradeOutOnlyWhenExcepti
 }
 
 TEST_F(RendererEncapsulatorTest, AModelWithoutActiveRenderersCentresOnItsOrigin) {
-    auto* model = Box(nullptr, {}, {3, 3, 3}, {1, 1, 1});
+    auto* model = EncapsulatedBox(nullptr, {}, {3, 3, 3}, {1, 1, 1});
     auto* root = engine::GameObject::Create("Root");
     model->transform()->SetParent(root->transform(), false);
     model->SetActive(false);
@@ -83,14 +83,14 @@ TEST_F(RendererEncapsulatorTest, TheScaleBringsDepthAndHeightTowardsTheReference
         {{1, 0, 0}, 1},
     };
     for (const Case& c : cases) {
-        auto* model = Box(nullptr, {}, {}, c.size);
+        auto* model = EncapsulatedBox(nullptr, {}, {}, c.size);
         encapsulator_.Run(host_->transform(), model, &settings_, false,
                           {EncapsulatorAction::SetCenter, EncapsulatorAction::Scale});
         EXPECT_FLOAT_EQ(host_->transform()->localScale().x, c.scale) << c.size.x << c.size.y << c.size.z;
         EXPECT_FLOAT_EQ(host_->transform()->localScale().z, c.scale);
     }
     // The order matters: centring after scaling puts the scale back to one.
-    auto* model = Box(nullptr, {}, {}, {1, 0.5f, 2});
+    auto* model = EncapsulatedBox(nullptr, {}, {}, {1, 0.5f, 2});
     encapsulator_.Run(host_->transform(), model, &settings_, false,
                       {EncapsulatorAction::Scale, EncapsulatorAction::SetCenter});
     EXPECT_EQ(host_->transform()->localScale(), (Vector3{1, 1, 1}));
@@ -98,7 +98,7 @@ TEST_F(RendererEncapsulatorTest, TheScaleBringsDepthAndHeightTowardsTheReference
 
 TEST_F(RendererEncapsulatorTest, TheRelativeOffsetShiftsByAFractionOfTheMeshSize) {
     settings_.offset = {0.5f, -1, 0.25f};
-    auto* model = Box(nullptr, {}, {}, {2, 1, 4});
+    auto* model = EncapsulatedBox(nullptr, {}, {}, {2, 1, 4});
     encapsulator_.Run(host_->transform(), model, &settings_, false,
                       {EncapsulatorAction::SetCenter, EncapsulatorAction::RelativeOffset,
                        static_cast<EncapsulatorAction>(7)});
