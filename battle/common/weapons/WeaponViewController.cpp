@@ -63,8 +63,9 @@ WeaponViewController::WeaponViewController(
     for (const auto& layer :
          {std::vector<std::string>{Layer::Additional}, std::vector<std::string>{Layer::Melee},
           std::vector<std::string>{Layer::Primary, Layer::Secondary}})
-        _StandardItemConstructor[layer] = std::make_shared<StandardItemModelConstructor>(ResourceLoader);
-    _TpsWeaponModelConstructor = std::make_shared<TpsWeaponModelConstructor>(ResourceLoader);
+        _StandardItemConstructor[layer] =
+            std::make_shared<StandardItemModelConstructor>(ResourceLoader, PreWarm);
+    _TpsWeaponModelConstructor = std::make_shared<TpsWeaponModelConstructor>(ResourceLoader, PreWarm);
     _CurrentLayer.Layers = std::vector<std::string>{Layer::Primary, Layer::Secondary};
     _ConstructActions = {
         {[](const matchnet::protocol::WeaponConstructData& d) { return LayerHas(d, Layer::Melee); },
