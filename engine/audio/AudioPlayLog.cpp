@@ -12,9 +12,11 @@ namespace fox::engine {
 
 namespace {
 
+// Never destroyed: an engine held by a static (a benchmark's rig) quits after the statics of this
+// file are gone, and its quitting hook still looks its log up here.
 std::map<Engine*, std::unique_ptr<AudioPlayLog>>& PlayLogsByEngine() {
-    static std::map<Engine*, std::unique_ptr<AudioPlayLog>> logs;
-    return logs;
+    static auto* logs = new std::map<Engine*, std::unique_ptr<AudioPlayLog>>();
+    return *logs;
 }
 
 // The last engine asked for and its log: every play asks, nearly always of the same engine.
