@@ -122,7 +122,7 @@ void UnitDetectionController::CheckTargetsReach() {
                 return i % 2 == 0 ? unit->Dir1(position) : unit->Dir2(position);
             },
             [position](int) { return position; },
-            [this, alive](std::vector<engine::RaycastHit> hits) {
+            [this, alive](const std::vector<engine::RaycastHit>& hits) {
                 if (!alive.expired()) OnReachResults(hits);
             });
     }
