@@ -123,7 +123,7 @@ void ShootController::RequestShoot() {
             engine::Transform* camera = alive.expired() ? nullptr : ShooterCamera();
             return camera ? camera->position() : engine::Vector3(0, 0, 0);
         },
-        [this, alive](std::vector<engine::RaycastHit> hits) {
+        [this, alive](const std::vector<engine::RaycastHit>& hits) {
             if (!alive.expired()) OnShotResults(hits);
         },
         // A unit's body is hit through its bullet catchers, which are triggers.
