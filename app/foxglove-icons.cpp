@@ -118,8 +118,8 @@ public:
             processor.TEST_RenderPreviewTask(setup_);
             setup_->PositionNode->set_localPosition(engine::Vector3::zero);
             setup_->RotationNode->set_localRotation(engine::Quaternion::identity);
-            const fs::path file = out_ / (item + "_" + typeName + ".png");
-            const std::string label = item + " " + typeName;
+            const fs::path file = out_ / rt::Format("{0}_{1}.png", item, typeName);
+            const std::string label = rt::Format("{0} {1}", item, typeName);
             if (!processor.Result || !WriteFile(file, processor.Result->EncodeToPNG())) {
                 failures.push_back(label);
                 continue;

@@ -47,7 +47,8 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
             if (client && client->ClientId && *client->ClientId == localId) alliedTeam = client->TeamIndex;
     std::weak_ptr<platform::room::IRoomClient> room = use.RoomClient;
     use.Queries.AlliedTeamId = [alliedTeam] { return alliedTeam; };
-    use.Queries.LocalClientId = [localId] { return localId; };
+    // A copy at every call: the query is asked again.
+    use.Queries.LocalClientId = [localId] { return std::string(localId); };
     use.Queries.IsLocalOwner = [room](std::int32_t owner) {
         auto client = room.lock();
         return client && client->LocalActorNumber() == owner;

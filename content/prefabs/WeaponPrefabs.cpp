@@ -93,7 +93,7 @@ Look LongGun(Color tint, Pattern pattern, Color dark, float receiver, float stoc
             kWhite,
             dark,
             kSteel,
-            [=](engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine) {
+            [=, extra = std::move(extra)](engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine) {
                 Box(body, {0, 0.02f, 0.02f}, {0.06f, 0.09f, receiver});
                 Box(body, {0, -0.005f, -receiver / 2 - stock / 2 + 0.02f}, {0.05f, 0.11f, stock});
                 Box(body, {0, -0.075f, -0.1f}, {0.04f, 0.1f, 0.05f});

@@ -33,7 +33,7 @@ Engine::Engine(Options options)
     resources_.set_root(std::move(options.contentRoot));
     application_ = std::make_unique<Application>();
     if (!options.persistentDataPath.empty()) application_->SetPersistentDataPath(options.persistentDataPath);
-    application_->SetErrorHook([this](std::string message) { console_.Log(LogType::Error, message); });
+    application_->SetErrorHook([this](const std::string& message) { console_.Log(LogType::Error, message); });
     application_->quitRequested += [this](int) { RequestQuit(); };
     MakeCurrent();
 }
@@ -42,7 +42,7 @@ PlayerPrefs& Engine::playerPrefs() {
     if (!prefs_) {
         prefs_ = std::make_unique<PlayerPrefs>(
             application_->persistentDataPath(),
-            [this](std::string message) { console_.Log(LogType::Error, message); });
+            [this](const std::string& message) { console_.Log(LogType::Error, message); });
         if (g_current_engine == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;

@@ -192,7 +192,7 @@ void WeaponMovementController::OnAnimatorIK() {
 
 WeaponRotationOffsetController::WeaponRotationOffsetController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
-    std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<core::SettingsGameService>& settings, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     _Settings = settings ? settings->GetSettings<GunSwingSettings>() : nullptr;
