@@ -161,7 +161,7 @@ std::int64_t CommandProcessor::CommandTimestamp() {
 }
 
 core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
-                                                 std::function<void()> onProcessingFinished) {
+                                                 const std::function<void()>& onProcessingFinished) {
     if (BlockedUntilGameRestart) return nullptr;
     if (_requestQueue && _requestQueue->IsFrozen()) {
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen");

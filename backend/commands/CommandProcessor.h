@@ -59,11 +59,11 @@ public:
     // applied is refused with an error; a failure of the rules is reported as a critical error and
     // thrown again nested in an error whose text is the player's id.
     core::ObjectPtr ExecuteCommand(const rt::Bytes& commandData,
-                                   std::function<void()> onProcessingFinished = {});
+                                   const std::function<void()>& onProcessingFinished = {});
     template <class T>
     std::shared_ptr<T> ExecuteCommand(const rt::Bytes& commandData,
-                                      std::function<void()> onProcessingFinished = {}) {
-        return core::ObjectCast<T>(ExecuteCommand(commandData, std::move(onProcessingFinished)));
+                                      const std::function<void()>& onProcessingFinished = {}) {
+        return core::ObjectCast<T>(ExecuteCommand(commandData, onProcessingFinished));
     }
 
     // Wraps a command record in its envelope and executes it on the processor of the global

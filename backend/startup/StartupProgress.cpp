@@ -55,6 +55,8 @@ bool StartupProgress::complete() const {
 void StartupProgress::Write(engine::LogType type, std::string_view, std::string_view message,
                             const rt::Object*) {
     const std::string m(message);
+    // Branches that print alike stay apart: their order decides which one a message meets.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (StartsWith(m, "Initialization task failed")) {
         Print(true, m);
     } else if (type == engine::LogType::Exception && !complete()) {
@@ -64,14 +66,13 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
                m.ends_with(SQLiteSaveStorage::kKeptAsideLineEnd)) {
         // The player's unsent commands may be in the database kept aside: say where it went.
         Print(true, m);
-    } else if (!complete() &&
-               (StartsWith(m, "failed to load manifest") || StartsWith(m, "failed to load bundle") ||
-                StartsWith(m, "shipped bundles to cache"))) {
-        // The bundle manifest and the shipped bundles hold the start-up until they come.
-        Print(type == engine::LogType::Error, m);
-    } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
+    } else if ((!complete() &&
+                (StartsWith(m, "failed to load manifest") || StartsWith(m, "failed to load bundle") ||
+                 StartsWith(m, "shipped bundles to cache"))) ||
+               StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
                m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {
+        // The bundle manifest and the shipped bundles hold the start-up until they come.
         Print(type == engine::LogType::Error, m);
     }
     if (m.find("successfully loaded") != std::string::npos) lastLoaded_ = m;

@@ -197,7 +197,7 @@ void BuildGun(engine::GameObject& root, std::int32_t gunId, float length, bool p
         PlacedChild("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
     magazinePoint->SetLink(WeaponSocketLink("Magazine"));
     // The sockets the upgrade parts of the same link are mounted on.
-    PlacedChild("ScopeSocket", root, {0, pistol ? 0.05f : 0.085f, pistol ? 0.02f : 0.02f})
+    PlacedChild("ScopeSocket", root, {0, pistol ? 0.05f : 0.085f, 0.02f})
         ->AddComponent<ui::SightPointView>()
         ->SetLink(WeaponSocketLink("Scope"));
     PlacedChild("BarrelSocket", root, {0, 0.03f, length / 2})

@@ -58,8 +58,7 @@ std::string GrantCommand::Label() const {
     return (paid ? "paid action " : "grant ") + Name() + SerialText(*this);
 }
 
-GrantCheck::GrantCheck(GrantContext context)
-    : context_(std::move(context)), lastTicks_(context_.lastCommandTicks) {}
+GrantCheck::GrantCheck(GrantContext context) : context_(context), lastTicks_(context_.lastCommandTicks) {}
 
 GrantCheck::~GrantCheck() = default;
 

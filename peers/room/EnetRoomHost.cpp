@@ -60,7 +60,7 @@ std::unique_ptr<EnetRoomHost> EnetRoomHost::Start(std::uint16_t port, RoomServer
         return nullptr;
     }
     self->port_ = bound.port;
-    self->server_ = std::make_unique<RoomServer>(std::move(settings), *self, self->Now());
+    self->server_ = std::make_unique<RoomServer>(settings, *self, self->Now());
     return self;
 }
 
@@ -120,6 +120,8 @@ void EnetRoomHost::ServiceLocked(std::uint32_t timeout_ms) {
                     enet_peer_disconnect_now(event.peer, 0);
                     break;
                 }
+                // ENet's per-peer slot is a pointer: the peer's id is kept in it as a number.
+                // NOLINTNEXTLINE(performance-no-int-to-ptr)
                 event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
                 peers_[id] = event.peer;
                 queues_[id] = new PeerQueue();

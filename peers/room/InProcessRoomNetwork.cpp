@@ -96,7 +96,7 @@ private:
 };
 
 InProcessRoomNetwork::InProcessRoomNetwork(platform::room::RoomClock clock, RoomServerSettings settings)
-    : clock_(std::move(clock)), server_(std::move(settings), *this, clock_()) {}
+    : clock_(std::move(clock)), server_(settings, *this, clock_()) {}
 
 InProcessRoomNetwork::~InProcessRoomNetwork() = default;
 

@@ -40,8 +40,8 @@ bool ModelConstructorBase::IsSafeModelPath(const std::string& item, const std::s
     return false;
 }
 
-void ModelConstructorBase::LoadFromPool(std::shared_ptr<const core::BasePoolRequest> request,
-                                        const rt::Type& type, Loaded onLoad, LoadError onError) {
+void ModelConstructorBase::LoadFromPool(const std::shared_ptr<const core::BasePoolRequest>& request,
+                                        const rt::Type& type, Loaded onLoad, const LoadError& onError) {
     if (!request) return;
     const std::string path = request->Path.value_or("");
     auto fail = [onError](const std::string& message) {

@@ -62,7 +62,7 @@ public:
     template <class T>
     void LoadFromPool(std::shared_ptr<const core::BasePoolRequest> request, std::function<void(T*)> onLoad,
                       LoadError onError = {}) {
-        LoadFromPool(std::move(request), rt::TypeOf<T>(), Typed<T>(std::move(onLoad)), std::move(onError));
+        LoadFromPool(request, rt::TypeOf<T>(), Typed<T>(std::move(onLoad)), onError);
     }
     template <class T>
     void LoadFromPool(const std::string& path, bool onScene, std::function<void(T*)> onLoad,
@@ -77,8 +77,8 @@ public:
         LoadFromPool<T>(std::make_shared<core::FromGoReferencePoolRequest>(path, onScene), std::move(onLoad),
                         std::move(onError));
     }
-    void LoadFromPool(std::shared_ptr<const core::BasePoolRequest> request, const rt::Type& type,
-                      Loaded onLoad, LoadError onError);
+    void LoadFromPool(const std::shared_ptr<const core::BasePoolRequest>& request, const rt::Type& type,
+                      Loaded onLoad, const LoadError& onError);
 
     core::ObjectPoolBase& ObjectPool() const { return *_ObjectPool; }
     const std::shared_ptr<core::IResourceLoaderService>& ResourceLoaderService() const {

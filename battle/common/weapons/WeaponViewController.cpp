@@ -153,7 +153,10 @@ void WeaponViewController::CreateCache(const PleaseCacheWeaponViewsSignal&) {
                 _DatasForConstruct.push_back(data);
                 pending.emplace_back(set, data);
             }
-    for (const auto& [set, data] : pending) {
+    // Named copies, not a structured binding: the callbacks below capture them.
+    for (const auto& entry : pending) {
+        const auto& set = entry.first;
+        const auto& data = entry.second;
         _CurrentLayer = data->ConstructionLayer;
         IItemModelConstructor* constructor = UnitConstructor();
         if (!constructor) continue;
