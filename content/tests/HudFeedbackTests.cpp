@@ -11,9 +11,11 @@
 #include "battle/common/units/data/UnitRecords.h"
 #include "battle/common/utils/FloatExtensions.h"
 #include "battle/construction/UnitContextData.h"
+#include "battle/hud/controls/BattleViews.h"
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/tests/damage/DamageTestSupport.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
@@ -25,11 +27,12 @@
 #include "core/signals/SignalBus.h"
 #include "core/tests/CoreEngineTest.h"
 #include "core/ui/PanelsContainer.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/LensFlare.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/tests/support/RecordingLogger.h"
-#include "match-network/tests/views/FakeRoomClient.h"
 #include "shared-logic/data/CurrentClientData.h"
 #include "shared-logic/data/DamagePushData.h"
 #include "shared-logic/data/DamageSourceData.h"
@@ -343,6 +346,29 @@ TEST(ShakeAberrationTest, TheShareOfTheHealthLeftAndFullWithoutHealth) {
         EXPECT_FLOAT_EQ(ReceiveDamageFeedbackContextService::ShakeAberration(amount, health), aberration);
 }
 
+TEST_F(HudTest, AFlareTakesItsSideColourAndTheArtObjectTurnsBehindItsTarget) {
+    auto* flare = engine::GameObject::Create("Flare")->AddComponent<FlareView>();
+    engine::GameObject::Create("Lens", flare->transform())->AddComponent<engine::LensFlare>();
+    flare->OnValidate();
+    ASSERT_NE(flare->LensFlare(), nullptr);
+    flare->SetTeamColor(false);
+    EXPECT_EQ(flare->LensFlare()->color(), flare->_HighlighterColors.Hostile());
+    flare->SetTeamColor(true);
+    EXPECT_EQ(flare->LensFlare()->color(), flare->_HighlighterColors.Ally());
+
+    auto* art = engine::GameObject::Create("Art")->AddComponent<ArtBlackBoxView>();
+    auto* target = engine::GameObject::Create("Target");
+    art->RotateFollowTarget = engine::Ref<engine::GameObject>(target);
+    for (const auto& [yaw, faced] : std::vector<std::pair<float, float>>{{134, 0}, {224, 90}}) {
+        target->transform()->set_localRotation(engine::Quaternion::Euler(0, yaw, 0));
+        step().Step();
+        EXPECT_NEAR(engine::Quaternion::Angle(art->transform()->localRotation(),
+                                              engine::Quaternion::Euler(0, faced, 0)),
+                    0.0f, 0.01f)
+            << yaw;
+    }
+}
+
 class ConnectionPanelTest : public HudTest {
 protected:
     void Start(bool inRoom) {
@@ -356,43 +382,8 @@ protected:
     }
     bool Shown() const { return ui_->GetPanel<ui::ConnectionErrorPanel>()->IsPanelActive(); }
 
-    class HudRoom final : public rt::Object, public platform::room::IRoomClient {
-        FOX_INLINE_CLASS(HudRoom, "Tests.Content.HudRoom", rt::Object, platform::room::IRoomClient)
-    public:
-        matchnet::testing::FakeRoomClient fake;
-        platform::room::PeerSettings& Settings() override { return fake.Settings(); }
-        platform::room::AuthenticationValues& AuthValues() override { return fake.AuthValues(); }
-        bool ConnectToMaster(const std::string&, std::int32_t, const std::string&,
-                             const std::string&) override {
-            return true;
-        }
-        void Disconnect() override {}
-        bool ReconnectAndRejoin() override { return false; }
-        void Service() override {}
-        platform::room::ClientState State() const override { return fake.State(); }
-        platform::room::ConnectionState Connection() const override { return fake.Connection(); }
-        bool IsConnectedAndReady() const override { return true; }
-        bool InRoom() const override { return fake.inRoom; }
-        std::int32_t MaximumTransferUnit() const override { return fake.MaximumTransferUnit(); }
-        bool CreateRoom(const std::string&, const platform::room::RoomOptions&) override { return true; }
-        bool JoinRoom(const std::string&) override { return true; }
-        bool LeaveRoom(bool) override { return true; }
-        const platform::room::RoomInfo& Room() const override { return fake.Room(); }
-        std::int32_t LocalActorNumber() const override { return 1; }
-        bool IsMasterClient() const override { return true; }
-        bool SetMasterClient(std::int32_t) override { return true; }
-        bool RaiseEvent(std::uint8_t, const std::vector<std::uint8_t>&,
-                        const platform::room::RaiseEventOptions&, bool) override {
-            return true;
-        }
-        std::int32_t ServerTimestamp() const override { return 0; }
-        bool RegisterView(std::int32_t, platform::room::IRoomObserved*) override { return true; }
-        void UnregisterView(std::int32_t) override {}
-        std::int32_t ViewOwner(std::int32_t) const override { return 0; }
-        bool ClaimView(std::int32_t) override { return true; }
-        bool RequestOwnership(std::int32_t) override { return true; }
-    };
-    std::shared_ptr<HudRoom> room_ = std::make_shared<HudRoom>();
+    std::shared_ptr<battle::testing::ObjectRoomClient> room_ =
+        std::make_shared<battle::testing::ObjectRoomClient>();
 };
 
 TEST_F(ConnectionPanelTest, ShownOnEachLossHiddenOnEachReturn) {

@@ -106,6 +106,7 @@ void ApplyDamageFeedbackContextService::OnFeedBackDemand(const matchnet::protoco
     if (!marker || !marker->Animator) return;
     marker->Animator->set_enabled(true);
     marker->Animator->SetTrigger(kPlayTrigger);
+    ++_Shown[type];
 }
 
 void ApplyDamageFeedbackContextService::CreateFeedbackPool() {

@@ -40,6 +40,11 @@ public:
     core::HitFeedbackType FeedbackTypeOf(const matchnet::protocol::FeedBackSignal& signal) const;
 
     const core::Pool<View>& FeedbackPool() const { return _Pool; }
+    // How many markers of a kind were played.
+    int Shown(core::HitFeedbackType type) const {
+        auto it = _Shown.find(type);
+        return it == _Shown.end() ? 0 : it->second;
+    }
     engine::Transform* RootArea() const { return _RootArea ? _RootArea->transform() : nullptr; }
 
 private:
@@ -56,6 +61,7 @@ private:
     core::Pool<View> _Pool;
     engine::Ref<engine::MonoBehaviour> _RootArea;
     std::optional<std::int32_t> _LocalPlayerId;
+    std::map<core::HitFeedbackType, int> _Shown;
     rt::ScopedSubscriptions links_;  // last: the subscriptions end before what they use
 };
 
