@@ -53,7 +53,7 @@ std::shared_ptr<engine::AnimatorController> MarkerController() {
     return controller;
 }
 
-void Marker(engine::ResourceStore& resources, const std::string& name, core::HitFeedbackType type) {
+void HitMarkerPrefab(engine::ResourceStore& resources, const std::string& name, core::HitFeedbackType type) {
     resources.RegisterPrefab("Prefabs/UI/FeedBack/" + name, [type](GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
@@ -67,7 +67,7 @@ void Marker(engine::ResourceStore& resources, const std::string& name, core::Hit
 }
 
 // A screen arrow with its two sprite variants.
-void Arrow(engine::ResourceStore& resources, const std::string& name) {
+void ScreenArrowPrefab(engine::ResourceStore& resources, const std::string& name) {
     resources.RegisterPrefab("Prefabs/UI/Views/" + name, [name](GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* view = root.AddComponent<battle::hud::DamageArrowView>();
@@ -111,17 +111,17 @@ void BuildEquipmentSelectionPanel(core::Panel& panel) {
 }
 
 void RegisterHudPrefabs(engine::ResourceStore& resources) {
-    Marker(resources, "HitFeedback", core::HitFeedbackType::Hit);
-    Marker(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
-    Marker(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);
-    Marker(resources, "KillFeedback", core::HitFeedbackType::Kill);
+    HitMarkerPrefab(resources, "HitFeedback", core::HitFeedbackType::Hit);
+    HitMarkerPrefab(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
+    HitMarkerPrefab(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);
+    HitMarkerPrefab(resources, "KillFeedback", core::HitFeedbackType::Kill);
     resources.RegisterPrefab("Prefabs/UI/Views/HitHolderView", [](GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
         root.AddComponent<battle::hud::HitHolderView>()->OnValidate();
     });
-    Arrow(resources, "BodyDamageArrowView");
-    Arrow(resources, "ArmorDamageArrowView");
+    ScreenArrowPrefab(resources, "BodyDamageArrowView");
+    ScreenArrowPrefab(resources, "ArmorDamageArrowView");
 
     using namespace battle::equipment;
     resources.RegisterPrefab(EquipmentItemView::Asset.FullPath(), [](GameObject& root) {
