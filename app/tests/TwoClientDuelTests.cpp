@@ -96,6 +96,16 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     }
     EXPECT_TRUE(DeadOn(0, b));
     EXPECT_TRUE(DeadOn(1, b));
+    // The shooter's client played one hit marker for each of its unit's damaging hits, the kill's a
+    // kill marker; B fell with the push of the hits the shooter's client drew.
+    int markers = 0;
+    for (auto type : {core::HitFeedbackType::Hit, core::HitFeedbackType::Critical,
+                      core::HitFeedbackType::ArmorBreak, core::HitFeedbackType::Kill})
+        markers += MarkersOn(0, type);
+    EXPECT_GT(watches_[0].damagingFeedbacks, 0);
+    EXPECT_EQ(markers, watches_[0].damagingFeedbacks);
+    EXPECT_GE(MarkersOn(0, core::HitFeedbackType::Kill), 1);
+    EXPECT_GT(watches_[0].pushAtDeath[b], 0.0f);
 
     // B's client asks for its spawn: the host spawns and protects it, B's client shows the
     // countdown, and both clients see B alive, then resurrected.
