@@ -289,6 +289,7 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
                                    bool owned, Outcome& outcome) {
     outcome.Refused.clear();
     outcome.Reason.clear();
+    outcome.Applied.clear();
     outcome.Killed.clear();
     if (signal.DamageDatas.IsNull() || signal.DamageDatas->empty()) return;
     const auto& records = *signal.DamageDatas;
@@ -347,6 +348,7 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
         // Dead and immortal units take the record but nothing changes.
         if (!health || health->Dead || health->Immortal) continue;
         processor_.AddDamage(*health, *d, signal.EquipmentIdData);
+        outcome.Applied.push_back(d);
         if (health->CurrentHealth() <= 0) {
             health->OnDead(std::make_shared<IdIntData>(authorId));
             outcome.Killed.push_back(d->Receiver->Id);
