@@ -19,6 +19,7 @@
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -279,7 +280,10 @@ void TwoClientMatchTest::Stage() {
 void TwoClientMatchTest::Frame() {
     Stage();
     run_->Frame();
-    for (int i = 0; i < run_->clients(); ++i) Attach(i);
+    for (int i = 0; i < run_->clients(); ++i) {
+        Attach(i);
+        WatchIndicators(i);
+    }
     run_->Activate(0);
     auto* host = run_->host();
     if (!host || host->Ended()) return;
@@ -287,6 +291,23 @@ void TwoClientMatchTest::Frame() {
          unit += matchnet::match::MatchDataIdConverter::MaxUnitsPerClient) {
         const auto* health = host->Health(unit);
         if (health && health->CurrentHealth() < health->MaxHealth) hostDamaged_ = true;
+    }
+}
+
+void TwoClientMatchTest::WatchIndicators(int client) {
+    BattleWatch& w = watches_[client];
+    auto battle = w.battle.lock();
+    using Feedback = battle::hud::ReceiveDamageFeedbackContextService;
+    if (!battle || !battle->IsRegistred<Feedback>()) return;
+    const auto feedback = battle->Resolve<Feedback>();
+    if (const auto* holders = feedback->HitHolders()) w.hitHolders = std::max(w.hitHolders, holders->Shown());
+    if (const auto* armour = feedback->ArmorArrowController()) {
+        w.arrows.append(armour->Shown() - w.armourArrows, 'A');
+        w.armourArrows = armour->Shown();
+    }
+    if (const auto* body = feedback->BodyArrowController()) {
+        w.arrows.append(body->Shown() - w.bodyArrows, 'B');
+        w.bodyArrows = body->Shown();
     }
 }
 

@@ -66,6 +66,11 @@ struct BattleWatch {
     int damagingFeedbacks = 0;
     // The length of each unit's push at its death, as this client had it.
     std::map<std::int32_t, float> pushAtDeath;
+    // The direction indicators the local unit's hits showed here, frame by frame: the most hit holders
+    // at once, and 'A' for each armour arrow, 'B' for each body arrow, in the frames' order.
+    std::size_t hitHolders = 0;
+    std::string arrows;
+    std::size_t armourArrows = 0, bodyArrows = 0;
 
     int Count(const std::string& what, std::int32_t unit) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::make_pair(what, unit)));
@@ -84,6 +89,8 @@ protected:
 
     // Hooks a client's battle bus once its battle is loaded.
     void Attach(int client);
+    // Notes what the client's direction indicators showed in the last frame.
+    void WatchIndicators(int client);
     // One frame of both clients (the duel staged first), then what the host shows of their units.
     void Frame();
 

@@ -62,6 +62,7 @@ public:
         const float angle = _RotationProcessor->Process(*source, *receiver);
         DamageArrowView* arrow = _Pool->Spawn(_RootTransform.get());
         if (!arrow) return;
+        ++_Shown;
         const auto& s = *_DamageArrowSettings;
         arrow->SetArrowAlpha(s.StartIntensity);
         arrow->transform()->set_localRotation(arrow->transform()->localRotation() *
@@ -84,6 +85,8 @@ public:
     }
 
     int CurrentVariantIndex() const { return _CurrentVariantIndex; }
+    // The arrows shown so far.
+    std::size_t Shown() const { return _Shown; }
     std::size_t Idle() const { return _Pool ? _Pool->IdleCount() : 0; }
 
 private:
@@ -106,6 +109,7 @@ private:
     // Shared with the fades, which may outlive this controller by a frame.
     std::shared_ptr<core::ObjectPool<DamageArrowView>> _Pool;
     int _CurrentVariantIndex = 0;
+    std::size_t _Shown = 0;
 };
 
 }  // namespace fox::battle::hud
