@@ -97,7 +97,7 @@ void DamageAuthority::AddUnit(std::int32_t id, std::uint8_t team, bool bot,
     unit.bot = bot;
     // A table without the equipped set's entry counts as none: the unit cannot be hurt.
     if (health && health->Map && health->Map->ContainsKey(health->EquippedSetId) && health->Data())
-        unit.health.emplace(std::make_shared<IdIntData>(id), team, health,
+        unit.health.emplace(std::make_shared<IdIntData>(id), team, std::move(health),
                             bot ? DriverType::Bot : DriverType::User);
     if (inventory && items_)
         for (const auto& item : inventory->Items())
