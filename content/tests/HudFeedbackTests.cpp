@@ -64,11 +64,14 @@ protected:
         c.RegisterInstance<core::ILogger>(logger_);
         c.RegisterInstance(ui_);
         c.RegisterInstance<core::IResourceLoaderService>(loader_);
-        c.RegisterInstance(game_);
         auto* host = engine::GameObject::Create("Routines");
         c.RegisterInstance<core::ICoroutineExecutor>(
             core::ShareEngineObject<core::ICoroutineExecutor>(host->AddComponent<core::CoroutineExecutor>()));
         c.RegisterInstance(core::ShareEngineObject(host->AddComponent<core::UnityEventProvider>()));
+        // The battle scope is the global container's child, as the start-up makes it: its services
+        // find it there. Registered in itself it would own itself and leak whatever it holds.
+        game_->ParentContainer = container_;
+        container().IgnoreResolveErrors = true;
         container().RegisterInstance(game_);
     }
     ~HudTest() override { context_->UnloadService(); }
