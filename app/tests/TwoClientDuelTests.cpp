@@ -16,7 +16,8 @@
 #include "peers/room/match/MatchHostPlugin.h"
 
 // One player's unit shoots the other's: the shot is drawn on the other client, the host takes the
-// damage, refuses what is tampered with, kills, and the victim comes back protected.
+// damage and passes it on to the victim's, refuses what is tampered with, kills, and the victim comes
+// back protected.
 namespace fox::app::testing {
 namespace {
 
@@ -96,6 +97,28 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     }
     EXPECT_TRUE(DeadOn(0, b));
     EXPECT_TRUE(DeadOn(1, b));
+    // The shooter's client played one hit marker for each of its unit's damaging hits, the kill's a
+    // kill marker; B fell with the push of the hits the shooter's client drew.
+    int markers = 0;
+    for (auto type : {core::HitFeedbackType::Hit, core::HitFeedbackType::Critical,
+                      core::HitFeedbackType::ArmorBreak, core::HitFeedbackType::Kill})
+        markers += MarkersOn(0, type);
+    EXPECT_GT(watches_[0].damagingFeedbacks, 0);
+    EXPECT_EQ(markers, watches_[0].damagingFeedbacks);
+    EXPECT_GE(MarkersOn(0, core::HitFeedbackType::Kill), 1);
+    EXPECT_GT(watches_[0].pushAtDeath[b], 0.0f);
+    // B's own client heard of the hits the host took: a holder pointing at A, armour arrows while B's
+    // armour lasted and body arrows once it was gone, and B fell with their push.
+    const BattleWatch& victim = watches_[1];
+    EXPECT_GE(victim.hitHolders, 1u);
+    ASSERT_FALSE(victim.arrows.empty());
+    EXPECT_EQ(victim.arrows.front(), 'A') << victim.arrows;
+    const auto body = victim.arrows.find('B');
+    EXPECT_NE(body, std::string::npos) << victim.arrows;
+    EXPECT_EQ(victim.arrows.find('A', body), std::string::npos) << victim.arrows;
+    EXPECT_TRUE(watches_[0].arrows.empty()) << watches_[0].arrows;
+    ASSERT_TRUE(victim.pushAtDeath.contains(b));
+    EXPECT_GT(victim.pushAtDeath.at(b), 0.0f);
 
     // B's client asks for its spawn: the host spawns and protects it, B's client shows the
     // countdown, and both clients see B alive, then resurrected.

@@ -15,8 +15,11 @@
 #include "battle/common/signals/InterpretedSignals.h"
 #include "battle/common/signals/SelectionSignals.h"
 #include "battle/common/signals/WeaponRequestSignals.h"
+#include "battle/common/utils/FloatExtensions.h"
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
+#include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -31,9 +34,11 @@
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/data/UnitItemDescriptor.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
+#include "match-network/protocol/signals/FeedBackSignal.h"
 #include "match-network/protocol/signals/ImmortalityTimerStartSignal.h"
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
@@ -160,8 +165,26 @@ void TwoClientMatchTest::Attach(int client) {
         &w);
     bus.Subscribe<battle::network::GunshotVfxSignal>(
         [&w](const battle::network::GunshotVfxSignal& s) { w.drawn.push_back(UnitOf(s.ShootSourceId)); }, &w);
+    std::weak_ptr<core::GameContainer> scope = battle;
     bus.Subscribe<battle::DeathLocalSignal>(
-        [&w](const battle::DeathLocalSignal& s) { w.events.emplace_back("death", UnitOf(s.ReceiverId)); },
+        [&w, scope](const battle::DeathLocalSignal& s) {
+            w.events.emplace_back("death", UnitOf(s.ReceiverId));
+            auto c = scope.lock();
+            auto context =
+                c && c->IsRegistred<core::GameContext>() ? c->Resolve<core::GameContext>() : nullptr;
+            auto group = context ? context->GetDataGroupById<matchnet::protocol::DamageReceiverDataGroup>(
+                                       UnitOf(s.ReceiverId))
+                                 : nullptr;
+            if (group && group->DamagePushData && group->DamagePushData->DirectionalForce)
+                w.pushAtDeath[UnitOf(s.ReceiverId)] =
+                    battle::FloatExtensions::ToVector3(*group->DamagePushData->DirectionalForce).magnitude();
+        },
+        &w);
+    bus.Subscribe<matchnet::protocol::FeedBackSignal>(
+        [&w](const std::shared_ptr<matchnet::protocol::FeedBackSignal>& s) {
+            if (s && UnitOf(s->DamageAuthor) == w.localUnit && s->ResultTypes && !s->ResultTypes->empty())
+                ++w.damagingFeedbacks;
+        },
         &w);
     bus.Subscribe<battle::LiveLocalSignal>(
         [&w](const battle::LiveLocalSignal& s) { w.events.emplace_back("live", UnitOf(s.Id)); }, &w);
@@ -257,7 +280,10 @@ void TwoClientMatchTest::Stage() {
 void TwoClientMatchTest::Frame() {
     Stage();
     run_->Frame();
-    for (int i = 0; i < run_->clients(); ++i) Attach(i);
+    for (int i = 0; i < run_->clients(); ++i) {
+        Attach(i);
+        WatchIndicators(i);
+    }
     run_->Activate(0);
     auto* host = run_->host();
     if (!host || host->Ended()) return;
@@ -265,6 +291,23 @@ void TwoClientMatchTest::Frame() {
          unit += matchnet::match::MatchDataIdConverter::MaxUnitsPerClient) {
         const auto* health = host->Health(unit);
         if (health && health->CurrentHealth() < health->MaxHealth) hostDamaged_ = true;
+    }
+}
+
+void TwoClientMatchTest::WatchIndicators(int client) {
+    BattleWatch& w = watches_[client];
+    auto battle = w.battle.lock();
+    using Feedback = battle::hud::ReceiveDamageFeedbackContextService;
+    if (!battle || !battle->IsRegistred<Feedback>()) return;
+    const auto feedback = battle->Resolve<Feedback>();
+    if (const auto* holders = feedback->HitHolders()) w.hitHolders = std::max(w.hitHolders, holders->Shown());
+    if (const auto* armour = feedback->ArmorArrowController()) {
+        w.arrows.append(armour->Shown() - w.armourArrows, 'A');
+        w.armourArrows = armour->Shown();
+    }
+    if (const auto* body = feedback->BodyArrowController()) {
+        w.arrows.append(body->Shown() - w.bodyArrows, 'B');
+        w.bodyArrows = body->Shown();
     }
 }
 
@@ -352,6 +395,12 @@ std::string TwoClientMatchTest::Logs() const {
             if (line.find("provided to defs") == std::string::npos) all += line + "\n";
     }
     return all;
+}
+
+int TwoClientMatchTest::MarkersOn(int client, core::HitFeedbackType type) {
+    auto battle = watches_[client].battle.lock();
+    using Markers = battle::hud::ApplyDamageFeedbackContextService;
+    return battle && battle->IsRegistred<Markers>() ? battle->Resolve<Markers>()->Shown(type) : 0;
 }
 
 bool TwoClientMatchTest::DeadOn(int client, std::int32_t unit) {

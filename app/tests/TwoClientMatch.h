@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "app/tests/TempFolder.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
+#include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "shared-logic/data/IdIntData.h"
@@ -59,6 +62,15 @@ struct BattleWatch {
         float amount = 0, distance = 0, armorMod = 0, criticalMod = 0;
     };
     std::vector<Sent> damageSent;
+    // Damage results this client's local unit caused (non-empty feedback signals).
+    int damagingFeedbacks = 0;
+    // The length of each unit's push at its death, as this client had it.
+    std::map<std::int32_t, float> pushAtDeath;
+    // The direction indicators the local unit's hits showed here, frame by frame: the most hit holders
+    // at once, and 'A' for each armour arrow, 'B' for each body arrow, in the frames' order.
+    std::size_t hitHolders = 0;
+    std::string arrows;
+    std::size_t armourArrows = 0, bodyArrows = 0;
 
     int Count(const std::string& what, std::int32_t unit) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::make_pair(what, unit)));
@@ -77,6 +89,8 @@ protected:
 
     // Hooks a client's battle bus once its battle is loaded.
     void Attach(int client);
+    // Notes what the client's direction indicators showed in the last frame.
+    void WatchIndicators(int client);
     // One frame of both clients (the duel staged first), then what the host shows of their units.
     void Frame();
 
@@ -101,6 +115,8 @@ protected:
     // whether it shows the unit dead.
     float HealthOn(int client, std::int32_t unit);
     bool DeadOn(int client, std::int32_t unit);
+    // How many hit markers of that kind `client` played.
+    int MarkersOn(int client, core::HitFeedbackType type);
 
     // From now on the two players' units stand `gap` metres apart (6 unless given) on open ground,
     // facing each other, put back there before every frame while alive; only `shooter` fires (every bot

@@ -136,6 +136,9 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));
     EXPECT_FALSE(run.log().Contains("CRITICAL EXCEPTION"));
     EXPECT_FALSE(run.log().Contains("the back-end refused"));
+    // The battle canvas is there from the battle's load, before the services that look for their panels.
+    EXPECT_FALSE(run.log().Contains("Cant find HitFeedbackPanel"));
+    EXPECT_FALSE(run.log().Contains("There is no EquipmentSelectionPanel"));
     // Every animator parameter the battle sets is one the unit's animators declare.
     EXPECT_FALSE(run.log().Contains(engine::LogType::Warning, "Parameter '"));
     // Honest phones, the shipped rules: the host takes every unit's items from the back-end and the

@@ -123,6 +123,8 @@ void UnitConstructionGameContextService::Load() {
     if (_SignalBus) _SignalBus->FireSignal(std::make_shared<DevClearConsoleSignal>());
     if (!_Use.SettingsGameService) _Use.SettingsGameService = std::make_shared<core::SettingsGameService>();
     _AISettings = _Use.SettingsGameService->GetSettings<AISettings>();
+    _UISettings = _Use.SettingsGameService->GetSettings<UISettings>();
+    if (!_UISettings) _UISettings = std::make_shared<UISettings>();
     _WrapperProcessor = std::make_unique<UnitSceneObjectWrapperProcessor>(_Use.Queries.AlliedTeamId);
     _NetProcessor = std::make_unique<UnitNetProcessor>(
         _Use.SettingsGameService->GetSettings<matchnet::SyncSettings>(), _Use.RoomClient);
@@ -233,7 +235,8 @@ std::shared_ptr<shared::protocol::UnitData> UnitConstructionGameContextService::
     enemyDetection->PlayersInView.resize(
         _MatchData && _MatchData->ClientsData ? _MatchData->ClientsData->size() : 0);
     // The health bar shows once the aim's detection focuses the unit.
-    auto uiScale = std::make_shared<matchnet::protocol::UIScaleData>();
+    auto uiScale = _UISettings ? std::make_shared<matchnet::protocol::UIScaleData>(*_UISettings)
+                               : std::make_shared<matchnet::protocol::UIScaleData>();
     auto ab = std::make_shared<matchnet::protocol::ABData>();
     ab->IsInExperimental = isCurrent ? queries.IsInExperimentGroup() : RemoteExperimentGroup(clientId);
 

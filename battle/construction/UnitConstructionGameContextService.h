@@ -13,6 +13,7 @@
 #include "battle/common/settings/AISettings.h"
 #include "battle/common/units/UnitViews.h"
 #include "battle/common/units/data/UnitConstructionDataGroups.h"
+#include "battle/construction/UISettings.h"
 #include "battle/construction/UnitNetProcessor.h"
 #include "battle/construction/UnitSceneObjectWrapperProcessor.h"
 #include "core/contexts/GameContextService.h"
@@ -132,6 +133,7 @@ private:
     std::unique_ptr<UnitNetProcessor> _NetProcessor;
     std::map<std::int32_t, std::unique_ptr<UnitModelConstructor>> _UnitConstructors;
     std::shared_ptr<AISettings> _AISettings;
+    std::shared_ptr<UISettings> _UISettings;
     std::map<std::uint8_t, std::vector<std::shared_ptr<matchnet::match::ClientData>>> _TeamGroup;
     std::vector<rt::ScopedSubscription> _Subscriptions;
 };

@@ -6,6 +6,7 @@
 
 #include "battle/common/containers/UnitRootView.h"
 #include "battle/common/death/DeathViewControllers.h"
+#include "battle/common/ui/ViewController.h"
 #include "battle/common/weapons/WeaponItemViews.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "core/logging/ILogger.h"
@@ -26,7 +27,7 @@ namespace fox::battle::consumables {
 // A consumable's view work for one person view (first or third) of its unit: the item's template, loaded
 // once from its prefab path, and the unit's item root of that person view where the item is held.
 template <class TActivationData>
-class PersonViewConsumableController : public BaseViewController {
+class PersonViewConsumableController : public ViewController {
 public:
     PersonViewConsumableController(std::shared_ptr<ConsumableDataGroup> authorDataGroup,
                                    core::MonoContainer<core::View>* viewContainer,

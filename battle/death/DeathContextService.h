@@ -46,7 +46,7 @@ private:
     std::shared_ptr<core::UnityEventProvider> _EventProvider;
     std::map<std::int32_t, std::vector<std::shared_ptr<BaseDeathViewController>>> _ViewControllers;
     std::map<std::int32_t, std::shared_ptr<DeathStateController>> _DeathStateControllers;
-    std::vector<std::shared_ptr<BaseViewController>> _UpdatableControllers;
+    std::vector<std::shared_ptr<ViewController>> _UpdatableControllers;
     float _RessurectionWaiting = RessurectionWaiting;
     float _LiveLocalSignalTime = 0;
     bool _GameInProgress = true;

@@ -19,6 +19,7 @@
 #include "battle/startup/EndOfMatchStartupEntries.h"
 #include "battle/startup/EquipmentStartupEntries.h"
 #include "battle/startup/GameServiceEntry.h"
+#include "battle/startup/HudStartupEntries.h"
 #include "battle/startup/InputStartupEntries.h"
 #include "battle/startup/ModesStartupEntries.h"
 #include "battle/startup/MovementStartupEntries.h"
@@ -63,6 +64,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     for (auto& entry : consumables::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : rewards::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : weaponui::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : hud::startup::Entries()) entries.push_back(std::move(entry));
     return entries;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/CameraPrefabs.h"
 #include "content/prefabs/CharacterModels.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
@@ -31,7 +32,6 @@
 #include "core/pools/InitialCacheCount.h"
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/battle/AchievementView.h"
-#include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "core/ui/battle/EventLogView.h"
 #include "core/ui/battle/MarkerWidget.h"
 #include "core/ui/battle/SightView.h"
@@ -91,12 +91,6 @@ namespace {
 template <class T>
 void Single(engine::ResourceStore& resources, const std::string& path) {
     resources.RegisterPrefab(path, [](engine::GameObject& root) { root.AddComponent<T>(); });
-}
-
-void Feedback(engine::ResourceStore& resources, const std::string& name, core::HitFeedbackType type) {
-    resources.RegisterPrefab("Prefabs/UI/FeedBack/" + name, [type](engine::GameObject& root) {
-        root.AddComponent<core::ApplyDamageResultFeedBackView>()->HitFeedbackType = type;
-    });
 }
 
 void Effect(engine::ResourceStore& resources, const std::string& name, int count) {
@@ -330,7 +324,7 @@ void BuildServiceInfo(ui::ServiceInfoPanel& panel) {
 void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     using namespace ui;
     AddPanel<DebugStatsPanel>(root, container);
-    AddPanel<battle::equipment::EquipmentSelectionPanel>(root, container);
+    BuildEquipmentSelectionPanel(*AddPanel<battle::equipment::EquipmentSelectionPanel>(root, container));
     AddPanel<SettingsPanel>(root, container);
     AddPanel<SpawningPanel>(root, container);
     AddPanel<BackButtonPanel>(root, container);
@@ -351,13 +345,13 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<DamageBodyPanel>(root, container);
     AddPanel<DamageArmorPanel>(root, container);
     AddPanel<TackleEffectPanel>(root, container);
-    AddPanel<DamageBodyArrowsPanel>(root, container);
-    AddPanel<DamageArmorArrowsPanel>(root, container);
+    BuildRootArea(*AddPanel<DamageBodyArrowsPanel>(root, container));
+    BuildRootArea(*AddPanel<DamageArmorArrowsPanel>(root, container));
     AddPanel<KillInfoPanel>(root, container);
     AddPanel<LocalPlayerInfoPanel>(root, container);
-    AddPanel<FeedbackPanel>(root, container);
+    BuildRootArea(*AddPanel<FeedbackPanel>(root, container));
     BuildCrossHair(*AddPanel<CrossHairPanel>(root, container));
-    AddPanel<HitFeedbackPanel>(root, container);
+    BuildHitFeedbackPanel(*AddPanel<HitFeedbackPanel>(root, container));
     AddPanel<MarkerManagerPanel>(root, container);
     AddPanel<ConsumablePanel>(root, container);
     AddPanel<ConsumableTimerPanel>(root, container);
@@ -468,10 +462,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     RegisterUnitPrefabs(resources);
     RegisterWeaponUiPrefabs(resources);
     RegisterCameraPrefabs(resources);
-    Feedback(resources, "HitFeedback", core::HitFeedbackType::Hit);
-    Feedback(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
-    Feedback(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);
-    Feedback(resources, "KillFeedback", core::HitFeedbackType::Kill);
+    RegisterHudPrefabs(resources);
 
     Single<core::MarkerWidget>(resources, "Prefabs/UI/Marker/UnitMarker");
     Single<core::StripeItemView>(resources, "Prefabs/UI/Common/StripeTemplate");

@@ -8,23 +8,16 @@
 #include "battle/common/death/DeathDataGroup.h"
 #include "battle/common/death/RagdollSetting.h"
 #include "battle/common/signals/DamageSignals.h"
+#include "battle/common/ui/ViewController.h"
 #include "battle/common/units/UnitViews.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 
 namespace fox::battle {
 
-// The battle's per-unit view controllers: a frame step and a disposal, both empty here.
-class BaseViewController {
-public:
-    virtual ~BaseViewController() = default;
-    virtual void Update() {}
-    virtual void Dispose() {}
-};
-
 // Switches a unit between its alive and dead presentation; each of the two kinds acts only under its
 // own value of the "Ragdoll" setting.
-class BaseDeathViewController : public BaseViewController {
+class BaseDeathViewController : public ViewController {
 public:
     explicit BaseDeathViewController(std::shared_ptr<DeathDataGroup> group) : _DataGroup(std::move(group)) {}
 

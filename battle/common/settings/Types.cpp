@@ -2,10 +2,12 @@
 
 #include "battle/common/settings/BotActionData.h"
 #include "battle/common/settings/BotDataConfig.h"
+#include "battle/common/settings/HitFeedbackSettings.h"
 #include "battle/common/settings/PostProcessSettings.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::battle::BotDataConfig)
+FOX_TYPE(fox::battle::HitFeedbackSettings)
 FOX_TYPE(fox::battle::PostProcessSettings)
 FOX_TYPE(fox::battle::ai::AimingActionData)
 FOX_TYPE(fox::battle::ai::BotActionData)

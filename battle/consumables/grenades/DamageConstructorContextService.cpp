@@ -261,6 +261,5 @@ void DeconstructionContextService::Load() {
 
 }  // namespace fox::battle::consumables
 
-FOX_TYPE(fox::battle::consumables::HitFeedbackSettings)
 FOX_TYPE(fox::battle::consumables::DamageConstructorContextService)
 FOX_TYPE(fox::battle::consumables::DeconstructionContextService)

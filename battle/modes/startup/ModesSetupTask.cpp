@@ -35,17 +35,21 @@ void ModesSetupTask::AutoCompletedRun() {
 
     auto ui = _Container->Resolve<GameUiService>();
     auto loader = _Container->Resolve<core::IResourceLoaderService>();
+    // The canvas is the battle's own from its load; a set-up without one loads it here.
     if (ui && loader && ui->Panels().empty())
-        if (auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>(kGameCanvas, nullptr, false)) {
+        if (auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>(kGameCanvas, nullptr, false))
             for (const auto& panel : canvas->Views)
                 if (panel) ui->AddPanel(panel.get());
-            // The ping indicator reads the battle's room link.
-            auto room = _Container->IsRegistred<platform::room::IRoomClient>()
-                            ? _Container->Resolve<platform::room::IRoomClient>()
-                            : nullptr;
-            for (auto* ping : canvas->GetComponentsInChildren<movement::PingInfoScript>(true))
-                ping->SetRoomClient(room);
-        }
+    // The ping indicator reads the battle's room link.
+    if (ui) {
+        auto room = _Container->IsRegistred<platform::room::IRoomClient>()
+                        ? _Container->Resolve<platform::room::IRoomClient>()
+                        : nullptr;
+        for (const auto& panel : ui->Panels())
+            if (panel)
+                for (auto* ping : panel->GetComponentsInChildren<movement::PingInfoScript>(true))
+                    ping->SetRoomClient(room);
+    }
 
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(
         *_Container);

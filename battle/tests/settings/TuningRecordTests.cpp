@@ -98,8 +98,7 @@ TEST(BattleTuningRecords, EveryFieldStartsWithItsValueInOrder) {
         {"PostProcessSettings", [](const char* f) { ExpectStartingValues(PostProcessSettings(), f); },
          R"({"MaxDesaturation": 0.95, "AberrationSpeed": 2, "AberrationModA": 1, "AberrationModB": 0,
              "AberrationModC": 1, "DesaturationModA": 1, "FadeDuration": 1})"},
-        {"HitFeedbackSettings",
-         [](const char* f) { ExpectStartingValues(consumables::HitFeedbackSettings(), f); },
+        {"HitFeedbackSettings", [](const char* f) { ExpectStartingValues(HitFeedbackSettings(), f); },
          R"({"PunchRotation": 0.1, "PunchRotationTime": 0.5, "PunchPosition": 0.01, "PunchPositionTime": 0.5,
              "MaterialEmissionTime": 1, "MaterialEmissionCurve": [], "GrenadeShakeMaxForce": [0, 0, 0],
              "GrenadeShakeMaxTime": 0, "AbberationMaxValue": 1})"},
@@ -162,8 +161,7 @@ TEST_F(BattleTuningAssetTest, TheSampleAssetsLoadTheirValuesWithoutAWord) {
     EXPECT_EQ(load(static_cast<detection::VisibilitySettings*>(nullptr), "VisibilitySettings")
                   ->SniperVisibilityDistance,
               150.0f);
-    EXPECT_EQ(load(static_cast<consumables::HitFeedbackSettings*>(nullptr), "HitFeedbackSettings")
-                  ->GrenadeShakeMaxTime,
+    EXPECT_EQ(load(static_cast<HitFeedbackSettings*>(nullptr), "HitFeedbackSettings")->GrenadeShakeMaxTime,
               0.6f);
     EXPECT_EQ(load(static_cast<cameras::SceneCameraSettings*>(nullptr), "SceneCameraSettings")
                   ->SceneCameraPositions,

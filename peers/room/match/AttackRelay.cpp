@@ -11,6 +11,13 @@ namespace {
 constexpr std::uint8_t kServerEventCode = 10;
 }  // namespace
 
+std::vector<std::int32_t> AttackRelay::Others(const room::IRoomPluginHost& host, std::int32_t sender) {
+    std::vector<std::int32_t> others;
+    for (const auto& actor : host.Actors())
+        if (actor.ActorNumber != sender && !actor.IsInactive) others.push_back(actor.ActorNumber);
+    return others;
+}
+
 void AttackRelay::Relay(room::IRoomPluginHost& host, std::int32_t sender,
                         const std::shared_ptr<matchnet::protocol::AttackNetworkSignal>& attack, bool shot,
                         const Match& match) {
@@ -22,9 +29,7 @@ void AttackRelay::Relay(room::IRoomPluginHost& host, std::int32_t sender,
         return match.Refuse(std::string(what) + " of unit " + std::to_string(attack->sourceId->Id) +
                             " with " + std::to_string(hits) + " hits (at most " + std::to_string(most) + ")");
     }
-    std::vector<std::int32_t> others;
-    for (const auto& actor : host.Actors())
-        if (actor.ActorNumber != sender && !actor.IsInactive) others.push_back(actor.ActorNumber);
+    const std::vector<std::int32_t> others = Others(host, sender);
     if (others.empty()) return;
     host.RaiseEvent(others, kServerEventCode, matchnet::protocol::NetworkMessageCodec::Encode(attack), 0,
                     true);

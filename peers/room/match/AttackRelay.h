@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match-network/protocol/signals/AttackNetworkSignal.h"
 #include "peers/room/RoomPlugin.h"
@@ -27,6 +28,9 @@ public:
 
     // A blow strikes one target: its attack carries one record.
     static constexpr std::int32_t kMeleeHits = 1;
+
+    // The room's active actors but the sender: who hears what the sender drew itself.
+    static std::vector<std::int32_t> Others(const room::IRoomPluginHost& host, std::int32_t sender);
 
     // Relays a shot (`shot`) or a blow, or drops it with a log line.
     static void Relay(room::IRoomPluginHost& host, std::int32_t sender,

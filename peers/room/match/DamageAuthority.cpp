@@ -97,7 +97,7 @@ void DamageAuthority::AddUnit(std::int32_t id, std::uint8_t team, bool bot,
     unit.bot = bot;
     // A table without the equipped set's entry counts as none: the unit cannot be hurt.
     if (health && health->Map && health->Map->ContainsKey(health->EquippedSetId) && health->Data())
-        unit.health.emplace(std::make_shared<IdIntData>(id), team, health,
+        unit.health.emplace(std::make_shared<IdIntData>(id), team, std::move(health),
                             bot ? DriverType::Bot : DriverType::User);
     if (inventory && items_)
         for (const auto& item : inventory->Items())
@@ -289,6 +289,7 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
                                    bool owned, Outcome& outcome) {
     outcome.Refused.clear();
     outcome.Reason.clear();
+    outcome.Applied.clear();
     outcome.Killed.clear();
     if (signal.DamageDatas.IsNull() || signal.DamageDatas->empty()) return;
     const auto& records = *signal.DamageDatas;
@@ -347,6 +348,7 @@ void DamageAuthority::ApplyChecked(const ApplyDamageSignal& signal, bool develop
         // Dead and immortal units take the record but nothing changes.
         if (!health || health->Dead || health->Immortal) continue;
         processor_.AddDamage(*health, *d, signal.EquipmentIdData);
+        outcome.Applied.push_back(d);
         if (health->CurrentHealth() <= 0) {
             health->OnDead(std::make_shared<IdIntData>(authorId));
             outcome.Killed.push_back(d->Receiver->Id);

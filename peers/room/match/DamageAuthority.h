@@ -60,6 +60,8 @@ public:
         // The records that failed, in order, and why the first failed.
         std::vector<std::shared_ptr<matchnet::protocol::DamageData>> Refused;
         std::string Reason;
+        // The records that changed a unit's health, in order: what the other clients hear of.
+        std::vector<std::shared_ptr<matchnet::protocol::DamageData>> Applied;
         // Units this signal killed.
         std::vector<std::int32_t> Killed;
     };

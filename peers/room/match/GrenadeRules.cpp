@@ -2,6 +2,7 @@
 // client that throws it and relayed to the others (the thrower drew them already).
 
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
+#include "peers/room/match/AttackRelay.h"
 #include "peers/room/match/MatchHostPlugin.h"
 
 namespace fox::peers::matchhost {
@@ -22,9 +23,7 @@ void MatchHostPlugin::Grenade(room::IRoomPluginHost& host, std::int32_t actor,
     const std::string why =
         explode ? grenades_.Explode(id->Id, Now(host)) : grenades_.Hits(id->Id, *hits, units_.size());
     if (!why.empty()) return Refuse(actor, why);
-    std::vector<std::int32_t> others;
-    for (const auto& a : host.Actors())
-        if (a.ActorNumber != actor && !a.IsInactive) others.push_back(a.ActorNumber);
+    const std::vector<std::int32_t> others = AttackRelay::Others(host, actor);
     if (!others.empty())
         host.RaiseEvent(others, kServerEventCode, NetworkMessageCodec::Encode(signal), 0, true);
 }

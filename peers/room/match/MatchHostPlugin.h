@@ -260,6 +260,9 @@ private:
     void ChangeLength(std::int32_t actor, std::int32_t seconds);
     void Damage(room::IRoomPluginHost& host, std::int32_t actor,
                 const matchnet::protocol::ApplyDamageSignal& signal);
+    // The records the host applied, to every other client: the sender drew its own already.
+    void RelayDamage(room::IRoomPluginHost& host, std::int32_t actor,
+                     const matchnet::protocol::ApplyDamageSignal& signal);
     // Consumable uses and their follow-ups (ConsumableRules.cpp).
     void Consume(room::IRoomPluginHost& host, std::int32_t actor,
                  const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& use,

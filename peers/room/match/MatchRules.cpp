@@ -1,6 +1,7 @@
 // The match host's rules of play: spawns and their protection, the control points' capture, damage
 // and kills, the team points and the end.
 
+#include "peers/room/match/AttackRelay.h"
 #include "peers/room/match/HostClock.h"
 #include "peers/room/match/MatchHostPlugin.h"
 
@@ -391,6 +392,7 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         damage_outcome_.Reason = grenadeReason;
     }
     const std::int32_t author = signal.DamageAuthor ? signal.DamageAuthor->Id : -1;
+    RelayDamage(host, actor, signal);
     if (signal.DamageDatas)
         for (const auto& record : *signal.DamageDatas) {
             const bool refused = std::find(damage_outcome_.Refused.begin(), damage_outcome_.Refused.end(),
@@ -427,6 +429,28 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
     host.RaiseEvent({actor}, kServerEventCode, NetworkMessageCodec::Encode(refused), 0, true);
     Refuse(actor, std::to_string(damage_outcome_.Refused.size()) + " damage record(s) (" +
                       damage_outcome_.Reason + ")");
+}
+
+void MatchHostPlugin::RelayDamage(room::IRoomPluginHost& host, std::int32_t actor,
+                                  const ApplyDamageSignal& signal) {
+    const auto& applied = damage_outcome_.Applied;
+    if (applied.empty()) return;
+    const std::vector<std::int32_t> others = AttackRelay::Others(host, actor);
+    if (others.empty()) return;
+    // Applied means the author is a known unit of the sender's with a known item. The source only
+    // points the receivers' feedback: a grenade's is the grenade its author threw, or the receiver of
+    // an area's tick; any other than the author is the sender's word, and the author stands for it.
+    const std::int32_t author = signal.DamageAuthor->Id;
+    const std::int32_t claimed = signal.DamageSource ? signal.DamageSource->Id : author;
+    bool kept = claimed == author;
+    if (!kept && grenades_.IsGrenade(author, signal.EquipmentIdData->Id))
+        kept = grenades_.OwnerOf(claimed) == author ||
+               std::all_of(applied.begin(), applied.end(),
+                           [&](const auto& d) { return d->Receiver->Id == claimed; });
+    auto relayed = std::make_shared<ApplyDamageSignal>(signal.DamageAuthor,
+                                                       kept ? signal.DamageSource : signal.DamageAuthor,
+                                                       signal.EquipmentIdData, applied);
+    host.RaiseEvent(others, kServerEventCode, NetworkMessageCodec::Encode(relayed), 0, true);
 }
 
 const DamageableHealthState* MatchHostPlugin::Health(std::int32_t unit) const {

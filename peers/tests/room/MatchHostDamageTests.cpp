@@ -94,7 +94,18 @@ std::shared_ptr<matchnet::match::UnitServerData> RifleFirstUnit() {
     return unit;
 }
 
-RoomProperties Properties(const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit) {
+// A third user's phone, client 3 (team 1), for the tests that need an onlooker.
+constexpr const char* kUserC = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
+constexpr std::int32_t kUnitC = 30;
+
+RoomProperties Properties(const std::function<std::shared_ptr<matchnet::match::UnitServerData>()>& unit,
+                          bool onlooker) {
+    if (onlooker)
+        return testing::HostProperties({{kUserA, 0, DriverType::User},
+                                        {kUserB, 1, DriverType::User},
+                                        {"", 0, DriverType::Bot},
+                                        {kUserC, 1, DriverType::User}},
+                                       unit);
     return testing::HostProperties(
         {{kUserA, 0, DriverType::User}, {kUserB, 1, DriverType::User}, {"", 0, DriverType::Bot}}, unit);
 }
@@ -112,7 +123,7 @@ protected:
                 s.ImmortalityTimeMs = protection_ms_;
             },
             enet);
-        RoomProperties properties = Properties(unit_);
+        RoomProperties properties = Properties(unit_, onlooker_);
         if (points_)
             properties[matchnet::match::PointsConfigAllMods::ConfigKey] =
                 platform::LZ4MessagePackSerializer::Serialize(*points_);
@@ -122,8 +133,12 @@ protected:
         Send(*a_, SpawnRequest(kUnitA, 101, false));
         Send(*a_, SpawnRequest(kBot, 301, true));
         Send(*b_, SpawnRequest(kUnitB, 201, false));
+        if (onlooker_) {
+            c_ = &Join(kUserC, nullptr);
+            Send(*c_, SpawnRequest(kUnitC, 401, false));
+        }
         Settle();
-        ASSERT_EQ(plugin_->SpawnedUnits(), 3u);
+        ASSERT_EQ(plugin_->SpawnedUnits(), onlooker_ ? 4u : 3u);
     }
 
     static std::shared_ptr<DamageData> Hit(std::int32_t receiver, float amount, float armorMod = 1.0f,
@@ -168,6 +183,8 @@ protected:
         return nullptr;
     }
 
+    bool onlooker_ = false;
+    HostClient* c_ = nullptr;
     // The room's points config, when the test gives one.
     std::shared_ptr<matchnet::match::PointsConfigAllMods> points_;
     // Spawn protection: off here, since most tests hit units right after their spawn.
@@ -258,6 +275,46 @@ TEST_F(MatchHostDamageTest, OnlyTheFailingRecordsOfASignalAreRefused) {
     EXPECT_EQ(refused[0]->Receiver->Id, kBot);  // a team-mate
     EXPECT_FLOAT_EQ(refused[1]->Amount, -1.0f);
     EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 30.0f);
+}
+
+TEST_F(MatchHostDamageTest, TheAppliedRecordsGoToEveryOtherPhoneAsTheHostTookThem) {
+    onlooker_ = true;
+    Start(true);
+    // Of a team-mate's, a negative and a fair record, the fair one goes on; the sender hears nothing.
+    Send(*a_, Damage(kUnitA, 0, {Hit(kBot, 10.0f), Hit(kUnitB, -1.0f), Hit(kUnitB, 30.0f)}));
+    // The master's bot.
+    Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 20.0f)}));
+    // A gun's source that is another unit is the sender's word: the author stands for it.
+    Send(*a_, std::make_shared<ApplyDamageSignal>(
+                  std::make_shared<IdIntData>(kUnitA), std::make_shared<IdIntData>(kUnitC),
+                  std::make_shared<EquipmentIdData>(kRifle),
+                  std::vector<std::shared_ptr<DamageData>>{Hit(kUnitB, 5.0f)}));
+    // Wholly refused, or taken by nobody: a tampered amount, B's own claim for A's unit, a dead unit.
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 2000.0f)}));
+    Send(*b_, Damage(kUnitA, kRifle, {Hit(kUnitC, 25.0f)}));
+    Send(*b_, Damage(kUnitB, 0, {Hit(kUnitA, 500.0f)}));
+    Send(*b_, Damage(kUnitB, 0, {Hit(kUnitA, 10.0f)}));
+    Settle();
+    EXPECT_EQ(a_->Of<ApplyDamageSignal>().size(), 1u);  // B's kill of A only
+    for (HostClient* phone : {b_, c_}) {
+        const auto heard = phone->Of<ApplyDamageSignal>();
+        ASSERT_EQ(heard.size(), phone == b_ ? 3u : 4u);
+        const struct {
+            std::int32_t author, source;
+            float amount;
+        } expected[] = {{kUnitA, kUnitA, 30.0f}, {kBot, kBot, 20.0f}, {kUnitA, kUnitA, 5.0f}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(heard[i]->DamageAuthor->Id, expected[i].author);
+            EXPECT_EQ(heard[i]->DamageSource->Id, expected[i].source);
+            ASSERT_EQ(heard[i]->DamageDatas->size(), 1u);
+            EXPECT_EQ((*heard[i]->DamageDatas)[0]->Receiver->Id, kUnitB);
+            EXPECT_FLOAT_EQ((*heard[i]->DamageDatas)[0]->Amount, expected[i].amount);
+        }
+    }
+    ASSERT_EQ(c_->Of<ApplyDamageSignal>().size(), 4u);
+    EXPECT_EQ((*c_->Of<ApplyDamageSignal>()[3]->DamageDatas)[0]->Receiver->Id, kUnitA);
+    EXPECT_FLOAT_EQ(*Snapshot(kUnitB)->HealthDamageAmount, 55.0f);
 }
 
 // What a phone makes of the snapshots it is sent: differences merged into the bases it keeps, each

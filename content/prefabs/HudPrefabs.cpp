@@ -1,0 +1,148 @@
+#include "content/prefabs/HudPrefabs.h"
+
+#include "content/prefabs/PrefabParts.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/hud/feedback/FeedbackViews.h"
+#include "core/ui/Panel.h"
+#include "core/ui/battle/ApplyDamageResultFeedBackView.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+
+namespace fox::content {
+
+namespace {
+
+using engine::GameObject;
+using prefabs::Child;
+
+constexpr core::HitFeedbackType kMarkerKinds[] = {core::HitFeedbackType::Hit, core::HitFeedbackType::Critical,
+                                                  core::HitFeedbackType::ArmorBreak,
+                                                  core::HitFeedbackType::Kill};
+// How long a marker's animation plays.
+constexpr float kMarkerSeconds = 0.5f;
+
+// Idle until "Play", then one run of a clip whose last frame ends the marker.
+std::shared_ptr<engine::AnimatorController> MarkerController() {
+    static const std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto clip = std::make_shared<engine::AnimationClip>("FeedbackPlay", kMarkerSeconds);
+        clip->events.push_back(
+            {kMarkerSeconds, core::ApplyDamageResultFeedBackView::kFeedbackEndEvent, {}, {}});
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "HitFeedback";
+        c->parameters = {{"Play", engine::AnimatorControllerParameterType::Trigger}};
+        engine::AnimatorControllerLayer layer{"Base Layer", 1, false, {{"Idle"}, {"Play", clip}}, "Idle", {}};
+        layer.transitions = {{"Idle", "Play", {{engine::AnimatorConditionMode::If, "Play"}}},
+                             {"Play", "Idle", {}, true, 1}};
+        c->layers = {std::move(layer)};
+        return c;
+    }();
+    return controller;
+}
+
+void HitMarkerPrefab(engine::ResourceStore& resources, const std::string& name, core::HitFeedbackType type) {
+    resources.RegisterPrefab("Prefabs/UI/FeedBack/" + name, [type](GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+        auto* animator = root.AddComponent<engine::Animator>();
+        animator->set_runtimeAnimatorController(MarkerController());
+        animator->set_enabled(false);
+        auto* view = root.AddComponent<core::ApplyDamageResultFeedBackView>();
+        view->HitFeedbackType = type;
+        view->OnValidate();
+    });
+}
+
+// A screen arrow with its two sprite variants.
+void ScreenArrowPrefab(engine::ResourceStore& resources, const std::string& name) {
+    resources.RegisterPrefab("Prefabs/UI/Views/" + name, [name](GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* view = root.AddComponent<battle::hud::DamageArrowView>();
+        auto* arrow = Child(root, "Arrow");
+        view->_Arrow = engine::Ref<engine::CanvasGroup>(arrow->AddComponent<engine::CanvasGroup>());
+        view->_Arrow->set_alpha(0.0f);
+        view->_Image = engine::Ref<engine::Image>(arrow->AddComponent<engine::Image>());
+        // The variants live as long as the process, as loaded sprites do.
+        static std::map<std::string, std::vector<std::unique_ptr<engine::Sprite>>> sprites;
+        auto& variants = sprites[name];
+        if (variants.empty())
+            for (const char* variant : {"A", "B"})
+                variants.push_back(std::make_unique<engine::Sprite>(name + variant));
+        for (const auto& sprite : variants) view->_SpriteVariants.emplace_back(sprite.get());
+    });
+}
+
+}  // namespace
+
+void BuildHitFeedbackPanel(core::Panel& panel) {
+    auto* area = Child<battle::hud::HitFeedBackAreaView>(*panel.gameObject(), "HitFeedBackArea");
+    area->gameObject()->AddComponent<engine::RectTransform>();
+    for (core::HitFeedbackType type : kMarkerKinds)
+        Child<battle::hud::HitFeedBackContainer>(*area->gameObject(),
+                                                 std::string(core::HitFeedbackTypeName(type)) + "Container")
+            ->Type = type;
+    area->OnValidate();
+    panel.AddView(area);
+}
+
+void BuildRootArea(core::Panel& panel) {
+    auto* root = Child<battle::hud::RootAreaView>(*panel.gameObject(), "RootArea");
+    root->gameObject()->AddComponent<engine::RectTransform>();
+    panel.AddView(root);
+}
+
+void BuildEquipmentSelectionPanel(core::Panel& panel) {
+    auto* host = Child<battle::equipment::EquipmentItemsHostView>(*panel.gameObject(), "EquipmentItemsHost");
+    host->gameObject()->AddComponent<engine::RectTransform>();
+    panel.AddView(host);
+}
+
+void RegisterHudPrefabs(engine::ResourceStore& resources) {
+    HitMarkerPrefab(resources, "HitFeedback", core::HitFeedbackType::Hit);
+    HitMarkerPrefab(resources, "CriticalFeedback", core::HitFeedbackType::Critical);
+    HitMarkerPrefab(resources, "ArmorBreakFeedback", core::HitFeedbackType::ArmorBreak);
+    HitMarkerPrefab(resources, "KillFeedback", core::HitFeedbackType::Kill);
+    resources.RegisterPrefab("Prefabs/UI/Views/HitHolderView", [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+        root.AddComponent<battle::hud::HitHolderView>()->OnValidate();
+    });
+    ScreenArrowPrefab(resources, "BodyDamageArrowView");
+    ScreenArrowPrefab(resources, "ArmorDamageArrowView");
+
+    using namespace battle::equipment;
+    resources.RegisterPrefab(EquipmentItemView::Asset.FullPath(), [](GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        auto* item = root.AddComponent<EquipmentItemView>();
+        auto* button = Child(root, "Button");
+        button->AddComponent<engine::Button>();
+        auto* select = button->AddComponent<SelectEquipmentButton>();
+        select->OnValidate();
+        item->AddView(select);
+        item->AddView(Child<EquipmentIndexTextView>(root, "Index"));
+        const auto group = [&root, item](auto* view) {
+            view->gameObject()->template AddComponent<engine::CanvasGroup>();
+            view->OnValidate();
+            item->AddView(view);
+        };
+        group(Child<EquipmentItemLockStateView>(root, "Locked"));
+        group(Child<EquipmentItemUnlockStateView>(root, "Unlocked"));
+        group(Child<DefaultSelectedView>(root, "DefaultSelected"));
+        group(Child<SelectFrameView>(root, "SelectFrame"));
+    });
+}
+
+}  // namespace fox::content

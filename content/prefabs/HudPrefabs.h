@@ -1,0 +1,23 @@
+#pragma once
+
+namespace fox::core {
+class Panel;
+}
+namespace fox::engine {
+class ResourceStore;
+}
+
+namespace fox::content {
+
+// The feedback panels' parts: the hit markers' area with one container per marker kind, and the root
+// areas of the hit holders and of the two kinds of screen arrows.
+void BuildHitFeedbackPanel(core::Panel& panel);
+void BuildRootArea(core::Panel& panel);
+// The equipment panel's host of the set buttons.
+void BuildEquipmentSelectionPanel(core::Panel& panel);
+// The hit markers ("Prefabs/UI/FeedBack/<kind>Feedback", each playing once from its "Play" trigger),
+// the indicators ("Prefabs/UI/Views/HitHolderView", "…/BodyDamageArrowView", "…/ArmorDamageArrowView")
+// and the equipment set button ("Prefabs/UI/Equipment/EquipmentItemView").
+void RegisterHudPrefabs(engine::ResourceStore& resources);
+
+}  // namespace fox::content
