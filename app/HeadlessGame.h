@@ -143,8 +143,8 @@ public:
         // The container the start-up fills (a fresh one when null), for a caller that binds services
         // before it, such as an in-process room client.
         std::shared_ptr<core::Container> container;
-        // The store the in-app purchase service buys through (EmbeddedPeers::store); none: it reports
-        // billing disabled.
+        // The store the in-app purchase service buys through (EmbeddedPeers::store); none: in-app
+        // purchases are off.
         std::shared_ptr<platform::store::IStorePurchasing> store;
         // Which client of this process it is: each has its own global container, start-up state,
         // storage and log (rt::ClientContext). A caller running several calls Activate before

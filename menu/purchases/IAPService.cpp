@@ -67,7 +67,8 @@ void IAPService::Load() {
     _InappsInitialized.Add([] {});
     if (_EventProvider) _Timeout = _EventProvider->OnUpdate().Subscribe([this] { CheckTimeout(); });
     if (!_Store) {
-        OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+        // A client given no store (a back-end of its own, whose receipts no stand-in here signs).
+        core::ConsoleLog::LogWarning("No store: in-app purchases are off");
         return;
     }
     auto self = std::dynamic_pointer_cast<IAPService>(shared_from_this());
