@@ -361,6 +361,9 @@ HeadlessGame::~HeadlessGame() {
     // The session's end puts back what the start-up left in the process, with the console still
     // bridged; then the engine shuts down (closing its kept-alive connections a peer would wait for).
     s.report.reset();
+    // The app's end as the store sees it: what it is paid from now on waits for the next start.
+    if (auto* store = dynamic_cast<platform::store::ScriptedStore*>(s.options.store.get()))
+        store->AppClosed();
     s.session.reset();
     s.bridge.reset();
     s.engine.reset();

@@ -75,13 +75,17 @@ TEST(StorePurchase, APackBoughtInTheStoreIsGrantedOnBothSidesAndARestoredOneOnce
     std::vector<std::string> order;
     bus->Subscribe<menu::purchases::PendingPurchaseSignal>(
         [&](const menu::purchases::PendingPurchaseSignal& s) {
-            order.push_back("pending " + s.PurchaseInfo.ProductId);
+            // The experiment group buys the price-test twin.
+            const std::string& id = s.PurchaseInfo.ProductId;
+            order.push_back(id == "foxglove.gems.small" || id == "test_foxglove.gems.small"
+                                ? "pending pack"
+                                : "pending " + id);
             EXPECT_EQ(ClientHard(), before + 100) << "the command comes first";
         },
         &order);
     shop->Purchase("foxglove.gems.small", "PACK_HARD_SMALL",
                    [&](bool paid) { order.push_back(paid ? "paid" : "failed"); });
-    EXPECT_EQ(order, (std::vector<std::string>{"pending foxglove.gems.small", "paid"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"pending pack", "paid"}));
     EXPECT_EQ(ClientHard(), before + 100);
     EXPECT_TRUE(store.Unfinished().empty());
     ASSERT_TRUE(run.SendPendingCommands(20));

@@ -73,6 +73,12 @@ void ScriptedStore::FinishInitialization(bool success) {
     }
 }
 
+void ScriptedStore::AppClosed() {
+    listener_.reset();
+    initialised_ = false;
+    initialising_ = false;
+}
+
 const Product* ScriptedStore::WithID(const std::string& id) const {
     const auto it = std::find_if(products_.begin(), products_.end(),
                                  [&](const Product& p) { return p.definition.id == id; });

@@ -63,6 +63,9 @@ public:
     // A purchase paid outside the client's asking (a promotion, a purchase on another device):
     // delivered now when the client is initialised, else at its next initialisation.
     void DeliverUnasked(const std::string& productId);
+    // The app has ended: nothing reaches its listener any more, and what is paid from now on waits
+    // for the next initialisation.
+    void AppClosed();
     // Paid transactions the client has not completed yet, oldest first.
     const std::vector<PurchaseEvent>& Unfinished() const { return unfinished_; }
 

@@ -108,8 +108,14 @@ TEST_F(IAPShopServiceTest, APaidPurchaseIssuesItsCommandThenAnnouncesItThenCalls
     const std::int32_t before = game->Balance("CURRENCY_HARD");
     shop->Purchase("foxglove.gems.small", "PACK_HARD_SMALL",
                    [this](bool paid) { trace.push_back(paid ? "paid" : "failed"); });
-    EXPECT_EQ(trace, (std::vector<std::string>{"gain CURRENCY_HARD", "pending foxglove.gems.small", "paid"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"pending foxglove.gems.small", "paid"}));
     EXPECT_EQ(game->Balance("CURRENCY_HARD"), before + 100);
+    // The rules hand on what the command scheduled when the processor next syncs.
+    game->engine.OnExecuteScheduled().Invoke();
+    EXPECT_EQ(trace.back(), "gain CURRENCY_HARD");
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_EQ(gains[0].Amount, 100);
+    EXPECT_EQ(gains[0].SourceId, "PACK_HARD_SMALL");
     const auto purchases = Purchases();
     ASSERT_EQ(purchases.size(), 1u);
     EXPECT_EQ(purchases[0]->id, std::string("PACK_HARD_SMALL"));
