@@ -55,6 +55,7 @@
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "platform/store/ScriptedStore.h"
 #include "runtime/ClientLocal.h"
 #include "services/assets/AssetBundleServiceSettings.h"
 #include "services/resources/SceneResourcesConfig.h"
@@ -144,6 +145,12 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             // The two halves of this run's match report key: the back-end checks what the host signs.
             const auto key = peers::link::PeerSigningKey::Generate();
             backend.matchHostKey = key.Public();
+            // And of its store key: the back-end verifies the receipts the store signs.
+            const auto storeKey = peers::link::PeerSigningKey::Generate();
+            backend.storeKey = storeKey.Public();
+            store_ = std::make_shared<platform::store::ScriptedStore>(
+                [storeKey](std::span<const std::uint8_t> message) { return storeKey.Sign(message); },
+                backend.storePackage);
             backend_ = std::make_unique<peers::BackendPeer>(backend);
             // The client reads the same definitions: it copies the peer's rather than parse them again.
             backend::DefinitionsContainer::UseParsed(backend.definitionsDir,
@@ -337,6 +344,10 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
             const std::string_view layout(reinterpret_cast<const char*>(data.data()), data.size());
             battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()));
         });
+    if (o.store) {
+        if (!o.container) s.options.container = std::make_shared<core::Container>();
+        s.options.container->RegisterInstance<platform::store::IStorePurchasing>(o.store);
+    }
     s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
     // The bundle server's address, as the start-up component registers it before its lists run.
     auto bundles = std::make_shared<services::assets::AssetBundleServiceSettings>();
@@ -350,6 +361,9 @@ HeadlessGame::~HeadlessGame() {
     // The session's end puts back what the start-up left in the process, with the console still
     // bridged; then the engine shuts down (closing its kept-alive connections a peer would wait for).
     s.report.reset();
+    // The app's end as the store sees it: what it is paid from now on waits for the next start.
+    if (auto* store = dynamic_cast<platform::store::ScriptedStore*>(s.options.store.get()))
+        store->AppClosed();
     s.session.reset();
     s.bridge.reset();
     s.engine.reset();

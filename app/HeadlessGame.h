@@ -22,6 +22,10 @@ namespace fox::engine {
 class Engine;
 class IClock;
 }  // namespace fox::engine
+namespace fox::platform::store {
+class IStorePurchasing;
+class ScriptedStore;
+}  // namespace fox::platform::store
 namespace fox::peers {
 class BackendPeer;
 class BundleServerPeer;
@@ -54,7 +58,8 @@ struct PeerAddresses {
 
 // The peers the client was given no address of, each embedded on an ephemeral loopback port; they
 // stop with this object. The back-end keeps its profiles in memory and hands the client its parsed
-// definitions.
+// definitions. With the back-end embedded comes the store stand-in, whose receipts that back-end
+// checks: a store key pair is made per run, its private half held by the store alone.
 class EmbeddedPeers {
 public:
     struct Options {
@@ -88,6 +93,9 @@ public:
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
     peers::BundleServerPeer* bundles() { return bundles_.get(); }
+    // The store stand-in whose receipts the embedded back-end verifies; null when the back-end is
+    // not embedded. It outlives a client's restart, as a player's store account does.
+    std::shared_ptr<platform::store::ScriptedStore> store() const { return store_; }
     // The match host's link to the back-end: a key pair made for this run when the back-end is
     // embedded, else the standalone room server's key (peers::link::MatchReportKeyFile); null
     // without one. A room served by the caller registers its match host with it.
@@ -112,6 +120,7 @@ private:
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
     std::unique_ptr<peers::BundleServerPeer> bundles_;
+    std::shared_ptr<platform::store::ScriptedStore> store_;
 };
 
 // The client as foxglove runs it: the start scene's initializer runs the start-up lists of every layer
@@ -134,6 +143,9 @@ public:
         // The container the start-up fills (a fresh one when null), for a caller that binds services
         // before it, such as an in-process room client.
         std::shared_ptr<core::Container> container;
+        // The store the in-app purchase service buys through (EmbeddedPeers::store); none: in-app
+        // purchases are off.
+        std::shared_ptr<platform::store::IStorePurchasing> store;
         // Which client of this process it is: each has its own global container, start-up state,
         // storage and log (rt::ClientContext). A caller running several calls Activate before
         // anything it does with one.

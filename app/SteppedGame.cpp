@@ -18,6 +18,7 @@
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/room/EnetRoomLink.h"
 #include "platform/room/IRoomClient.h"
+#include "platform/store/ScriptedStore.h"
 #include "runtime/ClientLocal.h"
 
 namespace fox::app {
@@ -62,6 +63,7 @@ SteppedGame::Client SteppedGame::MakeClient(int i) {
     if (i > 0) fs::create_directories(gameOptions.data);
     gameOptions.clock = clock_;
     gameOptions.peers = peers_->addresses();
+    gameOptions.store = peers_->store();
     gameOptions.matches = options.matches;
     gameOptions.print = options.print;
     gameOptions.container = std::move(container);

@@ -4,12 +4,34 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "backend/signing/SigningConfigFile.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/link/MatchReportKeyFile.h"
+
+namespace {
+
+// The public half of the store key from its file: 64 hexadecimal digits, blanks around them allowed.
+// An error names the file, never what it holds.
+fox::peers::link::PeerVerifyKey ReadStoreKey(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the store key file " + path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    try {
+        return fox::peers::link::PeerVerifyKey::FromHex(
+            first == std::string::npos ? std::string() : text.substr(first, last - first + 1));
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error("the store key file " + path + " cannot be used: " + e.what());
+    }
+}
+
+}  // namespace
 
 // The development back-end on a loopback port. Serves until SIGINT or SIGTERM.
 int main(int argc, char** argv) {
@@ -25,6 +47,11 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     bool developer = false;
     app.add_flag("--dev", developer, "Developer mode: replay the commands only developer tools send");
+    std::string storeKey;
+    app.add_option(
+        "--store-key", storeKey,
+        "File with the public half of the store key (64 hexadecimal digits), which signs the store's"
+        " receipts; without it no pack bought for real money is granted");
     CLI11_PARSE(app, argc, argv);
 
     // Wait for the stop signals on this thread; the server's threads inherit the mask.
@@ -52,6 +79,7 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr, "foxglove-backend: no match report key (%s or %s): match reports are refused\n",
                 fox::peers::link::MatchReportKeyFile::Variable, fox::peers::link::MatchReportKeyFile::Asset);
+        if (!storeKey.empty()) options.storeKey = ReadStoreKey(storeKey);
         fox::peers::BackendPeer peer(options);
         peer.Start();
         std::printf("foxglove-backend listening on %s\n", peer.baseUrl().c_str());

@@ -23,6 +23,7 @@
 #include "engine/time/SystemClock.h"
 #include "platform/room/EnetRoomLink.h"
 #include "platform/room/IRoomClient.h"
+#include "platform/store/ScriptedStore.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
                     platform::room::MakeEnetRoomClient([paced] { return paced->Milliseconds(); })));
         }
         options.peers = peers->addresses();
+        options.store = peers->store();
         options.matches = matches;
         options.play = play;
         options.print = PrintProgress;

@@ -4,8 +4,12 @@
 
 #include "core/di/MenuContainer.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "core/tasks/generic/RegisterServiceAsTask.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/purchases/IAPService.h"
+#include "menu/purchases/IAPShopService.h"
+#include "menu/purchases/ICurrencyCodesProvider.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
 
@@ -28,6 +32,28 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<GameSessionService>>());
+         }},
+        // The store services, after the A/B testing service whose group picks the price test.
+        {"CurrencyCodesProviderStub",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<purchases::CurrencyCodesProviderStub>>());
+         }},
+        {"also register CurrencyCodesProviderStub as ICurrencyCodesProvider",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterServiceAsTask<purchases::CurrencyCodesProviderStub,
+                                                              purchases::ICurrencyCodesProvider>>());
+         }},
+        {"IAPService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<purchases::IAPService>>());
+         }},
+        {"IAPShopService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<purchases::IAPShopService>>());
          }},
         {"EndDayTimerService",
          [] {

@@ -65,6 +65,8 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     rules.developerMode = options_.developerMode;
     rules.warmEngines = options_.warmEngines;
     rules.nowTicks = options_.nowTicks;
+    rules.storeKey = options_.storeKey;
+    rules.storePackage = options_.storePackage;
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
     reports_ = std::make_unique<MatchReportService>(profiles_->Store(), options_.nowTicks);
     profiles_->UseMatchReports(&reports_->Store());

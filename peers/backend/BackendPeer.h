@@ -58,6 +58,10 @@ public:
         // The match host's public key: the peers' route (peerRoutes) takes only what it signed, and
         // refuses everything without it.
         std::optional<link::PeerVerifyKey> matchHostKey;
+        // The public half of the store key, which signs the store stand-in's receipts: packs bought
+        // for real money are granted only with a receipt it verifies (ProfileService::Rules).
+        std::optional<link::PeerVerifyKey> storeKey;
+        std::string storePackage = ProfileService::Rules{}.storePackage;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
 

@@ -6,6 +6,7 @@
 #include "backend/commands/DeveloperSignals.h"
 #include "peers/backend/BattleGrants.h"
 #include "peers/backend/Charges.h"
+#include "peers/backend/StoreReceipts.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
@@ -58,7 +59,8 @@ std::string GrantCommand::Label() const {
     return (paid ? "paid action " : "grant ") + Name() + SerialText(*this);
 }
 
-GrantCheck::GrantCheck(GrantContext context) : context_(context), lastTicks_(context_.lastCommandTicks) {}
+GrantCheck::GrantCheck(GrantContext context)
+    : context_(std::move(context)), lastTicks_(context_.lastCommandTicks) {}
 
 GrantCheck::~GrantCheck() = default;
 
@@ -74,6 +76,10 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind) {
             made = std::make_unique<DeveloperEvidence>(context_.developerMode);
             break;
         case EvidenceKind::Charge: made = std::make_unique<ChargeEvidence>(charges_); break;
+        case EvidenceKind::StoreReceipt:
+            made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
+                                                   context_.receipts, context_.player, context_.nowTicks);
+            break;
     }
     evidence_.emplace_back(kind, std::move(made));
     return *evidence_.back().second;

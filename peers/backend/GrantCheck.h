@@ -22,6 +22,10 @@ class SharedLogicCore;
 namespace fox::peers {
 
 class MatchReportStore;
+class RedeemedReceipts;
+namespace link {
+class PeerVerifyKey;
+}
 
 // One command of a batch as the check reads it, with the engine's serializer: the rules run on
 // what it read (SharedLogicDefault::Process with a CommandRead).
@@ -92,6 +96,11 @@ struct GrantContext {
     std::int64_t nowTicks = 0;
     // The match reports the battle grants spend; none without.
     MatchReportStore* reports = nullptr;
+    // What checks the store's receipts: the public half of the store key (none: no receipt verifies),
+    // the app's package, and the orders redeemed so far.
+    const link::PeerVerifyKey* storeKey = nullptr;
+    std::string storePackage;
+    RedeemedReceipts* receipts = nullptr;
 };
 
 // One kind of evidence for one batch: whether it backs a command about to run (what it backs is

@@ -95,7 +95,7 @@ const std::vector<GrantRow>& Table() {
         {"TutorialModule_CompleteCurrentTutorial", Kind::Action, {}},
         {"TutorialModule_StartNextTutorial", Kind::Action, {}},
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
-        {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::DeveloperMode}},
+        {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::StoreReceipt, Evidence::DeveloperMode}},
         {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::DeveloperMode}},
         {"ContractModule_StartContract", Kind::Grant, {Evidence::DeveloperMode}},
         {"ContractModule_TakeContractReward", Kind::Action, {}},
@@ -156,6 +156,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::MatchReport: return "match report";
         case EvidenceKind::DeveloperMode: return "developer mode";
         case EvidenceKind::Charge: return "charge";
+        case EvidenceKind::StoreReceipt: return "store receipt";
     }
     return "evidence";
 }

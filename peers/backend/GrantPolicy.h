@@ -29,6 +29,7 @@ enum class GrantRowKind : std::uint8_t {
 enum class EvidenceKind : std::uint8_t {
     MatchReport,    // the match host's signed report of the player's match (BattleGrants)
     DeveloperMode,  // the peer runs with --dev
+    StoreReceipt,   // the store's signed receipt of the pack, never redeemed (StoreReceipts)
     // The same batch charges the item's ItemCurrencyDef price (Charges). It answers only once the
     // batch has run, so it comes last in a row's list.
     Charge,
@@ -55,7 +56,7 @@ public:
     static const GrantRow* ForSignal(const rt::Type& signal);
     static const GrantRow* ForCommand(std::int32_t commandId);
     static const GrantRow* Find(std::string_view name);
-    // "match report", "developer mode", "charge".
+    // "match report", "developer mode", "charge", "store receipt".
     static std::string_view NameOf(EvidenceKind kind);
 };
 

@@ -96,7 +96,8 @@ ProfileService::ProfileService(const std::filesystem::path& dataDir, const Rules
     : rules_(rules),
       definitions_(rules.definitionsDir, rules.definitionsVersion),
       store_(dataDir),
-      engines_(rules.warmEngines) {}
+      engines_(rules.warmEngines),
+      receipts_(store_.Database()) {}
 
 rt::Bytes ProfileService::NewProfile(const rt::Guid& player) {
     shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player),
@@ -203,6 +204,9 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
     context.lastCommandTicks = stored->LastCommandTicks;
     context.nowTicks = rules_.nowTicks ? rules_.nowTicks() : rt::DateTime::UtcNow().Ticks();
     context.reports = reports_;
+    context.storeKey = rules_.storeKey ? &*rules_.storeKey : nullptr;
+    context.storePackage = rules_.storePackage;
+    context.receipts = &receipts_;
     GrantCheck check(context);
     try {
         // Every command is checked against the grant table as it runs.

@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "peers/backend/PeerDefinitions.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileStore.h"
+#include "peers/backend/StoreReceipts.h"
 #include "peers/backend/WarmEngines.h"
+#include "peers/link/PeerSigningKey.h"
+#include "platform/store/ScriptedStore.h"
 
 namespace fox::peers {
 
@@ -35,6 +40,10 @@ public:
         // The peer's clock as UTC ticks, which no command's time may lie more than 5 min past; the
         // system clock when unset.
         std::function<std::int64_t()> nowTicks;
+        // The public half of the store key, which signs the store's receipts: without it no pack
+        // bought for real money is granted. The app's package, which the receipts name.
+        std::optional<link::PeerVerifyKey> storeKey;
+        std::string storePackage = platform::store::ScriptedStore::kPackageName;
     };
 
     ProfileService(const std::filesystem::path& dataDir, const Rules& rules);
@@ -52,10 +61,11 @@ public:
     // had before; none for a session never issued to it or for no such player),
     // UNSUPPORTED_COMMANDS (commands of other rules or definitions versions than the peer's, or a
     // developer command while the peer is not in developer mode), LOST_COMMANDS (a gap after the
-    // stored serial), WRONG_REQUEST_DATA (a grant without its evidence, a paid action without its
-    // charge, a command time before the last accepted one or over 5 min ahead), HASH_CHECK_FAILED
-    // (with an S.HashMismatchInfo in DebugInfo). An accepted batch stores its profile and spends its
-    // evidence in one transaction.
+    // stored serial), WRONG_REQUEST_DATA (a grant without its evidence (a pack without a valid,
+    // unused store receipt among them), a paid action without its charge, a command time before the last
+    // accepted one or over 5 min ahead), HASH_CHECK_FAILED (with an S.HashMismatchInfo in DebugInfo). An
+    // accepted batch stores its profile and spends its evidence (a store receipt's order among them) in one
+    // transaction.
     void ProcessBatch(const PeerRequest& request, PeerReply& reply);
     // Reads a batch request's commands into `request.batch` (or its failure into `batchError`),
     // needing nothing of the service: the peer does it before it takes the handlers' lock, so a large
@@ -92,6 +102,7 @@ private:
     PeerDefinitions definitions_;
     ProfileStore store_;
     WarmEngines engines_;
+    RedeemedReceipts receipts_;
     MatchReportStore* reports_ = nullptr;
 };
 

@@ -44,7 +44,6 @@
 #include "shared-logic/records/SignalsRouterModuleState.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/records/StatisticsModuleState.h"
-#include "shared-logic/records/StorePurchaseReceipt.h"
 #include "shared-logic/records/TutorialModuleState.h"
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
@@ -93,7 +92,6 @@ FOX_RECORD_CODEC(fox::shared::ShopModuleState)
 FOX_RECORD_CODEC(fox::shared::SignalsRouterModuleState)
 FOX_RECORD_CODEC(fox::S::SignalsRouterModule_ProcessSignal)
 FOX_RECORD_CODEC(fox::shared::StatisticsModuleState)
-FOX_RECORD_CODEC(fox::shared::StorePurchaseReceipt)
 FOX_RECORD_CODEC(fox::shared::TutorialModuleState)
 FOX_RECORD_CODEC(fox::S::TutorialModule_CompleteCurrentTutorial)
 FOX_RECORD_CODEC(fox::S::TutorialModule_StartNextTutorial)
