@@ -37,16 +37,17 @@ namespace fox::shared {
 template <>
 struct EnumNames<menu::CameraPositionType> {
     using T = menu::CameraPositionType;
-    static constexpr std::array<std::pair<std::string_view, T>, 11> Values{{{"FullBody", T::FullBody},
-                                                                            {"FullBodyEquip", T::FullBodyEquip},
-                                                                            {"Weapon", T::Weapon},
-                                                                            {"Head", T::Head},
-                                                                            {"Torso", T::Torso},
-                                                                            {"Legs", T::Legs},
-                                                                            {"Upgrade", T::Upgrade},
-                                                                            {"PreviewWeapon", T::PreviewWeapon},
-                                                                            {"Offer", T::Offer},
-                                                                            {"OfferUnit", T::OfferUnit},
-                                                                            {"OfferWeapon", T::OfferWeapon}}};
+    static constexpr std::array<std::pair<std::string_view, T>, 11> Values{
+        {{"FullBody", T::FullBody},
+         {"FullBodyEquip", T::FullBodyEquip},
+         {"Weapon", T::Weapon},
+         {"Head", T::Head},
+         {"Torso", T::Torso},
+         {"Legs", T::Legs},
+         {"Upgrade", T::Upgrade},
+         {"PreviewWeapon", T::PreviewWeapon},
+         {"Offer", T::Offer},
+         {"OfferUnit", T::OfferUnit},
+         {"OfferWeapon", T::OfferWeapon}}};
 };
 }  // namespace fox::shared

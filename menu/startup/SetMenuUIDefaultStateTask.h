@@ -38,7 +38,8 @@ protected:
                       : nullptr;
         _Container->Unregister(rt::TypeOf<core::IDataProvider<core::PanelsContainer>>());
         core::PanelsContainer* held = nullptr;
-        if (_HolderService && _HolderService->TryGetUI(_Path, held) && held) held->gameObject()->SetActive(false);
+        if (_HolderService && _HolderService->TryGetUI(_Path, held) && held)
+            held->gameObject()->SetActive(false);
         if (ui) ui->template SetStateGeneric<ui::MainMenuState>();
         if (_SignalBus) _SignalBus->FireSignal(core::RefreshItemWidgetPool{});
     }

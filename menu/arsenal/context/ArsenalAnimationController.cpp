@@ -22,21 +22,22 @@ void ArsenalAnimationController::ConfigAnimation() {
         };
     };
     _UiService->AddCallbackToState<ui::WeaponUpgradeProcessUIState>(CallbackType::OnEnter,
-                                                                     guarded([this] { SetPanelFraction(1); }));
+                                                                    guarded([this] { SetPanelFraction(1); }));
     _UiService->AddCallbackToState<ui::WeaponUpgradeProcessUIState>(CallbackType::OnExit,
-                                                                     guarded([this] { SetPanelFraction(0); }));
-    _UiService->AddCallbackToState<ui::BodyPartUpgradeProcessUIState>(CallbackType::OnEnter,
-                                                                       guarded([this] { SetPanelFraction(1); }));
-    _UiService->AddCallbackToState<ui::BodyPartUpgradeProcessUIState>(CallbackType::OnExit,
-                                                                       guarded([this] { SetPanelFraction(0); }));
+                                                                    guarded([this] { SetPanelFraction(0); }));
+    _UiService->AddCallbackToState<ui::BodyPartUpgradeProcessUIState>(
+        CallbackType::OnEnter, guarded([this] { SetPanelFraction(1); }));
+    _UiService->AddCallbackToState<ui::BodyPartUpgradeProcessUIState>(
+        CallbackType::OnExit, guarded([this] { SetPanelFraction(0); }));
     _UiService->AddCallbackToState<ui::MainMenuState>(CallbackType::OnEnter, guarded([this] {
-                                                          if (_BackgroundAnimatorView) _BackgroundAnimatorView->Hide();
+                                                          if (_BackgroundAnimatorView)
+                                                              _BackgroundAnimatorView->Hide();
                                                       }));
-    _UiService->AddCallbackToState<ui::MainMenuState>(CallbackType::OnExit, guarded([this] {
-                                                          if (_BackgroundAnimatorView &&
-                                                              _UiService->IsNextState<ui::ArsenalState>())
-                                                              _BackgroundAnimatorView->Show();
-                                                      }));
+    _UiService->AddCallbackToState<ui::MainMenuState>(
+        CallbackType::OnExit, guarded([this] {
+            if (_BackgroundAnimatorView && _UiService->IsNextState<ui::ArsenalState>())
+                _BackgroundAnimatorView->Show();
+        }));
 }
 
 void ArsenalAnimationController::SetPanelFraction(int fraction) {

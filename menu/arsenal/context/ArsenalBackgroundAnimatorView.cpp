@@ -15,8 +15,12 @@ void ArsenalBackgroundAnimatorView::Awake() {
     container->IgnoreResolveErrors = ignored;
 }
 
-void ArsenalBackgroundAnimatorView::Show() { Play(ShowTrigger); }
-void ArsenalBackgroundAnimatorView::Hide() { Play(HideTrigger); }
+void ArsenalBackgroundAnimatorView::Show() {
+    Play(ShowTrigger);
+}
+void ArsenalBackgroundAnimatorView::Hide() {
+    Play(HideTrigger);
+}
 
 void ArsenalBackgroundAnimatorView::Play(std::string_view trigger) {
     if (_Animator) {

@@ -7,9 +7,9 @@
 #include "core/scenes/SceneSceneObject.h"
 #include "core/signals/SignalBus.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/ObjectRemap.h"
 
 namespace fox::menu {

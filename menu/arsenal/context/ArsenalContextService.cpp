@@ -51,15 +51,6 @@ using battle::equipment::DefaultEquipmentClickSignal;
 using battle::equipment::SelectEquipmentClickSignal;
 using UpgradesSlotClickSignal = battle::movement::UpgradesSlotClickSignal;
 
-template <class T>
-struct SignalClassOf {
-    using Type = T;
-};
-template <class T>
-struct SignalClassOf<std::shared_ptr<T>> {
-    using Type = T;
-};
-
 // A bundle name as the bundle server knows it: lower case, and nothing that could leave its folder.
 std::optional<std::string> PlainBundleName(const std::string& name) {
     std::string lower = name;
@@ -74,7 +65,8 @@ std::optional<std::string> PlainBundleName(const std::string& name) {
 
 std::vector<std::string> NecessaryBundlesOf(const shared::protocol::Item& item) {
     auto data = item.GetData<shared::protocol::ItemConfigData>();
-    auto container = data ? std::dynamic_pointer_cast<matchnet::ItemConfigsContainer>(data->ItemConfigs) : nullptr;
+    auto container =
+        data ? std::dynamic_pointer_cast<matchnet::ItemConfigsContainer>(data->ItemConfigs) : nullptr;
     auto config = container ? container->GetConfig<matchnet::ItemBundleConfig>() : nullptr;
     return config ? config->NecessaryBundles : std::vector<std::string>{};
 }
@@ -103,21 +95,24 @@ std::shared_ptr<T> ArsenalContextService::Optional() const {
 
 void ArsenalContextService::Load() {
     if (!_UiService || !_ClientData || !_SignalBus)
-        throw std::logic_error("ArsenalContextService needs the menu's panels service, the client data and a bus");
-    if (auto view = Optional<UpgradeProcessView>()) _UpgradeProcessView = engine::Ref<UpgradeProcessView>(view.get());
+        throw std::logic_error(
+            "ArsenalContextService needs the menu's panels service, the client data and a bus");
+    if (auto view = Optional<UpgradeProcessView>())
+        _UpgradeProcessView = engine::Ref<UpgradeProcessView>(view.get());
     if (auto view = Optional<ArsenalBackgroundAnimatorView>())
         _BackgroundAnimatorView = engine::Ref<ArsenalBackgroundAnimatorView>(view.get());
     _ItemWidgetPoolService = Optional<ui::GlobalNotification::ItemWidgetPoolService>();
     _BundleCache = Optional<IArsenalBundleCache>();
     _IapService = Optional<IAPService>();
     auto* preview = engine::Resources::Load<ArsenalPreviewSettings>(ArsenalPreviewSettings::ResourcePath);
-    _ArsenalPreviewSettings = preview ? core::ShareEngineObject(preview) : std::make_shared<ArsenalPreviewSettings>();
+    _ArsenalPreviewSettings =
+        preview ? core::ShareEngineObject(preview) : std::make_shared<ArsenalPreviewSettings>();
 
     // 1. The rules' item count changes redraw their items.
     _InventoryModule = _SharedLogic ? _SharedLogic->GetModule<shared::InventoryModule>() : nullptr;
     if (_InventoryModule && _InventoryModule->OnItemCountChanged)
-        _ItemCountSubscription =
-            _InventoryModule->OnItemCountChanged->Subscribe([this](const std::string& name) { NotifyItemStateChanged(name); });
+        _ItemCountSubscription = _InventoryModule->OnItemCountChanged->Subscribe(
+            [this](const std::string& name) { NotifyItemStateChanged(name); });
     // 2-4. The first state hears none of this service's callbacks.
     _UiService->SetStateGeneric<ui::MainMenuState>();
     RegisterStateCallbacks();
@@ -128,8 +123,10 @@ void ArsenalContextService::Load() {
     // 7-10.
     _InvokeBuffer = std::make_unique<ui::InvokeBuffer>();
     _BackClickController = std::make_unique<BackClickController>(
-        _SignalBus, _Localization, _UiService, [this](const ui::BackClickSignal& signal) { ForwardToListeners(signal); });
-    _ArsenalAnimationController = std::make_unique<ArsenalAnimationController>(_UiService, _BackgroundAnimatorView.get());
+        _SignalBus, _Localization, _UiService,
+        [this](const ui::BackClickSignal& signal) { ForwardToListeners(signal); });
+    _ArsenalAnimationController =
+        std::make_unique<ArsenalAnimationController>(_UiService, _BackgroundAnimatorView.get());
     _UpgradeProcessAnimationController = std::make_unique<UpgradeProcessAnimationController>(
         _UpgradeProcessView.get(), _CoreContext, _SignalBus, _UiService, _UiService);
     // 11.
@@ -138,8 +135,8 @@ void ArsenalContextService::Load() {
         _ItemWidgetPoolService->CreateMediumWidgetsPool(_UiService->GetPanel<ui::ItemPanel>());
     }
     // 12. (13, the group icon asked once, waits for the icon library.)
-    _SignalBus->Subscribe<DevEquipAllWeaponsSignal>([this](const DevEquipAllWeaponsSignal&) { OnDevEquipAllWeapons(); },
-                                                        this);
+    _SignalBus->Subscribe<DevEquipAllWeaponsSignal>(
+        [this](const DevEquipAllWeaponsSignal&) { OnDevEquipAllWeapons(); }, this);
 }
 
 void ArsenalContextService::Unload() {
@@ -152,15 +149,16 @@ void ArsenalContextService::Unload() {
 
 void ArsenalContextService::BuildListeners() {
     auto* arsenalPanel = _UiService->GetPanel<ui::ArsenalPanel>();
-    _Listeners.push_back(std::make_unique<EquipmentSelectionListener>(_CoreContext, _SignalBus, _ResourceLoaderService.get(),
-                                                                      arsenalPanel, _Logger));
+    _Listeners.push_back(std::make_unique<EquipmentSelectionListener>(
+        _CoreContext, _SignalBus, _ResourceLoaderService.get(), arsenalPanel, _Logger));
     _Listeners.push_back(std::make_unique<CharStatsUIController>(
-        _CoreContext, _SignalBus, arsenalPanel ? arsenalPanel->GetView<CharStatsView>() : nullptr, _UiService));
-    for (auto& controller : MakeEquipmentStateDataControllers(_CoreContext, _SignalBus, _UiService, _Localization,
-                                                              _IapService, _ArsenalPreviewSettings))
+        _CoreContext, _SignalBus, arsenalPanel ? arsenalPanel->GetView<CharStatsView>() : nullptr,
+        _UiService));
+    for (auto& controller : MakeEquipmentStateDataControllers(
+             _CoreContext, _SignalBus, _UiService, _Localization, _IapService, _ArsenalPreviewSettings))
         _Listeners.push_back(std::move(controller));
-    _Listeners.push_back(
-        std::make_unique<MainMenuCameraPositionController>(_CoreContext, _SignalBus, _UiService, _SettingsGameService));
+    _Listeners.push_back(std::make_unique<MainMenuCameraPositionController>(
+        _CoreContext, _SignalBus, _UiService, _SettingsGameService));
 }
 
 template <class TState>
@@ -181,22 +179,11 @@ void ArsenalContextService::NotifyItemStateChanged(const std::string& itemName) 
     _SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(itemName));
 }
 
-template <class T>
-void ArsenalContextService::ForwardToListeners(const T& signal) {
-    using Class = typename SignalClassOf<T>::Type;
-    constexpr bool ignore = std::is_base_of_v<ui::IIgnoreBuffer, Class>;
-    auto deliver = [this, signal] {
-        for (const auto& listener : _Listeners) listener->OnSignal(signal);
-    };
-    if (!_InvokeBuffer) return deliver();
-    _InvokeBuffer->Push(std::move(deliver), ignore);
-}
-
 template <class TSignal>
 void ArsenalContextService::Forward() {
     if constexpr (std::is_base_of_v<rt::Object, TSignal>)
-        _SignalBus->Subscribe<TSignal>([this](const std::shared_ptr<TSignal>& signal) { ForwardToListeners(signal); },
-                                       this);
+        _SignalBus->Subscribe<TSignal>(
+            [this](const std::shared_ptr<TSignal>& signal) { ForwardToListeners(signal); }, this);
     else
         _SignalBus->Subscribe<TSignal>([this](const TSignal& signal) { ForwardToListeners(signal); }, this);
 }
@@ -225,25 +212,35 @@ void ArsenalContextService::RegisterStateCallbacks() {
             s.NotifyItemStateChanged(s.UpgradeProcessItem());
         }));
     _UiService->AddCallbackToState<ui::UpgradeSelectionUIState>(
-        CallbackType::OnExit, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.SelectedUpgradeData->Item); }));
+        CallbackType::OnExit,
+        on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.SelectedUpgradeData->Item); }));
     _UiService->AddCallbackToState<ui::WeaponSelectionUIState>(
         CallbackType::OnEnter, on([&data](ArsenalContextService& s) {
             s.NotifyItemStateChanged(data.PreviewedItemData->Item);
             s._SignalBus->FireSignal(std::make_shared<ui::UpdateScrollSignal>());
         }));
     _UiService->AddCallbackToState<ui::WeaponSelectionUIState>(
-        CallbackType::OnExit, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedItemData->Item); }));
+        CallbackType::OnExit,
+        on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedItemData->Item); }));
     _UiService->AddCallbackToState<ui::UpgradeSelectionUIState>(
-        CallbackType::OnEnter, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.SelectedUpgradeData->Item); }));
+        CallbackType::OnEnter,
+        on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.SelectedUpgradeData->Item); }));
     _UiService->AddCallbackToState<ui::ConsumableSelectionUIState>(
-        CallbackType::OnEnter, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedItemData->Item); }));
+        CallbackType::OnEnter,
+        on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedItemData->Item); }));
     _UiService->AddCallbackToState<ui::ConsumableSelectionUIState>(
-        CallbackType::OnExit, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedItemData->Item); }));
+        CallbackType::OnExit,
+        on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedItemData->Item); }));
     _UiService->AddCallbackToState<ui::UnitConstructionUIState>(
-        CallbackType::OnEnter, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedBodyPartData->Item); }));
+        CallbackType::OnEnter, on([&data](ArsenalContextService& s) {
+            s.NotifyItemStateChanged(data.PreviewedBodyPartData->Item);
+        }));
     _UiService->AddCallbackToState<ui::UnitConstructionUIState>(
-        CallbackType::OnExit, on([&data](ArsenalContextService& s) { s.NotifyItemStateChanged(data.PreviewedBodyPartData->Item); }));
-    _UiService->AddCallbackToState<ui::ArsenalState>(CallbackType::OnEnter, on([&data](ArsenalContextService&) {
+        CallbackType::OnExit, on([&data](ArsenalContextService& s) {
+            s.NotifyItemStateChanged(data.PreviewedBodyPartData->Item);
+        }));
+    _UiService->AddCallbackToState<ui::ArsenalState>(CallbackType::OnEnter,
+                                                     on([&data](ArsenalContextService&) {
                                                          data.PreviewedBodyPartData->Item = nullptr;
                                                          data.PreviewedItemData->Item = nullptr;
                                                      }));
@@ -255,7 +252,8 @@ void ArsenalContextService::RegisterStateCallbacks() {
             if (!shared || !shared->Inventory) return;
             for (const auto& item : shared->Inventory->Items()) {
                 auto set = item ? item->GetDataGroup<matchnet::protocol::EquipmentItemDataGroup>() : nullptr;
-                if (!set || !set->DefaultSelectedData || !set->DefaultSelectedData->IsDefaultSelected) continue;
+                if (!set || !set->DefaultSelectedData || !set->DefaultSelectedData->IsDefaultSelected)
+                    continue;
                 s._SignalBus->FireSignal(
                     SelectEquipmentClickSignal{set->EquipmentData ? set->EquipmentData->EquipmentId : 0});
                 return;
@@ -274,12 +272,15 @@ void ArsenalContextService::SubscribeSignals() {
             if (_BackClickController) _BackClickController->OnBackClick(signal);
         },
         this);
-    bus.Subscribe<ui::BuyUpgradeDevSignal>([this](const ui::BuyUpgradeDevSignal&) { OnBuyUpgradeDev(); }, this);
+    bus.Subscribe<ui::BuyUpgradeDevSignal>([this](const ui::BuyUpgradeDevSignal&) { OnBuyUpgradeDev(); },
+                                           this);
     bus.Subscribe<ui::UpgradeItemPreviewClickSignal>(
         [this](const ui::UpgradeItemPreviewClickSignal& signal) {
             UpgradeProcessItem() = signal.Item;
-            if (_UiService->IsCurrentState<ui::WeaponSelectionUIState>()) SwitchTo<ui::WeaponUpgradeProcessUIState>();
-            if (_UiService->IsCurrentState<ui::UnitConstructionUIState>()) SwitchTo<ui::BodyPartUpgradeProcessUIState>();
+            if (_UiService->IsCurrentState<ui::WeaponSelectionUIState>())
+                SwitchTo<ui::WeaponUpgradeProcessUIState>();
+            if (_UiService->IsCurrentState<ui::UnitConstructionUIState>())
+                SwitchTo<ui::BodyPartUpgradeProcessUIState>();
             ForwardToListeners(signal);
         },
         this);
@@ -297,10 +298,12 @@ void ArsenalContextService::SubscribeSignals() {
         this);
     Forward<ui::EquipButtonClickSignal>();
     Forward<ui::UpgradeButtonClickSignal>();
-    bus.Subscribe<ui::WeaponClickSignal>([this](const ui::WeaponClickSignal& signal) { OnWeaponClick(signal); }, this);
+    bus.Subscribe<ui::WeaponClickSignal>(
+        [this](const ui::WeaponClickSignal& signal) { OnWeaponClick(signal); }, this);
     bus.Subscribe<ui::ConsumableClickSignal>(
         [this, &data](const ui::ConsumableClickSignal& signal) {
-            if (_Logger) _Logger->Log(rt::Format("On consumable {0} click signal", ArsenalItemLogId(signal.Item)));
+            if (_Logger)
+                _Logger->Log(rt::Format("On consumable {0} click signal", ArsenalItemLogId(signal.Item)));
             data.PreviewedItemData->Item = signal.Item;
             SwitchTo<ui::ConsumableSelectionUIState>();
             ForwardToListeners(signal);
@@ -317,7 +320,8 @@ void ArsenalContextService::SubscribeSignals() {
         },
         this);
     bus.Subscribe<UpgradesSlotClickSignal>(
-        [this](const std::shared_ptr<UpgradesSlotClickSignal>& signal) { OnUpgradesSlotClick(signal); }, this);
+        [this](const std::shared_ptr<UpgradesSlotClickSignal>& signal) { OnUpgradesSlotClick(signal); },
+        this);
     bus.Subscribe<BodyPartClickSignal>(
         [this, &data](const BodyPartClickSignal& signal) {
             data.PreviewedBodyPartData->Item = signal.Item;
@@ -389,21 +393,23 @@ std::vector<std::string> ArsenalContextService::BundlesOf(const ItemPtr& item) c
     if (!shared || !shared->Inventory) return names;
     auto set = ArsenalProcessor::SelectedSetOf(*_ClientData);
     auto entry = set ? set->GetEquippedItem(item->GetData<shared::protocol::IdIntData>().get()) : nullptr;
-    if (auto upgrades =
-            matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*shared->Inventory, *item, entry.get(), nullptr))
+    if (auto upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
+            *shared->Inventory, *item, entry.get(), nullptr))
         for (const auto& upgrade : *upgrades)
             if (upgrade)
                 for (auto& name : NecessaryBundlesOf(*upgrade)) names.push_back(std::move(name));
     return names;
 }
 
-void ArsenalContextService::PrecacheItemBundles(const std::string& itemName, const std::vector<std::string>& bundleNames) {
+void ArsenalContextService::PrecacheItemBundles(const std::string& itemName,
+                                                const std::vector<std::string>& bundleNames) {
     std::vector<std::string> plain;
     for (const std::string& name : bundleNames) {
         if (auto lower = PlainBundleName(name))
             plain.push_back(*lower);
         else
-            core::ConsoleLog::LogError("The bundle \"" + name + "\" of " + itemName + " is no plain bundle name: skipped");
+            core::ConsoleLog::LogError("The bundle \"" + name + "\" of " + itemName +
+                                       " is no plain bundle name: skipped");
     }
     if (plain.empty() || !_BundleCache) return;
     struct Call {
@@ -437,21 +443,26 @@ void ArsenalContextService::OnUpgradesSlotClick(const std::shared_ptr<rt::Object
     SwitchTo<ui::UpgradeSelectionUIState>();
     data.SelectedSlotData->SlotGroupType = signal->SlotGroupType;
     NotifyItemStateChanged(data.SelectedUpgradeData->Item);
-    data.SelectedUpgradeData->Item = signal->Item ? signal->Item : FindDefaultUpgradeItem(signal->SlotGroupType);
+    data.SelectedUpgradeData->Item =
+        signal->Item ? signal->Item : FindDefaultUpgradeItem(signal->SlotGroupType);
     _SignalBus->FireSignal(std::make_shared<ui::UpgradeViewedSignal>(data.SelectedUpgradeData->Item));
     NotifyItemStateChanged(signal->Item);
     NotifyItemStateChanged(data.SelectedUpgradeData->Item);
     ForwardToListeners(signal);
 }
 
-ArsenalContextService::ItemPtr ArsenalContextService::FindDefaultUpgradeItem(shared::protocol::SlotGroupType slot) const {
-    static constexpr const char* kSlotNames[] = {"None", "Skin", "Scope", "Bullet", "Magazine", "Barrel", "RVG", "SideSet"};
+ArsenalContextService::ItemPtr ArsenalContextService::FindDefaultUpgradeItem(
+    shared::protocol::SlotGroupType slot) const {
+    static constexpr const char* kSlotNames[] = {"None",     "Skin",   "Scope", "Bullet",
+                                                 "Magazine", "Barrel", "RVG",   "SideSet"};
     const auto index = static_cast<std::size_t>(slot);
     const std::string slotName = index < std::size(kSlotNames) ? kSlotNames[index] : std::string();
     const auto& previewed = _ClientData->PreviewedItemData->Item;
-    auto compatible = previewed ? shared::inventory::DefinitionOf<shared::ItemCompatibleGroupsDef>(*previewed) : nullptr;
+    auto compatible =
+        previewed ? shared::inventory::DefinitionOf<shared::ItemCompatibleGroupsDef>(*previewed) : nullptr;
     const auto* shared = _ClientData->InventorySharedData.get();
-    if (!compatible || compatible->CompatibleUpgrades.IsNull() || !shared || !shared->Inventory) return nullptr;
+    if (!compatible || compatible->CompatibleUpgrades.IsNull() || !shared || !shared->Inventory)
+        return nullptr;
     for (const auto& item : shared->Inventory->Items()) {
         auto group = item ? shared::inventory::GroupDefOf(*item) : nullptr;
         if (!group || group->GroupArray().empty() || group->GroupArray().back() != slotName) continue;
@@ -489,11 +500,13 @@ void ArsenalContextService::OnDevEquipAllWeapons() {
         auto group = shared::inventory::GroupDefOf(*item);
         if (shared::inventory::GroupText(group.get()).starts_with("Weapon/Ranged")) weapons.push_back(item);
     }
-    core::ConsoleLog::LogError(rt::Format("Found {0} weapons. Try Equip it all!", static_cast<std::int32_t>(weapons.size())));
+    core::ConsoleLog::LogError(
+        rt::Format("Found {0} weapons. Try Equip it all!", static_cast<std::int32_t>(weapons.size())));
     const std::int32_t equipmentId = SelectedEquipmentId();
     for (const auto& item : weapons) {
         auto name = shared::inventory::DefinitionOf<shared::ItemNameDef>(*item);
-        core::ConsoleLog::LogError("Try Equip item: " + (name ? name->Name.ValueOr(std::string()) : std::string()));
+        core::ConsoleLog::LogError("Try Equip item: " +
+                                   (name ? name->Name.ValueOr(std::string()) : std::string()));
         auto equip = std::make_shared<shared::EquipItemSharedLogicSignal>();
         equip->ItemId = item->GetData<shared::protocol::IdIntData>();
         equip->EquipmentId = equipmentId;
@@ -512,7 +525,8 @@ void ArsenalContextService::OnBuyUpgradeDev() {
         _SignalBus->FireSignal(AddExperienceSignal{100});
         return;
     }
-    const auto& definitions = data.DefinitionsContextData ? data.DefinitionsContextData->Definitions : nullptr;
+    const auto& definitions =
+        data.DefinitionsContextData ? data.DefinitionsContextData->Definitions : nullptr;
     if (!definitions) return;
     std::function<bool(const shared::ItemGroupDef&)> accepts;
     if (_UiService->IsCurrentState<ui::WeaponSelectionUIState>() ||
@@ -530,7 +544,9 @@ void ArsenalContextService::OnBuyUpgradeDev() {
         };
     } else if (_UiService->IsCurrentState<ui::UnitConstructionUIState>()) {
         const std::string slot = data.SelectedBodySlotData->SlotGroup.ValueOr(std::string());
-        accepts = [slot](const shared::ItemGroupDef& def) { return def.Group.ValueOr(std::string()).starts_with(slot); };
+        accepts = [slot](const shared::ItemGroupDef& def) {
+            return def.Group.ValueOr(std::string()).starts_with(slot);
+        };
     } else {
         return;
     }

@@ -47,9 +47,10 @@ namespace fox::menu {
 // signals: the default equipment set and two developer actions (developer mode only).
 class ArsenalContextService final : public core::MenuContextService {
     FOX_CLASS(ArsenalContextService, "MainMenu.Arsenal.ArsenalContextService", core::MenuContextService)
-    FOX_DEPENDENCIES(ArsenalContextService, FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_UiService),
-                     FOX_DEPENDENCY(_ClientData), FOX_DEPENDENCY(_SettingsGameService),
-                     FOX_DEPENDENCY(_CoreContext), FOX_DEPENDENCY(_Localization), FOX_DEPENDENCY(_SharedLogic),
+    FOX_DEPENDENCIES(ArsenalContextService, FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_ClientData),
+                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_CoreContext),
+                     FOX_DEPENDENCY(_Localization), FOX_DEPENDENCY(_SharedLogic),
                      FOX_DEPENDENCY(_MenuContainer))
 
 public:
@@ -59,12 +60,34 @@ public:
     void Unload() override;
 
     // In roster order.
-    const std::vector<std::unique_ptr<core::SignalListenerController>>& Listeners() const { return _Listeners; }
+    const std::vector<std::unique_ptr<core::SignalListenerController>>& Listeners() const {
+        return _Listeners;
+    }
+    // Delivers the signal to every listener in roster order: a frame later through the one-slot buffer
+    // (the last of a frame wins), at once for the signals that ignore it. Class signals travel as their
+    // shared pointer, value signals by value.
+    template <class T>
+    void ForwardToListeners(const T& signal) {
+        using Class = typename SignalClassOf<T>::Type;
+        auto deliver = [this, signal] {
+            for (const auto& listener : _Listeners) listener->OnSignal(signal);
+        };
+        if (!_InvokeBuffer) return deliver();
+        _InvokeBuffer->Push(std::move(deliver), std::is_base_of_v<ui::IIgnoreBuffer, Class>);
+    }
     // Asks for every bundle an item's model needs; one progress notice for those not cached yet.
     void PrecacheItemBundles(const std::string& itemName, const std::vector<std::string>& bundleNames);
 
 private:
     using ItemPtr = std::shared_ptr<shared::protocol::Item>;
+    template <class T>
+    struct SignalClassOf {
+        using Type = T;
+    };
+    template <class T>
+    struct SignalClassOf<std::shared_ptr<T>> {
+        using Type = T;
+    };
 
     template <class T>
     std::shared_ptr<T> Optional() const;
@@ -72,9 +95,6 @@ private:
     void RegisterStateCallbacks();
     void SubscribeSignals();
 
-    // Class signals travel as their shared pointer, value signals by value.
-    template <class T>
-    void ForwardToListeners(const T& signal);
     template <class TSignal>
     void Forward();
     template <class TState>

@@ -17,7 +17,8 @@ class BackClickController {
 public:
     using UpdateAction = std::function<void(const ui::BackClickSignal&)>;
 
-    BackClickController(std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILocalization> localization,
+    BackClickController(std::shared_ptr<core::SignalBus> signalBus,
+                        std::shared_ptr<core::ILocalization> localization,
                         std::shared_ptr<ui::MainMenuUiPanelsService> uiService, UpdateAction updateAction);
 
     void OnBackClick(const ui::BackClickSignal& signal);

@@ -17,7 +17,8 @@ class IArsenalBundleCache {
 public:
     using Task = std::shared_ptr<rt::Object>;
     virtual void CheckBundleCached(const std::string& bundleName, std::function<void(bool)> answer) = 0;
-    virtual void CacheBundle(const std::string& bundleName, std::function<void(const Task&)> taskCallback) = 0;
+    virtual void CacheBundle(const std::string& bundleName,
+                             std::function<void(const Task&)> taskCallback) = 0;
     virtual void ShowBundleCachingProgress(const std::string& itemName, const std::vector<Task>& tasks) = 0;
 };
 

@@ -47,7 +47,8 @@ void CharStatsUIController::RefreshStats() {
     const float fraction = experience ? experience->NormalizedExperience() : 0.0f;
     const auto& total = ClientData->TotalRPData;
     const std::int32_t power = total && total->TotalRP ? total->TotalRP() : 0;
-    if (auto* text = CharStatPart<ui::ItemLevelTextView>(_LevelView.get())) text->set_Text(std::to_string(level));
+    if (auto* text = CharStatPart<ui::ItemLevelTextView>(_LevelView.get()))
+        text->set_Text(std::to_string(level));
     if (auto* circle = CharStatPart<ui::CircleProgress>(_LevelView.get())) circle->SetProgress(fraction);
     WriteCharStat(_TotalPowerView.get(), power);
     WriteCharStat(_HealthView.get(), matchnet::ClientDataUtils::GetTotalHp(*ClientData));

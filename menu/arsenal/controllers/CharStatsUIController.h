@@ -17,7 +17,8 @@ namespace fox::menu {
 class CharStatsUIController final : public core::SignalListenerController {
 public:
     CharStatsUIController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-                          CharStatsView* viewContainer, const std::shared_ptr<ui::MainMenuUiPanelsService>& uiService);
+                          CharStatsView* viewContainer,
+                          const std::shared_ptr<ui::MainMenuUiPanelsService>& uiService);
 
     void RefreshStats();
 

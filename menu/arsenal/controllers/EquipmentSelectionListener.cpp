@@ -20,12 +20,14 @@ EquipmentSelectionListener::EquipmentSelectionListener(std::shared_ptr<core::Con
         data->InventorySharedData = client->InventorySharedData;
         data->SelectedEquipmentSharedData = client->SelectedEquipmentSharedData;
     }
-    _Controller = std::make_unique<battle::equipment::EquipmentSelectionUIController>(data, SignalBus, resources,
-                                                                                      arsenalPanel, std::move(logger));
+    _Controller = std::make_unique<battle::equipment::EquipmentSelectionUIController>(
+        data, SignalBus, resources, arsenalPanel, std::move(logger));
     InnerSignalBus->Subscribe<SelectEquipmentClickSignal>(
-        [this](const SelectEquipmentClickSignal& signal) { _Controller->OnSelectEquipmentClick(signal); }, this);
+        [this](const SelectEquipmentClickSignal& signal) { _Controller->OnSelectEquipmentClick(signal); },
+        this);
     InnerSignalBus->Subscribe<DefaultEquipmentClickSignal>(
-        [this](const DefaultEquipmentClickSignal& signal) { _Controller->OnDefaultEquipmentClick(signal); }, this);
+        [this](const DefaultEquipmentClickSignal& signal) { _Controller->OnDefaultEquipmentClick(signal); },
+        this);
     InnerSignalBus->Subscribe<shared::ChangeItemCountSharedLogicSignal>(
         [this](const std::shared_ptr<shared::ChangeItemCountSharedLogicSignal>& signal) {
             if (signal) _Controller->OnChangeItemCount(*signal);
@@ -33,6 +35,8 @@ EquipmentSelectionListener::EquipmentSelectionListener(std::shared_ptr<core::Con
         this);
 }
 
-EquipmentSelectionListener::~EquipmentSelectionListener() { InnerSignalBus->UnSubscribeFromAll(this); }
+EquipmentSelectionListener::~EquipmentSelectionListener() {
+    InnerSignalBus->UnSubscribeFromAll(this);
+}
 
 }  // namespace fox::menu

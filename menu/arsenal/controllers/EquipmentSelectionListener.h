@@ -16,7 +16,8 @@ namespace fox::menu {
 // change and bought boxes reach the menu's equipment selection controller.
 class EquipmentSelectionListener final : public core::SignalListenerController {
 public:
-    EquipmentSelectionListener(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
+    EquipmentSelectionListener(std::shared_ptr<core::Context> context,
+                               std::shared_ptr<core::SignalBus> signalBus,
                                core::IResourceLoaderService* resources, core::ViewsContainer* arsenalPanel,
                                std::shared_ptr<core::ILogger> logger);
     ~EquipmentSelectionListener() override;

@@ -80,7 +80,8 @@ public:
         SubscribeUpdate<ui::BackClickSignal>();
         // The machine outlives the controller in the client data: the neutral state's entry (OnEnter,
         // which does nothing) keeps nothing of it.
-        StatelessMachine().AddState(_Neutral, [] {}, [](const ::fox::menu::ArsenalProcessor::StatePtr&) {});
+        StatelessMachine().AddState(
+            _Neutral, [] {}, [](const ::fox::menu::ArsenalProcessor::StatePtr&) {});
         StatelessMachine().SetDefaultState(_Neutral);
         _ArsenalProcessor = std::make_unique<TProcessor>(*this, _ClientData, SignalBus, _IapService);
         _ArsenalProcessor->Init();
@@ -102,7 +103,8 @@ public:
     matchnet::ArsenalItemStateData::Machine& StatelessMachine() override {
         return _ClientData->ArsenalItemStateData->template GetMachine<TProcessor>();
     }
-    std::shared_ptr<shared::protocol::ItemEquip> ItemEquip(const shared::protocol::IdIntData* id) const override {
+    std::shared_ptr<shared::protocol::ItemEquip> ItemEquip(
+        const shared::protocol::IdIntData* id) const override {
         const auto& selected = _ClientData->SelectedEquipmentSharedData;
         auto set = selected ? selected->EquipmentItemDataGroup() : nullptr;
         if (!id || !set || !set->EquipmentData || set->EquipmentData->ItemEquips.IsNull()) return nullptr;
@@ -174,9 +176,11 @@ private:
             case CurrencyShortage::DelayedUpgradeDecision: {
                 LogShortage();
                 SignalBus->FireSignal(ui::PlayErrorAnimationSignal{});
-                SignalBus->FireSignal(ui::ScreenBlockSignal{std::make_shared<ui::WaitForAnimationBlockKey>(true)});
-                const float delay =
-                    _ArsenalPreviewSettings ? _ArsenalPreviewSettings->WeaponUpgradeErrorNotificationDelay : 2.0f;
+                SignalBus->FireSignal(
+                    ui::ScreenBlockSignal{std::make_shared<ui::WaitForAnimationBlockKey>(true)});
+                const float delay = _ArsenalPreviewSettings
+                                        ? _ArsenalPreviewSettings->WeaponUpgradeErrorNotificationDelay
+                                        : 2.0f;
                 engine::Tweens::DelayedCall(
                     delay, [this, alive = std::weak_ptr<int>(_Alive), currencyId = record.CurrencyId] {
                         if (alive.expired()) return;
@@ -204,7 +208,8 @@ private:
     // A price currency that names no currency type reports nothing.
     std::optional<shared::CurrencyType> ParseCurrency(const std::string& currencyId) const {
         auto type = shared::ParseEnumName<shared::CurrencyType>(currencyId);
-        if (!type) core::ConsoleLog::LogError(_Name + ": the currency " + currencyId + " is no currency type");
+        if (!type)
+            core::ConsoleLog::LogError(_Name + ": the currency " + currencyId + " is no currency type");
         return type;
     }
 

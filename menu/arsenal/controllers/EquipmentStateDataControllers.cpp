@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/common/signals/SmallViewSignals.h"
-#include "ui/signals/MenuSignals.h"
 #include "menu/arsenal/context/ArsenalClickSignals.h"
 #include "menu/arsenal/controllers/EquipmentStateDataController.h"
 #include "menu/arsenal/flows/EquipProcessors.h"
@@ -14,6 +13,7 @@
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockUpgradeSharedLogicSignal.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
+#include "ui/signals/MenuSignals.h"
 
 namespace fox::menu {
 
@@ -35,9 +35,8 @@ struct StateControllerInputs {
 };
 
 template <class TProcessor, class TState, class... TTriggers>
-std::unique_ptr<core::SignalListenerController> StateMember(const StateControllerInputs& in,
-                                                            const char* name,
-                                                            CurrencyShortage shortage = CurrencyShortage::Notice) {
+std::unique_ptr<core::SignalListenerController> StateMember(
+    const StateControllerInputs& in, const char* name, CurrencyShortage shortage = CurrencyShortage::Notice) {
     auto made = std::make_unique<EquipmentStateDataController<TProcessor, TState>>(
         name, in.context, in.bus, in.states, in.localization, in.iap, shortage,
         shortage == CurrencyShortage::DelayedUpgradeDecision ? in.preview : nullptr);
@@ -66,60 +65,68 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeEquipmentStateD
     using ui::UpgradeClickSignal;
     using ui::WeaponClickSignal;
     using UpgradesSlotClickSignal = battle::movement::UpgradesSlotClickSignal;
-    const StateControllerInputs in{context, signalBus, stateHandler, localization, iapService, previewSettings};
+    const StateControllerInputs in{context,      signalBus,  stateHandler,
+                                   localization, iapService, previewSettings};
 
     std::vector<std::unique_ptr<core::SignalListenerController>> out;
     out.push_back(StateMember<WeaponUpgradeProcessor, ui::WeaponUpgradeProcessUIState, ToArsenalSignal,
-                              WeaponClickSignal, UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
-                              BackClickSignal, UnlockItemSharedLogicSignal, ItemStateChangedSignal,
-                              UpgradeButtonClickSignal, UpdateScrollSignal>(
+                              WeaponClickSignal, UpgradeItemLevelSharedLogicSignal,
+                              UpgradeItemPreviewClickSignal, BackClickSignal, UnlockItemSharedLogicSignal,
+                              ItemStateChangedSignal, UpgradeButtonClickSignal, UpdateScrollSignal>(
         in, "WeaponUpgradeProcessStateDataController", CurrencyShortage::DelayedUpgradeDecision));
-    out.push_back(StateMember<BodyPartUpgradeProcessor, ui::BodyPartUpgradeProcessUIState,
-                              ToUnitConstructionSignal, BodyPartClickSignal, BodyPartSlotClickSignal,
-                              UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
-                              UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpgradeButtonClickSignal,
-                              UpdateScrollSignal>(in, "BodyPartUpgradeProcessStateDataController",
-                                                  CurrencyShortage::UpgradeDecision));
-    out.push_back(StateMember<WeaponEquipProcessor, ui::WeaponUpgradeProcessUIState, ToArsenalSignal,
-                              WeaponClickSignal, EquipItemSharedLogicSignal, BackClickSignal,
-                              UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpgradeItemPreviewClickSignal,
-                              UpgradeButtonClickSignal, UpdateScrollSignal>(
-        in, "WeaponEquipUpgradeProcessStateDataController"));
+    out.push_back(
+        StateMember<BodyPartUpgradeProcessor, ui::BodyPartUpgradeProcessUIState, ToUnitConstructionSignal,
+                    BodyPartClickSignal, BodyPartSlotClickSignal, UpgradeItemLevelSharedLogicSignal,
+                    UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal, ItemStateChangedSignal,
+                    UpgradeButtonClickSignal, UpdateScrollSignal>(
+            in, "BodyPartUpgradeProcessStateDataController", CurrencyShortage::UpgradeDecision));
+    out.push_back(
+        StateMember<WeaponEquipProcessor, ui::WeaponUpgradeProcessUIState, ToArsenalSignal, WeaponClickSignal,
+                    EquipItemSharedLogicSignal, BackClickSignal, UnlockItemSharedLogicSignal,
+                    ItemStateChangedSignal, UpgradeItemPreviewClickSignal, UpgradeButtonClickSignal,
+                    UpdateScrollSignal>(in, "WeaponEquipUpgradeProcessStateDataController"));
     out.push_back(StateMember<BodyPartEquipProcessor, ui::BodyPartUpgradeProcessUIState,
                               ToUnitConstructionSignal, BodyPartClickSignal, BodyPartSlotClickSignal,
                               EquipItemSharedLogicSignal, UnlockItemSharedLogicSignal, ItemStateChangedSignal,
                               UpgradeItemPreviewClickSignal, UpgradeButtonClickSignal, UpdateScrollSignal>(
         in, "BodyPartEquipUpgradeProcessStateDataController"));
-    out.push_back(StateMember<WeaponEquipProcessor, ui::WeaponSelectionUIState, ToArsenalSignal, WeaponClickSignal,
-                              EquipItemSharedLogicSignal, BackClickSignal, UnlockItemSharedLogicSignal,
-                              ItemStateChangedSignal, UpdateScrollSignal>(in, "WeaponEquipStateDataController"));
-    out.push_back(StateMember<WeaponUpgradeProcessor, ui::WeaponSelectionUIState, ToArsenalSignal,
-                              WeaponClickSignal, UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
-                              BackClickSignal, UnlockItemSharedLogicSignal, ItemStateChangedSignal,
-                              UpdateScrollSignal>(in, "WeaponUpgradeStateDataController"));
-    out.push_back(StateMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState, ToArsenalSignal,
-                              ConsumableClickSignal, EquipItemSharedLogicSignal, ChangeItemCountSharedLogicSignal,
-                              UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpdateScrollSignal>(
-        in, "ConsumableEquipStateDataController"));
-    out.push_back(StateMember<ConsumableTopProcessor, ui::ConsumableSelectionUIState, ToArsenalSignal,
-                              ConsumableClickSignal, ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal,
-                              ItemStateChangedSignal, UpdateScrollSignal>(in, "ConsumableBuyStateDataController"));
-    out.push_back(StateMember<UpgradeBottomProcessor, ui::UpgradeSelectionUIState, UpgradeClickSignal,
-                              UnlockUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal,
-                              UnEquipUpgradeSharedLogicSignal, UpgradesSlotClickSignal, UnlockItemSharedLogicSignal,
-                              ItemStateChangedSignal, UpdateScrollSignal>(in, "UpgradeEquipStateDataController"));
-    out.push_back(StateMember<UpgradeTopProcessor, ui::UpgradeSelectionUIState, UpgradeClickSignal,
-                              UnlockUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal,
-                              UnEquipUpgradeSharedLogicSignal, UpgradesSlotClickSignal, UnlockItemSharedLogicSignal,
-                              ItemStateChangedSignal, UpdateScrollSignal>(in, "UpgradeUnlockStateDataController"));
+    out.push_back(
+        StateMember<WeaponEquipProcessor, ui::WeaponSelectionUIState, ToArsenalSignal, WeaponClickSignal,
+                    EquipItemSharedLogicSignal, BackClickSignal, UnlockItemSharedLogicSignal,
+                    ItemStateChangedSignal, UpdateScrollSignal>(in, "WeaponEquipStateDataController"));
+    out.push_back(
+        StateMember<WeaponUpgradeProcessor, ui::WeaponSelectionUIState, ToArsenalSignal, WeaponClickSignal,
+                    UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal, BackClickSignal,
+                    UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpdateScrollSignal>(
+            in, "WeaponUpgradeStateDataController"));
+    out.push_back(
+        StateMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState, ToArsenalSignal,
+                    ConsumableClickSignal, EquipItemSharedLogicSignal, ChangeItemCountSharedLogicSignal,
+                    UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpdateScrollSignal>(
+            in, "ConsumableEquipStateDataController"));
+    out.push_back(
+        StateMember<ConsumableTopProcessor, ui::ConsumableSelectionUIState, ToArsenalSignal,
+                    ConsumableClickSignal, ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal,
+                    ItemStateChangedSignal, UpdateScrollSignal>(in, "ConsumableBuyStateDataController"));
+    out.push_back(
+        StateMember<UpgradeBottomProcessor, ui::UpgradeSelectionUIState, UpgradeClickSignal,
+                    UnlockUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal,
+                    UnEquipUpgradeSharedLogicSignal, UpgradesSlotClickSignal, UnlockItemSharedLogicSignal,
+                    ItemStateChangedSignal, UpdateScrollSignal>(in, "UpgradeEquipStateDataController"));
+    out.push_back(
+        StateMember<UpgradeTopProcessor, ui::UpgradeSelectionUIState, UpgradeClickSignal,
+                    UnlockUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal,
+                    UnEquipUpgradeSharedLogicSignal, UpgradesSlotClickSignal, UnlockItemSharedLogicSignal,
+                    ItemStateChangedSignal, UpdateScrollSignal>(in, "UpgradeUnlockStateDataController"));
     out.push_back(StateMember<BodyPartEquipProcessor, ui::UnitConstructionUIState, ToUnitConstructionSignal,
                               BodyPartClickSignal, BodyPartSlotClickSignal, EquipItemSharedLogicSignal,
                               UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpdateScrollSignal>(
         in, "BodyPartEquipStateDataController"));
-    out.push_back(StateMember<BodyPartUpgradeProcessor, ui::UnitConstructionUIState, ToUnitConstructionSignal,
-                              BodyPartClickSignal, BodyPartSlotClickSignal, UpgradeItemLevelSharedLogicSignal,
-                              UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal, ItemStateChangedSignal,
-                              UpdateScrollSignal>(in, "BodyPartUpgradeStateDataController"));
+    out.push_back(
+        StateMember<BodyPartUpgradeProcessor, ui::UnitConstructionUIState, ToUnitConstructionSignal,
+                    BodyPartClickSignal, BodyPartSlotClickSignal, UpgradeItemLevelSharedLogicSignal,
+                    UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal, ItemStateChangedSignal,
+                    UpdateScrollSignal>(in, "BodyPartUpgradeStateDataController"));
     return out;
 }
 

@@ -19,21 +19,26 @@ MainMenuCameraPositionController::MainMenuCameraPositionController(
     SubscribeToSignals();
 }
 
-MainMenuCameraPositionController::~MainMenuCameraPositionController() { InnerSignalBus->UnSubscribeFromAll(this); }
+MainMenuCameraPositionController::~MainMenuCameraPositionController() {
+    InnerSignalBus->UnSubscribeFromAll(this);
+}
 
 template <class TState>
-void MainMenuCameraPositionController::SubscribeToState(ui::CallbackType callbackType, CameraPositionType position) {
+void MainMenuCameraPositionController::SubscribeToState(ui::CallbackType callbackType,
+                                                        CameraPositionType position) {
     if (!_UiPanelsService) return;
-    _UiPanelsService->AddCallbackToState<TState>(callbackType, [this, alive = std::weak_ptr<int>(_Alive), position] {
-        if (!alive.expired()) ChangeCameraPosition(position);
-    });
+    _UiPanelsService->AddCallbackToState<TState>(callbackType,
+                                                 [this, alive = std::weak_ptr<int>(_Alive), position] {
+                                                     if (!alive.expired()) ChangeCameraPosition(position);
+                                                 });
 }
 
 void MainMenuCameraPositionController::SubscribeToStates() {
     using ui::CallbackType;
     SubscribeToState<ui::WeaponSelectionUIState>(CallbackType::OnEnter, CameraPositionType::Weapon);
     SubscribeToState<ui::ConsumableSelectionUIState>(CallbackType::OnEnter, CameraPositionType::Weapon);
-    SubscribeToState<ui::WeaponUpgradeProcessUIState>(CallbackType::OnEnter, CameraPositionType::PreviewWeapon);
+    SubscribeToState<ui::WeaponUpgradeProcessUIState>(CallbackType::OnEnter,
+                                                      CameraPositionType::PreviewWeapon);
     SubscribeToState<ui::ArsenalState>(CallbackType::OnEnter, CameraPositionType::FullBodyEquip);
     SubscribeToState<ui::MainMenuState>(CallbackType::OnEnter, CameraPositionType::FullBody);
     SubscribeToState<ui::ClearState>(CallbackType::OnEnter, CameraPositionType::PreviewWeapon);
@@ -54,8 +59,9 @@ void MainMenuCameraPositionController::OnBodyPartSlotClicked(const BodyPartSlotC
                 position = slot._positionType;
                 break;
             }
-    core::ConsoleLog::Log(rt::Format("BodyPartSlot {0} click received bya camera controller change state to {1}",
-                                     signal.SlotId, std::string(shared::EnumName(position))));
+    core::ConsoleLog::Log(
+        rt::Format("BodyPartSlot {0} click received bya camera controller change state to {1}", signal.SlotId,
+                   std::string(shared::EnumName(position))));
     ChangeCameraPosition(position);
 }
 

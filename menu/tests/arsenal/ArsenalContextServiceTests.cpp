@@ -49,9 +49,11 @@ protected:
     void SetUp() override {
         ArsenalContextTest::SetUp();
         bus->Subscribe<ui::ItemStateChangedSignal>(
-            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); }, this);
+            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); },
+            this);
         bus->Subscribe<battle::equipment::SelectEquipmentClickSignal>(
-            [this](const battle::equipment::SelectEquipmentClickSignal& s) { selected.push_back(s.Id); }, this);
+            [this](const battle::equipment::SelectEquipmentClickSignal& s) { selected.push_back(s.Id); },
+            this);
         container().RegisterInstance<IArsenalBundleCache>(cache);
         LoadArsenal();
         heard->Watch<ui::WeaponClickSignal, ui::UpdateScrollSignal, ui::ItemStateChangedSignal,
@@ -171,7 +173,8 @@ TEST_F(ArsenalContextServiceTest, TheBackButtonByState) {
         Frame();
         EXPECT_TRUE(cases[i].after()) << i;
         EXPECT_EQ(!heard->Names.empty() && heard->Names.back() == "BackClickSignal", cases[i].forwarded) << i;
-        EXPECT_EQ(!onBus->Names.empty() && onBus->Names.back() == "TryQuitApplicationSignal", cases[i].quits) << i;
+        EXPECT_EQ(!onBus->Names.empty() && onBus->Names.back() == "TryQuitApplicationSignal", cases[i].quits)
+            << i;
     }
 }
 

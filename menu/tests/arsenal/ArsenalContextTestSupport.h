@@ -46,7 +46,8 @@ V* ArsenalTestView(C& container, const std::string& name) {
 
 template <class TPanel>
 TPanel* ArsenalTestPanel(core::PanelsContainer& canvas) {
-    ::fox::engine::GameObject* object = ::fox::engine::GameObject::Create(rt::TypeOf<TPanel>().Name(), canvas.transform());
+    ::fox::engine::GameObject* object =
+        ::fox::engine::GameObject::Create(rt::TypeOf<TPanel>().Name(), canvas.transform());
     object->AddComponent<::fox::engine::RectTransform>();
     object->AddComponent<::fox::engine::Canvas>();
     auto* panel = object->template AddComponent<TPanel>();
@@ -56,11 +57,13 @@ TPanel* ArsenalTestPanel(core::PanelsContainer& canvas) {
 }
 
 // An animator whose controller knows these triggers.
-inline ::fox::engine::Animator* ArsenalTestAnimator(::fox::engine::GameObject& object, std::vector<std::string> triggers) {
+inline ::fox::engine::Animator* ArsenalTestAnimator(::fox::engine::GameObject& object,
+                                                    std::vector<std::string> triggers) {
     auto controller = std::make_shared<::fox::engine::AnimatorController>();
     for (const auto& trigger : triggers)
         controller->parameters.push_back({trigger, ::fox::engine::AnimatorControllerParameterType::Trigger});
-    controller->layers = {::fox::engine::AnimatorControllerLayer{"Base Layer", 1, false, {{"Idle"}}, "Idle", {}}};
+    controller->layers = {
+        ::fox::engine::AnimatorControllerLayer{"Base Layer", 1, false, {{"Idle"}}, "Idle", {}}};
     auto* animator = object.AddComponent<::fox::engine::Animator>();
     animator->set_runtimeAnimatorController(controller);
     return animator;
@@ -75,29 +78,33 @@ protected:
         ::fox::engine::Debug::console()->AddSink(log);
         UseItems();
         LoadService();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedLogicSignalRouterContextService>(
-            container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            SharedLogicSignalRouterContextService>(container());
         data = context->GetDataGroup<matchnet::ClientContextDataGroup>();
-        auto* routines = ::fox::engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
+        auto* routines =
+            ::fox::engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(
             std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), routines));
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-        engine().resources().RegisterPrefab(battle::equipment::EquipmentItemView::Asset.FullPath(),
-                                            [](::fox::engine::GameObject& root) {
-                                                auto* item = root.AddComponent<battle::equipment::EquipmentItemView>();
-                                                ArsenalTestView<battle::equipment::SelectEquipmentButton>(*item, "Button");
-                                                ArsenalTestView<battle::equipment::SelectFrameView>(*item, "Frame");
-                                            });
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        engine().resources().RegisterPrefab(
+            battle::equipment::EquipmentItemView::Asset.FullPath(), [](::fox::engine::GameObject& root) {
+                auto* item = root.AddComponent<battle::equipment::EquipmentItemView>();
+                ArsenalTestView<battle::equipment::SelectEquipmentButton>(*item, "Button");
+                ArsenalTestView<battle::equipment::SelectFrameView>(*item, "Frame");
+            });
         menu = std::make_shared<core::MenuContainer>();
         menu->ParentContainer = container_;
         container().RegisterInstance(menu);
         menuContext = std::make_shared<core::MainMenuContext>();
         menu->RegisterInstance(menuContext);
         BuildCanvas();
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
+        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
+            *menu);
         auto* upgrade = ::fox::engine::GameObject::Create("UpgradeProcess");
         upgradeView = upgrade->AddComponent<UpgradeProcessView>();
-        upgradeView->_Animator = ::fox::engine::Ref<::fox::engine::Animator>(ArsenalTestAnimator(*upgrade, {"In", "Out", "Done", "Error"}));
+        upgradeView->_Animator = ::fox::engine::Ref<::fox::engine::Animator>(
+            ArsenalTestAnimator(*upgrade, {"In", "Out", "Done", "Error"}));
         upgradeView->Initialize();
         auto* backgroundObject = ::fox::engine::GameObject::Create("ArsenalBackground");
         auto* animator = ArsenalTestAnimator(*backgroundObject, {"Show", "Hide"});
@@ -112,7 +119,8 @@ protected:
     }
 
     void LoadArsenal() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ArsenalContextService>(*menu);
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ArsenalContextService>(*menu);
         heard = std::make_unique<SignalTrace>(*service->Listeners().back()->InnerSignalBus);
     }
     void Frame() { step().Step(1.0f / 30.0f); }
@@ -134,7 +142,8 @@ protected:
         auto* stats = ArsenalTestView<CharStatsView>(*arsenal, "CharStats");
         auto* level = ArsenalTestView<CharStatLevelView>(*stats, "Level");
         auto* levelText = ArsenalTestView<ui::ItemLevelTextView>(*level, "Text");
-        levelText->_Text = ::fox::engine::Ref<::fox::engine::Text>(levelText->gameObject()->AddComponent<::fox::engine::Text>());
+        levelText->_Text = ::fox::engine::Ref<::fox::engine::Text>(
+            levelText->gameObject()->AddComponent<::fox::engine::Text>());
         auto* circle = ArsenalTestView<ui::CircleProgress>(*level, "Circle");
         circle->gameObject()->AddComponent<::fox::engine::Image>();
         circle->OnValidate();
@@ -155,9 +164,11 @@ protected:
         auto* part = ArsenalTestView<TPart>(stats, rt::TypeOf<TPart>().Name());
         auto* stat = ArsenalTestView<CharStatView>(*part, "Stat");
         stat->_ValueText = ::fox::engine::Ref<::fox::engine::Text>(
-            ::fox::engine::GameObject::Create("Value", stat->transform())->template AddComponent<::fox::engine::Text>());
+            ::fox::engine::GameObject::Create("Value", stat->transform())
+                ->template AddComponent<::fox::engine::Text>());
         stat->_ZeroText = ::fox::engine::Ref<::fox::engine::Text>(
-            ::fox::engine::GameObject::Create("Zeros", stat->transform())->template AddComponent<::fox::engine::Text>());
+            ::fox::engine::GameObject::Create("Zeros", stat->transform())
+                ->template AddComponent<::fox::engine::Text>());
         return stat;
     }
 
