@@ -39,7 +39,8 @@ protected:
         shown->Watch<NotEnoughCurrencySignal, NotEnoughUpgradeCurrencySignal, GetFromCasesNotificationSignal,
                      ui::PlayErrorAnimationSignal>();
         bus->Subscribe<ui::ScreenBlockSignal>(
-            [this](const ui::ScreenBlockSignal& s) { blocks.push_back(s.Key && s.Key->GetIsActive()); }, this);
+            [this](const ui::ScreenBlockSignal& s) { blocks.push_back(s.Key && s.Key->GetIsActive()); },
+            this);
         bus->Subscribe<CameraChangePositionSignal>(
             [this](const CameraChangePositionSignal& s) { camera.push_back(s.Type); }, this);
     }
@@ -65,7 +66,8 @@ protected:
     }
     // The price of the rifle's next level in another currency.
     void PriceRifleLevelIn(const std::string& currency) {
-        auto copy = std::make_shared<matchnet::DefinitionsContextData::Dictionary>(*data->DefinitionsContextData->Definitions);
+        auto copy = std::make_shared<matchnet::DefinitionsContextData::Dictionary>(
+            *data->DefinitionsContextData->Definitions);
         auto list = (*copy)["RIFLE_AR_2"]->DefinitionsList();
         for (auto& def : list)
             if (auto* price = dynamic_cast<shared::ItemCurrencyDef*>(def.get())) {
@@ -129,6 +131,16 @@ TEST_F(ArsenalControllersTest, TooFewPartsInTheProcessBlockThenOfferTheCaseOnACl
     PressTop();
     for (int i = 0; i < 65; ++i) Frame();
     EXPECT_EQ(shown->Names, (Names{"PlayErrorAnimationSignal", "NotEnoughUpgradeCurrencySignal"}));
+
+    // A price in something that is no currency is logged and reports nothing.
+    PriceRifleLevelIn("GOLD_BARS");
+    shown->Names.clear();
+    bus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>("RIFLE_AR"));
+    PressTop();
+    for (int i = 0; i < 65; ++i) Frame();
+    EXPECT_EQ(shown->Names, (Names{"PlayErrorAnimationSignal"}));
+    EXPECT_TRUE(
+        log->Contains("WeaponUpgradeProcessStateDataController: the currency GOLD_BARS is no currency type"));
 }
 
 TEST_F(ArsenalControllersTest, AShortCurrencyInTheSelectionScreenIsANotice) {
@@ -147,21 +159,23 @@ TEST_F(ArsenalControllersTest, TheCameraFollowsTheStatesAndTheBodySlots) {
     bus->FireSignal(ui::ToArsenalSignal{});
     bus->FireSignal(ui::WeaponClickSignal{Item("RIFLE_AR")});
     ui->SetStateGeneric<ui::ClearState>();
-    EXPECT_EQ(camera, (std::vector<CameraPositionType>{CameraPositionType::FullBodyEquip, CameraPositionType::Weapon,
-                                                       CameraPositionType::PreviewWeapon, CameraPositionType::Offer,
-                                                       CameraPositionType::OfferUnit}));
+    EXPECT_EQ(camera,
+              (std::vector<CameraPositionType>{CameraPositionType::FullBodyEquip, CameraPositionType::Weapon,
+                                               CameraPositionType::PreviewWeapon, CameraPositionType::Offer,
+                                               CameraPositionType::OfferUnit}));
     camera.clear();
     bus->FireSignal(BodyPartSlotClickSignal(7, "Equipment/Helmet", nullptr));
     Frame();
     EXPECT_EQ(camera, (std::vector<CameraPositionType>{CameraPositionType::FullBody}));
-    EXPECT_TRUE(log->Contains("BodyPartSlot 7 click received bya camera controller change state to FullBody"));
+    EXPECT_TRUE(
+        log->Contains("BodyPartSlot 7 click received bya camera controller change state to FullBody"));
 }
 
 TEST_F(ArsenalControllersTest, TheBackgroundShowsOnlyOnTheWayToTheArsenalAndRedrawsForASecond) {
     const auto shownTrigger = ::fox::engine::Animator::StringToHash("Show");
     int redraws = 0;
-    bus->Subscribe<ui::UIBackgroundUpdateIntentSignal>([&](const ui::UIBackgroundUpdateIntentSignal&) { ++redraws; },
-                                                       this);
+    bus->Subscribe<ui::UIBackgroundUpdateIntentSignal>(
+        [&](const ui::UIBackgroundUpdateIntentSignal&) { ++redraws; }, this);
     bus->FireSignal(ui::WeaponClickSignal{Item("RIFLE_AR")});
     EXPECT_FALSE(background->_Animator->IsTriggerSet(shownTrigger));
     bus->FireSignal(ui::BackClickSignal{});
@@ -199,7 +213,8 @@ TEST_F(ArsenalControllersTest, TheCharacterSummaryWritesFourDigits) {
         const char* digits;
         const char* zeros;
     };
-    for (const Case& c : {Case{57, "57", "00"}, Case{12345, "12345", ""}, Case{-5, "-5", "00"}, Case{1234, "1234", ""}}) {
+    for (const Case& c :
+         {Case{57, "57", "00"}, Case{12345, "12345", ""}, Case{-5, "-5", "00"}, Case{1234, "1234", ""}}) {
         power->SetValue(c.value);
         EXPECT_EQ(power->_ValueText->text(), c.digits) << c.value;
         EXPECT_EQ(power->_ZeroText->text(), c.zeros) << c.value;
