@@ -8,6 +8,7 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/RoutedSignals.h"
+#include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "core/data/IDataProvider.h"
 #include "core/di/ContainerHolder.h"
@@ -96,21 +97,12 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
         if (request.method != "ProcessCommandsBatchRequest") continue;
         peers::ProfileService::DecodeBatch(request);
         ASSERT_TRUE(request.batch) << request.batchError;
-        for (const auto& signal : testing::RoutedSignalsOf(*request.batch))
-            if (auto* object = dynamic_cast<rt::Object*>(signal.get());
-                object && object->GetType().Name() == "EquipItemSharedLogicSignal")
-                equipped = true;
+        const auto names = testing::RoutedSignalNamesOf(*request.batch);
+        equipped =
+            equipped || std::find(names.begin(), names.end(), "EquipItemSharedLogicSignal") != names.end();
     }
     EXPECT_TRUE(equipped);
-
-    // The peer took every batch: its stored profile is the client's state.
-    auto rules = global->Resolve<shared::ISharedLogic>();
-    ASSERT_TRUE(rules);
-    const rt::Bytes state = rules->SerializedState();
-    run.peers().Stop();
-    auto stored = run.peers().backend()->profiles().Store().Find(rules->PlayerId());
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->Profile, state);
+    EXPECT_TRUE(testing::BackEndKeepsTheClientsState(run));
 }
 
 }  // namespace arsenal_menu_tests
