@@ -408,8 +408,8 @@ void ArsenalContextService::PrecacheItemBundles(const std::string& itemName,
         if (auto lower = PlainBundleName(name))
             plain.push_back(*lower);
         else
-            core::ConsoleLog::LogError("The bundle \"" + name + "\" of " + itemName +
-                                       " is no plain bundle name: skipped");
+            core::ConsoleLog::LogError(
+                rt::Format("The bundle \"{0}\" of {1} is no plain bundle name: skipped", name, itemName));
     }
     if (plain.empty() || !_BundleCache) return;
     struct Call {
@@ -488,7 +488,7 @@ void ArsenalContextService::OnDefaultEquipmentClick() {
 }
 
 void ArsenalContextService::OnDevEquipAllWeapons() {
-    if (!backend::SharedLogicClient::DeveloperMode::Enabled()) {
+    if (!backend::DeveloperMode::Enabled()) {
         core::ConsoleLog::LogWarning("DevEquipAllWeaponsSignal ignored: developer mode is off");
         return;
     }
@@ -516,7 +516,7 @@ void ArsenalContextService::OnDevEquipAllWeapons() {
 }
 
 void ArsenalContextService::OnBuyUpgradeDev() {
-    if (!backend::SharedLogicClient::DeveloperMode::Enabled()) {
+    if (!backend::DeveloperMode::Enabled()) {
         core::ConsoleLog::LogWarning("BuyUpgradeDevSignal ignored: developer mode is off");
         return;
     }

@@ -227,7 +227,7 @@ TEST_F(ArsenalControllersTest, TheCharacterSummaryWritesFourDigits) {
 }
 
 TEST_F(ArsenalControllersTest, DeveloperActionsNeedDeveloperMode) {
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
+    backend::DeveloperMode::SetEnabled(false);
     const auto before = RoutedSignals().size();
     bus->FireSignal(DevEquipAllWeaponsSignal{});
     bus->FireSignal(ui::BuyUpgradeDevSignal{});
@@ -235,11 +235,11 @@ TEST_F(ArsenalControllersTest, DeveloperActionsNeedDeveloperMode) {
     EXPECT_TRUE(log->Contains("DevEquipAllWeaponsSignal ignored: developer mode is off"));
     EXPECT_TRUE(log->Contains("BuyUpgradeDevSignal ignored: developer mode is off"));
 
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
+    backend::DeveloperMode::SetEnabled(true);
     bus->FireSignal(ui::WeaponClickSignal{Item("RIFLE_AR")});
     bus->FireSignal(ui::BuyUpgradeDevSignal{});
     bus->FireSignal(DevEquipAllWeaponsSignal{});
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
+    backend::DeveloperMode::SetEnabled(false);
     EXPECT_TRUE(log->Contains("Try Equip it all!"));
     EXPECT_GT(RoutedSignals().size(), before + 1);
 }
