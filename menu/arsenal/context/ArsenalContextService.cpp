@@ -84,8 +84,8 @@ ArsenalContextService::~ArsenalContextService() {
 }
 
 template <class T>
-std::shared_ptr<T> ArsenalContextService::Optional() const {
-    if (_MenuContainer && _MenuContainer->IsRegistred<T>()) return _MenuContainer->Resolve<T>();
+std::shared_ptr<T> ArsenalContextService::Optional(core::MenuContainer* menu) {
+    if (menu && menu->IsRegistred<T>()) return menu->Resolve<T>();
     if (core::ContainerHolder::Exists()) {
         auto global = core::ContainerHolder::Container();
         if (global->IsRegistred<T>()) return global->Resolve<T>();
@@ -97,13 +97,15 @@ void ArsenalContextService::Load() {
     if (!_UiService || !_ClientData || !_SignalBus)
         throw std::logic_error(
             "ArsenalContextService needs the menu's panels service, the client data and a bus");
-    if (auto view = Optional<UpgradeProcessView>())
+    // The scope owns this service: kept past the load, it would own its owner and neither would go.
+    const std::shared_ptr<core::MenuContainer> menu = std::move(_MenuContainer);
+    if (auto view = Optional<UpgradeProcessView>(menu.get()))
         _UpgradeProcessView = engine::Ref<UpgradeProcessView>(view.get());
-    if (auto view = Optional<ArsenalBackgroundAnimatorView>())
+    if (auto view = Optional<ArsenalBackgroundAnimatorView>(menu.get()))
         _BackgroundAnimatorView = engine::Ref<ArsenalBackgroundAnimatorView>(view.get());
-    _ItemWidgetPoolService = Optional<ui::GlobalNotification::ItemWidgetPoolService>();
-    _BundleCache = Optional<IArsenalBundleCache>();
-    _IapService = Optional<IAPService>();
+    _ItemWidgetPoolService = Optional<ui::GlobalNotification::ItemWidgetPoolService>(menu.get());
+    _BundleCache = Optional<IArsenalBundleCache>(menu.get());
+    _IapService = Optional<IAPService>(menu.get());
     auto* preview = engine::Resources::Load<ArsenalPreviewSettings>(ArsenalPreviewSettings::ResourcePath);
     _ArsenalPreviewSettings =
         preview ? core::ShareEngineObject(preview) : std::make_shared<ArsenalPreviewSettings>();

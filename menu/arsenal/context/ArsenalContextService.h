@@ -89,8 +89,9 @@ private:
         using Type = T;
     };
 
+    // From the menu's scope, else from the global container; null when neither has it.
     template <class T>
-    std::shared_ptr<T> Optional() const;
+    static std::shared_ptr<T> Optional(core::MenuContainer* menu);
     void BuildListeners();
     void RegisterStateCallbacks();
     void SubscribeSignals();
@@ -120,6 +121,7 @@ private:
     std::shared_ptr<core::CoreContext> _CoreContext;
     std::shared_ptr<core::ILocalization> _Localization;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
+    // Only until the load has found what it looks for: the scope owns this service.
     std::shared_ptr<core::MenuContainer> _MenuContainer;
 
     // Found when present: the scene's views and the services other parts bind.

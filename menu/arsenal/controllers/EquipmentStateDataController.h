@@ -135,12 +135,14 @@ private:
     void OnEquipPress() {
         if (!UpdateCondition()) return;
         core::ConsoleLog::Log("Try equip!");
-        if (const auto& action = _ProcessorResult.EquipmentAction()) action();
+        // Copies: what an action fires re-evaluates this screen at once, which replaces the result's
+        // actions while the one pressed still runs.
+        if (const ArsenalProcessorResult::Action action = _ProcessorResult.EquipmentAction()) action();
     }
 
     void OnUpgradePress() {
         if (!UpdateCondition()) return;
-        if (const auto& action = _ProcessorResult.UpgradeAction()) action();
+        if (const ArsenalProcessorResult::Action action = _ProcessorResult.UpgradeAction()) action();
         const auto& markers = _ArsenalProcessor->ArsenalProcessorData();
         if (markers->template HasData<ui::LockedByCards>()) {
             core::ConsoleLog::Log("Cant do this shit because of <b>LockedByCards</b>");

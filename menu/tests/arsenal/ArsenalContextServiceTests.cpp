@@ -178,6 +178,30 @@ TEST_F(ArsenalContextServiceTest, TheBackButtonByState) {
     }
 }
 
+// As the menu's leaving does: its context unloaded, its scene's objects gone, its scope dropped from
+// the global container. The scope owns the service: nothing of the service may own the scope in turn.
+TEST_F(ArsenalContextServiceTest, LeavingTheMenuReleasesTheServiceAndItsScope) {
+    Click("RIFLE_AR");
+    Frame();
+    const std::weak_ptr<ArsenalContextService> arsenal = service;
+    const std::weak_ptr<core::MenuContainer> scope = menu;
+    heard.reset();
+    menuContext->UnloadService();
+    ::fox::engine::Object::DestroyImmediate(upgradeView->gameObject());
+    ::fox::engine::Object::DestroyImmediate(background->gameObject());
+    upgradeView = nullptr;
+    background = nullptr;
+    container().Unregister<core::MenuContainer>();
+    service.reset();
+    ui.reset();
+    menuContext.reset();
+    menu.reset();
+    // The destroyed objects' memory lives to the end of the frame.
+    Frame();
+    EXPECT_TRUE(arsenal.expired());
+    EXPECT_TRUE(scope.expired());
+}
+
 TEST_F(ArsenalContextServiceTest, PrecachingAnItemsBundles) {
     // Two uncached bundles: one progress notice with both tasks, once both answers are in.
     service->PrecacheItemBundles("RIFLE_AR", {"Weapons/Rifle", "RIFLE_AR.skin", "rifle_parts"});

@@ -9,11 +9,13 @@
 #include "engine/time/Time.h"
 #include "menu/arsenal/context/ArsenalClickSignals.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
+#include "menu/arsenal/flows/EquipProcessors.h"
 #include "menu/arsenal/flows/UpgradeProcessors.h"
 #include "menu/notifications/UpgradeCurrencySignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "menu/scene/CameraChangePositionSignal.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
+#include "shared-logic/data/IdIntData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
 #include "ui/background/UIBackgroundSignals.h"
@@ -224,6 +226,34 @@ TEST_F(ArsenalControllersTest, TheCharacterSummaryWritesFourDigits) {
     bus->FireSignal(ui::ToArsenalSignal{});
     EXPECT_EQ(power->_ValueText->text(), "0");
     EXPECT_EQ(power->_ZeroText->text(), "000");
+}
+
+// A press's action fires signals that re-evaluate its own screen at once, which replaces the action
+// it runs from: the action, and the item it acts on, last to its end.
+TEST_F(ArsenalControllersTest, PressesWhoseSignalsReevaluateTheirScreenRunToTheirEnd) {
+    data->ExperienceData->Level = 3;
+    Grant("SMG_VIPER", 10);
+    auto equipped = [this](const std::string& id) {
+        auto entry = EvaluatingController<WeaponEquipProcessor>(data, bus).ItemEquip(
+            Item(id)->GetData<shared::protocol::IdIntData>().get());
+        return entry && entry->IsEquipped;
+    };
+    // The top press: bought, unlocked, then equipped at once in place of the rifle.
+    bus->FireSignal(ui::WeaponClickSignal{Item("SMG_VIPER")});
+    Frame();
+    ASSERT_EQ(WeaponUpgradeState(), "UnlockArsenalItemState");
+    PressTop();
+    EXPECT_TRUE(equipped("SMG_VIPER"));
+    EXPECT_FALSE(equipped("RIFLE_AR"));
+
+    // The bottom press: the rifle back in its place.
+    bus->FireSignal(ui::WeaponClickSignal{Item("RIFLE_AR")});
+    Frame();
+    bus->FireSignal(ui::EquipButtonClickSignal{});
+    Frame();
+    EXPECT_TRUE(log->Contains("Try equip!"));
+    EXPECT_TRUE(equipped("RIFLE_AR"));
+    EXPECT_FALSE(equipped("SMG_VIPER"));
 }
 
 TEST_F(ArsenalControllersTest, DeveloperActionsNeedDeveloperMode) {
