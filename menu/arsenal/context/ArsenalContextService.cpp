@@ -79,6 +79,9 @@ std::string ArsenalItemLogId(const std::shared_ptr<shared::protocol::Item>& item
 }  // namespace
 
 ArsenalContextService::~ArsenalContextService() {
+    // Dropped with its scope without an unload (a session that ends in the menu): the shared bus may
+    // outlive it.
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
     if (_InventoryModule && _InventoryModule->OnItemCountChanged)
         _InventoryModule->OnItemCountChanged->Unsubscribe(_ItemCountSubscription);
 }
