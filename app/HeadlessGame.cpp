@@ -27,6 +27,7 @@
 #include "content/prefabs/GlobalPrefabs.h"
 #include "content/prefabs/IconPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
+#include "content/prefabs/MenuPrefabs.h"
 #include "content/prefabs/MenuScene.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -142,6 +143,7 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         if (addresses_.backend.empty()) {
             peers::BackendPeer::Options backend = peers::BackendPeer::ContentOptions(options.content);
             backend.receivedCount = options.backendRequestsKept;  // a record of requests is for tests
+            backend.developerMode = options.backendDeveloperMode;
             // The two halves of this run's match report key: the back-end checks what the host signs.
             const auto key = peers::link::PeerSigningKey::Generate();
             backend.matchHostKey = key.Public();
@@ -281,6 +283,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterMatchMakingPrefabs(engine.resources());
     content::RegisterGlobalPrefabs(engine.resources());
+    content::RegisterMenuPrefabs(engine.resources());
     content::RegisterIconPrefabs(engine.resources());
     content::RegisterAudioPrefabs(engine.resources());
     if (!o.audioLog.empty()) {

@@ -75,6 +75,8 @@ public:
         PrintProgress print;
         // How many of its latest requests the embedded back-end keeps for received(): none but in tests.
         std::size_t backendRequestsKept = 0;
+        // The embedded back-end replays developer commands (as the standalone one with --dev).
+        bool backendDeveloperMode = false;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
         peers::matchmaker::MatchmakerServerSettings settings;

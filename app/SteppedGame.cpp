@@ -104,6 +104,7 @@ SteppedGame::SteppedGame(const Options& options)
     peerOptions.matchmaker.PlayersPerMatch = options.players;
     peerOptions.print = options.print;
     peerOptions.backendRequestsKept = options.backendRequestsKept;
+    peerOptions.backendDeveloperMode = options.backendDeveloperMode;
     // Its bot-fill wait is for the clients to meet: on their clock.
     if (options.clients > 1)
         peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };

@@ -63,6 +63,8 @@ public:
         std::string bundles;
         // How many of its latest requests the embedded back-end keeps (peers().backend()->received()).
         std::size_t backendRequestsKept = 0;
+        // The embedded back-end in developer mode (as the standalone one with --dev).
+        bool backendDeveloperMode = false;
     };
 
     explicit SteppedGame(const Options& options);

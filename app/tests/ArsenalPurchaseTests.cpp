@@ -9,6 +9,7 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/RoutedSignals.h"
+#include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/commands/SharedLogicCommand.h"
@@ -60,16 +61,6 @@ void WriteReachableContent(const fs::path& folder) {
          R"({"Id": "SMG_VIPER_1", "UpgradePrice": 0})");
     edit("ItemCurrencyDef.json", R"("Id": "RIFLE_AR_2", "Currency": "CURRENCY_WEAPONUPGRADE", "Cost": 30)",
          R"("Id": "RIFLE_AR_2", "Currency": "CURRENCY_WEAPONUPGRADE", "Cost": 20)");
-}
-
-// The class names of the rules signals of a batch, in order.
-std::vector<std::string> RoutedIn(const shared::CommandBatch& batch) {
-    std::vector<std::string> names;
-    for (const auto& signal : testing::RoutedSignalsOf(batch)) {
-        auto* object = dynamic_cast<rt::Object*>(signal.get());
-        names.push_back(object ? object->GetType().Name() : std::string());
-    }
-    return names;
 }
 
 TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
@@ -124,7 +115,7 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
         if (request.method != "ProcessCommandsBatchRequest") continue;
         peers::ProfileService::DecodeBatch(request);
         ASSERT_TRUE(request.batch) << request.batchError;
-        const auto names = RoutedIn(*request.batch);
+        const auto names = testing::RoutedSignalNamesOf(*request.batch);
         const auto has = [&](const char* name) {
             return std::find(names.begin(), names.end(), name) != names.end();
         };
@@ -141,14 +132,7 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     EXPECT_TRUE(upgraded);
     EXPECT_TRUE(unlocked);
 
-    // The peer took every batch: its stored profile is the client's state.
-    auto rules = global->Resolve<shared::ISharedLogic>();
-    ASSERT_TRUE(rules);
-    const rt::Bytes state = rules->SerializedState();
-    run.peers().Stop();
-    auto stored = run.peers().backend()->profiles().Store().Find(rules->PlayerId());
-    ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->Profile, state);
+    EXPECT_TRUE(testing::BackEndKeepsTheClientsState(run));
 }
 
 }  // namespace arsenal_purchase_tests

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backend/commands/SharedLogicCommand.h"
+#include "runtime/Object.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/records/CommandContainer.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
@@ -26,6 +28,16 @@ inline std::vector<std::shared_ptr<shared::ISharedLogicSignal>> RoutedSignalsOf(
                 ->signal);
     }
     return signals;
+}
+
+// Their class names, in order.
+inline std::vector<std::string> RoutedSignalNamesOf(const shared::CommandBatch& batch) {
+    std::vector<std::string> names;
+    for (const auto& signal : RoutedSignalsOf(batch)) {
+        auto* object = dynamic_cast<rt::Object*>(signal.get());
+        names.push_back(object ? object->GetType().Name() : std::string());
+    }
+    return names;
 }
 
 }  // namespace fox::app::testing

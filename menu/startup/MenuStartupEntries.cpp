@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "core/di/MenuContainer.h"
+#include "core/tasks/generic/GenericLoadUITask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "core/tasks/generic/RegisterServiceAsTask.h"
+#include "menu/arsenal/context/ArsenalContextService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/purchases/IAPService.h"
@@ -12,11 +14,40 @@
 #include "menu/purchases/ICurrencyCodesProvider.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
+#include "menu/startup/SetMenuUIDefaultStateTask.h"
+#include "ui/panels/ScenePanelsServices.h"
 
 namespace fox::menu::startup {
 
+namespace {
+
+constexpr const char* kMenuCanvas = "Prefabs/UI/Builds/MenuCanvas";
+
+template <class S>
+std::pair<std::string, backend::startup::TaskFactory> MenuServiceEntry(const char* name) {
+    return {name, [] {
+                return std::shared_ptr<core::Task>(
+                    std::make_shared<core::RegisterAndLoadServiceTask<S, core::MenuContainer>>());
+            }};
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
+        // The menu's canvas (kept across visits), its panels service and the arsenal.
+        {"GenericLoadUITask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::GenericLoadUITask<core::MenuContainer>>(kMenuCanvas));
+         }},
+        MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
+        MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
+        {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<SetMenuUIDefaultStateTask<core::MenuContainer>>(kMenuCanvas));
+         }},
         // Global services, loaded with the back-end services.
         {"ClientContextDataContextService",
          [] {

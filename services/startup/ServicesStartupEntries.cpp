@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/BaseConfigInitializationTask.h"
 #include "core/tasks/generic/GenericLoadTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "services/assets/ArsenalBundleCache.h"
 #include "services/assets/AssetBundleResourcesService.h"
 #include "services/assets/AssetBundleService.h"
 #include "services/assets/BundlePrioritizerService.h"
@@ -20,6 +23,26 @@ namespace fox::services::startup {
 
 namespace {
 
+// The bundle service, and beside it the arsenal's way of asking it.
+class AssetBundleServiceTask final : public core::AutoCompletedTask {
+    FOX_INLINE_CLASS(AssetBundleServiceTask, "Services.Startup.AssetBundleServiceTask",
+                     core::AutoCompletedTask)
+    FOX_DEPENDENCIES(AssetBundleServiceTask, FOX_DEPENDENCY(_Container), FOX_DEPENDENCY(_SignalBus))
+
+protected:
+    void AutoCompletedRun() override {
+        if (!_Container) return;
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<assets::AssetBundleService>(
+            *_Container);
+        _Container->RegisterInstance<menu::IArsenalBundleCache>(
+            std::make_shared<assets::ArsenalBundleCache>(_SignalBus));
+    }
+
+private:
+    std::shared_ptr<core::Container> _Container;
+    std::shared_ptr<core::SignalBus> _SignalBus;
+};
+
 template <class T>
 backend::startup::TaskFactory Service() {
     return
@@ -30,7 +53,8 @@ backend::startup::TaskFactory Service() {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     return {
-        {"AssetBundleService", Service<assets::AssetBundleService>()},
+        {"AssetBundleService",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<AssetBundleServiceTask>()); }},
         {"LoadingProgressService", Service<assets::LoadingProgressService>()},
         {"BundlePrioritizerService", Service<assets::BundlePrioritizerService>()},
         {"AssetBundleResourcesService", Service<assets::AssetBundleResourcesService>()},

@@ -3,6 +3,8 @@
 #include "runtime/Object.h"
 #include "ui/notifications/GlobalNotificationSignal.h"
 #include "ui/notifications/INotificationSignal.h"
+#include "ui/notifications/ItemWidgetPoolService.h"
 
 FOX_TYPE(fox::ui::GlobalNotification::GlobalNotificationSignal)
+FOX_TYPE(fox::ui::GlobalNotification::ItemWidgetPoolService)
 FOX_TYPE(fox::ui::INotificationSignal)

@@ -200,7 +200,7 @@ bool ArsenalProcessor::AlreadyEquipped(const shared::protocol::EquipmentData& eq
     return true;
 }
 
-void ArsenalProcessor::FireEquip(const ItemPtr& item, std::int32_t equipmentId) {
+void ArsenalProcessor::FireEquip(ItemPtr item, std::int32_t equipmentId) {
     auto previewed = ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
     auto previewedId = previewed ? previewed->GetData<shared::protocol::IdIntData>() : nullptr;
     engine::Debug::Log(rt::Format("Try equip item with id: {0}", previewedId ? previewedId->Id : 0));

@@ -136,7 +136,9 @@ protected:
 private:
     // Logs and answers true when the set has the item equipped.
     static bool AlreadyEquipped(const shared::protocol::EquipmentData& equipment, const ItemPtr& item);
-    void FireEquip(const ItemPtr& item, std::int32_t equipmentId);
+    // The item by value: the signals it fires re-evaluate the screen, which may drop every other
+    // holder of the item, the caller's included.
+    void FireEquip(ItemPtr item, std::int32_t equipmentId);
 
     IEquipmentStateDataController& _EquipmentStateDataController;
     std::shared_ptr<matchnet::ArsenalProcessorData> _ArsenalProcessorData;

@@ -100,7 +100,8 @@ void ConsumableTopProcessor::BuyConsumableProcess() {
     const std::string id = shared::inventory::DefIdOf(*item);
     _Action = [this, id] { GetFromCasesIntention(id); };
     ProcessorResult().SetTopButtonAction(Guarded([this] {
-        if (_Action) _Action();
+        // A copy: the case it opens re-evaluates this screen, which replaces _Action.
+        if (const std::function<void()> action = _Action) action();
     }));
 }
 

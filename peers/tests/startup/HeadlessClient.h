@@ -14,6 +14,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
+#include "content/prefabs/MenuPrefabs.h"
 #include "core/di/Container.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/startup/InitializerBase.h"
@@ -67,6 +68,8 @@ public:
             if (!config) throw std::runtime_error("no client configuration in " + content.string());
             configure(*config);
         }
+        // The menu's start-up loads its canvas.
+        content::RegisterMenuPrefabs(engine_->resources());
         // The menu's client data stands on the items service of the match-network layer.
         auto entries = menu::startup::Entries();
         for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));

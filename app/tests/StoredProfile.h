@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/SteppedGame.h"
+#include "core/di/ContainerHolder.h"
+#include "peers/backend/BackendPeer.h"
+#include "peers/backend/ProfileService.h"
+#include "peers/backend/ProfileStore.h"
+#include "shared-logic/rules/ISharedLogic.h"
+
+namespace fox::app::testing {
+
+// Stops the peers: the back-end took every batch when its stored profile is the client's state.
+inline ::testing::AssertionResult BackEndKeepsTheClientsState(SteppedGame& run) {
+    auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
+    if (!rules) return ::testing::AssertionFailure() << "no rules";
+    const rt::Bytes state = rules->SerializedState();
+    run.peers().Stop();
+    auto stored = run.peers().backend()->profiles().Store().Find(rules->PlayerId());
+    if (!stored) return ::testing::AssertionFailure() << "no stored profile";
+    if (stored->Profile != state) return ::testing::AssertionFailure() << "the stored profile differs";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace fox::app::testing

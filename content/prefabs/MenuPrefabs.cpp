@@ -1,0 +1,105 @@
+#include "content/prefabs/MenuPrefabs.h"
+
+#include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "content/prefabs/PrefabParts.h"
+#include "core/ui/PanelsContainer.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/arsenal/controllers/CharStatsViews.h"
+#include "menu/arsenal/screen/ArsenalViews.h"
+#include "ui/panels/LobbyPanel.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/progress/CircleProgress.h"
+
+namespace fox::content {
+
+namespace {
+
+using prefabs::AddPanel;
+using prefabs::Child;
+
+// A view on a child of its container's object, listed in the container.
+template <class V, class C>
+V* MenuView(C& container, const std::string& name) {
+    auto* view = Child<V>(*container.gameObject(), name);
+    container.AddView(view);
+    return view;
+}
+
+ui::StandardTextView* WithText(ui::StandardTextView* view) {
+    view->_Text = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
+    return view;
+}
+
+template <class TPart>
+void CharStat(menu::CharStatsView& stats, const std::string& name) {
+    auto* part = MenuView<TPart>(stats, name);
+    auto* stat = MenuView<menu::CharStatView>(*part, "CharStatView");
+    stat->_ValueText = engine::Ref<engine::Text>(Child<engine::Text>(*stat->gameObject(), "Value"));
+    stat->_ZeroText = engine::Ref<engine::Text>(Child<engine::Text>(*stat->gameObject(), "Zeros"));
+}
+
+void BuildArsenalPanel(engine::GameObject& root, core::PanelsContainer& container) {
+    auto* arsenal = AddPanel<ui::ArsenalPanel>(root, container);
+    MenuView<battle::equipment::EquipmentItemsHostView>(*arsenal, "EquipmentItemsHost");
+    auto* stats = MenuView<menu::CharStatsView>(*arsenal, "CharStats");
+    auto* level = MenuView<menu::CharStatLevelView>(*stats, "Level");
+    WithText(MenuView<ui::ItemLevelTextView>(*level, "LevelText"));
+    auto* circle = MenuView<ui::CircleProgress>(*level, "Circle");
+    circle->gameObject()->AddComponent<engine::Image>();
+    circle->OnValidate();
+    CharStat<menu::CharStatTotalPowerView>(*stats, "TotalPower");
+    CharStat<menu::CharStatHealthView>(*stats, "Health");
+    CharStat<menu::CharStatArmorView>(*stats, "Armor");
+}
+
+void BuildMenuCanvas(engine::GameObject& root) {
+    auto* container = root.AddComponent<core::PanelsContainer>();
+    AddPanel<ui::SharedPanel>(root, *container);
+    AddPanel<ui::LobbyPanel>(root, *container);
+    AddPanel<ui::RotationPanel>(root, *container);
+    BuildArsenalPanel(root, *container);
+    auto* item = AddPanel<ui::ItemPanel>(root, *container);
+    MenuView<menu::EquipItemPanelInterpolatorView>(*item, "EquipItemPanelInterpolator");
+    AddPanel<ui::ItemScrollPanel>(root, *container);
+    AddPanel<ui::WalletPanel>(root, *container);
+    AddPanel<ui::BackPanel>(root, *container);
+    AddPanel<ui::BodySlotsPanel>(root, *container);
+    AddPanel<ui::ShopPanel>(root, *container);
+    AddPanel<ui::ContractsPanel>(root, *container);
+    AddPanel<ui::SettingsPanel>(root, *container);
+    AddPanel<ui::ProfilePanel>(root, *container);
+    AddPanel<ui::RewardPanel>(root, *container);
+    AddPanel<ui::OfferPanel>(root, *container);
+    AddPanel<ui::OfferSplashScreenPanel>(root, *container);
+    AddPanel<ui::RewardChoosePanel>(root, *container);
+    AddPanel<ui::AvatarSelectPanel>(root, *container);
+    AddPanel<ui::MenuDevPanel>(root, *container);
+    AddPanel<ui::LeaguesPanel>(root, *container);
+    AddPanel<ui::KeysPanel>(root, *container);
+    AddPanel<ui::LevelUpPanel>(root, *container);
+    // The HUD layout the player customises from the menu.
+    AddPanel<ui::GameHudPanel>(root, *container);
+    AddPanel<ui::BackButtonPanel>(root, *container);
+    AddPanel<ui::LeftButtonsPanel>(root, *container);
+    AddPanel<ui::MiniMapPanel>(root, *container);
+    AddPanel<ui::RightButtonsPanel>(root, *container);
+    AddPanel<ui::HealthPanel>(root, *container);
+    AddPanel<ui::SwitchWeaponPanel>(root, *container);
+    AddPanel<ui::ServiceInfoPanel>(root, *container);
+    AddPanel<ui::NotificationPanel>(root, *container);
+    AddPanel<ui::EventPanel>(root, *container);
+    AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
+}
+
+}  // namespace
+
+void RegisterMenuPrefabs(engine::ResourceStore& resources) {
+    resources.RegisterPrefab("Prefabs/UI/Builds/MenuCanvas", BuildMenuCanvas);
+}
+
+}  // namespace fox::content

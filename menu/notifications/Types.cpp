@@ -1,0 +1,7 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "menu/notifications/UpgradeCurrencySignals.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::menu::GetFromCasesNotificationSignal)
+FOX_TYPE(fox::menu::NotEnoughUpgradeCurrencySignal)

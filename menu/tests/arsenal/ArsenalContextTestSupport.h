@@ -1,0 +1,191 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "core/contexts/MainMenuContext.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/MenuContainer.h"
+#include "core/frame/CoroutineExecutor.h"
+#include "core/resources/ResourceLoaderService.h"
+#include "core/tasks/generic/GenericTaskSupport.h"
+#include "core/ui/PanelsContainer.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/log/CaptureLogSink.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/arsenal/context/ArsenalBackgroundAnimatorView.h"
+#include "menu/arsenal/context/ArsenalContextService.h"
+#include "menu/arsenal/controllers/CharStatsViews.h"
+#include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "menu/tests/arsenal/ProcessorTestSupport.h"
+#include "ui/panels/LobbyPanel.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/progress/CircleProgress.h"
+
+namespace fox::menu::testing {
+
+// A view on a child object, listed in its container.
+template <class V, class C>
+V* ArsenalTestView(C& container, const std::string& name) {
+    auto* view = ::fox::engine::GameObject::Create(name, container.transform())->template AddComponent<V>();
+    container.AddView(view);
+    return view;
+}
+
+template <class TPanel>
+TPanel* ArsenalTestPanel(core::PanelsContainer& canvas) {
+    ::fox::engine::GameObject* object =
+        ::fox::engine::GameObject::Create(rt::TypeOf<TPanel>().Name(), canvas.transform());
+    object->AddComponent<::fox::engine::RectTransform>();
+    object->AddComponent<::fox::engine::Canvas>();
+    auto* panel = object->template AddComponent<TPanel>();
+    panel->OnValidate();
+    canvas.AddView(panel);
+    return panel;
+}
+
+// An animator whose controller knows these triggers.
+inline ::fox::engine::Animator* ArsenalTestAnimator(::fox::engine::GameObject& object,
+                                                    std::vector<std::string> triggers) {
+    auto controller = std::make_shared<::fox::engine::AnimatorController>();
+    for (const auto& trigger : triggers)
+        controller->parameters.push_back({trigger, ::fox::engine::AnimatorControllerParameterType::Trigger});
+    controller->layers = {
+        ::fox::engine::AnimatorControllerLayer{"Base Layer", 1, false, {{"Idle"}}, "Idle", {}}};
+    auto* animator = object.AddComponent<::fox::engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    return animator;
+}
+
+// The arsenal as the menu loads it, over the sample game's rules: the client data and the rules
+// router, a menu canvas with the arsenal's panels, the real panels service and the scene's views in
+// the menu container, then the service; frames step the clock.
+class ArsenalContextTest : public ClientDataRulesTest {
+protected:
+    void SetUp() override {
+        ::fox::engine::Debug::console()->AddSink(log);
+        UseItems();
+        LoadService();
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            SharedLogicSignalRouterContextService>(container());
+        data = context->GetDataGroup<matchnet::ClientContextDataGroup>();
+        auto* routines =
+            ::fox::engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
+        container().RegisterInstance<core::ICoroutineExecutor>(
+            std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), routines));
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        engine().resources().RegisterPrefab(
+            battle::equipment::EquipmentItemView::Asset.FullPath(), [](::fox::engine::GameObject& root) {
+                auto* item = root.AddComponent<battle::equipment::EquipmentItemView>();
+                ArsenalTestView<battle::equipment::SelectEquipmentButton>(*item, "Button");
+                ArsenalTestView<battle::equipment::SelectFrameView>(*item, "Frame");
+            });
+        menu = std::make_shared<core::MenuContainer>();
+        menu->ParentContainer = container_;
+        container().RegisterInstance(menu);
+        menuContext = std::make_shared<core::MainMenuContext>();
+        menu->RegisterInstance(menuContext);
+        BuildCanvas();
+        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
+            *menu);
+        auto* upgrade = ::fox::engine::GameObject::Create("UpgradeProcess");
+        upgradeView = upgrade->AddComponent<UpgradeProcessView>();
+        upgradeView->_Animator = ::fox::engine::Ref<::fox::engine::Animator>(
+            ArsenalTestAnimator(*upgrade, {"In", "Out", "Done", "Error"}));
+        upgradeView->Initialize();
+        auto* backgroundObject = ::fox::engine::GameObject::Create("ArsenalBackground");
+        auto* animator = ArsenalTestAnimator(*backgroundObject, {"Show", "Hide"});
+        background = backgroundObject->AddComponent<ArsenalBackgroundAnimatorView>();
+        background->_Animator = ::fox::engine::Ref<::fox::engine::Animator>(animator);
+        background->Initialize();
+    }
+    void TearDown() override {
+        if (menuContext) menuContext->UnloadService();
+        bus->UnSubscribeFromAll(this);
+        ::fox::engine::Debug::console()->RemoveSink(log);
+    }
+
+    void LoadArsenal() {
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ArsenalContextService>(*menu);
+        heard = std::make_unique<SignalTrace>(*service->Listeners().back()->InnerSignalBus);
+    }
+    void Frame() { step().Step(1.0f / 30.0f); }
+    std::shared_ptr<shared::protocol::Item> Item(const std::string& id) { return game->Item(id); }
+    void Grant(const std::string& id, std::int32_t amount) {
+        auto change = std::make_shared<shared::ChangeItemCountSharedLogicSignal>();
+        change->Id = id;
+        change->Amount = amount;
+        bus->FireSignal(change);
+    }
+
+    void BuildCanvas() {
+        canvas = ::fox::engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
+        ArsenalTestPanel<ui::SharedPanel>(*canvas);
+        ArsenalTestPanel<ui::LobbyPanel>(*canvas);
+        ArsenalTestPanel<ui::RotationPanel>(*canvas);
+        auto* arsenal = ArsenalTestPanel<ui::ArsenalPanel>(*canvas);
+        ArsenalTestView<battle::equipment::EquipmentItemsHostView>(*arsenal, "Host");
+        auto* stats = ArsenalTestView<CharStatsView>(*arsenal, "CharStats");
+        auto* level = ArsenalTestView<CharStatLevelView>(*stats, "Level");
+        auto* levelText = ArsenalTestView<ui::ItemLevelTextView>(*level, "Text");
+        levelText->_Text = ::fox::engine::Ref<::fox::engine::Text>(
+            levelText->gameObject()->AddComponent<::fox::engine::Text>());
+        auto* circle = ArsenalTestView<ui::CircleProgress>(*level, "Circle");
+        circle->gameObject()->AddComponent<::fox::engine::Image>();
+        circle->OnValidate();
+        power = Stat<CharStatTotalPowerView>(*stats);
+        health = Stat<CharStatHealthView>(*stats);
+        armor = Stat<CharStatArmorView>(*stats);
+        auto* item = ArsenalTestPanel<ui::ItemPanel>(*canvas);
+        ArsenalTestView<EquipItemPanelInterpolatorView>(*item, "Slide");
+        ArsenalTestPanel<ui::ItemScrollPanel>(*canvas);
+        ArsenalTestPanel<ui::WalletPanel>(*canvas);
+        ArsenalTestPanel<ui::BackPanel>(*canvas);
+        ArsenalTestPanel<ui::ContractsPanel>(*canvas);
+        ArsenalTestPanel<ui::RewardChoosePanel>(*canvas);
+        core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
+    }
+    template <class TPart>
+    CharStatView* Stat(CharStatsView& stats) {
+        auto* part = ArsenalTestView<TPart>(stats, rt::TypeOf<TPart>().Name());
+        auto* stat = ArsenalTestView<CharStatView>(*part, "Stat");
+        stat->_ValueText = ::fox::engine::Ref<::fox::engine::Text>(
+            ::fox::engine::GameObject::Create("Value", stat->transform())
+                ->template AddComponent<::fox::engine::Text>());
+        stat->_ZeroText = ::fox::engine::Ref<::fox::engine::Text>(
+            ::fox::engine::GameObject::Create("Zeros", stat->transform())
+                ->template AddComponent<::fox::engine::Text>());
+        return stat;
+    }
+
+    std::shared_ptr<::fox::engine::CaptureLogSink> log = std::make_shared<::fox::engine::CaptureLogSink>();
+    std::shared_ptr<matchnet::ClientContextDataGroup> data;
+    std::shared_ptr<core::MenuContainer> menu;
+    std::shared_ptr<core::MainMenuContext> menuContext;
+    core::PanelsContainer* canvas = nullptr;
+    std::shared_ptr<ui::MainMenuUiPanelsService> ui;
+    UpgradeProcessView* upgradeView = nullptr;
+    ArsenalBackgroundAnimatorView* background = nullptr;
+    CharStatView* power = nullptr;
+    CharStatView* health = nullptr;
+    CharStatView* armor = nullptr;
+    std::shared_ptr<ArsenalContextService> service;
+    // What the last listener of the roster hears.
+    std::unique_ptr<SignalTrace> heard;
+};
+
+}  // namespace fox::menu::testing
