@@ -14,7 +14,9 @@ class InstancedBehaviour : public engine::MonoBehaviour {
     FOX_INLINE_CLASS(InstancedBehaviour, "InstancedBehaviour`1", engine::MonoBehaviour)
 public:
     static T* Instance() {
-        if (!_Instance) _Instance = engine::Ref<T>(engine::GameObject::Create(rt::TypeOf<T>().Name())->template AddComponent<T>());
+        if (!_Instance)
+            _Instance = engine::Ref<T>(
+                engine::GameObject::Create(rt::TypeOf<T>().Name())->template AddComponent<T>());
         return _Instance.get();
     }
 

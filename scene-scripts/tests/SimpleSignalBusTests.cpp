@@ -61,7 +61,9 @@ public:
 // Leaves the process-wide bus as it found it.
 class Subscribed {
 public:
-    explicit Subscribed(ISignalListener<>& listener) : listener_(listener) { SimpleSignalBus::Subscribe(listener); }
+    explicit Subscribed(ISignalListener<>& listener) : listener_(listener) {
+        SimpleSignalBus::Subscribe(listener);
+    }
     ~Subscribed() { SimpleSignalBus::UnSubscribe(listener_); }
     Subscribed(const Subscribed&) = delete;
     Subscribed& operator=(const Subscribed&) = delete;

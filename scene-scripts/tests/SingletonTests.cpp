@@ -22,7 +22,8 @@ protected:
     static SoloSingleton* Make(const char* name) {
         return GameObject::Create(name)->AddComponent<SoloSingleton>();
     }
-    static constexpr const char* kSecond = "Attempted to register second singleton instance of type Tests.SoloSingleton";
+    static constexpr const char* kSecond =
+        "Attempted to register second singleton instance of type Tests.SoloSingleton";
 };
 
 TEST_F(SingletonTest, TheFirstStaysRegisteredThroughDisablingAndASecondOneIsRefused) {

@@ -74,7 +74,8 @@ TEST_F(UtilitiesTest, ADecimalTravelsAsItsFourPartsAndAnyOtherFormKeepsIt) {
     written.value = rt::Decimal::FromParts(12345, 0, 0, true, 2);
     written.OnBeforeSerialize();
     ASSERT_TRUE(written.Data().has_value());
-    EXPECT_EQ(*written.Data(), (std::vector<std::int32_t>{12345, 0, 0, static_cast<std::int32_t>(0x80020000u)}));
+    EXPECT_EQ(*written.Data(),
+              (std::vector<std::int32_t>{12345, 0, 0, static_cast<std::int32_t>(0x80020000u)}));
 
     SerializableDecimal read;
     read.Data() = written.Data();

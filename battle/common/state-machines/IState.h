@@ -24,7 +24,7 @@ class IDataState : public IState {
     FOX_INTERFACE(IDataState, "StateMachines.IDataState", IState)
 };
 
-// Something that lasts a while.
+// A state that reports how long it lasts.
 template <class T>
 class IContinuous {
     FOX_INLINE_INTERFACE(IContinuous, TypeName())
