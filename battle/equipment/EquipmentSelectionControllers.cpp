@@ -75,7 +75,7 @@ void EquipmentSelectionDataGroupViewController::CreateButtons(std::int32_t from,
         if (view) {
             _EquipmentHost->AddView(view);
             if (auto* button = view->GetView<SelectEquipmentButton>()) {
-                button->SetId(n);
+                button->SetEquipmentButtonIdSetId(n);
                 button->SetSignalBus(clicks_);
             }
             if (auto* text = view->GetView<EquipmentIndexTextView>()) text->Text = std::to_string(n);

@@ -36,6 +36,10 @@ void ExtensionMethods::CopyFromRectTransform(engine::RectTransform* target,
     target->transform()->SetParent(source->transform()->parent(), true);
 }
 
+bool ExtensionMethods::GetActive(const engine::GameObject* obj) {
+    return obj && obj->activeInHierarchy();
+}
+
 std::string ExtensionMethods::FullPath(const engine::Transform* node) {
     std::vector<const engine::Transform*> chain;
     for (const engine::Transform* t = node; t; t = t->parent()) chain.push_back(t);

@@ -19,6 +19,8 @@ struct ExtensionMethods {
     // The source's layout (anchored positions, anchors, offsets, pivot, size delta), then the
     // source's parent, keeping the target's world placement.
     static void CopyFromRectTransform(engine::RectTransform* target, const engine::RectTransform* source);
+    // Whether the object and all its parents are active; false for none.
+    static bool GetActive(const engine::GameObject* obj);
     // Names from the root down, joined by "/".
     static std::string FullPath(const engine::Transform* node);
 };

@@ -32,4 +32,16 @@ void LayerUtils::ChangeLayersRecursively(engine::GameObject* obj, std::string_vi
     ChangeLayersRecursively(obj, engine::LayerMask::NameToLayer(layerName));
 }
 
+int Layers::Masks::Default() {
+    return engine::LayerMask::NameToLayer(Names::Default);
+}
+
+int Layers::Masks::Bones() {
+    return engine::LayerMask::NameToLayer(Names::Bones);
+}
+
+int Layers::Masks::Hands() {
+    return engine::LayerMask::NameToLayer(Names::Hands);
+}
+
 }  // namespace fox::core

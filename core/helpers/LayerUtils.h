@@ -22,4 +22,20 @@ struct LayerUtils {
     static void ChangeLayersRecursively(engine::GameObject* obj, std::string_view layerName);
 };
 
+// The physics layers the scene scripts name. The numbers are those the engine's table gives the names
+// (−1 for a name it does not define), looked up on each read: the table is filled at start-up and
+// every test engine has its own.
+struct Layers {
+    struct Names {
+        static constexpr std::string_view Default = "Default";
+        static constexpr std::string_view Hands = "Interaction/PlayerHands";
+        static constexpr std::string_view Bones = "Bones";
+    };
+    struct Masks {
+        static int Default();
+        static int Bones();
+        static int Hands();
+    };
+};
+
 }  // namespace fox::core

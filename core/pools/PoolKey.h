@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,9 +15,11 @@ struct PoolKey {
     const rt::Type* Type = nullptr;
 
     friend bool operator==(const PoolKey& a, const PoolKey& b) { return a.Id == b.Id && a.Type == b.Type; }
-    std::size_t Hash() const {
-        std::size_t h = Id ? std::hash<std::string>{}(*Id) * 397 : 0;
-        return Type ? h ^ std::hash<const rt::Type*>{}(Type) : h;
+    // (hash of Id) * 397 ^ (hash of Type), each 0 when absent, in 32-bit wrapping arithmetic.
+    std::int32_t Hash() const {
+        const auto id = Id ? static_cast<std::uint32_t>(std::hash<std::string>{}(*Id)) : 0u;
+        const auto type = Type ? static_cast<std::uint32_t>(std::hash<const rt::Type*>{}(Type)) : 0u;
+        return static_cast<std::int32_t>((id * 397u) ^ type);
     }
 };
 

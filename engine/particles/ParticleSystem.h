@@ -54,6 +54,12 @@ public:
     void KeepParticles(int count);
     void Clear() { particles_.clear(); }
 
+    // Whether it is playing, as scripts start and stop it (from its creation on by default). The
+    // particles alive stay when it stops; scripts emit, so nothing else follows from the flag.
+    bool isPlaying() const { return is_playing_; }
+    void Play() { is_playing_ = true; }
+    void Stop() { is_playing_ = false; }
+
     // Ages every particle by `dt` seconds, dropping the expired ones; Update does it by game time.
     void Simulate(float dt);
     void Update() override;
@@ -63,6 +69,7 @@ private:
     int max_particles_ = 1000;
     float start_lifetime_ = 5.0f;
     float start_size_ = 1.0f;
+    bool is_playing_ = true;
 };
 
 }  // namespace fox::engine

@@ -91,10 +91,8 @@ std::string DefIdOf(const shared::protocol::Item& item) {
 }  // namespace
 
 void ItemRestDefScriptableObject::ReadJson(const nlohmann::json& data) {
-    if (data.contains("Position"))
-        ItemRestPositionDef->Position = data.at("Position").get<std::vector<float>>();
-    if (data.contains("Rotation"))
-        ItemRestPositionDef->Rotation = data.at("Rotation").get<std::vector<float>>();
+    if (data.contains("Position")) Def()->Position = data.at("Position").get<std::vector<float>>();
+    if (data.contains("Rotation")) Def()->Rotation = data.at("Rotation").get<std::vector<float>>();
 }
 
 const DefsPostProcessHelper* ItemsService::PostProcessHelperOf(const rt::Type& type) {
@@ -187,11 +185,11 @@ void ItemsService::OverrideRestPositions() {
                 group && !group->GroupArray().empty())
                 loaded = load("DefOverriders/" + group->GroupArray().back() + "/ItemRestPositionDef");
         if (!loaded) loaded = load("DefOverriders/ItemRestPositionDef");
-        if (!loaded || !loaded->ItemRestPositionDef) continue;
+        if (!loaded || !loaded->Def()) continue;
         for (auto& def : *definitions->Defs) {
             if (!def || typeid(*def) != typeid(shared::ItemRestPositionDef)) continue;
             // The item keeps its own id on the pose that replaces its own.
-            auto replacement = std::make_shared<shared::ItemRestPositionDef>(*loaded->ItemRestPositionDef);
+            auto replacement = std::make_shared<shared::ItemRestPositionDef>(*loaded->Def());
             replacement->Id = def->Id;
             def = replacement;
             replaced = true;

@@ -32,7 +32,7 @@ class SelectEquipmentButton final : public ui::ButtonSignalSource<SelectEquipmen
               ui::ButtonSignalSource<SelectEquipmentClickSignal>)
 public:
     std::int32_t Id() const { return _Id; }
-    void SetId(std::int32_t id) { _Id = id; }
+    void SetEquipmentButtonIdSetId(std::int32_t id) { _Id = id; }
     void SetSignalBus(std::shared_ptr<core::SignalBus> bus) { _SignalBus = std::move(bus); }
     void Click() {
         if (_SignalBus) _SignalBus->FireSignal(Signal());

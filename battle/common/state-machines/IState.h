@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/Object.h"
 
 namespace fox::battle {
@@ -22,9 +24,23 @@ class IDataState : public IState {
     FOX_INTERFACE(IDataState, "StateMachines.IDataState", IState)
 };
 
+// A state that reports how long it lasts.
+template <class T>
+class IContinuous {
+    FOX_INLINE_INTERFACE(IContinuous, TypeName())
+public:
+    virtual T Duration() const = 0;
+
+private:
+    static const char* TypeName() {
+        static const std::string name = "StateMachines.IContinuous`1[" + rt::TypeOf<T>().FullName() + "]";
+        return name.c_str();
+    }
+};
+
 // A state that runs a timed passage between two states and can be reversed while it runs.
-class ITransactionState {
-    FOX_INTERFACE(ITransactionState, "StateMachines.ITransactionState")
+class ITransactionState : public IContinuous<float> {
+    FOX_INTERFACE(ITransactionState, "StateMachines.ITransactionState", IContinuous<float>)
 public:
     virtual bool IsForward() const = 0;
     virtual void Toggle() = 0;

@@ -2,35 +2,24 @@
 
 #include <algorithm>
 
+#include "core/utils/DisposeCallback.h"
+
 namespace fox::battle {
-
-class StateCallbacksProcessor::Handle final : public rt::IDisposable {
-public:
-    Handle(std::weak_ptr<Table> table, const rt::Type* stateType, CallbackType type, std::uint64_t id)
-        : table_(std::move(table)), stateType_(stateType), type_(type), id_(id) {}
-
-    void Dispose() override {
-        auto table = table_.lock();
-        if (!table) return;
-        auto byType = table->lists.find(stateType_);
-        if (byType == table->lists.end()) return;
-        auto list = byType->second.find(type_);
-        if (list == byType->second.end()) return;
-        std::erase_if(list->second, [this](const Entry& e) { return e.id == id_; });
-    }
-
-private:
-    std::weak_ptr<Table> table_;
-    const rt::Type* stateType_;
-    CallbackType type_;
-    std::uint64_t id_;
-};
 
 std::shared_ptr<rt::IDisposable> StateCallbacksProcessor::Add(const rt::Type& stateType, CallbackType type,
                                                               std::function<void(IState&)> callback) {
     const std::uint64_t id = ++_Table->lastId;
     _Table->lists[&stateType][type].push_back(Entry{id, std::move(callback)});
-    return std::make_shared<Handle>(_Table, &stateType, type, id);
+    const std::weak_ptr<Table> weak = _Table;
+    return std::make_shared<core::DisposeCallback>([weak, stateType = &stateType, type, id] {
+        const std::shared_ptr<Table> table = weak.lock();
+        if (!table) return;
+        auto byType = table->lists.find(stateType);
+        if (byType == table->lists.end()) return;
+        auto list = byType->second.find(type);
+        if (list == byType->second.end()) return;
+        std::erase_if(list->second, [id](const Entry& e) { return e.id == id; });
+    });
 }
 
 void StateCallbacksProcessor::InvokeCallBack(IState* state, CallbackType type) {

@@ -47,8 +47,6 @@ private:
         std::unordered_map<const rt::Type*, std::map<CallbackType, std::vector<Entry>>> lists;
         std::uint64_t lastId = 0;
     };
-    class Handle;
-
     std::shared_ptr<rt::IDisposable> Add(const rt::Type& stateType, CallbackType type,
                                          std::function<void(IState&)> callback);
 

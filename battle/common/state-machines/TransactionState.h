@@ -36,11 +36,12 @@ public:
 
     float Elapsed() const { return _Elapsed; }
 
+    // Seconds of the passage.
+    float Duration() const override { return 0.0f; }
+
 protected:
     explicit TransactionState(std::function<void()> onEnd) : _OnEnd(std::move(onEnd)) {}
 
-    // Seconds of the passage.
-    virtual float Duration() const { return 0.0f; }
     virtual void OnToggle() {}
     virtual void OnStateEnter() {}
     virtual void OnStateExit() {}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "battle/common/state-machines/IState.h"
 #include "runtime/Object.h"
 
@@ -68,20 +66,6 @@ class ICanCrouch {
 // No state permits tackling by marker: the tackle strategy decides.
 class ICanTackle {
     FOX_INTERFACE(ICanTackle, "StateMachines.ICanTackle")
-};
-
-// A state that reports how long it lasts.
-template <class T>
-class IContinuous {
-    FOX_INLINE_INTERFACE(IContinuous, TypeName())
-public:
-    virtual T Duration() const = 0;
-
-private:
-    static const char* TypeName() {
-        static const std::string name = "StateMachines.IContinuous`1[" + rt::TypeOf<T>().FullName() + "]";
-        return name.c_str();
-    }
 };
 
 }  // namespace fox::battle::weapons

@@ -20,6 +20,8 @@
 #include "core/logging/ILogger.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
@@ -338,6 +340,22 @@ TEST_F(EquipmentPanelTest, ASetIdWithoutItsButtonFails) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Cant get equipment selection controller for equipment id: 3");
     }
+}
+
+TEST_F(EquipmentPanelTest, AButtonWhoseIdChangesBetweenPressesFiresTheNewId) {
+    auto* object = engine::GameObject::Create("Set");
+    object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<SelectEquipmentButton>();
+    button->SetServices(bus_);
+    std::vector<std::int32_t> fired;
+    auto heard = bus_->SubscribeScoped<SelectEquipmentClickSignal>(
+        [&](const SelectEquipmentClickSignal& s) { fired.push_back(s.Id); }, this);
+    engine::PointerEventData pointer;
+    button->SetEquipmentButtonIdSetId(2);
+    button->OnPointerDown(pointer);
+    button->SetEquipmentButtonIdSetId(5);
+    button->OnPointerDown(pointer);
+    EXPECT_EQ(fired, (std::vector<std::int32_t>{2, 5}));
 }
 
 TEST_F(EquipmentPanelTest, TheMenuSelectsOnClickAndBoughtBoxesAddButtons) {

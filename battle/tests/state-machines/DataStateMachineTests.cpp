@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "battle/common/state-machines/DataStateMachine.h"
+#include "battle/common/state-machines/IBattleUIButtonState.h"
 #include "battle/common/state-machines/StateCallbacksProcessor.h"
 #include "battle/common/state-machines/TransactionState.h"
 
@@ -244,6 +246,25 @@ TEST(StateCallbacksProcessorTest, DisposalRemovesOneCallbackAndRemovalsDuringAnI
         orphan = gone.SubscribeToState<Idle>(CallbackType::OnExit, [](Idle&) {});
     }
     orphan->Dispose();
+}
+
+TEST(BattleUIButtonStateTest, OnlyTheFrameStepRunsTheUpdateAction) {
+    int runs = 0;
+    auto count = [&runs] { ++runs; };
+    CoolDawnState cooldown(count);
+    EndCoolDawnState ended(count);
+    NotAvailableState unavailable(count);
+    NotAvailableState silent;
+    for (IState* state : std::initializer_list<IState*>{&cooldown, &ended, &unavailable, &silent}) {
+        state->OnEnter();
+        state->ExecuteLate();
+        state->ExecuteFixed();
+        state->OnExit();
+        EXPECT_EQ(runs, 0) << state->GetType().Name();
+    }
+    for (IState* state : std::initializer_list<IState*>{&cooldown, &ended, &unavailable, &silent})
+        state->Execute();
+    EXPECT_EQ(runs, 3);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/helpers/LayerUtils.h"
+
 namespace fox::engine {
 class LayerTable;
 }
@@ -24,8 +26,8 @@ struct LayerUtils {
     static constexpr std::string_view Movement = "Movement";
     static constexpr std::string_view Foliage = "Foliage";
     // Render layers of weapon models: on bodies, and in the local player's first-person hands.
-    static constexpr std::string_view Bones = "Bones";
-    static constexpr std::string_view PlayerHands = "Interaction/PlayerHands";
+    static constexpr std::string_view Bones = Layers::Names::Bones;
+    static constexpr std::string_view PlayerHands = Layers::Names::Hands;
 
     // Names the project's layers in the table (Base = 8 up to Bones/Hostile = 17, then the render layers
     // Bones = 18 and Interaction/PlayerHands = 19).

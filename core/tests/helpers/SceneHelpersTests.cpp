@@ -198,5 +198,21 @@ TEST_F(SceneHelpersTest, RenderersAgainstTheCameraView) {
     }
 }
 
+TEST_F(SceneHelpersTest, TheNamedLayersAreTheTablesNumbersAndActivityCountsTheParents) {
+    EXPECT_EQ(Layers::Masks::Default(), 0);
+    EXPECT_EQ(Layers::Masks::Bones(), 18);
+    EXPECT_EQ(Layers::Masks::Hands(), 19);
+    engine().layers() = engine::LayerTable();
+    EXPECT_EQ(Layers::Masks::Bones(), -1) << "a name the table does not define";
+
+    auto* parent = GameObject::Create("Parent");
+    auto* child = GameObject::Create("Child", parent->transform());
+    EXPECT_TRUE(ExtensionMethods::GetActive(child));
+    parent->SetActive(false);
+    EXPECT_FALSE(ExtensionMethods::GetActive(child));
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(ExtensionMethods::GetActive(nullptr));
+}
+
 }  // namespace
 }  // namespace fox::core

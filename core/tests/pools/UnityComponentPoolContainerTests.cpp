@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/pools/InitialCacheCount.h"
+#include "core/pools/PoolKey.h"
 #include "core/pools/UnityComponentPoolContainer.h"
 #include "core/tests/CoreEngineTest.h"
 #include "core/tests/pools/PoolTestSupport.h"
@@ -137,6 +140,20 @@ TEST_F(ComponentPoolTest, PoolsSurviveASceneLoadAndDisposeTearsThemDown) {
     step().Step();
     EXPECT_EQ(engine::GameObject::Find("Pools"), nullptr);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<StripeItemView>(true).empty());
+}
+
+TEST(PoolKeyTest, EqualNamesAndClassesMakeEqualKeysWithEqualHashes) {
+    const rt::Type& stripe = rt::TypeOf<StripeItemView>();
+    const rt::Type& marker = rt::TypeOf<MarkerWidget>();
+    const PoolKey a{std::string("Plain"), &marker};
+    const PoolKey b{std::string("Plain"), &marker};
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.Hash(), b.Hash());
+    EXPECT_EQ((PoolKey{std::nullopt, &stripe}), (PoolKey{std::nullopt, &stripe}));
+    EXPECT_EQ((PoolKey{std::nullopt, &stripe}).Hash(), (PoolKey{std::nullopt, &stripe}).Hash());
+    EXPECT_FALSE((a == PoolKey{std::string("Plain"), &stripe}));
+    EXPECT_FALSE((a == PoolKey{std::string("plain"), &marker})) << "names compare by their characters";
+    EXPECT_EQ((PoolKey{}).Hash(), 0);
 }
 
 }  // namespace
