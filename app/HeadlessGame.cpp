@@ -29,8 +29,6 @@
 #include "content/prefabs/IconPrefabs.h"
 #include "content/prefabs/MatchMakingPrefabs.h"
 #include "content/prefabs/MenuScene.h"
-#include "core/settings/GameSettingsState.h"
-#include "core/storage/PreferencesStorage.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/helpers/gameplay/LayerUtils.h"
@@ -39,8 +37,10 @@
 #include "core/scenes/ClientScenes.h"
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/SceneManagerService.h"
+#include "core/settings/GameSettingsState.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
+#include "core/storage/PreferencesStorage.h"
 #include "core/ui/ScreenTemplates.h"
 #include "devtools/console/HeadlessConsole.h"
 #include "devtools/startup/DevtoolsStartupEntries.h"
@@ -146,8 +146,8 @@ public:
 };
 
 // Developer mode on in the stored game settings, as the settings screen's switch would leave it.
-void StoreDeveloperMode() {
-    core::PreferencesStorage storage(&engine::PlayerPrefs::Current());
+void StoreDeveloperMode(engine::PlayerPrefs& prefs) {
+    core::PreferencesStorage storage(&prefs);
     auto settings = storage.LoadData<core::GameSettingsState>(backend::DeveloperMode::SettingsKey, nullptr);
     if (!settings) settings = std::make_shared<core::GameSettingsState>();
     settings->DevEnabled = true;
@@ -315,7 +315,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
             });
     }
     core::RegisterScreenTemplates(engine.resources());
-    if (o.developer) StoreDeveloperMode();
+    if (o.developer) StoreDeveloperMode(engine.playerPrefs());
     if (!o.console.empty()) {
         engine.console().AddSink(s.battleLoaded);
         s.console = std::make_unique<devtools::HeadlessConsole>(o.console, o.consolePrint);

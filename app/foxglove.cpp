@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
     if (matches > 0) play = true;
     if (!consoleFile.empty()) {
         try {
-            for (std::string& line : devtools::HeadlessConsole::ReadFile(consoleFile)) console.push_back(std::move(line));
+            for (std::string& line : devtools::HeadlessConsole::ReadFile(consoleFile))
+                console.push_back(std::move(line));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "foxglove: %s\n", e.what());
             return 2;

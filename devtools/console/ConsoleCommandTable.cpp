@@ -33,7 +33,8 @@ const ConsoleCommands& ConsoleCommands::Program() {
             .Named<battle::DevClearConsoleSignal>({"clear"})
             .Add<DisableDevSignal>()
             .Add<DevActivitySignal>(Constructor<DevActivitySignal, string>())
-            .Add<DevChangeCurrencyAmountSignal>(Constructor<DevChangeCurrencyAmountSignal, int32_t, int32_t>())
+            .Add<DevChangeCurrencyAmountSignal>(
+                Constructor<DevChangeCurrencyAmountSignal, int32_t, int32_t>())
             .Named<battle::DevApplyDamageSignal>(
                 {"apply_damage"}, Constructor<battle::DevApplyDamageSignal, int32_t, int32_t, int32_t>())
             .Named<battle::SuicideDevSignal>({"suicide", "sui"})
@@ -56,8 +57,8 @@ const ConsoleCommands& ConsoleCommands::Program() {
             .Add<DevChangeGameLengthSignal>(Constructor<DevChangeGameLengthSignal, int32_t>())
             .Add<DevInfiniteConsSignal>()
             .Add<ShootReportSignal>(Constructor<ShootReportSignal, int32_t>())
-            .Named<battle::modes::DevDropCPLogsSignal>({"cpLogs"},
-                                                        Constructor<battle::modes::DevDropCPLogsSignal, string>())
+            .Named<battle::modes::DevDropCPLogsSignal>(
+                {"cpLogs"}, Constructor<battle::modes::DevDropCPLogsSignal, string>())
             .Named<battle::DevGetPlayerList>({"player_list"})
             .Add<DevGiveGroupSignal>(Constructor<DevGiveGroupSignal, string>())
             .Add<DevGiveSetsSignal>()
@@ -65,47 +66,52 @@ const ConsoleCommands& ConsoleCommands::Program() {
             .Add<AnalyticsActivitySignal>(Constructor<AnalyticsActivitySignal, string>())
             .Add<AnalyticsStateDevSignal>();
         // The test scenes' switches.
-        t
-        .Add<Develop::DevUnityEventProviderSignal>(Constructor<Develop::DevUnityEventProviderSignal, string>())
-        .Add<Develop::DevSwitchPersonViewSignal>(Constructor<Develop::DevSwitchPersonViewSignal, string>())
-        .Add<Develop::DevMeshSignal>(Constructor<Develop::DevMeshSignal, string>())
-        .Add<Develop::DevMeshCollidersSignal>(Constructor<Develop::DevMeshCollidersSignal, string>())
-        .Add<Develop::DevVfxSignal>(Constructor<Develop::DevVfxSignal, string>())
-        .Add<Develop::DevSkinRenderSignal>(Constructor<Develop::DevSkinRenderSignal, string>())
-        .Add<Develop::DevSkinNonHeadRenderSignal>(Constructor<Develop::DevSkinNonHeadRenderSignal, string>())
-        .Add<Develop::DevSkinAddMotionSignal>(Constructor<Develop::DevSkinAddMotionSignal, string>())
-        .Add<Develop::DevOptFramePacingSignal>(Constructor<Develop::DevOptFramePacingSignal, string>())
-        .Add<Develop::DevSkinAddOcSignal>(Constructor<Develop::DevSkinAddOcSignal, string>())
-        .Add<Develop::DevCanvasSignal>(Constructor<Develop::DevCanvasSignal, string>())
-        .Add<Develop::DevUIDisableWithControlPreserveSignal>(Constructor<Develop::DevUIDisableWithControlPreserveSignal, string>())
-        .Add<Develop::DevIKSignal>(Constructor<Develop::DevIKSignal, string>())
-        .Add<Develop::DevCharacterSignal>(Constructor<Develop::DevCharacterSignal, string>())
-        .Add<Develop::DevCharacterCCSignal>(Constructor<Develop::DevCharacterCCSignal, string>())
-        .Add<Develop::DevUISignal>(Constructor<Develop::DevUISignal, string>())
-        .Add<Develop::DevSelectWeaponUISignal>(Constructor<Develop::DevSelectWeaponUISignal, string>())
-        .Add<Develop::DevEquipAllWeaponsSignal>()
-        .Add<Develop::DevAutoMeleeSignal>(Constructor<Develop::DevAutoMeleeSignal, string>())
-        .Add<Develop::DevShootByButtonSignal>(Constructor<Develop::DevShootByButtonSignal, string>())
-        .Add<Develop::DevAnimatorSignal>(Constructor<Develop::DevAnimatorSignal, string>())
-        .Add<Develop::DevAnimatorFixedSignal>(Constructor<Develop::DevAnimatorFixedSignal, string>())
-        .Add<Develop::AnimatorCharacterSignal>(Constructor<Develop::AnimatorCharacterSignal, string>())
-        .Add<Develop::CharacterJointSignal>(Constructor<Develop::CharacterJointSignal, string>())
-        .Add<Develop::WeaponRigSyncSignal>(Constructor<Develop::WeaponRigSyncSignal, string>())
-        .Add<Develop::WeaponRigSyncAllSignal>(Constructor<Develop::WeaponRigSyncAllSignal, string>())
-        .Add<Develop::DevReleaseIappService>()
-        .Add<Develop::MarkersSignal>(Constructor<Develop::MarkersSignal, string>())
-        .Add<Develop::TextureQualitySignal>(Constructor<Develop::TextureQualitySignal, int32_t>())
-        .Add<Develop::DevCameraSignal>(Constructor<Develop::DevCameraSignal, string>())
-        .Add<Develop::DevOcclusionCullingSignal>(Constructor<Develop::DevOcclusionCullingSignal, string>())
-        .Add<Develop::MMRandomMapDevSignal>(Constructor<Develop::MMRandomMapDevSignal, string>())
-        .Add<Develop::ClearTransDevSignal>()
-        .Add<Develop::FixedTimeStampSignal>(Constructor<Develop::FixedTimeStampSignal, int32_t>())
-        .Add<Develop::ResolutionSignal>(Constructor<Develop::ResolutionSignal, int32_t>())
-        .Add<Develop::PostProcessSignal>(Constructor<Develop::PostProcessSignal, string>())
-        .Add<Develop::PostProcessGameEnvSignal>(Constructor<Develop::PostProcessGameEnvSignal, string>())
-        .Add<Develop::PostProcessHaloRendSignal>(Constructor<Develop::PostProcessHaloRendSignal, string>())
-        .Add<Develop::PostProcessSkyRendSignal>(Constructor<Develop::PostProcessSkyRendSignal, string>())
-        .Add<Develop::PostProcessGameSignal>(Constructor<Develop::PostProcessGameSignal, string>());
+        t.Add<Develop::DevUnityEventProviderSignal>(
+             Constructor<Develop::DevUnityEventProviderSignal, string>())
+            .Add<Develop::DevSwitchPersonViewSignal>(
+                Constructor<Develop::DevSwitchPersonViewSignal, string>())
+            .Add<Develop::DevMeshSignal>(Constructor<Develop::DevMeshSignal, string>())
+            .Add<Develop::DevMeshCollidersSignal>(Constructor<Develop::DevMeshCollidersSignal, string>())
+            .Add<Develop::DevVfxSignal>(Constructor<Develop::DevVfxSignal, string>())
+            .Add<Develop::DevSkinRenderSignal>(Constructor<Develop::DevSkinRenderSignal, string>())
+            .Add<Develop::DevSkinNonHeadRenderSignal>(
+                Constructor<Develop::DevSkinNonHeadRenderSignal, string>())
+            .Add<Develop::DevSkinAddMotionSignal>(Constructor<Develop::DevSkinAddMotionSignal, string>())
+            .Add<Develop::DevOptFramePacingSignal>(Constructor<Develop::DevOptFramePacingSignal, string>())
+            .Add<Develop::DevSkinAddOcSignal>(Constructor<Develop::DevSkinAddOcSignal, string>())
+            .Add<Develop::DevCanvasSignal>(Constructor<Develop::DevCanvasSignal, string>())
+            .Add<Develop::DevUIDisableWithControlPreserveSignal>(
+                Constructor<Develop::DevUIDisableWithControlPreserveSignal, string>())
+            .Add<Develop::DevIKSignal>(Constructor<Develop::DevIKSignal, string>())
+            .Add<Develop::DevCharacterSignal>(Constructor<Develop::DevCharacterSignal, string>())
+            .Add<Develop::DevCharacterCCSignal>(Constructor<Develop::DevCharacterCCSignal, string>())
+            .Add<Develop::DevUISignal>(Constructor<Develop::DevUISignal, string>())
+            .Add<Develop::DevSelectWeaponUISignal>(Constructor<Develop::DevSelectWeaponUISignal, string>())
+            .Add<Develop::DevEquipAllWeaponsSignal>()
+            .Add<Develop::DevAutoMeleeSignal>(Constructor<Develop::DevAutoMeleeSignal, string>())
+            .Add<Develop::DevShootByButtonSignal>(Constructor<Develop::DevShootByButtonSignal, string>())
+            .Add<Develop::DevAnimatorSignal>(Constructor<Develop::DevAnimatorSignal, string>())
+            .Add<Develop::DevAnimatorFixedSignal>(Constructor<Develop::DevAnimatorFixedSignal, string>())
+            .Add<Develop::AnimatorCharacterSignal>(Constructor<Develop::AnimatorCharacterSignal, string>())
+            .Add<Develop::CharacterJointSignal>(Constructor<Develop::CharacterJointSignal, string>())
+            .Add<Develop::WeaponRigSyncSignal>(Constructor<Develop::WeaponRigSyncSignal, string>())
+            .Add<Develop::WeaponRigSyncAllSignal>(Constructor<Develop::WeaponRigSyncAllSignal, string>())
+            .Add<Develop::DevReleaseIappService>()
+            .Add<Develop::MarkersSignal>(Constructor<Develop::MarkersSignal, string>())
+            .Add<Develop::TextureQualitySignal>(Constructor<Develop::TextureQualitySignal, int32_t>())
+            .Add<Develop::DevCameraSignal>(Constructor<Develop::DevCameraSignal, string>())
+            .Add<Develop::DevOcclusionCullingSignal>(
+                Constructor<Develop::DevOcclusionCullingSignal, string>())
+            .Add<Develop::MMRandomMapDevSignal>(Constructor<Develop::MMRandomMapDevSignal, string>())
+            .Add<Develop::ClearTransDevSignal>()
+            .Add<Develop::FixedTimeStampSignal>(Constructor<Develop::FixedTimeStampSignal, int32_t>())
+            .Add<Develop::ResolutionSignal>(Constructor<Develop::ResolutionSignal, int32_t>())
+            .Add<Develop::PostProcessSignal>(Constructor<Develop::PostProcessSignal, string>())
+            .Add<Develop::PostProcessGameEnvSignal>(Constructor<Develop::PostProcessGameEnvSignal, string>())
+            .Add<Develop::PostProcessHaloRendSignal>(
+                Constructor<Develop::PostProcessHaloRendSignal, string>())
+            .Add<Develop::PostProcessSkyRendSignal>(Constructor<Develop::PostProcessSkyRendSignal, string>())
+            .Add<Develop::PostProcessGameSignal>(Constructor<Develop::PostProcessGameSignal, string>());
         // The commands of the other subsystems: the rules signals first (routed into the rules).
         t.AddSharedLogicSignals()
             .Add<NewUpgradeForUnlockSignal>(Constructor<NewUpgradeForUnlockSignal, string>())
@@ -121,12 +127,14 @@ const ConsoleCommands& ConsoleCommands::Program() {
             .Named<ui::ChoosePreviousWeaponSignal>({"y"})
             .Named<battle::weapons::StateInfoSignal>({"state_info"})
             .Named<battle::movement::ChangeInputSignal>(
-                {"change_input"}, Constructor<battle::movement::ChangeInputSignal, int32_t>([](int32_t isMobile) {
+                {"change_input"},
+                Constructor<battle::movement::ChangeInputSignal, int32_t>([](int32_t isMobile) {
                     auto signal = std::make_shared<battle::movement::ChangeInputSignal>();
                     signal->IsMobile = isMobile;
                     return signal;
                 }))
-            .Named<battle::ImmortalLocalSignal>({"god_mode"}, Constructor<battle::ImmortalLocalSignal, int32_t>())
+            .Named<battle::ImmortalLocalSignal>({"god_mode"},
+                                                Constructor<battle::ImmortalLocalSignal, int32_t>())
             .Named<services::assets::TestSignal>({"l"})
             .Named<services::assets::TestCachedSignal>({"o"})
             .Add<ChangeMVISignal>(Constructor<ChangeMVISignal, float>())

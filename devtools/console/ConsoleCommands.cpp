@@ -13,7 +13,8 @@ ConsoleCommands& ConsoleCommands::AddSharedLogicSignals() {
         for (const shared::SignalConstructor& constructor : signal.Constructors) {
             auto create = constructor.TryCreate;
             entry.Constructors.push_back(
-                {constructor.ParameterCount, [create](std::span<const shared::ParseValue> values) -> ConsoleSignalPtr {
+                {constructor.ParameterCount,
+                 [create](std::span<const shared::ParseValue> values) -> ConsoleSignalPtr {
                      std::shared_ptr<shared::ISharedLogicSignal> made = create(values);
                      if (!made) return nullptr;
                      return std::make_shared<ObjectConsoleSignal>(core::ToObject(made));

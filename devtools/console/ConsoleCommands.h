@@ -73,7 +73,9 @@ struct ConsoleCommandClass {
 namespace detail {
 
 template <class T>
-concept HasConsoleAttribute = requires { T::Console.ConsoleCommand; };
+concept HasConsoleAttribute = requires {
+    T::Console.ConsoleCommand;
+};
 
 template <class T>
 ConsoleSignalPtr Hold(T signal) {
@@ -152,7 +154,7 @@ private:
     template <class T, class... Ctors>
     ConsoleCommands& AddClass(std::optional<std::vector<std::string>> names, Ctors... constructors) {
         ConsoleCommandClass entry{{&rt::TypeOf<T>(), std::move(names)}, {std::move(constructors)...}};
-        if (entry.Constructors.empty()) entry.Constructors.push_back(Constructor<T>());
+        if constexpr (sizeof...(Ctors) == 0) entry.Constructors.push_back(Constructor<T>());
         return AddClass(std::move(entry));
     }
 

@@ -8,7 +8,8 @@ namespace fox::devtools {
 
 void DevConsolePrintService::LoadService() {
     if (_UiPanelsService)
-        _DevConsolePanel = engine::Ref<ui::DevConsolePanel>(_UiPanelsService->GetPanel<ui::DevConsolePanel>());
+        _DevConsolePanel =
+            engine::Ref<ui::DevConsolePanel>(_UiPanelsService->GetPanel<ui::DevConsolePanel>());
     if (!_SignalBus) return;
     links_ += _SignalBus->SubscribeScoped<battle::PrintDevConsoleSignal>(
         [this](const std::shared_ptr<battle::PrintDevConsoleSignal>& signal) {

@@ -39,7 +39,8 @@ public:
 
 // Sets the game setting "DevEnabled" (an on/off word).
 class DevActivitySignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevActivitySignal, "Common.Features.DevGameConsole.DevActivitySignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevActivitySignal, "Common.Features.DevGameConsole.DevActivitySignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"dev"};
     explicit DevActivitySignal(std::string command) : Command(std::move(command)) {}
@@ -48,7 +49,8 @@ public:
 
 // Sets both currency amounts of the wallet.
 class DevChangeCurrencyAmountSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevChangeCurrencyAmountSignal, "Common.Features.DevGameConsole.DevChangeCurrencyAmountSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevChangeCurrencyAmountSignal, "Common.Features.DevGameConsole.DevChangeCurrencyAmountSignal",
+              rt::Object, core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"setcash", "cash"};
     DevChangeCurrencyAmountSignal(std::int32_t soft, std::int32_t hard) : Soft(soft), Hard(hard) {}
@@ -58,21 +60,24 @@ public:
 
 // Runs "bots_agressive 0", "bots_active 0" and "4ever".
 class Sequence1DevSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(Sequence1DevSignal, "Common.Features.DevGameConsole.Sequence1DevSignal", rt::Object, core::ISignal)
+    FOX_CLASS(Sequence1DevSignal, "Common.Features.DevGameConsole.Sequence1DevSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"b_all"};
 };
 
 // Asks the match server to end the match now.
 class DevForceEndGameSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevForceEndGameSignal, "Common.Features.DevGameConsole.DevForceEndGameSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevForceEndGameSignal, "Common.Features.DevGameConsole.DevForceEndGameSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"end_game"};
 };
 
 // Asks the match server for a new match length.
 class DevChangeGameLengthSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevChangeGameLengthSignal, "Common.Features.DevGameConsole.DevChangeGameLengthSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevChangeGameLengthSignal, "Common.Features.DevGameConsole.DevChangeGameLengthSignal",
+              rt::Object, core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"newGT", "newgt"};
     explicit DevChangeGameLengthSignal(std::int32_t val) : NewGameLength(val) {}
@@ -81,14 +86,16 @@ public:
 
 // Asks the match server for unlimited consumables.
 class DevInfiniteConsSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevInfiniteConsSignal, "Common.Features.DevGameConsole.DevInfiniteConsSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevInfiniteConsSignal, "Common.Features.DevGameConsole.DevInfiniteConsSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"fullPockets"};
 };
 
 // Starts the shot-timing report of a unit.
 class ShootReportSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(ShootReportSignal, "Common.Features.DevGameConsole.ShootReportSignal", rt::Object, core::ISignal)
+    FOX_CLASS(ShootReportSignal, "Common.Features.DevGameConsole.ShootReportSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"shootReport"};
     explicit ShootReportSignal(std::int32_t id) : Id(id) {}
@@ -97,7 +104,8 @@ public:
 
 // Changes by 99 the count of every item whose group name holds the key.
 class DevGiveGroupSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevGiveGroupSignal, "Common.Features.DevGameConsole.DevGiveGroupSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevGiveGroupSignal, "Common.Features.DevGameConsole.DevGiveGroupSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"give_group"};
     explicit DevGiveGroupSignal(std::string groupKey) : GroupKey(std::move(groupKey)) {}
@@ -106,14 +114,16 @@ public:
 
 // Changes by 99 the count of every set item without an item reference.
 class DevGiveSetsSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevGiveSetsSignal, "Common.Features.DevGameConsole.DevGiveSetsSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevGiveSetsSignal, "Common.Features.DevGameConsole.DevGiveSetsSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"give_sets"};
 };
 
 // Sets the global maximum shader level of detail.
 class DevSetShaderLodSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevSetShaderLodSignal, "Common.Features.DevGameConsole.DevSetShaderLodSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevSetShaderLodSignal, "Common.Features.DevGameConsole.DevSetShaderLodSignal", rt::Object,
+              core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"set_shader_lod"};
     explicit DevSetShaderLodSignal(std::int32_t value) : Lod(value) {}

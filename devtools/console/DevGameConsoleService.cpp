@@ -92,15 +92,24 @@ void DevGameConsoleService::BuildTable() {
     _PossibleSignals = shared::TypeFinder::FindPossibleSignals(_Classes);
 }
 
+const rt::Type* DevGameConsoleService::SignalOf(const std::string& name) {
+    BuildTable();
+    const rt::Type* const* found = _PossibleSignals->TryGetValue(name);
+    return found ? *found : nullptr;
+}
+
 void DevGameConsoleService::Open() {
     if (open_) return;
     open_ = true;
-    ui::DevConsolePanel* panel = _UiPanelsService ? _UiPanelsService->GetPanel<ui::DevConsolePanel>() : nullptr;
+    ui::DevConsolePanel* panel =
+        _UiPanelsService ? _UiPanelsService->GetPanel<ui::DevConsolePanel>() : nullptr;
     _DevConsolePanel = engine::Ref<ui::DevConsolePanel>(panel);
     if (panel) {
         _UiPanelsService->DisplayAdditive(rt::TypeOf<ui::DevConsolePanel>(), true);
         auto click = [this](engine::Button* button, std::function<void()> handler) {
-            if (button) clicks_.emplace_back(engine::Ref<engine::Button>(button), button->onClick += std::move(handler));
+            if (button)
+                clicks_.emplace_back(engine::Ref<engine::Button>(button),
+                                     button->onClick += std::move(handler));
         };
         click(panel->_SendButton.get(), [this] { Send(); });
         click(panel->_RepeatButton.get(), [this] { Repeat(); });
@@ -282,9 +291,10 @@ void DevGameConsoleService::ShowHelp() {
     BuildTable();
     Print("///START///");
     for (const auto& [name, type] : *_PossibleSignals) {
-        const auto marked = std::find_if(_Classes.begin(), _Classes.end(), [type = type](const shared::NamedClass& c) {
-            return c.Type == type && c.ConsoleCommands.has_value();
-        });
+        const auto marked =
+            std::find_if(_Classes.begin(), _Classes.end(), [type = type](const shared::NamedClass& c) {
+                return c.Type == type && c.ConsoleCommands.has_value();
+            });
         if (marked != _Classes.end()) Print(name);
     }
     Print("///END///");
@@ -298,7 +308,8 @@ void DevGameConsoleService::Clear() {
         ShowObject(panel->_LastCommand.get(), false);
         if (panel->_CommandList && panel->_CommandList->gameObject())
             panel->_CommandList->gameObject()->SetActive(false);
-        for (const engine::Ref<ui::ButtonTextView>& button : _CommandButtonList) panel->DestroyButton(button.get());
+        for (const engine::Ref<ui::ButtonTextView>& button : _CommandButtonList)
+            panel->DestroyButton(button.get());
     }
     _RepeatActive = false;
     _CommandButtonList.clear();

@@ -7,15 +7,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/contexts/ILoadableService.h"
 #include "core/di/DependencyTable.h"
+#include "core/di/EngineObjectPtr.h"
 #include "core/frame/UpdateProvider.h"
 #include "core/signals/SignalBus.h"
 #include "devtools/console/ConsoleCommands.h"
 #include "devtools/console/DevSignalSenders.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "runtime/Dictionary.h"
 #include "runtime/Event.h"
 #include "runtime/Object.h"
@@ -55,6 +58,8 @@ public:
     // The table lines are made from; the program's unless a test gives its own before the first line.
     const ConsoleCommands* Commands = &ConsoleCommands::Program();
 
+    // The class a command name or class name makes, null for none.
+    const rt::Type* SignalOf(const std::string& name);
     bool IsOpen() const { return open_; }
     const std::list<std::string>& History() const { return _PreviousCommand; }
     const std::vector<engine::Ref<ui::ButtonTextView>>& QuickButtons() const { return _CommandButtonList; }
@@ -85,7 +90,7 @@ private:
     std::vector<shared::NamedClass> _Classes;
     std::optional<DevSignalSenderFactory> _SenderFactory;
     engine::Ref<ui::DevConsolePanel> _DevConsolePanel;
-    std::list<std::string> _PreviousCommand;  // newest first
+    std::list<std::string> _PreviousCommand;                                           // newest first
     std::list<std::string>::iterator _CurrentHistoryCommand = _PreviousCommand.end();  // end: none
     bool _RepeatActive = false;
     std::vector<engine::Ref<ui::ButtonTextView>> _CommandButtonList;  // oldest first

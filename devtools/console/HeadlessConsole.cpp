@@ -41,7 +41,8 @@ std::vector<std::string> HeadlessConsole::ReadFile(const std::string& path) {
     return lines;
 }
 
-HeadlessConsole::HeadlessConsole(std::vector<std::string> lines, std::function<void(const std::string&)> print)
+HeadlessConsole::HeadlessConsole(std::vector<std::string> lines,
+                                 std::function<void(const std::string&)> print)
     : print_(std::move(print)) {
     for (const std::string& line : lines) lines_.push_back(Parse(line));
     ran_.assign(lines_.size(), false);
@@ -84,7 +85,8 @@ void HeadlessConsole::Update(double now, bool menuLoaded, bool battleLoaded) {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (ran_[i]) continue;
         const Line& line = lines_[i];
-        const bool due = line.AfterBattle ? battleLoadedAt_ && now >= *battleLoadedAt_ + line.Delay : menuSeen_;
+        const bool due =
+            line.AfterBattle ? battleLoadedAt_ && now >= *battleLoadedAt_ + line.Delay : menuSeen_;
         if (!due) continue;
         ran_[i] = true;
         Run(line.Text);

@@ -101,7 +101,8 @@ public:
 };
 
 class DevUIDisableWithControlPreserveSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevUIDisableWithControlPreserveSignal, "Develop.DevUIDisableWithControlPreserveSignal", rt::Object, core::ISignal)
+    FOX_CLASS(DevUIDisableWithControlPreserveSignal, "Develop.DevUIDisableWithControlPreserveSignal",
+              rt::Object, core::ISignal)
 public:
     static inline const shared::ConsoleCommandAttribute Console{"ui_test"};
     explicit DevUIDisableWithControlPreserveSignal(std::string command) : Command(std::move(command)) {}

@@ -2,8 +2,47 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace fox::ui {
+namespace {
+
+template <class T>
+T* DevConsolePart(engine::GameObject& parent, const std::string& name) {
+    return engine::GameObject::Create(name, parent.transform())->AddComponent<T>();
+}
+
+ButtonTextView* DevConsoleTextButton(engine::GameObject& parent, const std::string& name) {
+    auto* view = DevConsolePart<ButtonTextView>(parent, name);
+    view->Button = engine::Ref<engine::Button>(view->gameObject()->AddComponent<engine::Button>());
+    view->ButtonText = engine::Ref<engine::Text>(DevConsolePart<engine::Text>(*view->gameObject(), "Text"));
+    return view;
+}
+
+}  // namespace
+
+void DevConsolePanel::BuildContent() {
+    engine::GameObject& root = *gameObject();
+    if (!_CanvasGroup)
+        _CanvasGroup = engine::Ref<engine::CanvasGroup>(root.AddComponent<engine::CanvasGroup>());
+    _ConsoleText = engine::Ref<engine::Text>(DevConsolePart<engine::Text>(root, "ConsoleText"));
+    auto* group = DevConsolePart<engine::RectTransform>(root, "InputGroup");
+    _InputGroup = engine::Ref<engine::RectTransform>(group);
+    engine::GameObject& inputs = *group->gameObject();
+    auto* input = DevConsolePart<engine::InputField>(inputs, "InputField");
+    input->set_textComponent(DevConsolePart<engine::Text>(*input->gameObject(), "Text"));
+    _InputField = engine::Ref<engine::InputField>(input);
+    _SendButton = engine::Ref<engine::Button>(DevConsolePart<engine::Button>(inputs, "SendButton"));
+    _RepeatButton = engine::Ref<engine::Button>(DevConsolePart<engine::Button>(inputs, "RepeatButton"));
+    _RepeatButton->gameObject()->SetActive(false);
+    _LastCommand = engine::Ref<ButtonTextView>(DevConsoleTextButton(inputs, "LastCommand"));
+    _CommandList = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("CommandList", inputs.transform())->transform());
+    auto* quick = DevConsoleTextButton(root, "CommandButton");
+    quick->gameObject()->SetActive(false);
+    _ButtonTextView = engine::Ref<ButtonTextView>(quick);
+    _ShowHideButton = engine::Ref<engine::Button>(DevConsolePart<engine::Button>(root, "ShowHideButton"));
+}
 
 void DevConsolePanel::AddTextToConsole(const std::string& text) {
     if (!_ConsoleText) return;

@@ -44,6 +44,10 @@ public:
     // Whether the input field was last made ready for typing (headless, what a selected field means).
     bool InputSelected() const { return inputSelected_; }
 
+    // Makes the panel's parts under its object: the output, the input group with its buttons, the last
+    // command and the quick buttons' list, and the quick button's template (kept inactive).
+    void BuildContent();
+
     void Awake() override;
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
