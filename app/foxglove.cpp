@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> console;
     app.add_option("--console", console,
                    "A developer console line, run as typed once the menu is loaded (\"battle: LINE\" once a "
-                   "battle has loaded, \"battle+N: LINE\" N seconds later); repeatable");
+                   "battle has loaded, \"battle+N: LINE\" N seconds later); repeatable")
+        ->allow_extra_args(false);
     std::string consoleFile;
     app.add_option("--console-file", consoleFile, "Developer console lines from a file, one a line")
         ->check(CLI::ExistingFile);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/SteppedGame.h"
@@ -13,8 +14,11 @@
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
+#include "devtools/console/DevConsolePrintService.h"
 #include "engine/log/CaptureLogSink.h"
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
+#include "ui/panels/DevConsolePanel.h"
+#include "ui/screen/ScreenBlockerService.h"
 
 // Console lines given to the client as foxglove's --console gives them, in developer mode and out of it.
 namespace fox::app {
@@ -33,7 +37,7 @@ struct ConsoleRun {
     std::unique_ptr<SteppedGame> run;
     int giveAll = 0;
 
-    explicit ConsoleRun(bool developer) {
+    explicit ConsoleRun(bool developer, std::vector<std::string> lines = {"give_all"}) {
         fs::create_directories(folder.path() / "data");
         SteppedGame::Options options;
         options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
@@ -41,7 +45,7 @@ struct ConsoleRun {
         options.print = printed.Sink();
         options.matches = 0;  // it stays in the menu
         options.developer = developer;
-        options.console = {"give_all"};
+        options.console = std::move(lines);
         options.consolePrint = [this](const std::string& line) { console.push_back(line); };
         run = std::make_unique<SteppedGame>(options);
         bool heard = false;
@@ -63,9 +67,16 @@ struct ConsoleRun {
 };
 
 TEST(DevConsole, InDeveloperModeALineRunsAndTheBackEndTakesItsBatch) {
-    ConsoleRun c(true);
+    ConsoleRun c(true, {"give_all", "nope"});
     ASSERT_TRUE(c.run->game().InMenu()) << c.printed.All();
-    EXPECT_EQ(c.console, std::vector<std::string>{"Dev signal: give_all"});
+    EXPECT_EQ(c.console, (std::vector<std::string>{"Dev signal: give_all", "Dev signal: nope",
+                                                   "Don't have signal -=nope=-"}));
+    // The start-up's console services print into the global canvas's panel.
+    auto container = core::ContainerHolder::Container();
+    ASSERT_TRUE(container->Resolve<devtools::DevConsolePrintService>());
+    auto* panel = container->Resolve<ui::GlobalPanels>()->GetPanel<ui::DevConsolePanel>();
+    ASSERT_TRUE(panel && panel->_ConsoleText);
+    EXPECT_EQ(panel->_ConsoleText->text(), "Don't have signal -=nope=-\n");
     EXPECT_EQ(c.giveAll, 1);
     ASSERT_TRUE(c.run->SendPendingCommands(20)) << c.printed.All();
     auto processor = core::ContainerHolder::Container()->Resolve<backend::CommandProcessor>();

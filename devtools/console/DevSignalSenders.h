@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "core/di/ObjectPtr.h"
 #include "core/signals/SignalBus.h"

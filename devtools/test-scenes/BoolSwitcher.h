@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/signals/SignalBus.h"
 #include "runtime/Object.h"
