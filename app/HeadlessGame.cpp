@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend/commands/CommandProcessor.h"
+#include "backend/commands/DeveloperMode.h"
 #include "backend/config/Config.h"
 #include "backend/definitions/DefinitionsContainer.h"
 #include "backend/requests/RequestQueue.h"
@@ -37,13 +38,18 @@
 #include "core/scenes/ClientScenes.h"
 #include "core/scenes/MatchmakingSceneLoadingParameters.h"
 #include "core/scenes/SceneManagerService.h"
+#include "core/settings/GameSettingsState.h"
 #include "core/startup/InitializerBase.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
+#include "core/storage/PreferencesStorage.h"
 #include "core/ui/ScreenTemplates.h"
+#include "devtools/console/HeadlessConsole.h"
+#include "devtools/startup/DevtoolsStartupEntries.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Engine.h"
 #include "engine/log/ILogSink.h"
 #include "engine/resources/Resources.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/startup/MatchNetworkStartupEntries.h"
@@ -132,6 +138,24 @@ private:
     std::string_view lastStep_;
 };
 
+// Whether a battle has finished loading since the last menu, for the console lines that wait for it.
+class BattleLoadedSink : public engine::ILogSink {
+public:
+    void Write(engine::LogType, std::string_view, std::string_view message, const rt::Object*) override {
+        if (message.find("All is loaded") != std::string_view::npos) loaded = true;
+    }
+    bool loaded = false;
+};
+
+// Developer mode on in the stored game settings, as the settings screen's switch would leave it.
+void StoreDeveloperMode(engine::PlayerPrefs& prefs) {
+    core::PreferencesStorage storage(&prefs);
+    auto settings = storage.LoadData<core::GameSettingsState>(backend::DeveloperMode::SettingsKey, nullptr);
+    if (!settings) settings = std::make_shared<core::GameSettingsState>();
+    settings->DevEnabled = true;
+    storage.SaveData(backend::DeveloperMode::SettingsKey, *settings);
+}
+
 }  // namespace
 
 EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given) {
@@ -143,7 +167,7 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         if (addresses_.backend.empty()) {
             peers::BackendPeer::Options backend = peers::BackendPeer::ContentOptions(options.content);
             backend.receivedCount = options.backendRequestsKept;  // a record of requests is for tests
-            backend.developerMode = options.backendDeveloperMode;
+            backend.developerMode = options.developer;
             // The two halves of this run's match report key: the back-end checks what the host signs.
             const auto key = peers::link::PeerSigningKey::Generate();
             backend.matchHostKey = key.Public();
@@ -189,7 +213,9 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
         if (hostHere || matchmakerHere) items_ = peers::matchhost::MatchItems::Load(options.content);
         if (addresses_.room.empty() && !options.roomServedByCaller) {
             std::string error;
-            room_ = peers::room::EnetRoomHost::Start(0, {}, error, "127.0.0.1", options.roomClock);
+            peers::room::RoomServerSettings roomSettings;
+            roomSettings.Developer = options.developer;
+            room_ = peers::room::EnetRoomHost::Start(0, roomSettings, error, "127.0.0.1", options.roomClock);
             if (!room_) throw std::runtime_error("room server: " + error);
             room_->WithServer([&options, this](peers::room::RoomServer& server) {
                 peers::matchhost::RegisterMatchHost(server, options.content, items_, link_, matchmaker_key_);
@@ -254,6 +280,8 @@ struct HeadlessGame::State {
     std::unique_ptr<backend::startup::ClientSession> session;
     battle::HeadlessPlayer player;
     std::unique_ptr<battle::HeadlessMatchReport> report;
+    std::shared_ptr<BattleLoadedSink> battleLoaded = std::make_shared<BattleLoadedSink>();
+    std::unique_ptr<devtools::HeadlessConsole> console;
 };
 
 HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) {
@@ -296,6 +324,11 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
             });
     }
     core::RegisterScreenTemplates(engine.resources());
+    if (o.developer) StoreDeveloperMode(engine.playerPrefs());
+    if (!o.console.empty()) {
+        engine.console().AddSink(s.battleLoaded);
+        s.console = std::make_unique<devtools::HeadlessConsole>(o.console, o.consolePrint);
+    }
     s.progress = std::make_shared<backend::startup::StartupProgress>(print);
     engine.console().AddSink(s.progress);
     const bool play = o.play || o.matches > 0;
@@ -323,6 +356,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : services::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : devtools::startup::Entries()) entries.push_back(std::move(entry));
     // After the search the battle loads the map the match data names.
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
         auto data = core::ContainerHolder::Container()->Resolve<matchnet::match::MatchData>();
@@ -367,6 +401,7 @@ HeadlessGame::~HeadlessGame() {
     // The app's end as the store sees it: what it is paid from now on waits for the next start.
     if (auto* store = dynamic_cast<platform::store::ScriptedStore*>(s.options.store.get()))
         store->AppClosed();
+    s.console.reset();
     s.session.reset();
     s.bridge.reset();
     s.engine.reset();
@@ -411,6 +446,7 @@ bool HeadlessGame::Update(double elapsed, double lastFrameSeconds, double wall) 
     State& s = *state_;
     s.progress->Update();
     const bool play = s.options.play || s.options.matches > 0;
+    if (s.console && outcome().IsComplete()) s.console->Update(elapsed, InMenu(), s.battleLoaded->loaded);
     if (play && outcome().IsComplete()) {
         s.report->Update(elapsed, wall < 0 ? elapsed : wall, lastFrameSeconds);
         playedAll_ = s.options.matches > 0 && s.report->MatchesEnded() >= s.options.matches && InMenu();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match-network/protocol/matchmaker/MatchmakerClock.h"
 #include "peers/link/PeerSigningKey.h"
@@ -75,8 +76,9 @@ public:
         PrintProgress print;
         // How many of its latest requests the embedded back-end keeps for received(): none but in tests.
         std::size_t backendRequestsKept = 0;
-        // The embedded back-end replays developer commands (as the standalone one with --dev).
-        bool backendDeveloperMode = false;
+        // Developer mode: the back-end replays developer commands, the room server accepts developer
+        // signals.
+        bool developer = false;
     };
     static peers::matchmaker::MatchmakerServerSettings EmbeddedMatchmaker() {
         peers::matchmaker::MatchmakerServerSettings settings;
@@ -142,6 +144,12 @@ public:
         PrintProgress print;
         // A file that gets one line per sound started (empty: none).
         std::string audioLog;
+        // Stores developer mode on in the game settings of the data folder before the start-up.
+        bool developer = false;
+        // Developer console lines run as typed (devtools::HeadlessConsole), and where what the console
+        // prints goes.
+        std::vector<std::string> console;
+        std::function<void(const std::string&)> consolePrint;
         // The container the start-up fills (a fresh one when null), for a caller that binds services
         // before it, such as an in-process room client.
         std::shared_ptr<core::Container> container;

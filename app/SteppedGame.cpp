@@ -68,6 +68,11 @@ SteppedGame::Client SteppedGame::MakeClient(int i) {
     gameOptions.print = options.print;
     gameOptions.container = std::move(container);
     gameOptions.client = i;
+    if (i == 0) {
+        gameOptions.developer = options.developer;
+        gameOptions.console = options.console;
+        gameOptions.consolePrint = options.consolePrint;
+    }
     Client client;
     client.game = std::make_unique<HeadlessGame>(gameOptions);
     client.log = std::make_shared<engine::CaptureLogSink>();
@@ -104,7 +109,7 @@ SteppedGame::SteppedGame(const Options& options)
     peerOptions.matchmaker.PlayersPerMatch = options.players;
     peerOptions.print = options.print;
     peerOptions.backendRequestsKept = options.backendRequestsKept;
-    peerOptions.backendDeveloperMode = options.backendDeveloperMode;
+    peerOptions.developer = options.developer;
     // Its bot-fill wait is for the clients to meet: on their clock.
     if (options.clients > 1)
         peerOptions.matchmakerClock = [ms = clockMs_] { return std::chrono::milliseconds(ms->load()); };

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +64,11 @@ public:
         std::string bundles;
         // How many of its latest requests the embedded back-end keeps (peers().backend()->received()).
         std::size_t backendRequestsKept = 0;
-        // The embedded back-end in developer mode (as the standalone one with --dev).
-        bool backendDeveloperMode = false;
+        // Developer mode for the first client and the back-end, and the first client's console lines
+        // (HeadlessGame::Options).
+        bool developer = false;
+        std::vector<std::string> console;
+        std::function<void(const std::string&)> consolePrint;
     };
 
     explicit SteppedGame(const Options& options);

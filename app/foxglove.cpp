@@ -12,10 +12,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/HeadlessGame.h"
 #include "core/di/Container.h"
 #include "core/startup/InitializerBase.h"
+#include "devtools/console/HeadlessConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/time/PacedClock.h"
 #include "engine/time/PacedRunner.h"
@@ -85,8 +88,29 @@ int main(int argc, char** argv) {
     app.add_option("--data", data, "The persistent data folder (default: the environment's)");
     std::string audioLog;
     app.add_option("--audio-log", audioLog, "Write one line per sound started to this file");
+    bool developer = false;
+    app.add_flag("--dev", developer,
+                 "Developer mode: stored on in the data folder's game settings, and the embedded back-end "
+                 "and room server accept developer commands");
+    std::vector<std::string> console;
+    app.add_option("--console", console,
+                   "A developer console line, run as typed once the menu is loaded (\"battle: LINE\" once a "
+                   "battle has loaded, \"battle+N: LINE\" N seconds later); repeatable")
+        ->allow_extra_args(false);
+    std::string consoleFile;
+    app.add_option("--console-file", consoleFile, "Developer console lines from a file, one a line")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     if (matches > 0) play = true;
+    if (!consoleFile.empty()) {
+        try {
+            for (std::string& line : devtools::HeadlessConsole::ReadFile(consoleFile))
+                console.push_back(std::move(line));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "foxglove: %s\n", e.what());
+            return 2;
+        }
+    }
 
     std::printf("foxglove %s\n", FOX_VERSION);
     if (version) return 0;
@@ -102,6 +126,7 @@ int main(int argc, char** argv) {
         options.content = content;
         options.given = {backendUrl, logServerUrl, room, matchmaker, bundles};
         options.print = PrintProgress;
+        options.developer = developer;
         if (paced) {
             options.roomClock = [paced] { return paced->Milliseconds(); };
             options.matchmakerClock = [paced] { return std::chrono::milliseconds(paced->Milliseconds()); };
@@ -132,6 +157,12 @@ int main(int argc, char** argv) {
         options.play = play;
         options.print = PrintProgress;
         options.audioLog = audioLog;
+        options.developer = developer;
+        options.console = console;
+        options.consolePrint = [](const std::string& line) {
+            std::printf("[console] %s\n", line.c_str());
+            std::fflush(stdout);
+        };
         app::HeadlessGame game(options);
 
         const auto started = std::chrono::steady_clock::now();

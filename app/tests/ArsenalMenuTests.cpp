@@ -46,7 +46,7 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     options.data = (folder.path() / "data").string();
     options.matches = 0;
     options.backendRequestsKept = 64;
-    options.backendDeveloperMode = true;
+    options.developer = true;
     SteppedGame run(options);
     for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
     ASSERT_TRUE(run.game().InMenu());

@@ -204,6 +204,38 @@ INSTANTIATE_TEST_SUITE_P(Foxglove, StartUpOutcome, ::testing::ValuesIn(kOutcomeC
                              return std::string(info.param.name);
                          });
 
+// A developer console line from the command line: with --dev it runs once the menu is in and the
+// back-end takes the batch of the command it made; without, it is dropped with its warning and nothing
+// is made, so nothing of it reaches the back-end.
+TEST(Foxglove, RunsAConsoleLineOnlyInDeveloperMode) {
+    struct ConsoleRun {
+        std::vector<std::string> args;
+        const char* shown;
+        const char* absent;
+    };
+    for (const ConsoleRun& c : {ConsoleRun{{"--dev", "--seconds", "20", "--console", "give_all"},
+                                           "[console] Dev signal: give_all\n",
+                                           "console line dropped"},
+                                ConsoleRun{{"--seconds", "20", "--console", "give_all"},
+                                           "[console] console line dropped: developer mode is off\n",
+                                           "Dev signal"}}) {
+        TempFolder folder;
+        fs::create_directories(folder.path() / "data");
+        std::vector<std::string> args{"--data", (folder.path() / "data").string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Ended run = RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.shown), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(c.absent), std::string::npos) << run.out;
+        EXPECT_LT(run.out.find("scene Menu successfully loaded"), run.out.find("[console] ")) << run.out;
+        EXPECT_NE(run.out.find("[info] stopped after "), std::string::npos) << run.out;
+        const std::string all = run.out + run.err;
+        for (const char* refused :
+             {"the back-end refused", "WRONG_REQUEST_DATA", "HASH_CHECK_FAILED", "commands left unsent"})
+            EXPECT_EQ(all.find(refused), std::string::npos) << refused << "\n" << all;
+    }
+}
+
 // `foxglove --matches N` on a copy of the content whose matches last `seconds`, with `more` options.
 Ended PlayMatches(int seconds, const std::vector<std::string>& more = {}, int matches = 1) {
     TempFolder folder;

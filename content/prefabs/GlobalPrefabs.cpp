@@ -6,6 +6,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/DevConsolePanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 
@@ -28,7 +29,7 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     AddPanel<ui::GlobalNotificationPanel>(root, *container);
     AddPanel<ui::GamePausePanel>(root, *container);
     AddPanel<ui::ConsumableBuyPanel>(root, *container);
-    AddPanel<ui::DevConsolePanel>(root, *container);
+    AddPanel<ui::DevConsolePanel>(root, *container)->BuildContent();
     // The screen manager message boxes and status overlays are shown through; it lives with the canvas.
     Child<core::Gui>(root, "Gui");
 }

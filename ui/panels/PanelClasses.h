@@ -288,9 +288,6 @@ class GamePausePanel final : public core::Panel {
 class ConsumableBuyPanel final : public core::Panel {
     FOX_CLASS(ConsumableBuyPanel, "ConsumableBuyPanel", core::Panel)
 };
-class DevConsolePanel final : public core::Panel {
-    FOX_CLASS(DevConsolePanel, "DevConsolePanel", core::Panel)
-};
 class SmartButtonsPanel final : public core::Panel {
     FOX_CLASS(SmartButtonsPanel, "SmartButtonsPanel", core::Panel)
 };

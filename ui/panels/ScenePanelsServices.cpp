@@ -1,6 +1,7 @@
 #include "ui/panels/ScenePanelsServices.h"
 
 #include "ui/panels/AchievementPanel.h"
+#include "ui/panels/DevConsolePanel.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/PanelTypes.h"

@@ -91,14 +91,14 @@ struct ReloadClickSignal {
 struct ResetGameHudCustomizationDataClickSignal {
     FOX_STRUCT(ResetGameHudCustomizationDataClickSignal,
                "Signals.UI.ResetGameHudCustomizationDataClickSignal")
-    static inline const shared::ConsoleCommandAttribute Console{"hud_reset"};
+    static inline const shared::ConsoleCommandAttribute Console{"reset_hud"};
 };
 struct RunSignal {
     FOX_STRUCT(RunSignal, "Signals.UI.RunSignal")
 };
 struct SaveGameHudCustomizationDataClickSignal {
     FOX_STRUCT(SaveGameHudCustomizationDataClickSignal, "Signals.UI.SaveGameHudCustomizationDataClickSignal")
-    static inline const shared::ConsoleCommandAttribute Console{"hud_save"};
+    static inline const shared::ConsoleCommandAttribute Console{"save_hud"};
 };
 struct SaveSettingsClickSignal {
     FOX_STRUCT(SaveSettingsClickSignal, "Signals.UI.SaveSettingsClickSignal")
@@ -177,7 +177,7 @@ struct PlayCaseAdSignal {
 };
 struct ConsoleAdRewardForceStopTimerSignal {
     FOX_STRUCT(ConsoleAdRewardForceStopTimerSignal, "Signals.UI.ConsoleAdRewardForceStopTimerSignal")
-    static inline const shared::ConsoleCommandAttribute Console{"ad_reward_stop_timer"};
+    static inline const shared::ConsoleCommandAttribute Console{"ad_timer"};
 };
 // Asks the aiming service to help the melee blow of this unit.
 struct MeleeAimAssistantSignal {

@@ -1,0 +1,30 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "devtools/console/DevConsoleSignals.h"
+#include "runtime/Object.h"
+
+FOX_TYPE(fox::devtools::AnalyticsActivitySignal)
+FOX_TYPE(fox::devtools::AnalyticsStateDevSignal)
+FOX_TYPE(fox::devtools::ChangeMVISignal)
+FOX_TYPE(fox::devtools::ClearContractDevSignal)
+FOX_TYPE(fox::devtools::DevActivitySignal)
+FOX_TYPE(fox::devtools::DevChallengeSignal)
+FOX_TYPE(fox::devtools::DevChangeCurrencyAmountSignal)
+FOX_TYPE(fox::devtools::DevChangeGameLengthSignal)
+FOX_TYPE(fox::devtools::DevConsoleSendSignal)
+FOX_TYPE(fox::devtools::DevContractSignal)
+FOX_TYPE(fox::devtools::DevForceEndGameSignal)
+FOX_TYPE(fox::devtools::DevGiveGroupSignal)
+FOX_TYPE(fox::devtools::DevGiveSetsSignal)
+FOX_TYPE(fox::devtools::DevInfiniteConsSignal)
+FOX_TYPE(fox::devtools::DevSetShaderLodSignal)
+FOX_TYPE(fox::devtools::DevStatisticSignal)
+FOX_TYPE(fox::devtools::DisableDevSignal)
+FOX_TYPE(fox::devtools::DiscardHudDevSignal)
+FOX_TYPE(fox::devtools::EnableDevModeSignal)
+FOX_TYPE(fox::devtools::NewUpgradeForUnlockSignal)
+FOX_TYPE(fox::devtools::OpenConsumableBuyWindowSignal)
+FOX_TYPE(fox::devtools::PromocodeSignal)
+FOX_TYPE(fox::devtools::Sequence1DevSignal)
+FOX_TYPE(fox::devtools::ShootReportSignal)
+FOX_TYPE(fox::devtools::ShowHelpSignal)

@@ -1,0 +1,27 @@
+#include "devtools/startup/DevtoolsStartupEntries.h"
+
+#include <memory>
+
+#include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "devtools/console/DevConsolePrintService.h"
+#include "devtools/console/DevGameConsoleService.h"
+
+namespace fox::devtools::startup {
+
+std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
+    return {
+        // Global services of the base list, after the global canvas and its panels service.
+        {"DevGameConsoleService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<DevGameConsoleService>>());
+         }},
+        {"DevConsolePrintService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<DevConsolePrintService>>());
+         }},
+    };
+}
+
+}  // namespace fox::devtools::startup
