@@ -298,10 +298,12 @@ TEST_F(ConsoleTest, EveryCommandNameFindsItsSignal) {
     };
     for (const Named& n : names) EXPECT_EQ(console_->SignalOf(n.name), &n.type) << n.name;
     // Every name of the table's test-scene switches finds its class.
-    for (const ConsoleCommandClass& entry : ConsoleCommands::Program().All())
-        if (entry.Class.ConsoleCommands)
-            for (const std::string& name : *entry.Class.ConsoleCommands)
-                EXPECT_EQ(console_->SignalOf(name), entry.Class.Type) << name;
+    for (const ConsoleCommandClass& entry : ConsoleCommands::Program().All()) {
+        if (!entry.Class.ConsoleCommands) continue;
+        for (const std::string& name : *entry.Class.ConsoleCommands) {
+            EXPECT_EQ(console_->SignalOf(name), entry.Class.Type) << name;
+        }
+    }
     EXPECT_EQ(console_->SignalOf("Develop.DevMeshSignal"), nullptr);
 }
 
