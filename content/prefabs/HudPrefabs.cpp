@@ -122,7 +122,10 @@ void RegisterHudPrefabs(engine::ResourceStore& resources) {
     });
     ScreenArrowPrefab(resources, "BodyDamageArrowView");
     ScreenArrowPrefab(resources, "ArmorDamageArrowView");
+    RegisterEquipmentItemViewPrefab(resources);
+}
 
+void RegisterEquipmentItemViewPrefab(engine::ResourceStore& resources) {
     using namespace battle::equipment;
     resources.RegisterPrefab(EquipmentItemView::Asset.FullPath(), [](GameObject& root) {
         root.AddComponent<engine::RectTransform>();

@@ -19,5 +19,7 @@ void BuildEquipmentSelectionPanel(core::Panel& panel);
 // the indicators ("Prefabs/UI/Views/HitHolderView", "…/BodyDamageArrowView", "…/ArmorDamageArrowView")
 // and the equipment set button ("Prefabs/UI/Equipment/EquipmentItemView").
 void RegisterHudPrefabs(engine::ResourceStore& resources);
+// The equipment set button alone: the menu's arsenal shows the same buttons.
+void RegisterEquipmentItemViewPrefab(engine::ResourceStore& resources);
 
 }  // namespace fox::content

@@ -1,6 +1,7 @@
 #include "content/prefabs/MenuPrefabs.h"
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/resources/ResourceStore.h"
@@ -100,6 +101,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
 
 void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Builds/MenuCanvas", BuildMenuCanvas);
+    RegisterEquipmentItemViewPrefab(resources);
 }
 
 }  // namespace fox::content
