@@ -451,7 +451,7 @@ bool HeadlessGame::Update(double elapsed, double lastFrameSeconds, double wall) 
         s.report->Update(elapsed, wall < 0 ? elapsed : wall, lastFrameSeconds);
         playedAll_ = s.options.matches > 0 && s.report->MatchesEnded() >= s.options.matches && InMenu();
         // The menu's battle button once the menu is in, and Next on the end screens.
-        if (!playedAll_) s.player.Update(elapsed);
+        if (!playedAll_ && !holdPlay_) s.player.Update(elapsed);
     }
     return !playedAll_ && !outcome().IsFailed();
 }
