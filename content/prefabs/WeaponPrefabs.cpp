@@ -211,6 +211,18 @@ void Register(engine::ResourceStore& resources, const char* name, std::int32_t g
                              });
 }
 
+// An upgrade's own model for its icon: one part in metal, rooted at its `UpgradeView`.
+void RegisterUpgrade(engine::ResourceStore& resources, const char* name,
+                     std::function<void(engine::Mesh&)> shapes) {
+    resources.RegisterPrefab(std::string("Prefabs/Weapons/Upgrades/Models/") + name,
+                             [shapes = std::move(shapes)](engine::GameObject& root) {
+                                 engine::Mesh mesh;
+                                 shapes(mesh);
+                                 AddRenderer(root, mesh, {meshes::Standard(kSteel)});
+                                 root.AddComponent<ui::UpgradeView>();
+                             });
+}
+
 }  // namespace
 
 const std::shared_ptr<ui::Link>& WeaponGripLink() {
@@ -229,6 +241,24 @@ void RegisterWeaponPrefabs(engine::ResourceStore& resources) {
         PlacedChild("Blade", root, {0, 0, 0.1f});
         root.AddComponent<ui::KnifeView>()->Validate();
         BuildLooks(root, "KNIFE_FANG", LookOf("KNIFE_FANG"));
+    });
+    RegisterUpgrade(resources, "BARREL_SUPPRESSOR", [](engine::Mesh& mesh) {
+        Tube(mesh, {0, 0, 0}, {0, 0, 0.2f}, 0.025f);
+    });
+    RegisterUpgrade(resources, "MAG_EXTENDED", [](engine::Mesh& mesh) {
+        Box(mesh, {0, 0, 0}, {0.04f, 0.22f, 0.07f});
+    });
+    RegisterUpgrade(resources, "SCOPE_IRON", [](engine::Mesh& mesh) {
+        Box(mesh, {0, 0, -0.05f}, {0.03f, 0.03f, 0.01f});
+        Box(mesh, {0, 0, 0.05f}, {0.01f, 0.03f, 0.01f});
+    });
+    RegisterUpgrade(resources, "SCOPE_RED_DOT", [](engine::Mesh& mesh) {
+        Box(mesh, {0, 0, 0}, {0.04f, 0.02f, 0.08f});
+        Tube(mesh, {0, 0.035f, -0.02f}, {0, 0.035f, 0.02f}, 0.02f);
+    });
+    RegisterUpgrade(resources, "SCOPE_X4", [](engine::Mesh& mesh) {
+        Tube(mesh, {0, 0.04f, -0.12f}, {0, 0.04f, 0.12f}, 0.022f);
+        Box(mesh, {0, 0, 0}, {0.03f, 0.04f, 0.06f});
     });
 }
 
