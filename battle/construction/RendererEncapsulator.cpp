@@ -24,7 +24,8 @@ void RendererEncapsulator::Run(engine::Transform* host, engine::GameObject* mode
     host->set_localPosition(engine::Vector3::zero);
     _CurrentRenderers.clear();
     for (engine::Renderer* renderer : model->GetComponentsInChildren<engine::Renderer>())
-        if (!allowExceptions || !BelowEncapsulateException(*renderer)) _CurrentRenderers.emplace_back(renderer);
+        if (!allowExceptions || !BelowEncapsulateException(*renderer))
+            _CurrentRenderers.emplace_back(renderer);
     for (EncapsulatorAction action : actions)
         if (action == EncapsulatorAction::SetCenter) Encapsulate(host, model);
 }

@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "match-network/items/RequestItemModelRenderSignal.h"
 #include "rendering/icons/ItemModelRenderContextService.h"
+#include "rendering/icons/ItemRenderHash.h"
 #include "rendering/icons/ObjectIconRenderContextService.h"
 #include "rendering/icons/RenderResultsCache.h"
 #include "services/assets/AssetRequestSignals.h"
@@ -46,7 +47,8 @@ protected:
         RegisterBattlePrefabs(engine().resources());
         RegisterIconPrefabs(engine().resources());
         folder_ = fs::temp_directory_path() /
-                  ("fox-icon-pipeline-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("fox-icon-pipeline-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         engine().application().SetPersistentDataPath(folder_.string());
         rendering::RenderResultsCache::Clear();
@@ -55,9 +57,11 @@ protected:
         auto* host = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(
             std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), host));
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-        container().RegisterInstance(core::ShareEngineObject(
-            engine::Resources::Load<core::MaterialTexturesMapSettings>("Config/MaterialTexturesMapSettings")));
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance(
+            core::ShareEngineObject(engine::Resources::Load<core::MaterialTexturesMapSettings>(
+                "Config/MaterialTexturesMapSettings")));
         textures_ = bus_->SubscribeScoped<services::assets::GetAssetSignal>(
             [this](const services::assets::GetAssetSignal& s) {
                 const fs::path png =
@@ -66,10 +70,10 @@ protected:
                 if (s.Callback) s.Callback(served_.back().get());
             },
             this);
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<rendering::ItemModelRenderContextService>(
-            container());
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<rendering::ObjectIconRenderContextService>(
-            container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            rendering::ItemModelRenderContextService>(container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            rendering::ObjectIconRenderContextService>(container());
     }
     ~IconPipelineTest() override {
         context_->UnloadService();
@@ -110,8 +114,8 @@ TEST_F(IconPipelineTest, ASampleWeaponWithItsBundleTextureBecomesItsGoldenIcon) 
     const std::vector<std::uint8_t> png = result_->Texture->EncodeToPNG();
     const fs::path golden = fs::path(FOX_SOURCE_DIR) / "content/tests/fixtures/icons/RIFLE_AR_Big.png";
     if (std::getenv("FOX_WRITE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                      static_cast<std::streamsize>(png.size()));
+        std::ofstream(golden, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
     EXPECT_EQ(png, ReadFile(golden));
     // Saved: the next run of the app reads it instead of rendering.
@@ -120,9 +124,35 @@ TEST_F(IconPipelineTest, ASampleWeaponWithItsBundleTextureBecomesItsGoldenIcon) 
     EXPECT_TRUE(fs::is_regular_file(file));
 }
 
+// The pre-rendered icons of the bundle "imagerenderers" are two upgrades as the pipeline draws them.
+TEST_F(IconPipelineTest, TheBundledIconsAreTheUpgradesAsRendered) {
+    using UpgradeRequest = matchnet::RequestItemModelRenderSignal<matchnet::UpgradeConstructData>;
+    const fs::path sources = fs::path(FOX_SOURCE_DIR) / "content/bundle-sources/icons";
+    for (const char* upgrade : {"SCOPE_X4", "MAG_EXTENDED"}) {
+        SCOPED_TRACE(upgrade);
+        const matchnet::UpgradeConstructData data{std::string("Prefabs/Weapons/Upgrades/") + upgrade};
+        answers_.clear();
+        bus_->FireSignal(UpgradeRequest{data, Note(upgrade), ItemRenderType::Small});
+        FramesUntil(1, 100);
+        ASSERT_EQ(answers_, (std::vector<std::string>{std::string(upgrade) + "+"}));
+        const std::vector<std::uint8_t> png = result_->Texture->EncodeToPNG();
+        const fs::path file = sources / (rendering::RenderResultsCache::BuildObjectName(
+                                             rendering::ItemRenderHash::Of(data), ItemRenderType::Small) +
+                                         ".png");
+        if (std::getenv("FOX_WRITE_GOLDEN")) {
+            fs::create_directories(sources);
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        EXPECT_EQ(png, ReadFile(file));
+    }
+}
+
 TEST_F(IconPipelineTest, AnItemWithoutAModelIsAnsweredEmptyAndTheNextOneStillRenders) {
-    bus_->FireSignal(WeaponRequest{Weapon("Prefabs/Weapons/NO_SUCH_GUN"), Note("missing"), ItemRenderType::Small});
-    bus_->FireSignal(WeaponRequest{Weapon("Prefabs/Weapons/KNIFE_FANG"), Note("knife"), ItemRenderType::Small});
+    bus_->FireSignal(
+        WeaponRequest{Weapon("Prefabs/Weapons/NO_SUCH_GUN"), Note("missing"), ItemRenderType::Small});
+    bus_->FireSignal(
+        WeaponRequest{Weapon("Prefabs/Weapons/KNIFE_FANG"), Note("knife"), ItemRenderType::Small});
     FramesUntil(1, 100);
     EXPECT_EQ(answers_, (std::vector<std::string>{"knife+"}));
     FramesUntil(2, 120);

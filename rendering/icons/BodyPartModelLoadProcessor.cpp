@@ -1,12 +1,12 @@
 #include "rendering/icons/BodyPartModelLoadProcessor.h"
 
 #include "core/formatting/NumbersLibrary.h"
-#include "core/settings/ReferenceContainer.h"
-#include "engine/resources/Resources.h"
 #include "core/pools/PoolRequest.h"
+#include "core/settings/ReferenceContainer.h"
 #include "core/ui/DontDestroyOnLoadView.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "rendering/icons/IconRenderRecords.h"
 
 namespace fox::rendering {
@@ -33,7 +33,8 @@ std::shared_ptr<core::ObjectPoolBase>& BodyPartModelLoadProcessor::AsyncObjectPo
 }
 
 void BodyPartModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& request) {
-    const auto* typed = dynamic_cast<const ItemRenderRequest<battle::BodyPartConstructionData>*>(request.get());
+    const auto* typed =
+        dynamic_cast<const ItemRenderRequest<battle::BodyPartConstructionData>*>(request.get());
     if (!typed) return;
     const battle::BodyPartConstructionData data = typed->Request.ConstructData;
     StartTimeout(data.PartPath);
@@ -59,7 +60,8 @@ void BodyPartModelLoadProcessor::OnPart(const core::ObjectPoolBase::ResponsePtr&
     if (answered() || loaded_) return;
     engine::GameObject* original = response ? TemplateOf(response->Object.get()) : nullptr;
     if (!original) return Fail();
-    const engine::Vector3 high = engine::Vector3::up * static_cast<float>(core::NumbersLibrary::HEIGHT_LOADED_OBJECTS);
+    const engine::Vector3 high =
+        engine::Vector3::up * static_cast<float>(core::NumbersLibrary::HEIGHT_LOADED_OBJECTS);
     engine::GameObject* part = engine::Object::Instantiate(original, high, engine::Quaternion::identity);
     part->AddComponent<core::DontDestroyOnLoadView>();
     loaded_ = part;

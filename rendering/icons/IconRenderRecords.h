@@ -25,7 +25,8 @@ template <class T>
 class ItemRenderRequest final : public rt::Object, public core::IRequest {
     FOX_INLINE_CLASS(ItemRenderRequest, "ItemRenderRequest`1", rt::Object, core::IRequest)
 public:
-    explicit ItemRenderRequest(matchnet::RequestItemModelRenderSignal<T> request) : Request(std::move(request)) {}
+    explicit ItemRenderRequest(matchnet::RequestItemModelRenderSignal<T> request)
+        : Request(std::move(request)) {}
 
     matchnet::RequestItemModelRenderSignal<T> Request;
 

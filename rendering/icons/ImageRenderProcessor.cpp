@@ -34,7 +34,8 @@ bool IsDefaultPart(const RenderIconPreviewDollView& doll, const ui::BodyPartView
 void HideEarlierParts(RenderIconPreviewDollView& doll, const engine::GameObject& model) {
     if (!doll.ItemHost) return;
     for (ui::BodyPartView* part : doll.ItemHost->GetComponentsInChildren<ui::BodyPartView>(true))
-        if (part->gameObject() != &model && !IsDefaultPart(doll, part) && part->transform()->parent() == doll.ItemHost.get())
+        if (part->gameObject() != &model && !IsDefaultPart(doll, part) &&
+            part->transform()->parent() == doll.ItemHost.get())
             part->gameObject()->SetActive(false);
 }
 
@@ -45,7 +46,8 @@ ImageRenderProcessor::Shared& ImageRenderProcessor::Class() {
     return shared;
 }
 
-ImageRenderProcessor::ImageRenderProcessor(Completion completion) : ResponseProcessor(std::move(completion)) {}
+ImageRenderProcessor::ImageRenderProcessor(Completion completion)
+    : ResponseProcessor(std::move(completion)) {}
 
 ImageRenderProcessor::~ImageRenderProcessor() {
     *alive_ = false;
@@ -93,10 +95,11 @@ engine::Coroutine ImageRenderProcessor::Render(std::weak_ptr<bool> alive, ImageR
                 if (loader && !loader->IsOk()) return false;
             return true;
         };
-        co_await engine::WaitUntil([&] { return !alive.lock() || ready() ||
-                                                engine::Time::realtimeSinceStartup() >= deadline; });
+        co_await engine::WaitUntil(
+            [&] { return !alive.lock() || ready() || engine::Time::realtimeSinceStartup() >= deadline; });
         if (!alive.lock()) co_return;
-        if (!ready()) core::ConsoleLog::LogWarning("Textures not ready for " + model->name() + ", rendered without");
+        if (!ready())
+            core::ConsoleLog::LogWarning("Textures not ready for " + model->name() + ", rendered without");
     }
     if (!data.ModelObject || !setup->Item) {
         core::ConsoleLog::LogError(kCantPrepare);
@@ -112,7 +115,8 @@ engine::Coroutine ImageRenderProcessor::Render(std::weak_ptr<bool> alive, ImageR
     }
     const rendering::RenderProcessorData* settings = Config() ? Config()->GetData(data.Type) : nullptr;
     if (!settings) {
-        core::ConsoleLog::LogError(rt::Format(kNoRenderSettings, std::string(matchnet::ItemRenderTypeName(data.Type))));
+        core::ConsoleLog::LogError(
+            rt::Format(kNoRenderSettings, std::string(matchnet::ItemRenderTypeName(data.Type))));
         self->Finish(nullptr);
         co_return;
     }
@@ -121,8 +125,8 @@ engine::Coroutine ImageRenderProcessor::Render(std::weak_ptr<bool> alive, ImageR
     if (!alive.lock()) co_return;
     co_await preview.RenderPreviewTask(setup);
     if (!alive.lock()) co_return;
-    self->Finish(preview.Result ? std::make_shared<matchnet::RenderResult>(preview.Result, data.Key.Key, data.Type,
-                                                                          RenderResultsCache::Version)
+    self->Finish(preview.Result ? std::make_shared<matchnet::RenderResult>(
+                                      preview.Result, data.Key.Key, data.Type, RenderResultsCache::Version)
                                 : nullptr);
 }
 
@@ -131,7 +135,9 @@ ItemPreviewRenderSetup* ImageRenderProcessor::TakeSetup(rendering::RenderRequest
     if (!shared.Pool || !shared.Resource) return nullptr;
     ItemPreviewRenderSetup* setup = shared.Pool->GetOrCreateObjectFromPool(
         shared.Resource.get(), nullptr,
-        [](ItemPreviewRenderSetup* s) { return s->ItemHost && s->ItemHost->childCount() == 0; });
+        [](ItemPreviewRenderSetup* s) { return s->ItemHost && s->ItemHost->childCount() == 0; },
+        // Set-ups and the models left in them serve the whole run, across scenes.
+        [](ItemPreviewRenderSetup* created) { engine::Object::DontDestroyOnLoad(created->gameObject()); });
     if (!setup) return nullptr;
     const auto count = static_cast<float>(shared.Pool->Objects().size());
     setup->gameObject()->SetActive(true);

@@ -14,13 +14,15 @@ void ItemModelRenderContextService::Load() {
     ModelLoadProcessor::CoroutineExecutor() = _CoroutineExecutor;
 
     WeaponModelConstructor = std::make_shared<battle::weapons::StandardItemModelConstructor>(_LoaderService);
-    WeaponRequestResponseProcessor = std::make_unique<core::RequestResponseProcessor<WeaponModelLoadProcessor>>();
+    WeaponRequestResponseProcessor =
+        std::make_unique<core::RequestResponseProcessor<WeaponModelLoadProcessor>>();
     WeaponModelLoadProcessor::ModelConstructor() = WeaponModelConstructor;
 
     UpgradeResponseProcessor = std::make_unique<core::RequestResponseProcessor<UpgradeModelLoadProcessor>>();
     UpgradeModelLoadProcessor::AsyncObjectPool() = std::make_shared<core::AsyncObjectPool>(_LoaderService);
 
-    BodyPartResponseProcessor = std::make_unique<core::RequestResponseProcessor<BodyPartModelLoadProcessor>>();
+    BodyPartResponseProcessor =
+        std::make_unique<core::RequestResponseProcessor<BodyPartModelLoadProcessor>>();
     BodyPartModelLoadProcessor::AsyncObjectPool() = std::make_shared<core::AsyncObjectPool>(_LoaderService);
 
     services::assets::GetAssetBundleSignal bundle;
@@ -28,13 +30,18 @@ void ItemModelRenderContextService::Load() {
     bundle.CachingPriority = services::assets::CachingPriority::High;
     bundle.Callback = [](engine::AssetBundle* opened) {
         if (!opened) return;
-        for (const std::string& name : opened->GetAllAssetNames()) RenderResultsCache::CacheFromBundles(opened, name);
+        for (const std::string& name : opened->GetAllAssetNames())
+            RenderResultsCache::CacheFromBundles(opened, name);
     };
     _SignalBus->FireSignal(bundle);
 }
 
 void ItemModelRenderContextService::Unload() {
     links_.Reset();
+    ModelLoadProcessor::CoroutineExecutor() = nullptr;
+    WeaponModelLoadProcessor::ModelConstructor() = nullptr;
+    UpgradeModelLoadProcessor::AsyncObjectPool() = nullptr;
+    BodyPartModelLoadProcessor::AsyncObjectPool() = nullptr;
 }
 
 void ItemModelRenderContextService::OnWeaponRenderRequest(
@@ -68,7 +75,8 @@ void ItemModelRenderContextService::Handle(const matchnet::RequestItemModelRende
             if (signal.ResponseAction) signal.ResponseAction(nullptr);
             return;
         }
-        live->FireSignal(RenderRequestSignal{RenderRequestKey{key}, engine::Ref<engine::GameObject>(view->gameObject()),
+        live->FireSignal(RenderRequestSignal{RenderRequestKey{key},
+                                             engine::Ref<engine::GameObject>(view->gameObject()),
                                              loaded->PrepareAction, signal.ResponseAction, signal.Type});
     });
 }

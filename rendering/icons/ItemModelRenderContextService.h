@@ -31,9 +31,12 @@ public:
     void Load() override;
     void Unload() override;
 
-    void OnWeaponRenderRequest(const matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>& signal);
-    void OnUpgradeRenderRequest(const matchnet::RequestItemModelRenderSignal<matchnet::UpgradeConstructData>& signal);
-    void OnBodyPartRenderRequest(const matchnet::RequestItemModelRenderSignal<battle::BodyPartConstructionData>& signal);
+    void OnWeaponRenderRequest(
+        const matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>& signal);
+    void OnUpgradeRenderRequest(
+        const matchnet::RequestItemModelRenderSignal<matchnet::UpgradeConstructData>& signal);
+    void OnBodyPartRenderRequest(
+        const matchnet::RequestItemModelRenderSignal<battle::BodyPartConstructionData>& signal);
 
     std::unique_ptr<core::RequestResponseProcessor<WeaponModelLoadProcessor>> WeaponRequestResponseProcessor;
     std::shared_ptr<battle::weapons::StandardItemModelConstructor> WeaponModelConstructor;
@@ -42,7 +45,8 @@ public:
 
 private:
     template <class T, class TProcessor>
-    void Handle(const matchnet::RequestItemModelRenderSignal<T>& signal, core::RequestResponseProcessor<TProcessor>* processor);
+    void Handle(const matchnet::RequestItemModelRenderSignal<T>& signal,
+                core::RequestResponseProcessor<TProcessor>* processor);
 
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::shared_ptr<core::IResourceLoaderService> _LoaderService;

@@ -20,8 +20,8 @@ ObjectIconRenderContextService::~ObjectIconRenderContextService() {
 void ObjectIconRenderContextService::Load() {
     links_ += _SignalBus->Subscribe<&ObjectIconRenderContextService::OnRenderRequestReceived>(this);
     if (_LoaderService)
-        RenderSetupResource =
-            _LoaderService->LoadResource<ItemPreviewRenderSetup>(core::ResourceAssetsLibrary::ItemRenderSetup);
+        RenderSetupResource = _LoaderService->LoadResource<ItemPreviewRenderSetup>(
+            core::ResourceAssetsLibrary::ItemRenderSetup);
     if (!RenderSetupResource) core::ConsoleLog::LogError("No icon render set-up");
     RequestResponseProcessor = std::make_unique<core::RequestResponseProcessor<ImageRenderProcessor>>();
     auto& shared = ImageRenderProcessor::Class();
@@ -47,7 +47,8 @@ void ObjectIconRenderContextService::OnRenderRequestReceived(const RenderRequest
     if (Routine.running() || !InvokeBuffer || !_CoroutineExecutor) return;
     std::weak_ptr<bool> alive = alive_;
     InvokeBuffer->Push([this, alive] {
-        if (alive.lock() && !Routine.running()) Routine = _CoroutineExecutor->StartCoroutine(RenderTask(alive, this));
+        if (alive.lock() && !Routine.running())
+            Routine = _CoroutineExecutor->StartCoroutine(RenderTask(alive, this));
     });
 }
 
@@ -63,14 +64,17 @@ engine::Coroutine ObjectIconRenderContextService::RenderTask(std::weak_ptr<bool>
         self->rendering_ = true;
         engine::CoroutineHandle current = self->_CoroutineExecutor->StartCoroutine(std::move(next.Routine));
         const float deadline = engine::Time::realtimeSinceStartup() + RenderTimeoutSeconds;
-        co_await engine::WaitUntil(
-            [&current, deadline] { return !current.running() || engine::Time::realtimeSinceStartup() >= deadline; });
+        co_await engine::WaitUntil([&current, deadline] {
+            return !current.running() || engine::Time::realtimeSinceStartup() >= deadline;
+        });
         if (!alive.lock()) co_return;
         if (current.running()) {
             self->_CoroutineExecutor->StopCoroutine(current);
-            core::ConsoleLog::LogError("Icon render stopped after " + std::to_string(static_cast<int>(RenderTimeoutSeconds)) + " s");
+            core::ConsoleLog::LogError("Icon render stopped after " +
+                                       std::to_string(static_cast<int>(RenderTimeoutSeconds)) + " s");
         }
-        // A render that ended without answering (stopped, or failed on the way) still releases its requesters.
+        // A render that ended without answering (stopped, or failed on the way) still releases its
+        // requesters.
         if (next.Abandon) next.Abandon();
         self->rendering_ = false;
     }

@@ -23,28 +23,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using CacheKey = std::pair<std::int32_t, matchnet::ItemRenderType>;
+using IconCacheKey = std::pair<std::int32_t, matchnet::ItemRenderType>;
 
 // A file larger than a stored icon of the largest size could be is not read.
-constexpr std::uintmax_t kMaxIconFileBytes = 4u * RenderResultsCache::kMaxIconSide *
-                                                 RenderResultsCache::kMaxIconSide +
-                                             (1u << 20);
+constexpr std::uintmax_t kMaxIconFileBytes =
+    4u * RenderResultsCache::kMaxIconSide * RenderResultsCache::kMaxIconSide + (1u << 20);
 
-struct CacheKeyHash {
-    std::size_t operator()(const CacheKey& key) const {
+struct IconCacheKeyHash {
+    std::size_t operator()(const IconCacheKey& key) const {
         return static_cast<std::uint32_t>(key.first) * 397u ^ static_cast<std::uint32_t>(key.second);
     }
 };
 
 // The icons read or rendered, most recently used first, and the bundle's, which have no file to be
 // read again from.
-struct ResultsStore {
+struct IconResultsStore {
     std::list<RenderResultPtr> recent;
-    std::unordered_map<CacheKey, std::list<RenderResultPtr>::iterator, CacheKeyHash> byKey;
-    std::map<CacheKey, RenderResultPtr> bundled;
+    std::unordered_map<IconCacheKey, std::list<RenderResultPtr>::iterator, IconCacheKeyHash> byKey;
+    std::map<IconCacheKey, RenderResultPtr> bundled;
 
     void Keep(const RenderResultPtr& result) {
-        const CacheKey key{result->Id, result->RenderType};
+        const IconCacheKey key{result->Id, result->RenderType};
         if (auto it = byKey.find(key); it != byKey.end()) recent.erase(it->second);
         recent.push_front(result);
         byKey[key] = recent.begin();
@@ -53,7 +52,7 @@ struct ResultsStore {
             recent.pop_back();
         }
     }
-    RenderResultPtr Find(const CacheKey& key) {
+    RenderResultPtr Find(const IconCacheKey& key) {
         if (auto it = byKey.find(key); it != byKey.end()) {
             recent.splice(recent.begin(), recent, it->second);
             return *it->second;
@@ -63,8 +62,8 @@ struct ResultsStore {
     }
 };
 
-ResultsStore& Store() {
-    static ResultsStore store;
+IconResultsStore& IconStore() {
+    static IconResultsStore store;
     return store;
 }
 
@@ -74,7 +73,7 @@ std::optional<matchnet::ItemRenderType> RenderTypeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> DecimalOf(std::string_view text) {
+std::optional<std::int32_t> IconNameNumber(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -134,7 +133,7 @@ std::string RenderResultsCache::BuildObjectName(std::int32_t id, matchnet::ItemR
 
 bool RenderResultsCache::TryProcessViaCache(std::int32_t id, matchnet::ItemRenderType type,
                                             const Callback& callback) {
-    RenderResultPtr result = Store().Find({id, type});
+    RenderResultPtr result = IconStore().Find({id, type});
     if (!result) {
         const std::string folder = Folder();
         std::error_code error;
@@ -146,7 +145,7 @@ bool RenderResultsCache::TryProcessViaCache(std::int32_t id, matchnet::ItemRende
             core::ConsoleLog::LogError(kCantDeserialize + path.string());
             return false;
         }
-        Store().Keep(result);
+        IconStore().Keep(result);
     }
     if (callback) callback(result);
     return true;
@@ -163,7 +162,7 @@ void RenderResultsCache::Save(const RenderResultPtr& result) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!file) core::ConsoleLog::LogError("Cant write " + path);
-    Store().Keep(result);
+    IconStore().Keep(result);
 }
 
 void RenderResultsCache::CacheFromBundles(engine::AssetBundle* bundle, std::string_view assetName) {
@@ -177,9 +176,9 @@ void RenderResultsCache::CacheFromBundles(engine::AssetBundle* bundle, std::stri
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    const auto id = parts.size() == 3 ? DecimalOf(parts[0]) : std::nullopt;
+    const auto id = parts.size() == 3 ? IconNameNumber(parts[0]) : std::nullopt;
     const auto type = parts.size() == 3 ? RenderTypeNamed(parts[1]) : std::nullopt;
-    const auto version = parts.size() == 3 ? DecimalOf(parts[2]) : std::nullopt;
+    const auto version = parts.size() == 3 ? IconNameNumber(parts[2]) : std::nullopt;
     if (!id || !type || !version) {
         core::ConsoleLog::LogWarning("Not an icon name: " + name);
         return;
@@ -190,15 +189,16 @@ void RenderResultsCache::CacheFromBundles(engine::AssetBundle* bundle, std::stri
     for (int y = 0; y < texture->height(); ++y)
         for (int x = 0; x < texture->width(); ++x) copy->SetPixel32(x, y, texture->GetPixel32(x, y));
     copy->set_name(name);
-    Store().bundled[{*id, *type}] = std::make_shared<matchnet::RenderResult>(std::move(copy), *id, *type, *version);
+    IconStore().bundled[{*id, *type}] =
+        std::make_shared<matchnet::RenderResult>(std::move(copy), *id, *type, *version);
 }
 
 std::size_t RenderResultsCache::Count() {
-    return Store().recent.size() + Store().bundled.size();
+    return IconStore().recent.size() + IconStore().bundled.size();
 }
 
 void RenderResultsCache::Clear() {
-    Store() = ResultsStore{};
+    IconStore() = IconResultsStore{};
 }
 
 }  // namespace fox::rendering

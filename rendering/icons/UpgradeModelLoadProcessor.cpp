@@ -26,7 +26,8 @@ void UpgradeModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& r
                          });
 }
 
-void UpgradeModelLoadProcessor::OnLoaded(const std::string& path, const core::ObjectPoolBase::ResponsePtr& response) {
+void UpgradeModelLoadProcessor::OnLoaded(const std::string& path,
+                                         const core::ObjectPoolBase::ResponsePtr& response) {
     if (answered()) return;
     engine::GameObject* original = response ? TemplateOf(response->Object.get()) : nullptr;
     if (!original) {

@@ -10,8 +10,10 @@ std::shared_ptr<battle::weapons::IItemModelConstructor>& WeaponModelLoadProcesso
     return constructor;
 }
 
-battle::LoadingContext WeaponModelLoadProcessor::ContextFor(const matchnet::protocol::WeaponConstructData& data) {
-    return {data.Upgrades.empty() ? battle::LoadingSource::RenderLoad : battle::LoadingSource::RenderWholeItemLoad};
+battle::LoadingContext WeaponModelLoadProcessor::ContextFor(
+    const matchnet::protocol::WeaponConstructData& data) {
+    return {data.Upgrades.empty() ? battle::LoadingSource::RenderLoad
+                                  : battle::LoadingSource::RenderWholeItemLoad};
 }
 
 void WeaponModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& request) {

@@ -12,7 +12,8 @@ namespace {
 
 template <class S>
 backend::startup::TaskFactory RenderingService() {
-    return [] { return std::shared_ptr<core::Task>(std::make_shared<core::RegisterAndLoadServiceTask<S>>()); };
+    return
+        [] { return std::shared_ptr<core::Task>(std::make_shared<core::RegisterAndLoadServiceTask<S>>()); };
 }
 
 }  // namespace

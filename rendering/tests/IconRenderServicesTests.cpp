@@ -9,8 +9,8 @@
 #include "core/contexts/CoreContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/pools/GameObjectReference.h"
-#include "core/ui/DontDestroyOnLoadView.h"
 #include "core/resources/MaterialTextures.h"
+#include "core/ui/DontDestroyOnLoadView.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,7 +52,8 @@ engine::GameObject* Model(const std::string& name, bool bodyPart = false) {
         root->AddComponent<ui::BodyPartView>();
     } else {
         cube->AddComponent<engine::MeshFilter>()->sharedMesh = engine::testing::Cube();
-        cube->AddComponent<engine::MeshRenderer>()->set_sharedMaterials({std::make_shared<engine::Material>()});
+        cube->AddComponent<engine::MeshRenderer>()->set_sharedMaterials(
+            {std::make_shared<engine::Material>()});
         root->AddComponent<core::ViewsContainer>();
     }
     root->SetActive(true);
@@ -64,8 +65,8 @@ class RecordingConstructor final : public rt::Object, public battle::weapons::II
     FOX_INLINE_CLASS(RecordingConstructor, "Tests.RecordingConstructor", rt::Object,
                      battle::weapons::IItemModelConstructor)
 public:
-    void Construct(const std::shared_ptr<WeaponData>& data, battle::LoadingContext context, Constructed constructed,
-                   Failed) override {
+    void Construct(const std::shared_ptr<WeaponData>& data, battle::LoadingContext context,
+                   Constructed constructed, Failed) override {
         sources.push_back(context.Source);
         datas.push_back(data);
         waiting.push_back(std::move(constructed));
@@ -95,8 +96,8 @@ protected:
         return core::ServiceInitializationExtensions::RegisterAndLoadNewService<S>(container());
     }
     // A render request for a model; its answers land in `answers` under `label`.
-    RenderRequestSignal Request(std::int32_t key, engine::GameObject* model, ItemRenderType type = ItemRenderType::Small,
-                                std::string label = {}) {
+    RenderRequestSignal Request(std::int32_t key, engine::GameObject* model,
+                                ItemRenderType type = ItemRenderType::Small, std::string label = {}) {
         if (label.empty()) label = std::to_string(key);
         return RenderRequestSignal{RenderRequestKey{key}, engine::Ref<engine::GameObject>(model),
                                    [this, label] { prepared_.push_back(label); },
@@ -116,7 +117,9 @@ protected:
             if (line.rfind("Cant find offset for: ", 0) != 0) out.push_back(line);
         return out;
     }
-    std::vector<ItemPreviewRenderSetup*> Setups() const { return ImageRenderProcessor::Class().Pool->Objects(); }
+    std::vector<ItemPreviewRenderSetup*> Setups() const {
+        return ImageRenderProcessor::Class().Pool->Objects();
+    }
 
     std::shared_ptr<core::CoreContext> context_ = std::make_shared<core::CoreContext>();
     ItemPreviewRenderSetup* rig_ = nullptr;
@@ -214,7 +217,8 @@ TEST_F(IconRenderServicesTest, EveryFailedRenderAnswersEmptyAndTheQueueGoesOn) {
     FramesUntil(3);
     settings = kept;
     EXPECT_EQ(answers_, (std::vector<std::string>{"1-", "2-", "3+"}));
-    EXPECT_EQ(Errors(), (engine::testing::Lines{"Cant prepare object for render!", "No render settings for Switch"}));
+    EXPECT_EQ(Errors(),
+              (engine::testing::Lines{"Cant prepare object for render!", "No render settings for Switch"}));
     EXPECT_FALSE(std::filesystem::exists(PathOf(2, ItemRenderType::Switch)));
     // An empty answer is not kept: the next equal request renders again.
     bus_->FireSignal(Request(2, Model("B2")));
@@ -243,7 +247,8 @@ TEST_F(IconRenderServicesTest, TexturesThatNeverArriveHoldTheRenderTenSecondsAnd
     RunFor(2);
     FramesUntil(1);
     EXPECT_EQ(answers_, (std::vector<std::string>{"1+"}));
-    EXPECT_EQ(log().Lines(engine::LogType::Warning), engine::testing::Lines{"Textures not ready for A, rendered without"});
+    EXPECT_EQ(log().Lines(engine::LogType::Warning),
+              engine::testing::Lines{"Textures not ready for A, rendered without"});
     FramesUntil(2);
 
     // Frames of ten seconds: the render's own steps take longer than the queue allows.
@@ -274,14 +279,15 @@ protected:
     }
     template <class T, class P>
     void Ask(core::RequestResponseProcessor<P>& processor, T data, const std::string& label) {
-        processor.ProcessRequest(
-            std::make_shared<ItemRenderRequest<T>>(RequestItemModelRenderSignal<T>{data, {}, ItemRenderType::Small}),
-            [this, label](const std::shared_ptr<core::IResponse>& response) {
-                auto* loaded = dynamic_cast<LoadResponse*>(response.get());
-                views_.push_back(loaded && loaded->View ? loaded->View.get() : nullptr);
-                if (loaded && loaded->PrepareAction) prepares_.push_back(loaded->PrepareAction);
-                answers_.push_back(label + (views_.back() ? "+" : "-"));
-            });
+        processor.ProcessRequest(std::make_shared<ItemRenderRequest<T>>(
+                                     RequestItemModelRenderSignal<T>{data, {}, ItemRenderType::Small}),
+                                 [this, label](const std::shared_ptr<core::IResponse>& response) {
+                                     auto* loaded = dynamic_cast<LoadResponse*>(response.get());
+                                     views_.push_back(loaded && loaded->View ? loaded->View.get() : nullptr);
+                                     if (loaded && loaded->PrepareAction)
+                                         prepares_.push_back(loaded->PrepareAction);
+                                     answers_.push_back(label + (views_.back() ? "+" : "-"));
+                                 });
     }
 
     std::shared_ptr<RecordingConstructor> constructor_ = std::make_shared<RecordingConstructor>();
@@ -342,13 +348,13 @@ TEST_F(ModelLoadTest, AWeaponIsBuiltForItsPictureAndAgainByEachPrepare) {
 }
 
 TEST_F(ModelLoadTest, AModelThatDoesNotLoadReleasesItsRequestersAndIsTriedAgain) {
-    engine().resources().RegisterPrefab("Scope/Model", [](engine::GameObject& root) {
-        root.AddComponent<ui::UpgradeView>();
-    });
+    engine().resources().RegisterPrefab(
+        "Scope/Model", [](engine::GameObject& root) { root.AddComponent<ui::UpgradeView>(); });
     auto* reference = engine::ScriptableObject::CreateInstance<core::GameObjectReference>();
     reference->Prefab = "Scope/Model";
     loader_->objects["Scope"] = reference;
-    loader_->objects["NotAReference"] = engine::ScriptableObject::CreateInstance<core::MaterialTexturesMapSettings>();
+    loader_->objects["NotAReference"] =
+        engine::ScriptableObject::CreateInstance<core::MaterialTexturesMapSettings>();
     loader_->objects["Part"] = Model("Helmet", true);
     core::RequestResponseProcessor<UpgradeModelLoadProcessor> upgrades;
     core::RequestResponseProcessor<BodyPartModelLoadProcessor> parts;
@@ -362,7 +368,8 @@ TEST_F(ModelLoadTest, AModelThatDoesNotLoadReleasesItsRequestersAndIsTriedAgain)
     Ask(weapons, weapon, "weapon");
     loader_->Deliver();
     Frame();
-    EXPECT_EQ(answers_, (std::vector<std::string>{"upgrade-", "upgrade again-", "missing part-", "unpainted part-"}));
+    EXPECT_EQ(answers_,
+              (std::vector<std::string>{"upgrade-", "upgrade again-", "missing part-", "unpainted part-"}));
     EXPECT_EQ(log().Lines(engine::LogType::Error),
               (engine::testing::Lines{"Cant get GameObjectReference for: NotAReference",
                                       "Cant load model for NotAReference", "Cant load model for Missing",
@@ -384,8 +391,8 @@ TEST_F(ModelLoadTest, TheItemServiceLoadsAModelOnceForEveryTypeAndAnswersFromThe
     auto bundleSub = bus_->SubscribeScoped<services::assets::GetAssetBundleSignal>(
         [&](const services::assets::GetAssetBundleSignal& s) { bundles.push_back(s); }, this);
     std::vector<RenderRequestSignal> renders;
-    auto renderSub = bus_->SubscribeScoped<RenderRequestSignal>([&](const RenderRequestSignal& s) { renders.push_back(s); },
-                                                                this);
+    auto renderSub = bus_->SubscribeScoped<RenderRequestSignal>(
+        [&](const RenderRequestSignal& s) { renders.push_back(s); }, this);
     auto service = Load<ItemModelRenderContextService>();
     ASSERT_EQ(bundles.size(), 1u);
     EXPECT_EQ(bundles[0].BundleName, "imagerenderers");
@@ -393,13 +400,15 @@ TEST_F(ModelLoadTest, TheItemServiceLoadsAModelOnceForEveryTypeAndAnswersFromThe
 
     // The pre-rendered icons arrive: their items are answered at once, nothing loaded.
     const std::vector<std::uint8_t> png = Icon(0, ItemRenderType::Small)->Texture->EncodeToPNG();
-    engine::BundleArchiveData archive{1, "imagerenderers", {{"96354_Small_2", engine::BundleAssetKind::PNG, png, {}}}};
+    engine::BundleArchiveData archive{
+        1, "imagerenderers", {{"96354_Small_2", engine::BundleAssetKind::PNG, png, {}}}};
     bundles[0].Callback(engine::AssetBundle::Open(archive, engine()));
     std::vector<std::string> got;
     auto note = [&](std::string label) {
         return [&got, label](const RenderResultPtr& r) { got.push_back(label + (r ? "+" : "-")); };
     };
-    bus_->FireSignal(RequestItemModelRenderSignal<matchnet::UpgradeConstructData>{{"abc"}, note("bundled"), ItemRenderType::Small});
+    bus_->FireSignal(RequestItemModelRenderSignal<matchnet::UpgradeConstructData>{
+        {"abc"}, note("bundled"), ItemRenderType::Small});
     EXPECT_EQ(got, (std::vector<std::string>{"bundled+"}));
     EXPECT_EQ(loader_->Waiting(), 0u);
 

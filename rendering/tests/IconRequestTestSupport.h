@@ -42,10 +42,11 @@ public:
 
     engine::Object* LoadResource(const rt::Type&, std::string_view path) override { return Find(path); }
     void LoadResourceAsync(const rt::Type&, std::string_view path, Callback callback) override {
-        pending_.emplace_back(std::string(path), [this, path = std::string(path), callback] { callback(Find(path)); });
+        pending_.emplace_back(std::string(path),
+                              [this, path = std::string(path), callback] { callback(Find(path)); });
     }
-    void LoadResourceOnSceneAsync(const rt::Type&, std::string_view path, Callback callback, engine::Transform*,
-                                  bool) override {
+    void LoadResourceOnSceneAsync(const rt::Type&, std::string_view path, Callback callback,
+                                  engine::Transform*, bool) override {
         pending_.emplace_back(std::string(path), [this, path = std::string(path), callback] {
             engine::Object* found = Find(path);
             auto* original = dynamic_cast<engine::GameObject*>(found);
@@ -53,10 +54,12 @@ public:
         });
     }
     void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
-                                  const engine::Vector3&, const engine::Quaternion&, engine::Transform* parent) override {
+                                  const engine::Vector3&, const engine::Quaternion&,
+                                  engine::Transform* parent) override {
         LoadResourceOnSceneAsync(type, path, std::move(callback), parent, false);
     }
-    engine::Object* LoadResourceOnScene(const rt::Type&, std::string_view path, engine::Transform*, bool) override {
+    engine::Object* LoadResourceOnScene(const rt::Type&, std::string_view path, engine::Transform*,
+                                        bool) override {
         auto* original = dynamic_cast<engine::GameObject*>(Find(path));
         return original ? engine::Object::Instantiate(original) : nullptr;
     }
@@ -97,7 +100,8 @@ protected:
         std::filesystem::remove_all(folder_, error);
     }
 
-    static RenderResultPtr Icon(std::int32_t id, matchnet::ItemRenderType type, int width = 2, int height = 2) {
+    static RenderResultPtr Icon(std::int32_t id, matchnet::ItemRenderType type, int width = 2,
+                                int height = 2) {
         auto texture = std::make_shared<engine::Texture2D>(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) texture->SetPixel32(x, y, engine::Color32(200, 100, 50, 255));

@@ -87,7 +87,8 @@ TEST_F(RenderResultsCacheTest, TheFileIsAFourElementRecordOtherReadersRead) {
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 4, bytes.end()),
               (std::vector<std::uint8_t>{0xd0, 0x85, 0x01, 0x02}));
 
-    const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const msgpack::object_handle handle =
+        msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const auto array = handle.get().as<std::vector<msgpack::object>>();
     ASSERT_EQ(array.size(), 4u);
     EXPECT_EQ(array[0].type, msgpack::type::BIN);
@@ -117,7 +118,8 @@ TEST_F(RenderResultsCacheTest, AFileThatIsNotThisIconIsRefusedAndMisses) {
         const std::string path = PathOf(5, ItemRenderType::Small);
         WriteAll(path, c.bytes);
         int calls = 0;
-        EXPECT_FALSE(RenderResultsCache::TryProcessViaCache(5, ItemRenderType::Small, [&](auto&) { ++calls; }));
+        EXPECT_FALSE(
+            RenderResultsCache::TryProcessViaCache(5, ItemRenderType::Small, [&](auto&) { ++calls; }));
         EXPECT_EQ(calls, 0);
         EXPECT_EQ(log().Lines(engine::LogType::Error), engine::testing::Lines{"Cant deserialize: " + path});
         EXPECT_EQ(RenderResultsCache::Count(), 0u);
@@ -144,7 +146,8 @@ TEST_F(RenderResultsCacheTest, BundleIconsAnswerWithoutFilesAndOutliveTheirBundl
     for (const char* name : {"-123_Medium_2", "55_Big_1", "icon_Small_2", "9_Tiny_2", "9_Small"})
         archive.assets.push_back({name, engine::BundleAssetKind::PNG, png, {}});
     engine::AssetBundle* bundle = engine::AssetBundle::Open(archive, engine());
-    for (const std::string& name : bundle->GetAllAssetNames()) RenderResultsCache::CacheFromBundles(bundle, name);
+    for (const std::string& name : bundle->GetAllAssetNames())
+        RenderResultsCache::CacheFromBundles(bundle, name);
     bundle->Unload(true);
     Frame();
 
@@ -153,7 +156,8 @@ TEST_F(RenderResultsCacheTest, BundleIconsAnswerWithoutFilesAndOutliveTheirBundl
               (engine::testing::Lines{"Not an icon name: icon_Small_2", "Not an icon name: 9_Tiny_2",
                                       "Not an icon name: 9_Small"}));
     RenderResultPtr found;
-    EXPECT_TRUE(RenderResultsCache::TryProcessViaCache(-123, ItemRenderType::Medium, [&](auto& r) { found = r; }));
+    EXPECT_TRUE(
+        RenderResultsCache::TryProcessViaCache(-123, ItemRenderType::Medium, [&](auto& r) { found = r; }));
     ASSERT_TRUE(found && found->Texture);
     EXPECT_EQ(found->Texture->width(), 4);
     EXPECT_EQ(found->Texture->GetPixel32(3, 1), engine::Color32(200, 100, 50, 255));
