@@ -27,18 +27,14 @@ std::shared_ptr<engine::Material> MaterialOf(engine::Object* loaded) {
 
 }  // namespace
 
-std::shared_ptr<core::ObjectPoolBase>& BodyPartModelLoadProcessor::AsyncObjectPool() {
-    static std::shared_ptr<core::ObjectPoolBase> pool;
-    return pool;
-}
-
 void BodyPartModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& request) {
     const auto* typed =
         dynamic_cast<const ItemRenderRequest<battle::BodyPartConstructionData>*>(request.get());
     if (!typed) return;
+    context_ = typed->Loaders;
     const battle::BodyPartConstructionData data = typed->Request.ConstructData;
     StartTimeout(data.PartPath);
-    auto& pool = AsyncObjectPool();
+    std::shared_ptr<core::ObjectPoolBase> pool = context_ ? context_->BodyPartPool : nullptr;
     if (!pool) return;
     std::weak_ptr<bool> alive = Alive();
     pool->ProcessRequest(std::make_shared<core::PoolRequest>(data.PartPath, true),

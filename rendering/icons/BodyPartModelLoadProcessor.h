@@ -14,9 +14,6 @@ namespace fox::rendering {
 // material path keeps its own.
 class BodyPartModelLoadProcessor final : public ModelLoadProcessor {
 public:
-    // Loads the part and material assets; set by the item model render service at its load.
-    static std::shared_ptr<core::ObjectPoolBase>& AsyncObjectPool();
-
     using ModelLoadProcessor::ModelLoadProcessor;
     void Process(const std::shared_ptr<core::IRequest>& request) override;
 

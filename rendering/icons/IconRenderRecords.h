@@ -19,16 +19,22 @@ namespace fox::rendering {
 
 using RenderResultPtr = std::shared_ptr<matchnet::RenderResult>;
 
+struct IconRenderQueue;
+struct ModelLoadContext;
+
 // A widget's request as the model loaders see it: equal to another of the same item, whatever the
 // render type, and hashed by the item hash.
 template <class T>
 class ItemRenderRequest final : public rt::Object, public core::IRequest {
     FOX_INLINE_CLASS(ItemRenderRequest, "ItemRenderRequest`1", rt::Object, core::IRequest)
 public:
-    explicit ItemRenderRequest(matchnet::RequestItemModelRenderSignal<T> request)
-        : Request(std::move(request)) {}
+    explicit ItemRenderRequest(matchnet::RequestItemModelRenderSignal<T> request,
+                               std::shared_ptr<ModelLoadContext> loaders = nullptr)
+        : Request(std::move(request)), Loaders(std::move(loaders)) {}
 
     matchnet::RequestItemModelRenderSignal<T> Request;
+    // What the asking service's loaders load with; no part of the request's identity.
+    std::shared_ptr<ModelLoadContext> Loaders;
 
     // The signal is a value, not an object: the processors read `Request`.
     core::ObjectPtr Data() const override { return nullptr; }
@@ -75,9 +81,12 @@ struct RenderRequestSignal {
 class RenderRequest final : public rt::Object, public core::IRequest {
     FOX_CLASS(RenderRequest, "RenderRequest", rt::Object, core::IRequest)
 public:
-    explicit RenderRequest(RenderRequestSignal signal) : Signal(std::move(signal)) {}
+    explicit RenderRequest(RenderRequestSignal signal, std::shared_ptr<IconRenderQueue> queue = nullptr)
+        : Signal(std::move(signal)), Queue(std::move(queue)) {}
 
     RenderRequestSignal Signal;
+    // The asking service's render queue; no part of the request's identity.
+    std::shared_ptr<IconRenderQueue> Queue;
 
     core::ObjectPtr Data() const override { return nullptr; }
     bool Equals(const core::IRequest& other) const override {

@@ -41,11 +41,6 @@ void HideEarlierParts(RenderIconPreviewDollView& doll, const engine::GameObject&
 
 }  // namespace
 
-ImageRenderProcessor::Shared& ImageRenderProcessor::Class() {
-    static Shared shared;
-    return shared;
-}
-
 ImageRenderProcessor::ImageRenderProcessor(Completion completion)
     : ResponseProcessor(std::move(completion)) {}
 
@@ -57,8 +52,13 @@ void ImageRenderProcessor::Process(const std::shared_ptr<core::IRequest>& reques
     const auto* typed = dynamic_cast<const RenderRequest*>(request.get());
     if (!typed) return;
     RenderRequestSignal = typed->Signal;
+    queue_ = typed->Queue;
+    if (!queue_) {
+        core::ConsoleLog::LogError(kCantPrepare);
+        return Finish(nullptr);
+    }
     std::weak_ptr<bool> alive = alive_;
-    Class().IEnumerators.push_back({Render(alive, this, RenderRequestSignal), [alive, this] {
+    queue_->IEnumerators.push_back({Render(alive, this, RenderRequestSignal), [alive, this] {
                                         if (alive.lock()) Finish(nullptr);
                                     }});
 }
@@ -131,7 +131,7 @@ engine::Coroutine ImageRenderProcessor::Render(std::weak_ptr<bool> alive, ImageR
 }
 
 ItemPreviewRenderSetup* ImageRenderProcessor::TakeSetup(rendering::RenderRequestSignal& data) {
-    auto& shared = Class();
+    IconRenderQueue& shared = *queue_;
     if (!shared.Pool || !shared.Resource) return nullptr;
     ItemPreviewRenderSetup* setup = shared.Pool->GetOrCreateObjectFromPool(
         shared.Resource.get(), nullptr,

@@ -16,6 +16,21 @@
 
 namespace fox::rendering {
 
+// A queued render: its routine, and how to end it empty when the queue gives up on it.
+struct QueuedIconRender {
+    engine::Coroutine Routine;
+    std::function<void()> Abandon;
+};
+
+// What one object icon render service shares with its image render processors. Each client has its
+// own: a set-up or queue of one client's world must never take another's models.
+struct IconRenderQueue {
+    std::shared_ptr<core::ICoroutineExecutor> CoroutineExecutor;
+    std::deque<QueuedIconRender> IEnumerators;
+    std::shared_ptr<core::Pool<ItemPreviewRenderSetup>> Pool;
+    engine::Ref<ItemPreviewRenderSetup> Resource;
+};
+
 // Photographs one loaded model: its render routine, queued for the object icon render service,
 // borrows a set-up, places the model in it, waits for its textures and has the preview processor
 // make the icon. Every way it ends answers: the icon, or empty.
@@ -27,24 +42,11 @@ public:
     // Textures not in by then are drawn with what the model has (warned).
     static constexpr float TextureWaitSeconds = 10;
 
-    // A queued render: its routine, and how to end it empty when the queue gives up on it.
-    struct QueuedRender {
-        engine::Coroutine Routine;
-        std::function<void()> Abandon;
-    };
-    // The state the object icon render service sets up at its load.
-    struct Shared {
-        std::shared_ptr<core::ICoroutineExecutor> CoroutineExecutor;
-        std::deque<QueuedRender> IEnumerators;
-        std::shared_ptr<core::Pool<ItemPreviewRenderSetup>> Pool;
-        engine::Ref<ItemPreviewRenderSetup> Resource;
-    };
-    static Shared& Class();
-
     explicit ImageRenderProcessor(Completion completion);
     ~ImageRenderProcessor() override;
 
-    // Queues the render routine of the request's signal; nothing is drawn before the queue reaches it.
+    // Queues the render routine of the request's signal on the request's queue; nothing is drawn before the
+    // queue reaches it.
     void Process(const std::shared_ptr<core::IRequest>& request) override;
 
     battle::RendererEncapsulator RenderEncapsulator;
@@ -60,6 +62,7 @@ private:
     // Puts back what the render changed and answers (null: empty).
     void Finish(RenderResultPtr result);
 
+    std::shared_ptr<IconRenderQueue> queue_;
     std::vector<engine::Ref<engine::GameObject>> hidden_;
     engine::Ref<ItemPreviewRenderSetup> setup_;
     bool answered_ = false;

@@ -11,19 +11,15 @@ void ItemModelRenderContextService::Load() {
     links_ += _SignalBus->Subscribe<&ItemModelRenderContextService::OnWeaponRenderRequest>(this);
     links_ += _SignalBus->Subscribe<&ItemModelRenderContextService::OnUpgradeRenderRequest>(this);
     links_ += _SignalBus->Subscribe<&ItemModelRenderContextService::OnBodyPartRenderRequest>(this);
-    ModelLoadProcessor::CoroutineExecutor() = _CoroutineExecutor;
-
     WeaponModelConstructor = std::make_shared<battle::weapons::StandardItemModelConstructor>(_LoaderService);
     WeaponRequestResponseProcessor =
         std::make_unique<core::RequestResponseProcessor<WeaponModelLoadProcessor>>();
-    WeaponModelLoadProcessor::ModelConstructor() = WeaponModelConstructor;
-
     UpgradeResponseProcessor = std::make_unique<core::RequestResponseProcessor<UpgradeModelLoadProcessor>>();
-    UpgradeModelLoadProcessor::AsyncObjectPool() = std::make_shared<core::AsyncObjectPool>(_LoaderService);
-
     BodyPartResponseProcessor =
         std::make_unique<core::RequestResponseProcessor<BodyPartModelLoadProcessor>>();
-    BodyPartModelLoadProcessor::AsyncObjectPool() = std::make_shared<core::AsyncObjectPool>(_LoaderService);
+    *Loaders = ModelLoadContext{_CoroutineExecutor, WeaponModelConstructor,
+                                std::make_shared<core::AsyncObjectPool>(_LoaderService),
+                                std::make_shared<core::AsyncObjectPool>(_LoaderService)};
 
     services::assets::GetAssetBundleSignal bundle;
     bundle.BundleName = kImageBundle;
@@ -38,10 +34,7 @@ void ItemModelRenderContextService::Load() {
 
 void ItemModelRenderContextService::Unload() {
     links_.Reset();
-    ModelLoadProcessor::CoroutineExecutor() = nullptr;
-    WeaponModelLoadProcessor::ModelConstructor() = nullptr;
-    UpgradeModelLoadProcessor::AsyncObjectPool() = nullptr;
-    BodyPartModelLoadProcessor::AsyncObjectPool() = nullptr;
+    *Loaders = {};
 }
 
 void ItemModelRenderContextService::OnWeaponRenderRequest(
@@ -62,7 +55,7 @@ void ItemModelRenderContextService::OnBodyPartRenderRequest(
 template <class T, class TProcessor>
 void ItemModelRenderContextService::Handle(const matchnet::RequestItemModelRenderSignal<T>& signal,
                                            core::RequestResponseProcessor<TProcessor>* processor) {
-    auto request = std::make_shared<ItemRenderRequest<T>>(signal);
+    auto request = std::make_shared<ItemRenderRequest<T>>(signal, Loaders);
     const std::int32_t key = request->ItemHash();
     if (RenderResultsCache::TryProcessViaCache(key, signal.Type, signal.ResponseAction)) return;
     if (!processor) return;

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<battle::weapons::StandardItemModelConstructor> WeaponModelConstructor;
     std::unique_ptr<core::RequestResponseProcessor<UpgradeModelLoadProcessor>> UpgradeResponseProcessor;
     std::unique_ptr<core::RequestResponseProcessor<BodyPartModelLoadProcessor>> BodyPartResponseProcessor;
+    // What this client's loaders load with, handed to them with each request.
+    std::shared_ptr<ModelLoadContext> Loaders = std::make_shared<ModelLoadContext>();
 
 private:
     template <class T, class TProcessor>

@@ -9,11 +9,6 @@
 
 namespace fox::rendering {
 
-std::shared_ptr<core::ICoroutineExecutor>& ModelLoadProcessor::CoroutineExecutor() {
-    static std::shared_ptr<core::ICoroutineExecutor> executor;
-    return executor;
-}
-
 engine::GameObject* ModelLoadProcessor::TemplateOf(engine::Object* loaded) {
     if (auto* reference = dynamic_cast<core::GameObjectReference*>(loaded)) return reference->GetGameObject();
     if (auto* reference = dynamic_cast<core::SceneObjectReference*>(loaded)) return reference->_Reference();
@@ -25,7 +20,8 @@ ModelLoadProcessor::~ModelLoadProcessor() {
 }
 
 void ModelLoadProcessor::StartRoutine(engine::Coroutine routine) {
-    if (auto& executor = CoroutineExecutor()) executor->StartCoroutine(std::move(routine));
+    if (context_ && context_->CoroutineExecutor)
+        context_->CoroutineExecutor->StartCoroutine(std::move(routine));
 }
 
 void ModelLoadProcessor::StartTimeout(std::string what) {

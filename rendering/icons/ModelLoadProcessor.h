@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/common/weapons/ItemModelConstructors.h"
 #include "core/frame/ICoroutineExecutor.h"
+#include "core/pools/ObjectPoolBase.h"
 #include "core/pools/RequestResponseProcessor.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
@@ -13,6 +15,17 @@
 
 namespace fox::rendering {
 
+// What one item model render service's loaders load with, set at its load and cleared at its unload.
+// Each client has its own, so that one client's models are never built in another's world.
+struct ModelLoadContext {
+    // Runs the loaders' routines.
+    std::shared_ptr<core::ICoroutineExecutor> CoroutineExecutor;
+    std::shared_ptr<battle::weapons::IItemModelConstructor> ModelConstructor;
+    // Load the upgrades', and the parts' and materials' assets.
+    std::shared_ptr<core::ObjectPoolBase> UpgradePool;
+    std::shared_ptr<core::ObjectPoolBase> BodyPartPool;
+};
+
 // What the three model loaders share: one answer at most, and an empty one (logged, with what was
 // loaded so far destroyed) when the model is not there within ModelLoadTimeoutSeconds, so that the
 // waiting requesters are released and a later request tries again.
@@ -20,9 +33,6 @@ class ModelLoadProcessor : public core::ResponseProcessor {
 public:
     static constexpr float ModelLoadTimeoutSeconds = 10;
     static constexpr const char* kCantLoadModel = "Cant load model for {0}";
-
-    // Runs the loaders' routines; set by the item model render service at its load.
-    static std::shared_ptr<core::ICoroutineExecutor>& CoroutineExecutor();
 
     // The template a reference asset names (a game-object or scene-object reference), or the object
     // itself when it is a template; null otherwise.
@@ -40,7 +50,9 @@ protected:
     bool answered() const { return answered_; }
     // Routines look at it after every wait: the processor may be gone by then.
     std::weak_ptr<bool> Alive() const { return alive_; }
-    static void StartRoutine(engine::Coroutine routine);
+    void StartRoutine(engine::Coroutine routine);
+    // The asking service's, taken from the request; null when it came without one.
+    std::shared_ptr<ModelLoadContext> context_;
     // Destroyed when the load fails.
     engine::Ref<engine::GameObject> loaded_;
 

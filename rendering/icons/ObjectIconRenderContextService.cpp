@@ -11,7 +11,8 @@
 namespace fox::rendering {
 
 ObjectIconRenderContextService::ObjectIconRenderContextService()
-    : Pool(std::make_shared<core::Pool<ItemPreviewRenderSetup>>()) {}
+    : Pool(std::make_shared<core::Pool<ItemPreviewRenderSetup>>()),
+      Queue(std::make_shared<IconRenderQueue>()) {}
 
 ObjectIconRenderContextService::~ObjectIconRenderContextService() {
     *alive_ = false;
@@ -24,21 +25,21 @@ void ObjectIconRenderContextService::Load() {
             core::ResourceAssetsLibrary::ItemRenderSetup);
     if (!RenderSetupResource) core::ConsoleLog::LogError("No icon render set-up");
     RequestResponseProcessor = std::make_unique<core::RequestResponseProcessor<ImageRenderProcessor>>();
-    auto& shared = ImageRenderProcessor::Class();
-    shared = ImageRenderProcessor::Shared{_CoroutineExecutor, {}, Pool, RenderSetupResource};
+    *Queue = IconRenderQueue{_CoroutineExecutor, {}, Pool, RenderSetupResource};
     InvokeBuffer = std::make_shared<ui::InvokeBuffer>();
 }
 
 void ObjectIconRenderContextService::Unload() {
     links_.Reset();
     if (_CoroutineExecutor && Routine.running()) _CoroutineExecutor->StopCoroutine(Routine);
-    ImageRenderProcessor::Class() = {};
+    *Queue = {};
 }
 
 void ObjectIconRenderContextService::OnRenderRequestReceived(const RenderRequestSignal& signal) {
     if (!RequestResponseProcessor) return;
     RequestResponseProcessor->ProcessRequest(
-        std::make_shared<RenderRequest>(signal), [signal](const std::shared_ptr<core::IResponse>& response) {
+        std::make_shared<RenderRequest>(signal, Queue),
+        [signal](const std::shared_ptr<core::IResponse>& response) {
             const auto* rendered = dynamic_cast<const RenderResponse*>(response.get());
             RenderResultPtr result = rendered ? rendered->Result : nullptr;
             if (result) RenderResultsCache::Save(result);
@@ -54,12 +55,13 @@ void ObjectIconRenderContextService::OnRenderRequestReceived(const RenderRequest
 
 engine::Coroutine ObjectIconRenderContextService::RenderTask(std::weak_ptr<bool> alive,
                                                              ObjectIconRenderContextService* self) {
-    auto& queue = ImageRenderProcessor::Class().IEnumerators;
+    const std::shared_ptr<IconRenderQueue> state = self->Queue;
+    auto& queue = state->IEnumerators;
     while (!queue.empty()) {
         co_await nullptr;
         if (!alive.lock()) co_return;
         if (self->rendering_ || queue.empty()) continue;
-        ImageRenderProcessor::QueuedRender next = std::move(queue.front());
+        QueuedIconRender next = std::move(queue.front());
         queue.pop_front();
         self->rendering_ = true;
         engine::CoroutineHandle current = self->_CoroutineExecutor->StartCoroutine(std::move(next.Routine));

@@ -35,7 +35,9 @@ public:
 
     void OnRenderRequestReceived(const RenderRequestSignal& signal);
 
+    // Set-ups serve this client's whole run; the queue is this client's alone.
     std::shared_ptr<core::Pool<ItemPreviewRenderSetup>> Pool;
+    std::shared_ptr<IconRenderQueue> Queue;
     engine::Ref<ItemPreviewRenderSetup> RenderSetupResource;
     std::unique_ptr<core::RequestResponseProcessor<ImageRenderProcessor>> RequestResponseProcessor;
     std::shared_ptr<ui::InvokeBuffer> InvokeBuffer;

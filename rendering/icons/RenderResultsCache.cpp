@@ -62,9 +62,15 @@ struct IconResultsStore {
     }
 };
 
+// One store per persistent data folder: the clients one process runs each have their own folder, and
+// one client's icons (its world's textures) must not answer another's.
+std::map<std::string, IconResultsStore>& IconStores() {
+    static std::map<std::string, IconResultsStore> stores;
+    return stores;
+}
+
 IconResultsStore& IconStore() {
-    static IconResultsStore store;
-    return store;
+    return IconStores()[RenderResultsCache::Folder()];
 }
 
 std::optional<matchnet::ItemRenderType> RenderTypeNamed(std::string_view name) {
@@ -194,11 +200,12 @@ void RenderResultsCache::CacheFromBundles(engine::AssetBundle* bundle, std::stri
 }
 
 std::size_t RenderResultsCache::Count() {
-    return IconStore().recent.size() + IconStore().bundled.size();
+    const IconResultsStore& store = IconStore();
+    return store.recent.size() + store.bundled.size();
 }
 
 void RenderResultsCache::Clear() {
-    IconStore() = IconResultsStore{};
+    IconStores().clear();
 }
 
 }  // namespace fox::rendering

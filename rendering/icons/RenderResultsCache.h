@@ -11,8 +11,9 @@
 
 namespace fox::rendering {
 
-// Every item icon the process knows, by item hash and render type: in memory, one file each under the
-// persistent data folder's "ItemRenderers/", and the pre-rendered ones a bundle brings. Main thread.
+// Every item icon a client knows, by item hash and render type: in memory, one file each under the
+// persistent data folder's "ItemRenderers/", and the pre-rendered ones a bundle brings. What is kept in
+// memory is kept per persistent data folder, so each client of a process has its own. Main thread.
 class RenderResultsCache {
 public:
     // The format version written into new names.
@@ -40,9 +41,9 @@ public:
     // that is no "<hash>_<type name>_<version>" is skipped with a warning. These have no file and stay.
     static void CacheFromBundles(engine::AssetBundle* bundle, std::string_view assetName);
 
-    // The icons in memory now, bundle ones included.
+    // The current data folder's icons in memory now, bundle ones included.
     static std::size_t Count();
-    // Forgets every icon in memory (the files stay).
+    // Forgets every icon in memory, every folder's (the files stay).
     static void Clear();
 };
 

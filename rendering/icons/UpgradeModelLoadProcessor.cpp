@@ -7,17 +7,13 @@
 
 namespace fox::rendering {
 
-std::shared_ptr<core::ObjectPoolBase>& UpgradeModelLoadProcessor::AsyncObjectPool() {
-    static std::shared_ptr<core::ObjectPoolBase> pool;
-    return pool;
-}
-
 void UpgradeModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& request) {
     const auto* typed = dynamic_cast<const ItemRenderRequest<matchnet::UpgradeConstructData>*>(request.get());
     if (!typed) return;
+    context_ = typed->Loaders;
     const std::string path = typed->Request.ConstructData.UpgradePath;
     StartTimeout(path);
-    auto& pool = AsyncObjectPool();
+    std::shared_ptr<core::ObjectPoolBase> pool = context_ ? context_->UpgradePool : nullptr;
     if (!pool) return;
     std::weak_ptr<bool> alive = Alive();
     pool->ProcessRequest(std::make_shared<core::PoolRequest>(path, true),

@@ -13,9 +13,6 @@ class UpgradeModelLoadProcessor final : public ModelLoadProcessor {
 public:
     static constexpr const char* kNoReference = "Cant get GameObjectReference for: ";
 
-    // Set by the item model render service at its load.
-    static std::shared_ptr<core::ObjectPoolBase>& AsyncObjectPool();
-
     using ModelLoadProcessor::ModelLoadProcessor;
     void Process(const std::shared_ptr<core::IRequest>& request) override;
 

@@ -5,11 +5,6 @@
 
 namespace fox::rendering {
 
-std::shared_ptr<battle::weapons::IItemModelConstructor>& WeaponModelLoadProcessor::ModelConstructor() {
-    static std::shared_ptr<battle::weapons::IItemModelConstructor> constructor;
-    return constructor;
-}
-
 battle::LoadingContext WeaponModelLoadProcessor::ContextFor(
     const matchnet::protocol::WeaponConstructData& data) {
     return {data.Upgrades.empty() ? battle::LoadingSource::RenderLoad
@@ -20,10 +15,11 @@ void WeaponModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& re
     const auto* typed =
         dynamic_cast<const ItemRenderRequest<matchnet::protocol::WeaponConstructData>*>(request.get());
     if (!typed) return;
+    context_ = typed->Loaders;
     data_ = std::make_shared<matchnet::protocol::WeaponConstructData>(typed->Request.ConstructData);
     data_->ViewContainer = nullptr;
     StartTimeout(data_->BodyPath);
-    auto constructor = ModelConstructor();
+    auto constructor = context_ ? context_->ModelConstructor : nullptr;
     if (!constructor) return;
     std::weak_ptr<bool> alive = Alive();
     constructor->Construct(
@@ -44,8 +40,10 @@ void WeaponModelLoadProcessor::Process(const std::shared_ptr<core::IRequest>& re
 std::function<void()> WeaponModelLoadProcessor::PrepareAction() {
     if (!prepare_) {
         // The model constructor keeps the data alive through this copy, whatever happens to the processor.
-        prepare_ = [data = data_] {
-            if (auto constructor = ModelConstructor())
+        // It builds with the service's constructor while the service is loaded, and not after.
+        prepare_ = [data = data_, loaders = std::weak_ptr<ModelLoadContext>(context_)] {
+            const auto context = loaders.lock();
+            if (auto constructor = context ? context->ModelConstructor : nullptr)
                 constructor->Construct(data, ContextFor(*data), [](core::ViewsContainer*) {}, {});
         };
     }

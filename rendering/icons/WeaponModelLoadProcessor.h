@@ -12,9 +12,6 @@ namespace fox::rendering {
 // of the construct data (so the requester's model, if any, is never the one photographed).
 class WeaponModelLoadProcessor final : public ModelLoadProcessor {
 public:
-    // Set by the item model render service at its load.
-    static std::shared_ptr<battle::weapons::IItemModelConstructor>& ModelConstructor();
-
     using ModelLoadProcessor::ModelLoadProcessor;
     void Process(const std::shared_ptr<core::IRequest>& request) override;
 

@@ -117,8 +117,8 @@ protected:
             if (line.rfind("Cant find offset for: ", 0) != 0) out.push_back(line);
         return out;
     }
-    std::vector<ItemPreviewRenderSetup*> Setups() const {
-        return ImageRenderProcessor::Class().Pool->Objects();
+    static std::vector<ItemPreviewRenderSetup*> Setups(const ObjectIconRenderContextService& service) {
+        return service.Pool->Objects();
     }
 
     std::shared_ptr<core::CoreContext> context_ = std::make_shared<core::CoreContext>();
@@ -142,7 +142,7 @@ TEST_F(IconRenderServicesTest, RendersRunOneAtATimeInRequestOrderOnRigsTwentyApa
     EXPECT_EQ(answers_, (std::vector<std::string>{"1+", "2+", "3+"}));
     // Each render prepared its model twice, before placing it and right before the photograph.
     EXPECT_EQ(prepared_, (std::vector<std::string>{"1", "1", "2", "2", "3", "3"}));
-    const auto setups = Setups();
+    const auto setups = Setups(*service);
     ASSERT_EQ(setups.size(), 3u);
     EXPECT_EQ(setups[0]->name(), "Setup for render 1");
     EXPECT_EQ(setups[0]->transform()->localPosition(), engine::Vector3(20, 2000, 100));
@@ -165,7 +165,7 @@ TEST_F(IconRenderServicesTest, EqualRequestsShareOneRenderAndALaterOneIsAnswered
     FramesUntil(2);
     EXPECT_EQ(answers_, (std::vector<std::string>{"first+", "second+"}));
     EXPECT_EQ(results_[0], results_[1]);
-    EXPECT_EQ(Setups().size(), 1u);
+    EXPECT_EQ(Setups(*service).size(), 1u);
     bus_->FireSignal(Request(5, model, ItemRenderType::Small, "later"));
     EXPECT_EQ(answers_.back(), "later+");
     EXPECT_EQ(prepared_.size(), 2u);
@@ -184,8 +184,8 @@ TEST_F(IconRenderServicesTest, ABodyPartTakesTheSameRigAgainWithoutTheEarlierPar
     bus_->FireSignal(Request(2, vest));
     FramesUntil(2);
     EXPECT_EQ(answers_, (std::vector<std::string>{"1+", "2+"}));
-    ASSERT_EQ(Setups().size(), 1u);
-    EXPECT_EQ(vest->transform()->parent(), Setups()[0]->Doll->ItemHost.get());
+    ASSERT_EQ(Setups(*service).size(), 1u);
+    EXPECT_EQ(vest->transform()->parent(), Setups(*service)[0]->Doll->ItemHost.get());
     EXPECT_FALSE(helmet->activeSelf());
     EXPECT_TRUE(vest->activeSelf());
 }
@@ -266,31 +266,25 @@ TEST_F(IconRenderServicesTest, TexturesThatNeverArriveHoldTheRenderTenSecondsAnd
 class ModelLoadTest : public IconRenderServicesTest {
 protected:
     ModelLoadTest() {
-        ModelLoadProcessor::CoroutineExecutor() = executor_;
-        BodyPartModelLoadProcessor::AsyncObjectPool() = std::make_shared<core::AsyncObjectPool>(loader_);
-        UpgradeModelLoadProcessor::AsyncObjectPool() = std::make_shared<core::AsyncObjectPool>(loader_);
-        WeaponModelLoadProcessor::ModelConstructor() = constructor_;
-    }
-    ~ModelLoadTest() override {
-        ModelLoadProcessor::CoroutineExecutor() = nullptr;
-        BodyPartModelLoadProcessor::AsyncObjectPool() = nullptr;
-        UpgradeModelLoadProcessor::AsyncObjectPool() = nullptr;
-        WeaponModelLoadProcessor::ModelConstructor() = nullptr;
+        *loaders_ =
+            ModelLoadContext{executor_, constructor_, std::make_shared<core::AsyncObjectPool>(loader_),
+                             std::make_shared<core::AsyncObjectPool>(loader_)};
     }
     template <class T, class P>
     void Ask(core::RequestResponseProcessor<P>& processor, T data, const std::string& label) {
-        processor.ProcessRequest(std::make_shared<ItemRenderRequest<T>>(
-                                     RequestItemModelRenderSignal<T>{data, {}, ItemRenderType::Small}),
-                                 [this, label](const std::shared_ptr<core::IResponse>& response) {
-                                     auto* loaded = dynamic_cast<LoadResponse*>(response.get());
-                                     views_.push_back(loaded && loaded->View ? loaded->View.get() : nullptr);
-                                     if (loaded && loaded->PrepareAction)
-                                         prepares_.push_back(loaded->PrepareAction);
-                                     answers_.push_back(label + (views_.back() ? "+" : "-"));
-                                 });
+        processor.ProcessRequest(
+            std::make_shared<ItemRenderRequest<T>>(
+                RequestItemModelRenderSignal<T>{data, {}, ItemRenderType::Small}, loaders_),
+            [this, label](const std::shared_ptr<core::IResponse>& response) {
+                auto* loaded = dynamic_cast<LoadResponse*>(response.get());
+                views_.push_back(loaded && loaded->View ? loaded->View.get() : nullptr);
+                if (loaded && loaded->PrepareAction) prepares_.push_back(loaded->PrepareAction);
+                answers_.push_back(label + (views_.back() ? "+" : "-"));
+            });
     }
 
     std::shared_ptr<RecordingConstructor> constructor_ = std::make_shared<RecordingConstructor>();
+    std::shared_ptr<ModelLoadContext> loaders_ = std::make_shared<ModelLoadContext>();
     std::vector<core::View*> views_;
     std::vector<std::function<void()>> prepares_;
 };

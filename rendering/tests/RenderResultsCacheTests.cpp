@@ -75,6 +75,18 @@ TEST_F(RenderResultsCacheTest, AnIconIsFoundByItemAndTypeInMemoryThenInItsFile) 
     EXPECT_EQ(second, first);
 }
 
+// Two clients of one process each have their data folder; neither answers with the other's icons.
+TEST_F(RenderResultsCacheTest, EachDataFolderKeepsItsOwnIconsInMemory) {
+    RenderResultsCache::Save(Icon(7, ItemRenderType::Small));
+    const std::filesystem::path other = folder_ / "other-client";
+    engine().application().SetPersistentDataPath(other.string());
+    EXPECT_EQ(RenderResultsCache::Count(), 0u);
+    EXPECT_FALSE(RenderResultsCache::TryProcessViaCache(7, ItemRenderType::Small, {}));
+    engine().application().SetPersistentDataPath(folder_.string());
+    std::filesystem::remove(PathOf(7, ItemRenderType::Small));
+    EXPECT_TRUE(RenderResultsCache::TryProcessViaCache(7, ItemRenderType::Small, {}));
+}
+
 TEST_F(RenderResultsCacheTest, TheFileIsAFourElementRecordOtherReadersRead) {
     RenderResultsCache::Save(Icon(-123, ItemRenderType::Medium));
     const std::vector<std::uint8_t> bytes = ReadAll(PathOf(-123, ItemRenderType::Medium));
