@@ -72,9 +72,11 @@ void BodyPartModelLoadProcessor::OnMaterial(const core::ObjectPoolBase::Response
 
 engine::Coroutine BodyPartModelLoadProcessor::WaitForConstruct(std::weak_ptr<bool> alive,
                                                                BodyPartModelLoadProcessor* self) {
-    co_await engine::WaitUntil([alive, self] { return !alive.lock() || self->loaded_; });
+    // The awaited conditions take `alive` by reference: a copy captured in them was released twice on
+    // the frame's way out (found under valgrind), freeing the processor's flag while it lived.
+    co_await engine::WaitUntil([&alive, self] { return !alive.lock() || self->loaded_; });
     if (!alive.lock()) co_return;
-    co_await engine::WaitUntil([alive, self] { return !alive.lock() || self->hasMaterial_; });
+    co_await engine::WaitUntil([&alive, self] { return !alive.lock() || self->hasMaterial_; });
     if (!alive.lock() || self->answered() || !self->loaded_) co_return;
     if (self->material_)
         if (auto* renderer = self->loaded_->GetComponentInChildren<engine::Renderer>(true)) {
