@@ -294,8 +294,13 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     // Nobody touches the screen: the bots play the local unit.
     battle::BattleSettings::AutoplayLocalUnit = play;
     s.bridge = std::make_unique<core::ScopedEngineLog>(engine);
+    // A peer's line written before what this one reports (the back-end taking the host's report
+    // before the host ends the match) waits in the sink's queue: it goes out first.
     s.report = std::make_unique<battle::HeadlessMatchReport>(
-        [print](const std::string& line) { print(false, line); });
+        [print, sink = &s.bridge->sink()](const std::string& line) {
+            sink->Drain();
+            print(false, line);
+        });
 
     // The configuration asset names the peers; the start-up loads this same object.
     auto* config = engine::Resources::Load<backend::Config>(backend::Config::kResourcePath);
@@ -410,10 +415,10 @@ std::string HeadlessGame::LastLoaded() const {
 
 bool HeadlessGame::HasPendingCommands() const {
     auto container = core::ContainerHolder::Container();
-    auto processor = container->Resolve<backend::SharedLogicClient::CommandProcessor>();
+    auto processor = container->Resolve<backend::CommandProcessor>();
     if (!processor) return false;
     if (!processor->RAMBuffer().commandsList->empty()) return true;
-    auto storage = container->Resolve<backend::SaveSystem::IStorage>();
+    auto storage = container->Resolve<backend::IStorage>();
     return storage && storage->IsHaveAnyCommands();
 }
 

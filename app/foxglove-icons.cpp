@@ -100,7 +100,7 @@ public:
         auto* reference = loader_->LoadResource<core::SceneObjectReference>(path);
         if (!reference) return;
         const std::string item = LastSegment(path);
-        engine::GameObject* model = Place(*reference, item, failures);
+        engine::GameObject* model = Place(*reference, path, item, failures);
         if (!model) return;
         for (matchnet::ItemRenderType type : matchnet::kItemRenderTypes) {
             const std::string typeName(matchnet::ItemRenderTypeName(type));
@@ -118,8 +118,8 @@ public:
             processor.TEST_RenderPreviewTask(setup_);
             setup_->PositionNode->set_localPosition(engine::Vector3::zero);
             setup_->RotationNode->set_localRotation(engine::Quaternion::identity);
-            const fs::path file = out_ / (item + "_" + typeName + ".png");
-            const std::string label = item + " " + typeName;
+            const fs::path file = out_ / rt::Format("{0}_{1}.png", item, typeName);
+            const std::string label = rt::Format("{0} {1}", item, typeName);
             if (!processor.Result || !WriteFile(file, processor.Result->EncodeToPNG())) {
                 failures.push_back(label);
                 continue;
@@ -135,8 +135,8 @@ public:
 private:
     // The item's model in the rig: a body part fitted on the doll, anything else built through the
     // item model constructor under the item host.
-    engine::GameObject* Place(const core::SceneObjectReference& reference, const std::string& item,
-                              std::vector<std::string>& failures) {
+    engine::GameObject* Place(const core::SceneObjectReference& reference, const std::string& path,
+                              const std::string& item, std::vector<std::string>& failures) {
         engine::GameObject* original = reference._Reference();
         if (!original) {
             failures.push_back(item + " (no model at " + reference.Reference + ")");
@@ -148,7 +148,7 @@ private:
             setup_->Doll->gameObject()->SetActive(true);
             controller_.SetPart(model->GetComponent<ui::BodyPartView>(), setup_->Doll.get());
         } else {
-            model = Construct(reference, item, failures);
+            model = Construct(path, item, failures);
             if (!model) return nullptr;
             model->transform()->SetParent(setup_->ItemHost.get(), false);
             model->transform()->SetLocalPositionAndRotation(engine::Vector3::zero,
@@ -158,19 +158,21 @@ private:
         return model;
     }
 
-    engine::GameObject* Construct(const core::SceneObjectReference& reference, const std::string& item,
+    engine::GameObject* Construct(const std::string& path, const std::string& item,
                                   std::vector<std::string>& failures) {
         auto data = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr,
                                                                               matchnet::protocol::ItemList{});
-        data->BodyPath = reference.Reference;
+        data->BodyPath = path;
         engine::Ref<engine::GameObject> built;
-        constructor_.Construct(data, battle::LoadingContext{},
+        // A render model is built inactive; the rig shows it.
+        constructor_.Construct(data, battle::LoadingContext{battle::LoadingSource::RenderLoad},
                                [&built](core::ViewsContainer* views) {
                                    built = engine::Ref<engine::GameObject>(views->gameObject());
                                },
                                {});
         for (int frame = 0; frame < kConstructionFrames && !built; ++frame) stepper_.Step();
         if (!built) failures.push_back(item + " (its model was not built)");
+        if (built) built->SetActive(true);
         return built.get();
     }
 

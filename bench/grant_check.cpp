@@ -6,7 +6,11 @@
 // transaction (checked: with the report's spending, and its log line once committed) to a database
 // file as the peer keeps it. Each iteration builds two warm engines over the same profile and stores
 // a fresh report (untimed: the peer keeps it in memory as it arrives), then times the two in turn,
-// alternating which goes first. The counter "ratio" is checked over
+// alternating which goes first. Before each, untimed, the player's row is given back the profile
+// before the batch, as the peer's row holds it: a row written again with the bytes it holds costs
+// the database nothing, which the side written second would otherwise enjoy. The write-ahead log is
+// checkpointed untimed every kCheckpointEvery iterations, not by whichever commit crosses the
+// threshold. The counter "ratio" is checked over
 // unchecked; "replay_ratio" compares the replays alone.
 #include <benchmark/benchmark.h>
 
@@ -49,6 +53,7 @@ using Clock = std::chrono::steady_clock;
 const std::filesystem::path kContent = std::filesystem::path(FOX_SOURCE_DIR) / "content";
 const rt::Guid kPlayer = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
 const std::int64_t kNow = rt::DateTime(2026, 5, 4, 12, 0, 0).Ticks();
+constexpr int kCheckpointEvery = 256;
 
 std::shared_ptr<shared::Command> Routed(std::int32_t serial,
                                         std::shared_ptr<shared::ISharedLogicSignal> signal) {
@@ -133,6 +138,7 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
     const BenchFolder folder;
     peers::ProfileStore store(folder.path());
     peers::MatchReportStore reports(store.Database());
+    store.Database().exec("pragma wal_autocheckpoint=0");
     const rt::Bytes profile =
         shared::SharedLogicCore(shared::game::DefaultStateFactory().MakeDefaultState(kPlayer),
                                 definitions.Rules())
@@ -157,12 +163,14 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
     bool checkedFirst = true;
     int match = 0;
     for (auto _ : state) {
+        if (match % kCheckpointEvery == 0) store.Database().exec("pragma wal_checkpoint(TRUNCATE)");
         peers::link::MatchReport report = Report();
         report.MatchId = "match-" + std::to_string(++match);
         reports.Add(report, platform::MessagePackSerializer::Serialize(report), kNow);
         auto checkedEngine = engine();
         auto uncheckedEngine = engine();
         const auto checked = [&] {
+            store.SaveProfile(kPlayer, profile);
             const auto t0 = Clock::now();
             peers::GrantContext context;
             context.player = kPlayer;
@@ -183,6 +191,7 @@ void BM_EndOfMatchBatch_CheckedAgainstUnchecked(benchmark::State& state) {
             checkedTime += Clock::now() - t0;
         };
         const auto unchecked = [&] {
+            store.SaveProfile(kPlayer, profile);
             const auto t0 = Clock::now();
             uncheckedEngine->ApplyCommands(batch);
             uncheckedReplay += Clock::now() - t0;

@@ -1,7 +1,8 @@
 // links: fox_app fox_bench
 // One client frame of a headless team-deathmatch match of ten units (the player's own driven as a
 // bot) on the stepped clock, against one frame of an engine with an empty scene, in the same run:
-// median and 99th-percentile frame times and the heap allocations of a steady frame. The peers' work
+// median and 99th-percentile frame times and the heap allocations of a steady frame, timed back to
+// back (hot) and as the real-time loop runs them (a sleep between frames, cold caches). The peers' work
 // between frames (the match host's tick, the back-end's answers) is not the client's and is not timed;
 // in process the host still reads what the client sends at once, inside the client's frame.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/SteppedGame.h"
@@ -128,5 +130,19 @@ void BM_TenUnitMatchFrame(benchmark::State& state) {
     if (g_emptyMedian > 0) state.counters["ratio_to_empty"] = median / g_emptyMedian;
 }
 BENCHMARK(BM_TenUnitMatchFrame)->UseManualTime()->Iterations(3000);
+
+// The same frame as the real-time client runs it: 15 ms of sleep before each, so that the frame
+// meets the caches and the branch predictors as other work left them.
+void BM_TenUnitMatchFrameRealTime(benchmark::State& state) {
+    MatchInProgress match;
+    TimeFrames(
+        state,
+        [&] {
+            match.Between();
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        },
+        [&] { match.ClientFrame(); });
+}
+BENCHMARK(BM_TenUnitMatchFrameRealTime)->UseManualTime()->Iterations(600);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/common/shooting/RayCastJobUtils.h"
@@ -65,7 +66,7 @@ void BM_RayCastJobsAgainstBatch(benchmark::State& state) {
             [](int) {
                 return Vector3{0, 0, 0};
             },
-            [&answer](std::vector<RaycastHit> hits) { answer = std::move(hits); });
+            [&answer](std::span<const RaycastHit> hits) { answer.assign(hits.begin(), hits.end()); });
         RayCastJobUtils::ExecuteQueuedRayCasts();
     };
     auto batch = [&] {

@@ -227,7 +227,7 @@ std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {
         for (unsigned char c : {' ', '\t', '\r', '\n'}) t[c] = -2;
         return t;
     }();
-    auto value = [](char c) { return kValues[static_cast<unsigned char>(c)]; };
+    auto value = [](char c) -> int { return kValues[static_cast<unsigned char>(c)]; };
     // Copied without its white space only when it has some: most texts have none.
     std::string clean;
     for (char c : text) {

@@ -89,7 +89,7 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     auto global = core::ContainerHolder::Container();
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();
     auto bus = global->Resolve<core::SignalBus>();
-    auto processor = global->Resolve<backend::SharedLogicClient::CommandProcessor>();
+    auto processor = global->Resolve<backend::CommandProcessor>();
     ASSERT_TRUE(data && bus && processor);
     auto& inventory = *data->InventorySharedData->Inventory;
     menu::testing::FakeWallet wallet(

@@ -33,8 +33,8 @@ namespace fs = std::filesystem;
 using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
-std::shared_ptr<backend::SharedLogicClient::CommandProcessor> Processor() {
-    return core::ContainerHolder::Container()->Resolve<backend::SharedLogicClient::CommandProcessor>();
+std::shared_ptr<backend::CommandProcessor> Processor() {
+    return core::ContainerHolder::Container()->Resolve<backend::CommandProcessor>();
 }
 
 TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
@@ -76,7 +76,7 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
     peers::BackendPeer& backend = *run.peers().backend();
     const rt::Guid player = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>()->PlayerId();
     const rt::Bytes stored = backend.profiles().Store().Find(player)->Profile;
-    auto storage = core::ContainerHolder::Container()->Resolve<backend::SaveSystem::IStorage>();
+    auto storage = core::ContainerHolder::Container()->Resolve<backend::IStorage>();
     ASSERT_TRUE(storage && storage->UserProfile());
     EXPECT_EQ(*storage->UserProfile(), stored);
     EXPECT_FALSE(storage->IsHaveAnyCommands());

@@ -19,8 +19,7 @@ inline std::vector<std::shared_ptr<shared::ISharedLogicSignal>> RoutedSignalsOf(
     if (batch.commandsList.IsNull()) return signals;
     for (const auto& command : *batch.commandsList) {
         auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-        if (envelope->CommandId !=
-            backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
+        if (envelope->CommandId != backend::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode)
             continue;
         signals.push_back(
             shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData)

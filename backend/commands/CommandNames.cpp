@@ -9,7 +9,7 @@
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 std::shared_ptr<shared::ISharedLogicSignal> CommandNames::RoutedSignal(const S::CommandContainer& envelope) {
     static const std::int32_t router = shared::CommandCode::Of<S::SignalsRouterModule_ProcessSignal>();
@@ -36,4 +36,4 @@ std::string CommandNames::NameOf(std::span<const std::uint8_t> serializedEnvelop
     }
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

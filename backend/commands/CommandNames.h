@@ -12,7 +12,7 @@ namespace fox::shared {
 class ISharedLogicSignal;
 }
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // What a command is called in logs and refusals, on the client and at the back-end peer alike: the
 // class of the rules signal it routes ("AddAchievementKeysSharedLogicSignal") for the signal router's
@@ -28,4 +28,4 @@ public:
     static std::string NameOf(std::span<const std::uint8_t> serializedEnvelope);
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -20,7 +20,7 @@
 #include "runtime/ClientLocal.h"
 #include "runtime/DescribeException.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 namespace {
 
 constexpr const char* kSaveSystemTag = "SaveSystem";
@@ -81,7 +81,7 @@ void CommandProcessor::Start() {
 engine::Coroutine CommandProcessor::StartRoutine() {
     if (!storageInitTried_) {
         storageInitTried_ = true;
-        SaveSystem::StorageInitializer::TryInitStorage();
+        StorageInitializer::TryInitStorage();
     }
     for (;;) {
         if (core::ContainerHolder::Container()->IsRegistred<shared::ISharedLogic>()) {
@@ -95,7 +95,7 @@ engine::Coroutine CommandProcessor::StartRoutine() {
 void CommandProcessor::Init() {
     core::ContainerHolder::Container()->BuildUp(*this);
     sharedTimeIsEngineObject_ = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
-    sharedTimeLiveness_ = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
+    sharedTimeLiveness_ = engine::Ref<ITimeProvider>(_sharedTime.get());
 
     if (!_sharedTime)
         core::ConsoleLog::LogWarning("CommandProcessor: shared time is null - user can cheat with time");
@@ -121,7 +121,7 @@ void CommandProcessor::OnDestroy() {
     subscribedQueue_.reset();
 }
 
-Utils::ITimeProvider* CommandProcessor::SharedTime() const {
+ITimeProvider* CommandProcessor::SharedTime() const {
     if (!_sharedTime) return nullptr;
     // An engine component as provider counts only while it lives.
     if (sharedTimeIsEngineObject_) return sharedTimeLiveness_.get();
@@ -156,12 +156,12 @@ bool CommandProcessor::OfflineMode() {
 }
 
 std::int64_t CommandProcessor::CommandTimestamp() {
-    if (Utils::ITimeProvider* time = SharedTime()) return time->Now().Ticks();
+    if (ITimeProvider* time = SharedTime()) return time->Now().Ticks();
     return engine::Time::UtcNowTicks();
 }
 
 core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
-                                                 std::function<void()> onProcessingFinished) {
+                                                 const std::function<void()>& onProcessingFinished) {
     if (BlockedUntilGameRestart) return nullptr;
     if (_requestQueue && _requestQueue->IsFrozen()) {
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: request queue is frozen");
@@ -208,11 +208,11 @@ core::ObjectPtr CommandProcessor::ExecuteCommand(const rt::Bytes& commandData,
         // No stack trace travels with a C++ exception; its place in the text stays empty.
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: " + InnerMessage(e) + "\n" + e.what() + "\n");
         // The error names the player as the log does: the full id is a credential of the back-end.
-        std::throw_with_nested(std::runtime_error(Events::PlayerIdText(_sharedLogic->PlayerId())));
+        std::throw_with_nested(std::runtime_error(PlayerIdText(_sharedLogic->PlayerId())));
     } catch (...) {
         recover();
         OnCriticalError("CRITICAL EXCEPTION IN SHARED LOGIC: \nUnknown exception\n");
-        std::throw_with_nested(std::runtime_error(Events::PlayerIdText(_sharedLogic->PlayerId())));
+        std::throw_with_nested(std::runtime_error(PlayerIdText(_sharedLogic->PlayerId())));
     }
     _commandInProgress = false;
 
@@ -314,7 +314,7 @@ bool CommandProcessor::WriteBufferToLog() {
         _storage->BeginTransaction();
         for (size_t i = 0; i < list.size(); ++i) {
             const shared::Command& command = *list[i];
-            SaveSystem::Command stored;
+            Command stored;
             stored.SerialNumber = command.SerialNumber;
             stored.SerializedCommandData = command.SerializedCommandData;
             stored.SharedLogicCrc = ConfigSharedLogicCrc();
@@ -340,14 +340,14 @@ bool CommandProcessor::WriteBufferToLog() {
 
 void CommandProcessor::SendFromLog() {
     if (!_storage) return;
-    const std::vector<SaveSystem::Command> stored =
+    const std::vector<Command> stored =
         _storage->GetCommands(_storage->FirstCommandSerial(), _storage->LastCommandSerial());
     shared::CommandBatch batch;
     const bool isEditor = engine::Application::Current().isEditor();
     for (size_t i = 0; i < stored.size(); ++i) {
-        const SaveSystem::Command& command = stored[i];
+        const Command& command = stored[i];
         if (i > 0) {
-            const SaveSystem::Command& previous = stored[i - 1];
+            const Command& previous = stored[i - 1];
             if (command.SharedLogicCrc != previous.SharedLogicCrc ||
                 command.DefinitionsVersion != previous.DefinitionsVersion) {
                 // The commands of the new rules version wait for a batch of their own.
@@ -440,7 +440,7 @@ void CommandProcessor::OnFailedRequest(const std::shared_ptr<S::Response>& respo
                            std::to_string(commands.front()->SerialNumber) + "-" +
                            std::to_string(commands.back()->SerialNumber) + " (" + NamesOf(commands) +
                            "): " + why + "; its profile is taken and nothing is sent until the game restarts";
-        if (_sharedLogic) line = Events::MaskPlayerId(line, _sharedLogic->PlayerId());
+        if (_sharedLogic) line = MaskPlayerId(line, _sharedLogic->PlayerId());
         core::ConsoleLog::LogError(line);
     }
     const Config& config = ActiveConfig();
@@ -468,9 +468,8 @@ void CommandProcessor::InvokeExecuteScheduled() {
 
 void CommandProcessor::OnCriticalError(const std::string& message) {
     // A rules error may quote the state, which names the player in full.
-    const std::string masked =
-        _sharedLogic ? Events::MaskPlayerId(message, _sharedLogic->PlayerId()) : message;
-    ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke(masked);
+    const std::string masked = _sharedLogic ? MaskPlayerId(message, _sharedLogic->PlayerId()) : message;
+    RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke(masked);
     ServerLogSink::LogException(kSaveSystemTag, "CommandProcessor: " + masked);
 }
 
@@ -492,11 +491,10 @@ std::string CommandProcessor::LogPath() {
 }
 
 void CommandProcessor::ApplyCommandsFromLogToState(shared::ISharedLogic& sharedLogic) {
-    std::shared_ptr<SaveSystem::IStorage> storage =
-        core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    std::shared_ptr<IStorage> storage = core::ContainerHolder::Container()->Resolve<IStorage>();
     if (!storage) throw std::logic_error("CommandProcessor: no storage is registered");
     std::vector<std::shared_ptr<shared::Command>> commands;
-    for (const SaveSystem::Command& stored :
+    for (const Command& stored :
          storage->GetCommands(storage->FirstCommandSerial(), storage->LastCommandSerial())) {
         auto command = std::make_shared<shared::Command>();
         command->SerializedCommandData = stored.SerializedCommandData;
@@ -508,17 +506,15 @@ void CommandProcessor::ApplyCommandsFromLogToState(shared::ISharedLogic& sharedL
 }
 
 std::int32_t CommandProcessor::FirstCommandSerialNumber() {
-    std::shared_ptr<SaveSystem::IStorage> storage =
-        core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    std::shared_ptr<IStorage> storage = core::ContainerHolder::Container()->Resolve<IStorage>();
     return storage ? storage->FirstCommandSerial() : 0;
 }
 
 std::int32_t CommandProcessor::LastCommandSerialNumber() {
-    std::shared_ptr<SaveSystem::IStorage> storage =
-        core::ContainerHolder::Container()->Resolve<SaveSystem::IStorage>();
+    std::shared_ptr<IStorage> storage = core::ContainerHolder::Container()->Resolve<IStorage>();
     return storage ? storage->LastCommandSerial() : 0;
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SharedLogicClient::CommandProcessor)
+FOX_TYPE(fox::backend::CommandProcessor)

@@ -27,7 +27,7 @@
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/serialization/Serializer.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // The client end of the command stream: numbers and stamps every profile command, applies it at
 // once to the client's rules, and hands the commands to the back-end in batches with the state's
@@ -59,11 +59,11 @@ public:
     // applied is refused with an error; a failure of the rules is reported as a critical error and
     // thrown again nested in an error whose text is the player's id.
     core::ObjectPtr ExecuteCommand(const rt::Bytes& commandData,
-                                   std::function<void()> onProcessingFinished = {});
+                                   const std::function<void()>& onProcessingFinished = {});
     template <class T>
     std::shared_ptr<T> ExecuteCommand(const rt::Bytes& commandData,
-                                      std::function<void()> onProcessingFinished = {}) {
-        return core::ObjectCast<T>(ExecuteCommand(commandData, std::move(onProcessingFinished)));
+                                      const std::function<void()>& onProcessingFinished = {}) {
+        return core::ObjectCast<T>(ExecuteCommand(commandData, onProcessingFinished));
     }
 
     // Wraps a command record in its envelope and executes it on the processor of the global
@@ -127,7 +127,7 @@ private:
     bool HasRealConfig() const { return static_cast<bool>(_config); }
     bool DebugMode();
     bool OfflineMode();
-    Utils::ITimeProvider* SharedTime() const;
+    ITimeProvider* SharedTime() const;
 
     void SyncStep();
     // Writes the buffered commands to the local log, the state hash on the last one; false (after a
@@ -145,29 +145,29 @@ private:
     // Where a text copy of the command log would go; nothing writes it.
     static std::string LogPath();
 
-    std::shared_ptr<Utils::ITimeProvider> _sharedTime;
+    std::shared_ptr<ITimeProvider> _sharedTime;
     // Set with _sharedTime when the provider is an engine object, so that a destroyed one reads null.
-    engine::Ref<Utils::ITimeProvider> sharedTimeLiveness_;
+    engine::Ref<ITimeProvider> sharedTimeLiveness_;
     bool sharedTimeIsEngineObject_ = false;
     engine::Ref<Config> _config;
     std::shared_ptr<shared::ISharedLogic> _sharedLogic;
-    std::shared_ptr<ServerClientUtils::IRequestQueue> _requestQueue;
-    std::shared_ptr<SaveSystem::IStorage> _storage;
+    std::shared_ptr<IRequestQueue> _requestQueue;
+    std::shared_ptr<IStorage> _storage;
 
     std::shared_ptr<Config> defaultConfig_;
     std::shared_ptr<shared::CommandBatch> ramBuffer_;
     float lastSyncTime_ = 0.0f;
     bool _commandInProgress = false;
     bool syncAllowed_ = true;
-    std::shared_ptr<ServerClientUtils::RequestQueueItem> syncRequest_;
+    std::shared_ptr<RequestQueueItem> syncRequest_;
     // The batch last handed to the request queue, for naming its commands when it is refused.
     std::shared_ptr<const shared::CommandBatch> inFlight_;
     int together_ = 0;
 
     // The queue the failed-request handler was added to, and the handler.
-    std::shared_ptr<ServerClientUtils::IRequestQueue> subscribedQueue_;
+    std::shared_ptr<IRequestQueue> subscribedQueue_;
     bool storageInitTried_ = false;
     rt::ScopedSubscription failedSubscription_;  // last: it ends before what the handler uses
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

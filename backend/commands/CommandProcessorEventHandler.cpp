@@ -2,12 +2,12 @@
 
 #include "engine/app/Application.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 std::string CommandProcessorEventHandler::JsonSavePath() {
     return engine::Application::Current().persistentDataPath() + "/saveRealtime.json";
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SharedLogicClient::CommandProcessorEventHandler)
+FOX_TYPE(fox::backend::CommandProcessorEventHandler)

@@ -5,7 +5,7 @@
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // Holds the path of the real-time save's JSON copy; disposing it releases nothing.
 class CommandProcessorEventHandler : public rt::Object, public rt::IDisposable {
@@ -17,4 +17,4 @@ public:
     void Dispose() override {}
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

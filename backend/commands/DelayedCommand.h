@@ -5,7 +5,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // A command kept back together with what to call once it has run. A plain holder.
 class DelayedCommand : public rt::Object {
@@ -15,4 +15,4 @@ public:
     std::function<void()> Finished;
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -4,7 +4,7 @@
 #include "core/settings/GameSettingsState.h"
 #include "core/storage/PreferencesStorage.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 bool DeveloperMode::_enabled = false;
 
@@ -30,4 +30,4 @@ void DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs& prefs) {
     if (settings) Apply(*settings);
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

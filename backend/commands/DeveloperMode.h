@@ -14,7 +14,7 @@ namespace fox::backend {
 class DevModeConfigs;
 }  // namespace fox::backend
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // Developer mode, one setting for the whole client: off until the player's game settings
 // (GameSettingsState.DevEnabled) or a developer-mode record (DevModeConfigs.DebugMode) turn it on;
@@ -37,4 +37,4 @@ private:
     static bool _enabled;
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -12,7 +12,7 @@
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/SharedLogicSignals.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 bool DeveloperSignals::IsDeveloperSignal(std::string_view signalTypeName) {
     static constexpr std::array<std::string_view, 5> kDeveloperSignals = {
@@ -73,4 +73,4 @@ std::string DeveloperSignals::DeveloperSignalOf(std::span<const std::uint8_t> se
     }
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -12,7 +12,7 @@ namespace fox::S {
 class CommandContainer;
 }
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // The commands only developer tools send: the rules signals only the developer console sends (give
 // all, unlock all, the offer overrides, the case advert timer), routed into the rules directly or
@@ -31,4 +31,4 @@ public:
     static std::string DeveloperSignalOf(std::span<const std::uint8_t> serializedEnvelope);
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -17,7 +17,7 @@
 #include "shared-logic/records/TutorialModule_CompleteCurrentTutorial.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 CommandProcessor& SharedLogicCommand::Processor() {
     // Each client of the process has its own.
@@ -111,4 +111,4 @@ void SharedLogicCommand::TutorialModule::CompleteCurrentTutorial() {
     Execute(CompleteCurrentTutorialCode, std::make_shared<S::TutorialModule_CompleteCurrentTutorial>());
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -14,7 +14,7 @@
 #include "shared-logic/records/StorePurchaseReceipt.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // The client's only way to change the profile: one static operation per rules command, grouped by
 // module. Each packs its arguments into the command record and its envelope and hands the bytes to
@@ -82,4 +82,4 @@ private:
     static CommandProcessor& Processor();
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -3,4 +3,4 @@
 #include "backend/commands/DelayedCommand.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::SharedLogicClient::DelayedCommand)
+FOX_TYPE(fox::backend::DelayedCommand)

@@ -10,7 +10,7 @@
 #include "runtime/Format.h"
 #include "shared-logic/definitions/DefinitionsPages.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 std::shared_ptr<RequestQueueItem> DefinitionsComparer::RequestServerDefs(
     IRequestQueue& queue, const std::shared_ptr<shared::IGameDefinitions>& clientDefinitions) {
@@ -60,4 +60,4 @@ std::vector<std::string> DefinitionsComparer::CompareWithServer(
 
 void DefinitionsComparer::CompareStringsInMergeTool(std::string_view, std::string_view, std::string_view) {}
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

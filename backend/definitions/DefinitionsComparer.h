@@ -8,7 +8,7 @@
 #include "backend/requests/IRequestQueue.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // A developer check: asks the back-end for its definitions and reports, page by page, where the
 // client's differ.
@@ -27,4 +27,4 @@ public:
                                           std::string_view clientText);
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -9,7 +9,7 @@
 #include "engine/settings/AtomicFile.h"
 #include "platform/codec/MessagePackSerializer.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 std::shared_ptr<S::DefsData> DefinitionsUpdater::_defsData;
 
@@ -78,6 +78,6 @@ void DefinitionsUpdater::SaveDefinitions(const std::shared_ptr<S::DefsData>& set
     }
 }
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::ServerClientUtils::DefinitionsUpdater)
+FOX_TYPE(fox::backend::DefinitionsUpdater)

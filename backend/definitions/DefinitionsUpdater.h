@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // Keeps the definitions set the back-end sent last in "/definitions_mp.bin" and, at start, puts it
 // in force when it is newer than the definitions built into the client. Main thread only.
@@ -49,4 +49,4 @@ private:
     static std::shared_ptr<S::DefsData> _defsData;
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

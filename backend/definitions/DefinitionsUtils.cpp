@@ -6,7 +6,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "shared-logic/definitions/DefinitionsPages.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 shared::DefinitionsLoadResult DefinitionsUtils::UpdateDefinitions(const S::DefsData& set,
                                                                   shared::IGameDefinitions& definitions) {
@@ -33,4 +33,4 @@ shared::DefinitionsLoadResult DefinitionsUtils::UpdateDefinitions(const S::DefsD
     return shared::DefinitionsLoader::UpdateDefinitions(*pages, delivered);
 }
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -4,7 +4,7 @@
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // Rebuilds a definitions object from the pages of a definitions set sent by the back-end.
 class DefinitionsUtils {
@@ -16,4 +16,4 @@ public:
                                                            shared::IGameDefinitions& definitions);
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

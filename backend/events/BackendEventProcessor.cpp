@@ -8,7 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/coroutine/YieldInstructions.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 std::string BackendEventProcessor::PlatformMarketURI() {
     return engine::Application::Current().platform() == engine::RuntimePlatform::IPhonePlayer ? IosAppUrl
@@ -60,6 +60,6 @@ void BackendEventProcessor::Reevaluate() {
     }
 }
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Events::BackendEventProcessor)
+FOX_TYPE(fox::backend::BackendEventProcessor)

@@ -8,13 +8,13 @@
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 // The game's event processor: a connection problem becomes the no-internet notification once it has
 // lasted 5 seconds, an outdated client the update notification; the other dialogs are silenced.
-class BackendEventProcessor : public ServerClientUtils::RequestQueueEventProcessor {
+class BackendEventProcessor : public RequestQueueEventProcessor {
     FOX_CLASS(BackendEventProcessor, "Common.Core.Features.BackendLogging.BackendEventProcessor",
-              ServerClientUtils::RequestQueueEventProcessor)
+              RequestQueueEventProcessor)
     FOX_DEPENDENCIES(BackendEventProcessor, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_RequestQueue),
                      FOX_DEPENDENCY(_Localization))
 
@@ -50,7 +50,7 @@ private:
     void Reevaluate();
 
     std::shared_ptr<core::SignalBus> _SignalBus;
-    std::shared_ptr<ServerClientUtils::RequestQueue> _RequestQueue;
+    std::shared_ptr<RequestQueue> _RequestQueue;
     std::shared_ptr<core::ILocalization> _Localization;
     bool _ConnectionProblemWindowOpened = false;
     engine::CoroutineHandle _DelayConnectionError;
@@ -58,4 +58,4 @@ private:
     bool _ConnectionLost = false;
 };
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

@@ -3,7 +3,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "core/logging/ConsoleLog.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 void BackendLoggerService::LoadService() {
     if (!_RequestQueue) return;
@@ -18,6 +18,6 @@ void BackendLoggerService::UnloadService() {
     _links.Reset();
 }
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Events::BackendLoggerService)
+FOX_TYPE(fox::backend::BackendLoggerService)

@@ -10,7 +10,7 @@
 #include "runtime/Object.h"
 #include "runtime/ScopedSubscription.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 // Writes the request queue's connection problems and failed replies to the engine console.
 class BackendLoggerService : public rt::Object,
@@ -25,8 +25,8 @@ public:
     void UnloadService() override;
 
 private:
-    std::shared_ptr<ServerClientUtils::RequestQueue> _RequestQueue;
+    std::shared_ptr<RequestQueue> _RequestQueue;
     rt::ScopedSubscriptions _links;
 };
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

@@ -2,11 +2,11 @@
 
 #include "runtime/Object.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 // Closes the global notification currently shown.
 struct CloseNotificationSignal {
     FOX_STRUCT(CloseNotificationSignal, "CloseNotificationSignal")
 };
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

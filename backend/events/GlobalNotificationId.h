@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 // The pop-ups of the global notification system that signals name: those the back-end link raises
 // and those of the arsenal's notification signals.
@@ -18,4 +18,4 @@ enum class GlobalNotificationId {
     UpgradeWeaponForUnlock = 26,
 };
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

@@ -3,7 +3,7 @@
 #include "backend/events/GlobalNotificationId.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 // Shows the no-internet notification.
 struct NoInternetSignal {
@@ -11,4 +11,4 @@ struct NoInternetSignal {
     GlobalNotificationId NotificationId() const { return GlobalNotificationId::NoInternet; }
 };
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

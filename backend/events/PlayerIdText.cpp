@@ -7,7 +7,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "runtime/Hashes.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
@@ -29,7 +29,7 @@ std::string PlayerIdText(const rt::Guid& id, std::int32_t shortId) {
     return full.substr(0, full.find('-'));
 }
 
-std::string PlayerIdText(ServerClientUtils::RequestQueue& queue) {
+std::string PlayerIdText(RequestQueue& queue) {
     return PlayerIdText(queue.PlayerId(), queue.ShortId());
 }
 
@@ -46,8 +46,8 @@ std::string MaskPlayerId(std::string text, const rt::Guid& id, std::int32_t shor
     return text;
 }
 
-std::string MaskPlayerId(std::string text, ServerClientUtils::RequestQueue& queue) {
+std::string MaskPlayerId(std::string text, RequestQueue& queue) {
     return MaskPlayerId(std::move(text), queue.PlayerId(), queue.ShortId());
 }
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

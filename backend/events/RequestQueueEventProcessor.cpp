@@ -14,7 +14,7 @@
 #include "platform/codec/JsonDump.h"
 #include "runtime/Format.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 rt::Event<const std::string&> RequestQueueEventProcessor::OnSharedLogicExceptionEvent;
 std::function<void(const std::string&)> RequestQueueEventProcessor::OpenUrl = [](const std::string& url) {
@@ -49,11 +49,11 @@ std::string RequestQueueEventProcessor::Text(const std::string& key) {
 }
 
 std::string RequestQueueEventProcessor::PlayerIdText() {
-    return _requestQueue ? Events::PlayerIdText(*_requestQueue) : std::string();
+    return _requestQueue ? backend::PlayerIdText(*_requestQueue) : std::string();
 }
 
 std::string RequestQueueEventProcessor::MaskPlayerId(std::string text) {
-    return _requestQueue ? Events::MaskPlayerId(std::move(text), *_requestQueue) : text;
+    return _requestQueue ? backend::MaskPlayerId(std::move(text), *_requestQueue) : text;
 }
 
 std::string RequestQueueEventProcessor::PlatformMarketUri() {
@@ -314,6 +314,6 @@ void RequestQueueEventProcessor::OnDefsUpdated(const std::shared_ptr<S::DefsData
     EnterFatalState([this] { ShowDefenitionsUpdatedMessage(); });
 }
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::ServerClientUtils::RequestQueueEventProcessor)
+FOX_TYPE(fox::backend::RequestQueueEventProcessor)

@@ -26,7 +26,7 @@
 #include "runtime/ScopedSubscription.h"
 #include "runtime/TimeSpan.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // Turns the request queue's failures into dialogs for the player. A fatal answer freezes the queue
 // and shows one dialog for the rest of the run (most of them cannot be closed: the player must
@@ -98,7 +98,7 @@ protected:
     std::shared_ptr<core::ILocalization> _localization;
     engine::Ref<Config> _config;
     engine::Ref<core::Gui> _gui;
-    engine::Ref<Utils::SharedTime> _sharedTime;
+    engine::Ref<SharedTime> _sharedTime;
 
 private:
     void OnConnectionProblem();
@@ -112,4 +112,4 @@ private:
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -5,6 +5,6 @@
 #include "backend/events/UpdateClientSignal.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::Events::CloseNotificationSignal)
-FOX_TYPE(fox::backend::Events::NoInternetSignal)
-FOX_TYPE(fox::backend::Events::UpdateClientSignal)
+FOX_TYPE(fox::backend::CloseNotificationSignal)
+FOX_TYPE(fox::backend::NoInternetSignal)
+FOX_TYPE(fox::backend::UpdateClientSignal)

@@ -5,7 +5,7 @@
 #include "backend/events/GlobalNotificationId.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 
 // Shows the update-the-client notification with the store page to open.
 struct UpdateClientSignal {
@@ -14,4 +14,4 @@ struct UpdateClientSignal {
     GlobalNotificationId NotificationId() const { return GlobalNotificationId::UpdateClient; }
 };
 
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 std::string LogErrorsPack::ToJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -12,4 +12,4 @@ std::string LogErrorsPack::ToJson() const {
     return out.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 // The console errors of a run since the last post: the body of a "CountLogError.ashx" post.
 struct LogErrorsPack {
@@ -13,4 +13,4 @@ struct LogErrorsPack {
     std::string ToJson() const;
 };
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 namespace {
 
@@ -76,9 +76,9 @@ LogMessage LogMessage::ReadJson(const Json& in) {
     ReadString(in, "PlayerIdString", message.PlayerIdString);
     ReadString(in, "Game", message.Game);
     ReadString(in, "BuildVersion", message.BuildVersion);
-    message.Platform = static_cast<ServerLogProtocol::Platform>(
-        ReadInt(in, "Platform", static_cast<std::int32_t>(message.Platform)));
+    message.Platform =
+        static_cast<backend::Platform>(ReadInt(in, "Platform", static_cast<std::int32_t>(message.Platform)));
     return message;
 }
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

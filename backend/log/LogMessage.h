@@ -9,7 +9,7 @@
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 // One message for the log server. On the wire a JSON object of these members in this order.
 struct LogMessage {
@@ -21,11 +21,11 @@ struct LogMessage {
     std::string PlayerIdString;
     std::string Game;
     std::string BuildVersion;
-    ServerLogProtocol::Platform Platform = ServerLogProtocol::Platform::Other;
+    backend::Platform Platform = backend::Platform::Other;
 
     void WriteJson(nlohmann::ordered_json& out) const;
     // A missing member keeps its default; a member of the wrong kind throws std::runtime_error.
     static LogMessage ReadJson(const nlohmann::ordered_json& in);
 };
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

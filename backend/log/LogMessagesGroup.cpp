@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 namespace {
 
@@ -47,4 +47,4 @@ LogMessagesGroup LogMessagesGroup::FromJson(std::string_view text) {
     return group;
 }
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

@@ -6,7 +6,7 @@
 
 #include "backend/log/LogMessage.h"
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 // A batch of messages, oldest first: the body of a "WriteLog.ashx" post and the content of the
 // stored queue.
@@ -18,4 +18,4 @@ struct LogMessagesGroup {
     static LogMessagesGroup FromJson(std::string_view text);
 };
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

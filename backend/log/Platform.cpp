@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 
-namespace fox::backend::ServerLogProtocol {
+namespace fox::backend {
 
 Platform PlatformOf(const engine::Application& application) {
     using engine::RuntimePlatform;
@@ -19,4 +19,4 @@ Platform PlatformOf(const engine::Application& application) {
     return Platform::Other;
 }
 
-}  // namespace fox::backend::ServerLogProtocol
+}  // namespace fox::backend

@@ -25,8 +25,6 @@ namespace fox::backend {
 
 namespace {
 
-using ServerLogProtocol::LogMessagesGroup;
-
 // A reply is a delivery only with a success status; anything else leaves the batch queued.
 bool Delivered(const engine::WebRequest& request) {
     return request.state() == engine::WebRequestState::Done && request.responseCode() >= 200 &&
@@ -82,16 +80,16 @@ std::string ServerLog::ServerLogPath() {
 
 void ServerLog::OnInjected() {
     sharedTimeIsEngineObject_ = dynamic_cast<const engine::Object*>(_sharedTime.get()) != nullptr;
-    sharedTimeLiveness_ = engine::Ref<Utils::ITimeProvider>(_sharedTime.get());
+    sharedTimeLiveness_ = engine::Ref<ITimeProvider>(_sharedTime.get());
     requestQueueIsEngineObject_ = dynamic_cast<const engine::Object*>(_requestQueue.get()) != nullptr;
-    requestQueueLiveness_ = engine::Ref<Utils::IPlayerIdProvider>(_requestQueue.get());
+    requestQueueLiveness_ = engine::Ref<IPlayerIdProvider>(_requestQueue.get());
 }
 
-Utils::ITimeProvider* ServerLog::SharedTime() const {
+ITimeProvider* ServerLog::SharedTime() const {
     return Live(_sharedTime, sharedTimeIsEngineObject_, sharedTimeLiveness_);
 }
 
-Utils::IPlayerIdProvider* ServerLog::PlayerIds() const {
+IPlayerIdProvider* ServerLog::PlayerIds() const {
     return Live(_requestQueue, requestQueueIsEngineObject_, requestQueueLiveness_);
 }
 
@@ -119,8 +117,8 @@ void ServerLog::Start() {
 }
 
 void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_view message) {
-    Utils::IPlayerIdProvider* players = PlayerIds();
-    Utils::ITimeProvider* time = SharedTime();
+    IPlayerIdProvider* players = PlayerIds();
+    ITimeProvider* time = SharedTime();
     if (!players || !time || !_config || !_config->LogServerEnabled) return;
     if (GameName == kUndefinedGameName)
         core::ConsoleLog::Log("Please set ServerLogClient.GameName to appropriate value");
@@ -133,7 +131,7 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
     prefs.SetInt(kMessageNumberKey, number);
 
     const engine::Application& application = engine::Application::Current();
-    ServerLogProtocol::LogMessage entry;
+    backend::LogMessage entry;
     entry.Time = time->Now();
     entry.Message = std::to_string(number) + " " + std::string(message);
     entry.Tag = std::string(tag);
@@ -142,7 +140,7 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
     entry.PlayerIdString = entry.PlayerId.ToString();
     entry.Game = GameName;
     entry.BuildVersion = application.version();
-    entry.Platform = ServerLogProtocol::PlatformOf(application);
+    entry.Platform = PlatformOf(application);
     _messages.Messages.push_back(std::move(entry));
 
     std::string line = "ServerLog: ";

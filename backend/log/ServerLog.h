@@ -31,8 +31,6 @@ class ServerLog final : public engine::MonoBehaviour, public core::IDependent {
     FOX_DEPENDENCIES(ServerLog, FOX_DEPENDENCY(_sharedTime), FOX_DEPENDENCY(_config),
                      FOX_DEPENDENCY(_requestQueue))
 public:
-    using LogLevel = ServerLogProtocol::LogLevel;
-
     static constexpr std::string_view kMessageNumberKey = "ServerLogMessageNumber";
     static constexpr std::string_view kFileName = "/serverLog.bin";
     static constexpr std::string_view kWriteLogRequest = "WriteLog.ashx";
@@ -72,7 +70,7 @@ public:
     // the stored queue has been read back, the file is left alone.
     rt::Bytes SaveLogs();
 
-    const ServerLogProtocol::LogMessagesGroup& messages() const { return _messages; }
+    const LogMessagesGroup& messages() const { return _messages; }
     bool requestInFlight() const { return _request != nullptr; }
 
     float MaxSyncDelay = 2.0f;
@@ -89,21 +87,21 @@ private:
     engine::Coroutine SendLoop();
     void RestoreMessages();
     void Post();
-    Utils::ITimeProvider* SharedTime() const;
-    Utils::IPlayerIdProvider* PlayerIds() const;
+    ITimeProvider* SharedTime() const;
+    IPlayerIdProvider* PlayerIds() const;
 
-    std::shared_ptr<Utils::ITimeProvider> _sharedTime;
+    std::shared_ptr<ITimeProvider> _sharedTime;
     engine::Ref<Config> _config;
-    std::shared_ptr<Utils::IPlayerIdProvider> _requestQueue;
+    std::shared_ptr<IPlayerIdProvider> _requestQueue;
     // Providers that are engine objects count only while they live.
-    engine::Ref<Utils::ITimeProvider> sharedTimeLiveness_;
-    engine::Ref<Utils::IPlayerIdProvider> requestQueueLiveness_;
+    engine::Ref<ITimeProvider> sharedTimeLiveness_;
+    engine::Ref<IPlayerIdProvider> requestQueueLiveness_;
     bool sharedTimeIsEngineObject_ = false;
     bool requestQueueIsEngineObject_ = false;
 
     double _lastSyncTimestamp = 0;
     std::int32_t _resendAttemp = 0;
-    ServerLogProtocol::LogMessagesGroup _messages;
+    LogMessagesGroup _messages;
     std::shared_ptr<engine::WebRequest> _request;
     rt::Bytes _serializedMessagesBytes;
     std::size_t messagesToSendCount = 0;

@@ -32,7 +32,7 @@ public:
     ServerLogUnityErrorsHandler& operator=(const ServerLogUnityErrorsHandler&) = delete;
 
     // The texts collected since the last post.
-    const ServerLogProtocol::LogErrorsPack& pending() const { return _logMessagesGroup; }
+    const LogErrorsPack& pending() const { return _logMessagesGroup; }
 
     void Start() override;
     void OnDestroy() override;
@@ -42,7 +42,7 @@ private:
     engine::Coroutine PostLoop();
 
     engine::Ref<Config> _config;
-    ServerLogProtocol::LogErrorsPack _logMessagesGroup;
+    LogErrorsPack _logMessagesGroup;
     engine::LogConsole* _console = nullptr;
     rt::ScopedSubscription subscription_;  // last: it ends before what the handler uses
 };

@@ -4,7 +4,7 @@
 
 #include "core/di/ContainerHolder.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 void GooglePlayLoginProvider::PreparePlatform() {
     if (!_Platform) core::ContainerHolder::Container()->BuildUp(*this);
@@ -26,6 +26,6 @@ std::string GooglePlayLoginProvider::LocalUserName() {
     return _Platform->LocalUserName();
 }
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Login::GooglePlayLoginProvider)
+FOX_TYPE(fox::backend::GooglePlayLoginProvider)

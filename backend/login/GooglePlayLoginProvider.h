@@ -5,7 +5,7 @@
 #include "backend/login/SocialLoginProvider.h"
 #include "platform/social/ISocialPlatform.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 // The social login over the platform's games client, taken from the global container.
 class GooglePlayLoginProvider : public SocialLoginProvider {
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<platform::ISocialPlatform> _Platform;
 };
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend

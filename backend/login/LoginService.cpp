@@ -11,7 +11,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/records/UserProfile.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 void LoginService::Login(const std::function<void()>& callback) {
     if (_SocialLoginProvider) _SocialLoginProvider->Prepare();
@@ -21,7 +21,7 @@ void LoginService::Login(const std::function<void()>& callback) {
         return;
     }
     // The full player id is a credential of the back-end: the device's log shows the short form.
-    core::ConsoleLog::Log("Player ID before login: " + Events::PlayerIdText(*_RequestQueue));
+    core::ConsoleLog::Log("Player ID before login: " + PlayerIdText(*_RequestQueue));
     // The back-end knows the player's device by its id: the log shows its start only.
     core::ConsoleLog::Log("Device ID: " + _RequestQueue->DeviceId().substr(0, 8) + "...");
     if (Config* config = _Config.get()) config->UseLocalState = false;
@@ -39,7 +39,7 @@ void LoginService::Login(const std::function<void()>& callback) {
 
 void LoginService::OnInitCompleted(const std::shared_ptr<S::DataCollection>& data,
                                    const std::function<void()>& callback) {
-    core::ConsoleLog::Log("Player ID after login: " + Events::PlayerIdText(*_RequestQueue));
+    core::ConsoleLog::Log("Player ID after login: " + PlayerIdText(*_RequestQueue));
     try {
         if (!data || data->Data.IsNull()) throw std::runtime_error("the reply carries no profile");
         std::shared_ptr<S::UserProfile> profile =
@@ -66,6 +66,6 @@ void LoginService::SocialLogin(const std::function<void()>& callback) {
     });
 }
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Login::LoginService)
+FOX_TYPE(fox::backend::LoginService)

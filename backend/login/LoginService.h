@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 // Logs in to the back-end at start-up: sends the init request and installs the profile it returns
 // in the global container; then binds the social platform account when the player allows it.
@@ -34,11 +34,11 @@ private:
     void OnInitCompleted(const std::shared_ptr<S::DataCollection>& data,
                          const std::function<void()>& callback);
 
-    std::shared_ptr<ServerClientUtils::RequestQueue> _RequestQueue;
+    std::shared_ptr<RequestQueue> _RequestQueue;
     std::shared_ptr<SocialLoginProvider> _SocialLoginProvider;
     std::shared_ptr<core::Container> _Container;
     engine::Ref<Config> _Config;
-    std::shared_ptr<SaveSystem::IStorage> _Storage;
+    std::shared_ptr<IStorage> _Storage;
 };
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend

@@ -5,7 +5,7 @@
 #include "backend/utils/IPlayerIdProvider.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 void LoginTask::Run() {
     if (!_Container) return Fail(core::detail::MissingDependency<core::Container>(*this, "_Container"));
@@ -20,11 +20,11 @@ void LoginTask::Run() {
 }
 
 void LoginTask::OnLoggedIn() {
-    if (auto queue = _Container->Resolve<ServerClientUtils::RequestQueue>())
-        _Container->RegisterInstance<Utils::IPlayerIdProvider>(queue);
+    if (auto queue = _Container->Resolve<RequestQueue>())
+        _Container->RegisterInstance<IPlayerIdProvider>(queue);
     Complete();
 }
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Login::LoginTask)
+FOX_TYPE(fox::backend::LoginTask)

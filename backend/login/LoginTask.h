@@ -6,7 +6,7 @@
 #include "core/di/DependencyTable.h"
 #include "core/tasks/Task.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 // Start-up: registers the login service, resolves it and logs in; once the login has answered, the
 // request queue names the logged-in player (IPlayerIdProvider). Waits as long as the login does.
@@ -22,4 +22,4 @@ private:
     std::shared_ptr<core::Container> _Container;
 };
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend

@@ -18,7 +18,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 namespace {
 
 std::string CodeName(S::GetProfileByFacebookIdCode code) {
@@ -180,7 +180,7 @@ void SocialLoginProvider::OnSocialPlatformResponse(const std::shared_ptr<S::Data
                         : rt::Guid::Empty();
     // The other profile's id is a credential of the back-end as much as the player's own.
     core::ConsoleLog::Log(rt::Format("on social platform response failed (conflict) new profile id {0}",
-                                     Events::PlayerIdText(_NewSocialPlatformPlayerId)));
+                                     PlayerIdText(_NewSocialPlatformPlayerId)));
     RequestProfile();
 }
 
@@ -264,6 +264,6 @@ void SocialLoginProvider::SignOut(const std::function<void(bool)>& callback) {
                                       });
 }
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Login::SocialLoginProvider)
+FOX_TYPE(fox::backend::SocialLoginProvider)

@@ -15,7 +15,7 @@
 #include "runtime/Guid.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 // Binds the player's account on a social games platform to the back-end profile: authenticates
 // with the platform (started early by Prepare), then asks the back-end to bind the platform's user
@@ -51,7 +51,7 @@ public:
     bool LoginInProgress() const { return static_cast<bool>(_OnCompleteCallback); }
     const rt::Guid& NewSocialPlatformPlayerId() const { return _NewSocialPlatformPlayerId; }
 
-    std::shared_ptr<ServerClientUtils::RequestQueue> RequestQueue;
+    std::shared_ptr<backend::RequestQueue> RequestQueue;
 
 protected:
     // By value: an override keeps the callback. NOLINTNEXTLINE(performance-unnecessary-value-param)
@@ -83,4 +83,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend

@@ -3,7 +3,7 @@
 #include "backend/login/LoginService.h"
 #include "core/di/ContainerHolder.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 void SocialLoginTask::Run() {
     std::shared_ptr<LoginService> service = core::ContainerHolder::Container()->Resolve<LoginService>();
@@ -14,6 +14,6 @@ void SocialLoginTask::Run() {
     service->SocialLogin([this] { Complete(); });
 }
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Login::SocialLoginTask)
+FOX_TYPE(fox::backend::SocialLoginTask)

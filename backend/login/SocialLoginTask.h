@@ -2,7 +2,7 @@
 
 #include "core/tasks/Task.h"
 
-namespace fox::backend::Login {
+namespace fox::backend {
 
 // Start-up: binds the social platform account, complete whatever the outcome.
 class SocialLoginTask : public core::Task {
@@ -11,4 +11,4 @@ public:
     void Run() override;
 };
 
-}  // namespace fox::backend::Login
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // Whether there is internet access; worker threads may wait for it.
 class IInternetReachability {
@@ -13,4 +13,4 @@ public:
     virtual bool WaitInternet(int timeout) = 0;
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

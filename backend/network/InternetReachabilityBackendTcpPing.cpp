@@ -6,7 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 namespace {
 
 // The host of an address "scheme://[user@]host[:port]/...", without port.
@@ -70,6 +70,6 @@ void InternetReachabilityBackendTcpPing::Update() {
     }
 }
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Network::InternetReachabilityBackendTcpPing)
+FOX_TYPE(fox::backend::InternetReachabilityBackendTcpPing)

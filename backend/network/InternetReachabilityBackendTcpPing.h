@@ -16,7 +16,7 @@ namespace fox::engine {
 class WebRequest;
 }
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // Probes the back-end's host with a GET every `CheckPeriod` seconds. Only a GET that finished
 // without a transfer error within `Timeout` counts as internet access.
@@ -53,4 +53,4 @@ private:
     int probes_ = 0;
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

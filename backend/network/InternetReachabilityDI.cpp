@@ -3,7 +3,7 @@
 #include "core/di/ContainerHolder.h"
 #include "core/di/EngineObjectPtr.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 void InternetReachabilityDI::Start() {
     core::ContainerHolder::Container()->RegisterInstance<IInternetReachability>(
@@ -19,6 +19,6 @@ void InternetReachabilityDI::Update() {
     }
 }
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Network::InternetReachabilityDI)
+FOX_TYPE(fox::backend::InternetReachabilityDI)

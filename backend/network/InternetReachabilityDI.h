@@ -4,7 +4,7 @@
 #include "backend/network/InternetReachabilityVerifier.h"
 #include "backend/network/ManualResetEvent.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // Internet access as the captive-portal verifier sees it: only a verified link counts.
 class InternetReachabilityDI : public InternetReachabilityVerifier, public IInternetReachability {
@@ -25,4 +25,4 @@ private:
     ManualResetEvent _manualResetEvent;
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

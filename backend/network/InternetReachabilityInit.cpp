@@ -5,7 +5,7 @@
 #include "core/di/ContainerExtensions.h"
 #include "core/di/ContainerHolder.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 void InternetReachabilityInit::Start() {
     auto container = core::ContainerHolder::Container();
@@ -22,6 +22,6 @@ void InternetReachabilityInit::Start() {
     }
 }
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Network::InternetReachabilityInit)
+FOX_TYPE(fox::backend::InternetReachabilityInit)

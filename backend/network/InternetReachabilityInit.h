@@ -2,7 +2,7 @@
 
 #include "engine/scene/MonoBehaviour.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // Registers the internet reachability of the run: the stub, or the back-end probe as a persistent
 // component.
@@ -15,4 +15,4 @@ protected:
     void Start() override;
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "backend/network/IInternetReachability.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // Always online.
 class InternetReachabilityStub : public rt::Object, public IInternetReachability {
@@ -12,4 +12,4 @@ public:
     bool WaitInternet(int) override { return true; }
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "engine/scene/MonoBehaviour.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // The captive-portal verifier: whether the device really reaches the internet rather than a login
 // page of a portal. Headless, the status is whatever the host (or a test) sets; a real probe would
@@ -26,4 +26,4 @@ private:
     Status _status = Status::Offline;
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // A flag that worker threads wait on and the main thread sets or resets.
 class ManualResetEvent {
@@ -46,4 +46,4 @@ inline std::thread::id& ReachabilityMainThread() {
 // The wait both probes share: never on the main thread.
 bool WaitOnReachabilityEvent(ManualResetEvent& event, int timeout);
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

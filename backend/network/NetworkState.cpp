@@ -6,7 +6,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "engine/time/Time.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 void NetworkState::Register(core::Container& container) {
     core::ContainerExtensions::RegisterUnitySingleton<NetworkState>(container, {}, true);
@@ -81,6 +81,6 @@ void NetworkState::OnApplicationPause(bool paused) {
     if (!OfflineMode() && _requestQueue) OnTimeToSaveStateOnServer.Invoke();
 }
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Network::NetworkState)
+FOX_TYPE(fox::backend::NetworkState)

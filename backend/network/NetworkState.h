@@ -15,7 +15,7 @@
 #include "runtime/Event.h"
 #include "runtime/ScopedSubscription.h"
 
-namespace fox::backend::Network {
+namespace fox::backend {
 
 // Whether the back-end can be reached: the platform's network reachability (read at most once a
 // frame) combined with how the request queue's traffic went. Offline until the first OK reply.
@@ -53,7 +53,7 @@ private:
     void ConnectionRestored();
 
     engine::Ref<Config> _config;
-    std::shared_ptr<ServerClientUtils::RequestQueue> _requestQueue;
+    std::shared_ptr<RequestQueue> _requestQueue;
 
     bool _requestQueueOK = false;
     bool isEditor = false;
@@ -65,4 +65,4 @@ private:
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 
-}  // namespace fox::backend::Network
+}  // namespace fox::backend

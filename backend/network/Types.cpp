@@ -5,6 +5,6 @@
 #include "backend/network/InternetReachabilityVerifier.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::Network::IInternetReachability)
-FOX_TYPE(fox::backend::Network::InternetReachabilityStub)
-FOX_TYPE(fox::backend::Network::InternetReachabilityVerifier)
+FOX_TYPE(fox::backend::IInternetReachability)
+FOX_TYPE(fox::backend::InternetReachabilityStub)
+FOX_TYPE(fox::backend::InternetReachabilityVerifier)

@@ -13,7 +13,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // The back-end request queue as the rules' command processor uses it. The queue registers itself
 // in the global container under this interface as well as under its own class.
@@ -38,4 +38,4 @@ public:
     virtual bool IsFrozen() const = 0;
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

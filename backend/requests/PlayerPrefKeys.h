@@ -1,6 +1,6 @@
 #pragma once
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // The save-storage keys of the player's identity.
 struct PlayerPrefKeys {
@@ -11,4 +11,4 @@ struct PlayerPrefKeys {
     static constexpr const char* StoredPlayerIdKey = "BackendPlayerId";
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "backend/requests/RequestQueue.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 namespace {
 
@@ -28,4 +28,4 @@ bool RequestFailure::SameAs(const RequestFailure& other) const {
            WithoutNumbers(Message) == WithoutNumbers(other.Message);
 }
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -6,7 +6,7 @@
 
 #include "backend/records/ResponseCode.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // Why the latest attempt of a request failed, for a user to read: no reply, an HTTP status other
 // than 200, an unreadable reply or a refusing response code, with the queue's own text for it.
@@ -23,4 +23,4 @@ struct RequestFailure {
     bool SameAs(const RequestFailure& other) const;
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -20,7 +20,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 namespace {
 
 using platform::MessagePackSerializer;
@@ -79,12 +79,12 @@ void RequestQueue::Register(core::Container& container) {
     // factories live inside the container, so it outlives them.
     core::Container* self = &container;
     container.RegisterCustom<IRequestQueue>([self] { return self->Resolve<RequestQueue>(); });
-    container.RegisterCustom<Utils::IPlayerIdProvider>([self] { return self->Resolve<RequestQueue>(); });
+    container.RegisterCustom<IPlayerIdProvider>([self] { return self->Resolve<RequestQueue>(); });
 }
 
 RequestQueue::RequestQueue() {
     _definitionsUpdater = std::make_shared<DefinitionsUpdater>();
-    SaveSystem::StorageInitializer::TryInitStorage();
+    StorageInitializer::TryInitStorage();
     core::ContainerHolder::Container()->BuildUp(*this);
     Subscribe();
     if (_config && _config->SharedConfig) SharedLogicCrc = _config->SharedConfig->SharedLogicCrc;
@@ -433,7 +433,7 @@ void RequestQueue::HandleResponse(RequestQueueItem& item, const std::shared_ptr<
             if (!response->DebugInfo.IsNull() && !response->DebugInfo->empty())
                 logged += " " + *response->DebugInfo;
             // A hash mismatch report holds both states, each naming the player in full.
-            core::ConsoleLog::LogError(Events::MaskPlayerId(std::move(logged), *this));
+            core::ConsoleLog::LogError(MaskPlayerId(std::move(logged), *this));
             try {
                 _onFailed.Invoke(response, std::runtime_error(text));
             } catch (const std::exception& e) {
@@ -541,6 +541,6 @@ void RequestQueue::TryStoreCommandOnDisk(std::span<const std::uint8_t> signedBod
     }
 }
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::ServerClientUtils::RequestQueue)
+FOX_TYPE(fox::backend::RequestQueue)

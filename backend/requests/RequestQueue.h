@@ -34,7 +34,7 @@ namespace fox::engine {
 class WebRequest;
 }
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // Carries every request of the client to the back-end: fills the header's common fields, writes and
 // signs the body, posts it, and tries again a second after every failed attempt until a reply is
@@ -44,11 +44,11 @@ namespace fox::backend::ServerClientUtils {
 // frame; everything else runs on the main thread.
 class RequestQueue : public rt::Object,
                      public IRequestQueue,
-                     public Utils::IPlayerIdProvider,
+                     public IPlayerIdProvider,
                      public core::IDependent,
                      public rt::IDisposable {
     FOX_CLASS(RequestQueue, "CorvidLib.ServerClientUtils.RequestQueue", rt::Object, IRequestQueue,
-              Utils::IPlayerIdProvider, core::IDependent, rt::IDisposable)
+              IPlayerIdProvider, core::IDependent, rt::IDisposable)
     FOX_DEPENDENCIES(RequestQueue, FOX_DEPENDENCY(_config), FOX_DEPENDENCY(_updateProvider),
                      FOX_DEPENDENCY(_gameDefinitions), FOX_DEPENDENCY(_storage))
 public:
@@ -182,7 +182,7 @@ private:
     engine::Ref<Config> _config;
     engine::Ref<core::UpdateProvider> _updateProvider;
     std::shared_ptr<shared::IGameDefinitions> _gameDefinitions;
-    std::shared_ptr<SaveSystem::IStorage> _storage;
+    std::shared_ptr<IStorage> _storage;
     std::shared_ptr<DefinitionsUpdater> _definitionsUpdater;
 
     std::vector<std::shared_ptr<RequestQueueItem>> _requests;
@@ -198,4 +198,4 @@ private:
     rt::ScopedSubscription _tick;  // last: it ends before what the callback uses
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

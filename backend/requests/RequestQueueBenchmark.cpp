@@ -12,7 +12,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/Format.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 namespace {
 
 using platform::MessagePackSerializer;
@@ -157,6 +157,6 @@ void RequestQueueBenchmark::OnReplayed(const std::shared_ptr<S::Response>& respo
     _finished = true;
 }
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::ServerClientUtils::RequestQueueBenchmark)
+FOX_TYPE(fox::backend::RequestQueueBenchmark)

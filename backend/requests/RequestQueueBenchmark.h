@@ -11,7 +11,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "runtime/ScopedSubscription.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // A load test as a scene component: on start it logs in as a new player and replays the recorded
 // request bodies under that player's id, a number of passes over, then logs how many requests it
@@ -57,4 +57,4 @@ private:
     rt::ScopedSubscription failed_;  // last: it ends before what the handler uses
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -17,7 +17,7 @@ namespace fox::engine {
 class WebRequest;
 }
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 
 // One request handed to the back-end request queue: what to send, the attempt in flight and how
 // its attempts went so far.
@@ -50,4 +50,4 @@ public:
     bool Finished = false;
 };
 
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

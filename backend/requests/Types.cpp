@@ -4,5 +4,5 @@
 #include "backend/requests/RequestQueueItem.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::ServerClientUtils::IRequestQueue)
-FOX_TYPE(fox::backend::ServerClientUtils::RequestQueueItem)
+FOX_TYPE(fox::backend::IRequestQueue)
+FOX_TYPE(fox::backend::RequestQueueItem)

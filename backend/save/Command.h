@@ -5,7 +5,7 @@
 
 #include "runtime/Nullable.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 // One command as the save storages keep it: the rules' encoded command plus what the command
 // processor needs to batch it again.
@@ -22,4 +22,4 @@ struct Command {
     friend bool operator==(const Command&, const Command&) = default;
 };
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

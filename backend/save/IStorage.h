@@ -10,7 +10,7 @@
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 // The device's save: the log of commands not yet confirmed by the back-end, the last profile and a
 // few strings. Main thread only.
@@ -40,4 +40,4 @@ public:
     virtual bool IsStringCorrupted(std::string_view key) = 0;
 };
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

@@ -7,7 +7,7 @@
 
 #include "runtime/Nullable.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 // How the save database signs what it keeps: the profile with a binary signature put before it, strings
 // with a text signature after their last ':'. The request signing provides the implementation, so that
@@ -27,4 +27,4 @@ public:
     virtual bool CheckStringSignature(std::string_view signedText, std::string& unsignedText) const = 0;
 };
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

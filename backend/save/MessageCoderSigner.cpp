@@ -2,7 +2,7 @@
 
 #include "backend/signing/MessageCoder.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 rt::Bytes MessageCoderSigner::AddSignature(std::span<const std::uint8_t> data) const {
     return MessageCoder::AddSignature(data);
@@ -24,4 +24,4 @@ bool MessageCoderSigner::CheckStringSignature(std::string_view signedText, std::
     return MessageCoder::CheckStringSignature(signedText, unsignedText);
 }
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "backend/save/IStorageSigner.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 // Signs stored data with the request-signing key in force.
 class MessageCoderSigner final : public IStorageSigner {
@@ -14,4 +14,4 @@ public:
     bool CheckStringSignature(std::string_view signedText, std::string& unsignedText) const override;
 };
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

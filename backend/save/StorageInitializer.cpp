@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "runtime/ClientLocal.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 namespace {
 
@@ -29,7 +29,7 @@ void StorageInitializer::TryRegisterDefaultSqLiteStorage() {
     container->RegisterCustom<IStorage>([]() -> std::shared_ptr<IStorage> {
         std::shared_ptr<IStorage>& storage = KeptStorage();
         if (!storage) {
-            storage = SQLiteStorage::Storage::MakeDefaultStorage();
+            storage = SQLiteSaveStorage::MakeDefaultStorage();
             // The database closes when the engine's persistent objects go, at the end of the application.
             if (engine::Engine::Current() != nullptr) {
                 auto* holder = engine::GameObject::Create("IStorage");
@@ -47,4 +47,4 @@ void StorageInitializer::ReleaseStorage() {
     storage.reset();
 }
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

@@ -4,7 +4,7 @@
 
 #include "backend/save/IStorage.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 
 // Registers the SQLite storage in the global container once, for whichever of the request queue and
 // the command processor starts first.
@@ -19,4 +19,4 @@ public:
     static void ReleaseStorage();
 };
 
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

@@ -3,4 +3,4 @@
 #include "backend/save/IStorage.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::SaveSystem::IStorage)
+FOX_TYPE(fox::backend::IStorage)

@@ -6,7 +6,7 @@
 #include "engine/resources/ScriptableObject.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // The group a developer build forces the local player into.
 enum class TestGroup : std::int32_t { None = 0, GroupA = 1, GroupB = 2 };
@@ -24,8 +24,8 @@ class ABTestSettingsProvider final : public engine::ScriptableObject {
 public:
     static constexpr const char* ResourcePath = "Config/ABTestSettings";
 
-    SharedLogicClient::ABTestSettings ABTestSettings;
+    backend::ABTestSettings ABTestSettings;
     FOX_TUNING_ASSET(ABTestSettingsProvider, FOX_TUNING_FIELD(ABTestSettings))
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

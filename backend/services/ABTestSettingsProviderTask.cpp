@@ -5,7 +5,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 void ABTestSettingsProviderTask::AutoCompletedRun() {
     const rt::Type& type = rt::TypeOf<ABTestSettingsProvider>();
@@ -22,6 +22,6 @@ void ABTestSettingsProviderTask::AutoCompletedRun() {
     core::ContainerHolder::Container()->RegisterInstance(settings);
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SharedLogicClient::ABTestSettingsProviderTask)
+FOX_TYPE(fox::backend::ABTestSettingsProviderTask)

@@ -6,7 +6,7 @@
 #include "core/resources/IResourceLoaderService.h"
 #include "core/tasks/AutoCompletedTask.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // Loads the asset "Config/ABTestSettings" and registers its ABTestSettings in the global container;
 // without the asset the record's defaults (no forced group) are registered, with a warning.
@@ -22,4 +22,4 @@ private:
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

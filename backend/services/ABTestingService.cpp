@@ -7,7 +7,7 @@
 #include "engine/app/Application.h"
 #include "shared-logic/base/AbTesting.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 bool ABTestingService::IsExperimentalId(const rt::Guid& playerId) {
     return shared::AbTesting::IsInExperimentGroup(playerId);
@@ -30,6 +30,6 @@ bool ABTestingService::IsInExperimentGroup() const {
     return _IsExperimentalPlayerId;
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SharedLogicClient::ABTestingService)
+FOX_TYPE(fox::backend::ABTestingService)

@@ -8,7 +8,7 @@
 #include "core/di/DependencyTable.h"
 #include "runtime/Guid.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // The local player's A/B test group, computed once at load from the back-end player id by the shared
 // rules' rule (so every device puts the player in the same group) and kept for the run. A developer
@@ -24,8 +24,8 @@ public:
 
 private:
     std::shared_ptr<ABTestSettings> _ABTestSettings;
-    std::shared_ptr<ServerClientUtils::RequestQueue> _RequestQueue;
+    std::shared_ptr<RequestQueue> _RequestQueue;
     bool _IsExperimentalPlayerId = false;
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -5,7 +5,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // A currency or experience item's count was changed by the rules, by a signed amount. Lives with the
 // rules' client that fires it, below the menu that reads it.
@@ -17,4 +17,4 @@ struct DropCurrencyLocalSignal {
     bool IsAdd() const { return Amount > 0; }
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -4,7 +4,7 @@
 
 #include "backend/services/DropCurrencyLocalSignal.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 void InventoryListenerService::Load() {
     if (!_SharedLogic)
@@ -25,6 +25,6 @@ void InventoryListenerService::OnCurrencyGained(const std::string& id, std::int3
     if (_SignalBus) _SignalBus->FireSignal(DropCurrencyLocalSignal{id, amount});
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SharedLogicClient::InventoryListenerService)
+FOX_TYPE(fox::backend::InventoryListenerService)

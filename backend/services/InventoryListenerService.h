@@ -11,7 +11,7 @@
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/rules/ISharedLogic.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // Relays the rules' currency changes to the client: every CurrencyGained call that a delivery of
 // scheduled actions hands over becomes one DropCurrencyLocalSignal, in delivery order.
@@ -30,4 +30,4 @@ private:
     rt::ScopedSubscription _currencyGained;  // last: it ends before what the handler uses
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "engine/time/Time.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 SharedTimeContextService::~SharedTimeContextService() {
     // A service dropped without its unload must not leave handlers on the clock.
@@ -10,17 +10,17 @@ SharedTimeContextService::~SharedTimeContextService() {
 }
 
 rt::DateTime SharedTimeContextService::UtcNow() {
-    if (Utils::SharedTime* time = _SharedTime.get()) return time->Now();
+    if (SharedTime* time = _SharedTime.get()) return time->Now();
     return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
 }
 
 bool SharedTimeContextService::IsInitialized() const {
-    const Utils::SharedTime* time = _SharedTime.get();
+    const SharedTime* time = _SharedTime.get();
     return time != nullptr && time->Inited;
 }
 
 void SharedTimeContextService::Load() {
-    Utils::SharedTime* time = _SharedTime.get();
+    SharedTime* time = _SharedTime.get();
     if (time == nullptr || subscribedTo_) return;
     onSync_ = time->AddOnTimeSync([this] {
         if (_Logger) _Logger->Log("on sync");
@@ -36,13 +36,13 @@ void SharedTimeContextService::Unload() {
 }
 
 void SharedTimeContextService::RemoveSubscriptions() {
-    if (Utils::SharedTime* time = subscribedTo_.get()) {
+    if (SharedTime* time = subscribedTo_.get()) {
         time->RemoveOnTimeSync(onSync_);
         time->RemoveOnTimeDesync(onDesync_);
     }
     subscribedTo_ = {};
 }
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SharedLogicClient::SharedTimeContextService)
+FOX_TYPE(fox::backend::SharedTimeContextService)

@@ -8,7 +8,7 @@
 #include "runtime/DateTime.h"
 #include "runtime/Event.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 
 // One notion of "now" for every client service: the back-end's clock.
 class SharedTimeContextService : public core::CoreContextService {
@@ -28,11 +28,11 @@ public:
 private:
     void RemoveSubscriptions();
 
-    engine::Ref<Utils::SharedTime> _SharedTime;
+    engine::Ref<SharedTime> _SharedTime;
     // The clock the handlers were added to.
-    engine::Ref<Utils::SharedTime> subscribedTo_;
+    engine::Ref<SharedTime> subscribedTo_;
     rt::Subscription onSync_;
     rt::Subscription onDesync_;
 };
 
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

@@ -4,6 +4,6 @@
 #include "backend/services/DropCurrencyLocalSignal.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::SharedLogicClient::ABTestSettings)
-FOX_TYPE(fox::backend::SharedLogicClient::ABTestSettingsProvider)
-FOX_TYPE(fox::backend::SharedLogicClient::DropCurrencyLocalSignal)
+FOX_TYPE(fox::backend::ABTestSettings)
+FOX_TYPE(fox::backend::ABTestSettingsProvider)
+FOX_TYPE(fox::backend::DropCurrencyLocalSignal)

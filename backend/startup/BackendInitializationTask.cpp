@@ -35,29 +35,27 @@ void BackendInitializationTask::Run() {
 void BackendInitializationTask::AutoCompletedRun() {
     core::Container& container = *_Container;
     core::ConsoleLog::Log("Back end initialization task run!");
-    SharedLogicClient::DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs::Current());
+    DeveloperMode::ApplyStoredSettings(engine::PlayerPrefs::Current());
 
     core::ContainerExtensions::RegisterUnityScriptableObjectLazyOrNot<Config>(
         container, true, std::string(Config::kResourcePath));
     if (auto config = container.Resolve<Config>()) container.BuildUp(*config);
 
-    container.RegisterSingleton<ServerClientUtils::RequestQueue>();
+    container.RegisterSingleton<RequestQueue>();
     // The command processor takes the queue by its interface; the factory lives inside the container.
     core::Container* self = &container;
-    container.RegisterCustom<ServerClientUtils::IRequestQueue>(
-        [self] { return self->Resolve<ServerClientUtils::RequestQueue>(); });
+    container.RegisterCustom<IRequestQueue>([self] { return self->Resolve<RequestQueue>(); });
 
-    core::ContainerExtensions::RegisterUnitySingletonLazyOrNot<SharedLogicClient::CommandProcessor>(
-        container, {}, true, true);
+    core::ContainerExtensions::RegisterUnitySingletonLazyOrNot<CommandProcessor>(container, {}, true, true);
 
     engine::GameObject* object = engine::GameObject::Create(BackendEventProcessorName);
-    auto* processor = object->AddComponent<Events::BackendEventProcessor>();
+    auto* processor = object->AddComponent<BackendEventProcessor>();
     container.BuildUp(*processor);
     engine::Object::DontDestroyOnLoad(object);
-    core::detail::RegisterEngineInstance<Events::BackendEventProcessor>(container, processor);
+    core::detail::RegisterEngineInstance<BackendEventProcessor>(container, processor);
 
-    Utils::SharedTime::Register(container);
-    Network::NetworkState::Register(container);
+    SharedTime::Register(container);
+    NetworkState::Register(container);
 }
 
 }  // namespace fox::backend::startup

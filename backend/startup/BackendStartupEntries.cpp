@@ -17,15 +17,12 @@ std::vector<std::pair<std::string, TaskFactory>> Entries() {
         TaskEntry<DefinitionsInitializationTask>("DefinitionsInitializationTask"),
         TaskEntry<LocalizationInitializationTask>("LocalizationInitializationTask"),
         TaskEntry<BackendInitializationTask>("BackendInitializationTask"),
-        TaskEntry<Login::LoginTask>("LoginTask"),
+        TaskEntry<LoginTask>("LoginTask"),
         TaskEntry<SharedLogicInitializationTask>("SharedLogicInitializationTask"),
-        TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::SharedTimeContextService>>(
-            "SharedTimeContextService"),
-        TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::InventoryListenerService>>(
-            "InventoryListenerService"),
-        TaskEntry<SharedLogicClient::ABTestSettingsProviderTask>(
-            "load ABTestSettingsProvider from ABTestSettings"),
-        TaskEntry<core::RegisterAndLoadServiceTask<SharedLogicClient::ABTestingService>>("ABTestingService"),
+        TaskEntry<core::RegisterAndLoadServiceTask<SharedTimeContextService>>("SharedTimeContextService"),
+        TaskEntry<core::RegisterAndLoadServiceTask<InventoryListenerService>>("InventoryListenerService"),
+        TaskEntry<ABTestSettingsProviderTask>("load ABTestSettingsProvider from ABTestSettings"),
+        TaskEntry<core::RegisterAndLoadServiceTask<ABTestingService>>("ABTestingService"),
     };
 }
 

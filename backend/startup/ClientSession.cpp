@@ -36,13 +36,13 @@ ClientSession::ClientSession(engine::Engine& engine, const Entries& above,
 ClientSession::~ClientSession() {
     core::InitializerBase::ResetStartUp();
     // The login service holds the container that holds it.
-    core::ContainerHolder::Container()->Unregister<Login::LoginService>();
+    core::ContainerHolder::Container()->Unregister<LoginService>();
     UnbindStartupEntries();
     for (const std::string& name : above_) core::InitializationParameters::Unbind(name);
     // The objects still save their logs and let go of the storage as the engine quits.
     engine_.Shutdown();
     ServerLogSink::Set(nullptr);
-    SaveSystem::StorageInitializer::ReleaseStorage();
+    StorageInitializer::ReleaseStorage();
     // Services the run left registered (the match link's among them) hold the container.
     if (auto container = core::ContainerHolder::Container()) container->Clear();
     core::ContainerHolder::SetContainer(nullptr);

@@ -43,9 +43,8 @@ void InitialTutorialRunTask::Run() {
     }
     const bool available = tutorial->CheckTutorialAvailable(initialId);
     if (available && Starter() && _Container) {
-        SharedLogicClient::SharedLogicCommand::TutorialModule::StartNextTutorial();
-        Starter()(*_Container,
-                  [] { SharedLogicClient::SharedLogicCommand::TutorialModule::CompleteCurrentTutorial(); });
+        SharedLogicCommand::TutorialModule::StartNextTutorial();
+        Starter()(*_Container, [] { SharedLogicCommand::TutorialModule::CompleteCurrentTutorial(); });
     } else {
         if (available) {
             core::ConsoleLog::Write(

@@ -35,21 +35,20 @@ void SharedLogicInitializationTask::AutoCompletedRun() {
     logic->OnLogMessage.Add([](const std::string& line) { core::ConsoleLog::Log(line); });
     _Container->RegisterInstance<shared::ISharedLogic>(logic);
     // The processor sends what the log holds from the start, not only once a first command makes it.
-    if (_Container->IsRegistred<SharedLogicClient::CommandProcessor>())
-        _Container->Resolve<SharedLogicClient::CommandProcessor>();
+    if (_Container->IsRegistred<CommandProcessor>()) _Container->Resolve<CommandProcessor>();
 }
 
 void SharedLogicInitializationTask::ReplayCommandLog(shared::ISharedLogic& logic) {
     // The request queue has opened the storage by now; without one there is no log to replay.
-    if (!_Container->IsRegistred<SaveSystem::IStorage>()) return;
-    auto storage = _Container->Resolve<SaveSystem::IStorage>();
+    if (!_Container->IsRegistred<IStorage>()) return;
+    auto storage = _Container->Resolve<IStorage>();
     if (!storage || !storage->IsHaveAnyCommands()) return;
     const std::int32_t profileSerial = logic.CommandSerialNumber();
     const std::int32_t first = storage->FirstCommandSerial();
     const std::int32_t last = storage->LastCommandSerial();
     const std::string range = std::to_string(first) + ".." + std::to_string(last);
     try {
-        SharedLogicClient::CommandProcessor::ApplyCommandsFromLogToState(logic);
+        CommandProcessor::ApplyCommandsFromLogToState(logic);
     } catch (const std::exception& e) {
         // The back-end, which replays the same log, decides; the batch it refuses says so to the player.
         core::ConsoleLog::LogError("SharedLogicInitializationTask: the command log " + range +
@@ -59,7 +58,7 @@ void SharedLogicInitializationTask::ReplayCommandLog(shared::ISharedLogic& logic
     }
     // What the replayed commands announced, the player saw in the run that made them.
     if (!logic.OnExecuteScheduled().Empty()) logic.OnExecuteScheduled().Invoke();
-    const std::vector<SaveSystem::Command> tail = storage->GetCommands(last, last);
+    const std::vector<Command> tail = storage->GetCommands(last, last);
     if (!tail.empty() && tail.back().Hash && *tail.back().Hash != logic.GetStateControlHash()) {
         core::ConsoleLog::LogWarning("SharedLogicInitializationTask: the command log " + range +
                                      " replays to another state than it was written with");

@@ -34,10 +34,10 @@ std::string Plain(const std::string& text) {
 }
 
 // The queue, once the login has made it; asking earlier would make it before its time.
-std::shared_ptr<ServerClientUtils::RequestQueue> Queue() {
+std::shared_ptr<RequestQueue> Queue() {
     auto container = core::ContainerHolder::Container();
-    if (!container || !container->IsRegistred<Login::LoginService>()) return nullptr;
-    return container->Resolve<ServerClientUtils::RequestQueue>();
+    if (!container || !container->IsRegistred<LoginService>()) return nullptr;
+    return container->Resolve<RequestQueue>();
 }
 
 }  // namespace
@@ -55,23 +55,24 @@ bool StartupProgress::complete() const {
 void StartupProgress::Write(engine::LogType type, std::string_view, std::string_view message,
                             const rt::Object*) {
     const std::string m(message);
+    // Branches that print alike stay apart: their order decides which one a message meets.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (StartsWith(m, "Initialization task failed")) {
         Print(true, m);
     } else if (type == engine::LogType::Exception && !complete()) {
         // A task that throws instead of reporting its failure ends the start-up just the same.
         Print(true, core::StartUpOutcome::ThrewError(m));
-    } else if (StartsWith(m, ServerClientUtils::RequestQueue::kBadSignatureExplanation) ||
-               m.ends_with(SaveSystem::SQLiteStorage::Storage::kKeptAsideLineEnd)) {
+    } else if (StartsWith(m, RequestQueue::kBadSignatureExplanation) ||
+               m.ends_with(SQLiteSaveStorage::kKeptAsideLineEnd)) {
         // The player's unsent commands may be in the database kept aside: say where it went.
         Print(true, m);
-    } else if (!complete() &&
-               (StartsWith(m, "failed to load manifest") || StartsWith(m, "failed to load bundle") ||
-                StartsWith(m, "shipped bundles to cache"))) {
-        // The bundle manifest and the shipped bundles hold the start-up until they come.
-        Print(type == engine::LogType::Error, m);
-    } else if (StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
+    } else if ((!complete() &&
+                (StartsWith(m, "failed to load manifest") || StartsWith(m, "failed to load bundle") ||
+                 StartsWith(m, "shipped bundles to cache"))) ||
+               StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
                StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
                m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {
+        // The bundle manifest and the shipped bundles hold the start-up until they come.
         Print(type == engine::LogType::Error, m);
     }
     if (m.find("successfully loaded") != std::string::npos) lastLoaded_ = m;
@@ -81,7 +82,7 @@ void StartupProgress::Update() {
     if (complete()) return;
     const auto queue = Queue();
     if (!queue || !queue->LastFailure()) return;
-    const ServerClientUtils::RequestFailure& failure = *queue->LastFailure();
+    const RequestFailure& failure = *queue->LastFailure();
     if (printed_ && printed_->SameAs(failure)) return;
     printed_ = failure;
     Print(true, failure.ToString());

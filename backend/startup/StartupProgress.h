@@ -40,7 +40,7 @@ private:
     void Print(bool error, const std::string& text);
 
     Printer print_;
-    std::optional<ServerClientUtils::RequestFailure> printed_;
+    std::optional<RequestFailure> printed_;
     std::string lastLoaded_;
 };
 

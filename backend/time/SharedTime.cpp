@@ -10,7 +10,7 @@
 #include "runtime/Format.h"
 #include "runtime/TimeSpan.h"
 
-namespace fox::backend::Utils {
+namespace fox::backend {
 
 void SharedTime::Register(core::Container& container) {
     core::ContainerExtensions::RegisterUnitySingleton<SharedTime>(container, {}, true);
@@ -20,7 +20,7 @@ void SharedTime::Register(core::Container& container) {
 
 SharedTime::~SharedTime() = default;
 
-ServerClientUtils::RequestQueue* SharedTime::Queue() const {
+RequestQueue* SharedTime::Queue() const {
     return _requestQueue.get();
 }
 
@@ -80,7 +80,7 @@ void SharedTime::Update() {
 }
 
 rt::DateTime SharedTime::Now() {
-    if (Network::NetworkState* network = _networkState.get(); network != nullptr && network->OfflineMode()) {
+    if (NetworkState* network = _networkState.get(); network != nullptr && network->OfflineMode()) {
         if (lastSyncTimeStamp != 0)
             return rt::DateTime(lastSyncTimeStamp + timeSinceLastSync, rt::DateTimeKind::Utc);
         return rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
@@ -155,6 +155,6 @@ void SharedTime::RaiseSync() {
     copy.Invoke();
 }
 
-}  // namespace fox::backend::Utils
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::Utils::SharedTime)
+FOX_TYPE(fox::backend::SharedTime)

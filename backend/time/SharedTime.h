@@ -20,7 +20,7 @@
 #include "runtime/Event.h"
 #include "runtime/ScopedSubscription.h"
 
-namespace fox::backend::Utils {
+namespace fox::backend {
 
 // The back-end's clock as the client knows it: the server time of the last OK reply, advanced by
 // the device's real-time clock. Asks for a fresh time a minute after the latest reply and stops
@@ -73,10 +73,10 @@ private:
                   const std::shared_ptr<S::DataCollection>& data);
     void RaiseDesync();
     void RaiseSync();
-    ServerClientUtils::RequestQueue* Queue() const;
+    RequestQueue* Queue() const;
 
-    engine::Ref<Network::NetworkState> _networkState;
-    std::shared_ptr<ServerClientUtils::RequestQueue> _requestQueue;
+    engine::Ref<NetworkState> _networkState;
+    std::shared_ptr<RequestQueue> _requestQueue;
     engine::Ref<Config> _config;
 
     std::mutex handlersLock_;
@@ -92,4 +92,4 @@ private:
     rt::ScopedSubscription _onComplete;  // last: it ends before what the handler uses
 };
 
-}  // namespace fox::backend::Utils
+}  // namespace fox::backend

@@ -2,7 +2,7 @@
 
 #include "runtime/TimeSpan.h"
 
-namespace fox::backend::Utils {
+namespace fox::backend {
 
 rt::DateTime TimeUtils::ConvertFromUnixTimestamp(std::int64_t seconds) {
     return rt::DateTime(rt::DateTime::UnixEpochTicks + seconds * rt::TimeSpan::TicksPerSecond);
@@ -15,4 +15,4 @@ std::int64_t TimeUtils::ConvertToUnixTimestamp(const rt::DateTime& date) {
     return seconds;
 }
 
-}  // namespace fox::backend::Utils
+}  // namespace fox::backend

@@ -4,7 +4,7 @@
 
 #include "runtime/DateTime.h"
 
-namespace fox::backend::Utils {
+namespace fox::backend {
 
 // Unix timestamps (whole seconds since 1970-01-01) and date-times; time zone marks are ignored.
 struct TimeUtils {
@@ -13,4 +13,4 @@ struct TimeUtils {
     static std::int64_t ConvertToUnixTimestamp(const rt::DateTime& date);
 };
 
-}  // namespace fox::backend::Utils
+}  // namespace fox::backend

@@ -5,7 +5,7 @@
 #include "runtime/Guid.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::Utils {
+namespace fox::backend {
 
 // The id of the logged-in player (the request queue registers itself under this interface after
 // the login).
@@ -17,4 +17,4 @@ public:
     virtual std::int64_t CurrentSession() { return 0; }
 };
 
-}  // namespace fox::backend::Utils
+}  // namespace fox::backend

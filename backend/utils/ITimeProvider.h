@@ -3,7 +3,7 @@
 #include "runtime/DateTime.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::Utils {
+namespace fox::backend {
 
 // The current date and time as the back-end's clock has it (the shared time registers itself under
 // this interface).
@@ -13,4 +13,4 @@ public:
     virtual rt::DateTime Now() = 0;
 };
 
-}  // namespace fox::backend::Utils
+}  // namespace fox::backend

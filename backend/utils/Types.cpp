@@ -4,5 +4,5 @@
 #include "backend/utils/ITimeProvider.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::Utils::IPlayerIdProvider)
-FOX_TYPE(fox::backend::Utils::ITimeProvider)
+FOX_TYPE(fox::backend::IPlayerIdProvider)
+FOX_TYPE(fox::backend::ITimeProvider)

@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "battle/common/GameContextService.h"
+#include "battle/common/ui/GameUiService.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
-
-namespace fox::battle {
-class GameUiService;
-}
 
 namespace fox::battle::aim {
 

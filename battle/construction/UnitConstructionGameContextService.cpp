@@ -376,19 +376,23 @@ void UnitConstructionGameContextService::ConstructUnit(const std::shared_ptr<Uni
         return;
     }
     for (const UnitModelConstructorData& set : sets) {
-        constructor->Construct(set, LoadingContext{LoadingSource::EquipLoad},
-                               [this, build](core::ViewsContainer* model) {
-                                   ++build->Built;
-                                   UnitRootView* unitRoot = build->Root.get();
-                                   if (!unitRoot) return;
-                                   if (model) {
-                                       model->transform()->SetParent(unitRoot->transform(), true);
-                                       model->transform()->set_localPosition(engine::Vector3{0, 0, 0});
-                                       for (core::View* view : ViewsUnder(model->gameObject()))
-                                           unitRoot->AddView(view);
-                                   }
-                                   if (build->Built == build->Expected) OnModelsBuilt(build);
-                               });
+        constructor->Construct(
+            set, LoadingContext{LoadingSource::EquipLoad},
+            [this, build](core::ViewsContainer* model) {
+                ++build->Built;
+                UnitRootView* unitRoot = build->Root.get();
+                if (!unitRoot) return;
+                if (model) {
+                    model->transform()->SetParent(unitRoot->transform(), true);
+                    model->transform()->set_localPosition(engine::Vector3{0, 0, 0});
+                    for (core::View* view : ViewsUnder(model->gameObject())) unitRoot->AddView(view);
+                }
+                if (build->Built == build->Expected) OnModelsBuilt(build);
+            },
+            // A set that cannot be built is left out; the unit goes on without it.
+            [this, build](const std::string&) {
+                if (++build->Built == build->Expected) OnModelsBuilt(build);
+            });
     }
 }
 

@@ -117,7 +117,7 @@ void ConsumableContextService::Load() {
     _SignalBus->Subscribe<InfiniteConsSignal>(
         [this](const std::shared_ptr<InfiniteConsSignal>&) {
             // A developer tool: a production client keeps counting.
-            if (!backend::SharedLogicClient::DeveloperMode::Enabled()) return;
+            if (!backend::DeveloperMode::Enabled()) return;
             _InfiniteCons = !_InfiniteCons;
         },
         this);

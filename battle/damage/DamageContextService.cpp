@@ -96,7 +96,7 @@ void DamageContextService::Load() {
     // Developer tools only: a production client never asks for such damage.
     _SignalBus->Subscribe<KillAllDevSignal>(
         [this](const std::shared_ptr<KillAllDevSignal>&) {
-            if (!backend::SharedLogicClient::DeveloperMode::Enabled()) return;
+            if (!backend::DeveloperMode::Enabled()) return;
             std::vector<std::int32_t> others;
             for (const auto& [id, group] : _HealthDataMap)
                 if (id != _LocalPlayerIntId) others.push_back(id);
@@ -107,7 +107,7 @@ void DamageContextService::Load() {
         this);
     _SignalBus->Subscribe<SuicideDevSignal>(
         [this](const std::shared_ptr<SuicideDevSignal>&) {
-            if (!backend::SharedLogicClient::DeveloperMode::Enabled()) return;
+            if (!backend::DeveloperMode::Enabled()) return;
             _SignalBus->FireSignal(
                 std::make_shared<DevApplyDamageSignal>(_LocalPlayerIntId, _LocalPlayerIntId, kDevDamage));
         },

@@ -113,7 +113,7 @@ void ImmortalityService::Load() {
     // A developer tool: a production client never asks the server for immortality.
     _SignalBus->Subscribe<ImmortalLocalSignal>(
         [this](const ImmortalLocalSignal& s) {
-            if (!backend::SharedLogicClient::DeveloperMode::Enabled() || !_MessageSender) return;
+            if (!backend::DeveloperMode::Enabled() || !_MessageSender) return;
             _MessageSender->SendNetworkSignal(
                 std::make_shared<matchnet::protocol::ImmortalNetworkSignal>(s.Mode > 0, _CurrentUserIdData),
                 true, true);

@@ -122,7 +122,7 @@ void UnitDetectionController::CheckTargetsReach() {
                 return i % 2 == 0 ? unit->Dir1(position) : unit->Dir2(position);
             },
             [position](int) { return position; },
-            [this, alive](std::vector<engine::RaycastHit> hits) {
+            [this, alive](std::span<const engine::RaycastHit> hits) {
                 if (!alive.expired()) OnReachResults(hits);
             });
     }
@@ -174,7 +174,7 @@ void UnitDetectionController::Evaluate(const aim::ReachableTarget& target) {
     _EnemyDotsValues[i] = target.Dot(_RaycastPosition, _RaycastForward);
 }
 
-void UnitDetectionController::OnReachResults(const std::vector<engine::RaycastHit>& hits) {
+void UnitDetectionController::OnReachResults(std::span<const engine::RaycastHit> hits) {
     _AwaitingRayCast = false;
     _ReachableCount = 0;
     for (std::size_t i = 0; i < hits.size(); ++i) {

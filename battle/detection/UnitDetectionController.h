@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/common/aim/ReachableTarget.h"
@@ -45,7 +46,7 @@ public:
 
 private:
     void CheckTargetsReach();
-    void OnReachResults(const std::vector<engine::RaycastHit>& hits);
+    void OnReachResults(std::span<const engine::RaycastHit> hits);
     void Evaluate(const aim::ReachableTarget& target);
     void UpdateFocusTarget();
     engine::Transform* Camera();

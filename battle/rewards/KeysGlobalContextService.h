@@ -68,7 +68,7 @@ private:
     void KillTimers();
 
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
-    std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> _SharedTimeContextService;
+    std::shared_ptr<backend::SharedTimeContextService> _SharedTimeContextService;
     std::shared_ptr<core::UpdateableTimersContextService> _UpdateableTimersContextService;
     std::shared_ptr<core::ICoroutineExecutor> _routineExecutor;
     std::shared_ptr<shared::KeysModule> _KeysModule;

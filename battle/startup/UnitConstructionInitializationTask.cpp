@@ -29,9 +29,8 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
 
     // The local player's group is the A/B testing service's, as the menu's features see it.
     for (std::shared_ptr<core::Container> c = _Container; c; c = c->ParentContainer.lock())
-        if (c->IsRegistred<backend::SharedLogicClient::ABTestingService>()) {
-            std::weak_ptr<backend::SharedLogicClient::ABTestingService> ab =
-                c->Resolve<backend::SharedLogicClient::ABTestingService>();
+        if (c->IsRegistred<backend::ABTestingService>()) {
+            std::weak_ptr<backend::ABTestingService> ab = c->Resolve<backend::ABTestingService>();
             use.Queries.IsInExperimentGroup = [ab] {
                 auto service = ab.lock();
                 return service && service->IsInExperimentGroup();
@@ -48,7 +47,8 @@ void UnitConstructionInitializationTask::AutoCompletedRun() {
             if (client && client->ClientId && *client->ClientId == localId) alliedTeam = client->TeamIndex;
     std::weak_ptr<platform::room::IRoomClient> room = use.RoomClient;
     use.Queries.AlliedTeamId = [alliedTeam] { return alliedTeam; };
-    use.Queries.LocalClientId = [localId] { return localId; };
+    // A copy at every call: the query is asked again.
+    use.Queries.LocalClientId = [localId] { return std::string(localId); };
     use.Queries.IsLocalOwner = [room](std::int32_t owner) {
         auto client = room.lock();
         return client && client->LocalActorNumber() == owner;

@@ -55,7 +55,7 @@ ArmamentController::ArmamentController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
     std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::SignalBus> signalBus,
     std::shared_ptr<core::ILogger> logger, std::shared_ptr<matchnet::IMessageSender> messageSender,
-    std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> sharedTime,
+    std::shared_ptr<backend::SharedTimeContextService> sharedTime,
     std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor, core::StatesContainer* aimButtonContainer,
     std::shared_ptr<matchnet::ItemConfigsService> itemConfigsService, ListenerBuilder listenerBuilder)
     : DataGroupController(data, std::move(logger)),

@@ -63,7 +63,7 @@ public:
                        std::shared_ptr<core::SettingsGameService> settings,
                        std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<core::ILogger> logger,
                        std::shared_ptr<matchnet::IMessageSender> messageSender,
-                       std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> sharedTime,
+                       std::shared_ptr<backend::SharedTimeContextService> sharedTime,
                        std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor,
                        core::StatesContainer* aimButtonContainer,
                        std::shared_ptr<matchnet::ItemConfigsService> itemConfigsService,
@@ -152,7 +152,7 @@ public:
     core::StatesContainer* AimButtonContainer() const { return _AimButtonContainer; }
     const std::shared_ptr<core::ILogger>& Logger() const { return _Logger; }
     const std::shared_ptr<core::ICoroutineExecutor>& CoroutineExecutor() const { return _CoroutineExecutor; }
-    const std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService>& SharedTime() const {
+    const std::shared_ptr<backend::SharedTimeContextService>& SharedTime() const {
         return _SharedTimeContextService;
     }
 
@@ -193,7 +193,7 @@ private:
     std::shared_ptr<MovementSettings> _MovementSettings;
     std::shared_ptr<StateTransactionSettings> _StateTransactionSettings;
     float _RunHiddenTimer = 0;
-    std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> _SharedTimeContextService;
+    std::shared_ptr<backend::SharedTimeContextService> _SharedTimeContextService;
     bool _RunBlock = false;
     core::StatesContainer* _AimButtonContainer;
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;

@@ -59,7 +59,7 @@ private:
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;  // kept
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
     std::shared_ptr<matchnet::IMessageSender> _MessageSender;
-    std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> _SharedTimeContextService;
+    std::shared_ptr<backend::SharedTimeContextService> _SharedTimeContextService;
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<matchnet::ItemConfigsService> _ItemConfigsService;
     bool _GameStarted = false;

@@ -489,8 +489,6 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
                                  root.set_layer(engine::LayerMask::NameToLayer("Action"));
                                  root.AddComponent<battle::consumables::PeriodicDamageAreaView>();
                              });
-    resources.RegisterPrefab("Prefabs/Unit/Models/Armature",
-                             [](engine::GameObject& root) { BuildArmatureBones(*root.transform()); });
 
     RegisterWeaponPrefabs(resources);
 

@@ -295,6 +295,12 @@ void RegisterEquipmentModels(engine::ResourceStore& resources) {
                 AddSkinnedMesh(root, bones, model.shapes, meshes::Standard(model.tint, texture));
             });
     }
+    // The characters' own body part: a bare character, of which the unit construction binds the skin.
+    resources.RegisterPrefab("Prefabs/Unit/Models/Soldier", [](engine::GameObject& root) {
+        AddPart(root, "Skin");
+        auto* armature = engine::GameObject::Create("Armature", root.transform());
+        BuildDefaultBodyParts(*root.transform(), BuildArmatureBones(*armature->transform()));
+    });
 }
 
 }  // namespace fox::content

@@ -370,6 +370,15 @@ void RegisterUnitPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(battle::UnitConstructionGameContextService::UnitRootPath, BuildUnitRoot);
     resources.RegisterPrefab(battle::UnitConstructionGameContextService::CameraHostPath, BuildCameraHost);
     RegisterEquipmentModels(resources);
+    // The shared skeleton units' body parts are bound to: its bones listed by name, its light-probe anchor
+    // on the hips.
+    resources.RegisterPrefab("Prefabs/Unit/Models/Armature", [](engine::GameObject& root) {
+        const auto bones = BuildArmatureBones(*root.transform());
+        if (!bones.empty()) bones.front()->gameObject()->AddComponent<battle::ProbeAnchorOverrideView>();
+        auto* armature = root.AddComponent<battle::ArmatureView>();
+        armature->OnValidate();
+        armature->Validate();
+    });
 }
 
 }  // namespace fox::content

@@ -93,7 +93,7 @@ Look LongGun(Color tint, Pattern pattern, Color dark, float receiver, float stoc
             kWhite,
             dark,
             kSteel,
-            [=](engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine) {
+            [=, extra = std::move(extra)](engine::Mesh& body, engine::Mesh& metal, engine::Mesh& magazine) {
                 Box(body, {0, 0.02f, 0.02f}, {0.06f, 0.09f, receiver});
                 Box(body, {0, -0.005f, -receiver / 2 - stock / 2 + 0.02f}, {0.05f, 0.11f, stock});
                 Box(body, {0, -0.075f, -0.1f}, {0.04f, 0.1f, 0.05f});
@@ -193,7 +193,19 @@ void BuildGun(engine::GameObject& root, std::int32_t gunId, float length, bool p
     SightPoint("SightFront", root, {0, 0.05f, length / 2}, 1, AdjustmentPointType::Base);
     PlacedChild("AimInertiaPivot", root, {0, 0, -length / 3})
         ->AddComponent<battle::aim::AimInertiaPivotView>();
-    PlacedChild("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
+    auto* magazinePoint =
+        PlacedChild("MagazinePoint", root, {0, -0.08f, 0})->AddComponent<ui::MagazinePointView>();
+    magazinePoint->SetLink(WeaponSocketLink("Magazine"));
+    // The sockets the upgrade parts of the same link are mounted on.
+    PlacedChild("ScopeSocket", root, {0, pistol ? 0.05f : 0.085f, 0.02f})
+        ->AddComponent<ui::SightPointView>()
+        ->SetLink(WeaponSocketLink("Scope"));
+    PlacedChild("BarrelSocket", root, {0, 0.03f, length / 2})
+        ->AddComponent<ui::MuzzlePointView>()
+        ->SetLink(WeaponSocketLink("Barrel"));
+    PlacedChild("BulletSocket", root, {0, -0.02f, 0.06f})
+        ->AddComponent<ui::BulletPointView>()
+        ->SetLink(WeaponSocketLink("Bullet"));
     PlacedChild("Magazine", root, {0, -0.08f, 0})->AddComponent<battle::weapons::MagazinePartView>();
     PlacedChild("AmmoText", root, {0, 0.08f, 0})->AddComponent<battle::weapons::AmmoTextView>();
     auto* grip = PlacedChild("Grip", root, {0, -0.05f, 0})->AddComponent<ui::IKWeaponView>();
@@ -211,19 +223,101 @@ void Register(engine::ResourceStore& resources, const char* name, std::int32_t g
                              });
 }
 
-// An upgrade's own model for its icon: one part in metal, rooted at its `UpgradeView`.
+// An upgrade part: its root view of the socket's link and its shapes on "Model" below it (so that the
+// model's bounds may leave it out).
+template <class TPart>
+TPart* UpgradeRoot(engine::GameObject& root, const char* socket) {
+    auto* part = root.AddComponent<TPart>();
+    part->SetLink(WeaponSocketLink(socket));
+    return part;
+}
+
+engine::GameObject* PartModel(engine::GameObject& parent, const char* name, const engine::Mesh& shapes,
+                              Color color) {
+    auto* model = engine::GameObject::Create(name, parent.transform());
+    engine::Mesh mesh;
+    mesh.name = name;
+    meshes::AddSubMesh(mesh, shapes);
+    AddRenderer(*model, mesh, {meshes::Standard(color)});
+    return model;
+}
+
 void RegisterUpgrade(engine::ResourceStore& resources, const char* name,
-                     std::function<void(engine::Mesh&)> shapes) {
+                     std::function<void(engine::GameObject&)> build) {
     resources.RegisterPrefab(std::string("Prefabs/Weapons/Upgrades/Models/") + name,
-                             [shapes = std::move(shapes)](engine::GameObject& root) {
-                                 engine::Mesh mesh;
-                                 shapes(mesh);
-                                 AddRenderer(root, mesh, {meshes::Standard(kSteel)});
-                                 root.AddComponent<ui::UpgradeView>();
+                             [build = std::move(build)](engine::GameObject& root) {
+                                 build(root);
+                                 if (auto* container = root.GetComponent<core::ViewsContainer>())
+                                     container->Validate();
                              });
 }
 
+void RegisterUpgradePrefabs(engine::ResourceStore& resources) {
+    RegisterUpgrade(resources, "SCOPE_IRON", [](engine::GameObject& root) {
+        UpgradeRoot<ui::ScopePartView>(root, "Scope");
+        engine::Mesh posts;
+        Box(posts, {0, 0.015f, -0.12f}, {0.02f, 0.03f, 0.01f});
+        Box(posts, {0, 0.015f, 0.14f}, {0.008f, 0.03f, 0.008f});
+        PartModel(root, "Model", posts, kSteel);
+    });
+    RegisterUpgrade(resources, "SCOPE_RED_DOT", [](engine::GameObject& root) {
+        UpgradeRoot<ui::ScopePartView>(root, "Scope");
+        engine::Mesh housing, lens;
+        Box(housing, {0, 0.03f, 0}, {0.045f, 0.06f, 0.08f});
+        Box(lens, {0, 0.035f, 0.041f}, {0.03f, 0.03f, 0.004f});
+        PartModel(root, "Model", housing, {0.1f, 0.1f, 0.11f, 1});
+        PartModel(root, "Lens", lens, {0.9f, 0.1f, 0.1f, 1});
+    });
+    RegisterUpgrade(resources, "SCOPE_X4", [](engine::GameObject& root) {
+        UpgradeRoot<ui::ScopePartView>(root, "Scope");
+        engine::Mesh tube;
+        Tube(tube, {0, 0.04f, -0.1f}, {0, 0.04f, 0.12f}, 0.022f);
+        Box(tube, {0, 0.015f, 0}, {0.02f, 0.03f, 0.05f});
+        PartModel(root, "Model", tube, {0.15f, 0.2f, 0.15f, 1});
+    });
+    RegisterUpgrade(resources, "BARREL_SUPPRESSOR", [](engine::GameObject& root) {
+        UpgradeRoot<ui::BarrelPartView>(root, "Barrel");
+        engine::Mesh can;
+        Tube(can, {0, 0, 0}, {0, 0, 0.16f}, 0.02f);
+        PartModel(root, "Model", can, {0.12f, 0.12f, 0.12f, 1});
+    });
+    RegisterUpgrade(resources, "MAG_EXTENDED", [](engine::GameObject& root) {
+        UpgradeRoot<battle::weapons::MagazinePartView>(root, "Magazine");
+        engine::Mesh magazine;
+        Box(magazine, {0, -0.06f, 0.06f}, {0.035f, 0.2f, 0.07f});
+        PartModel(root, "Model", magazine, kSteel);
+    });
+    // A bullet part: the cartridge pack for icons and one bullet model per weapon kind for the arsenal.
+    RegisterUpgrade(resources, "BULLET_AP", [](engine::GameObject& root) {
+        UpgradeRoot<ui::BulletPartView>(root, "Bullet");
+        engine::Mesh pack, rifle, pistol;
+        Box(pack, {0, 0, 0}, {0.06f, 0.04f, 0.08f});
+        Tube(rifle, {0, 0, 0}, {0, 0, 0.06f}, 0.006f);
+        Tube(pistol, {0, 0, 0}, {0, 0, 0.03f}, 0.006f);
+        PartModel(root, "Pack", pack, {0.5f, 0.4f, 0.1f, 1})->AddComponent<ui::BulletPackView>();
+        auto* types = engine::GameObject::Create("Types", root.transform());
+        auto* view = types->AddComponent<ui::BulletTypeView>();
+        view->_Bullets.push_back({{"Rifle", "Smg", "Sniper"},
+                                  engine::Ref<engine::GameObject>(
+                                      PartModel(*types, "RifleBullet", rifle, {0.8f, 0.6f, 0.2f, 1}))});
+        view->_Bullets.push_back({{"Pistol"},
+                                  engine::Ref<engine::GameObject>(
+                                      PartModel(*types, "PistolBullet", pistol, {0.8f, 0.6f, 0.2f, 1}))});
+    });
+}
+
 }  // namespace
+
+const std::shared_ptr<ui::Link>& WeaponSocketLink(std::string_view socket) {
+    static const std::shared_ptr<ui::Link> scope = std::make_shared<ui::Link>("Scope");
+    static const std::shared_ptr<ui::Link> barrel = std::make_shared<ui::Link>("Barrel");
+    static const std::shared_ptr<ui::Link> magazine = std::make_shared<ui::Link>("Magazine");
+    static const std::shared_ptr<ui::Link> bullet = std::make_shared<ui::Link>("Bullet");
+    if (socket == "Scope") return scope;
+    if (socket == "Barrel") return barrel;
+    if (socket == "Magazine") return magazine;
+    return bullet;
+}
 
 const std::shared_ptr<ui::Link>& WeaponGripLink() {
     static const std::shared_ptr<ui::Link> link = std::make_shared<ui::Link>("Grip");
@@ -231,6 +325,7 @@ const std::shared_ptr<ui::Link>& WeaponGripLink() {
 }
 
 void RegisterWeaponPrefabs(engine::ResourceStore& resources) {
+    RegisterUpgradePrefabs(resources);
     Register(resources, "RIFLE_AR", 1, 0.9f, false);
     Register(resources, "SMG_VIPER", 2, 0.6f, false);
     Register(resources, "SHOTGUN_BREAKER", 3, 1.0f, false);
@@ -241,24 +336,6 @@ void RegisterWeaponPrefabs(engine::ResourceStore& resources) {
         PlacedChild("Blade", root, {0, 0, 0.1f});
         root.AddComponent<ui::KnifeView>()->Validate();
         BuildLooks(root, "KNIFE_FANG", LookOf("KNIFE_FANG"));
-    });
-    RegisterUpgrade(resources, "BARREL_SUPPRESSOR", [](engine::Mesh& mesh) {
-        Tube(mesh, {0, 0, 0}, {0, 0, 0.2f}, 0.025f);
-    });
-    RegisterUpgrade(resources, "MAG_EXTENDED", [](engine::Mesh& mesh) {
-        Box(mesh, {0, 0, 0}, {0.04f, 0.22f, 0.07f});
-    });
-    RegisterUpgrade(resources, "SCOPE_IRON", [](engine::Mesh& mesh) {
-        Box(mesh, {0, 0, -0.05f}, {0.03f, 0.03f, 0.01f});
-        Box(mesh, {0, 0, 0.05f}, {0.01f, 0.03f, 0.01f});
-    });
-    RegisterUpgrade(resources, "SCOPE_RED_DOT", [](engine::Mesh& mesh) {
-        Box(mesh, {0, 0, 0}, {0.04f, 0.02f, 0.08f});
-        Tube(mesh, {0, 0.035f, -0.02f}, {0, 0.035f, 0.02f}, 0.02f);
-    });
-    RegisterUpgrade(resources, "SCOPE_X4", [](engine::Mesh& mesh) {
-        Tube(mesh, {0, 0.04f, -0.12f}, {0, 0.04f, 0.12f}, 0.022f);
-        Box(mesh, {0, 0, 0}, {0.03f, 0.04f, 0.06f});
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@
 #include "core/signals/SignalBus.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/LayerMask.h"
 #include "match-network/items/ItemsService.h"
 #include "match-network/protocol/model/ABData.h"
@@ -90,8 +92,8 @@ std::shared_ptr<matchnet::match::ClientData> Client(const std::string& id, const
     return client;
 }
 
-// The resource loader, except that while `hold` is set the models placed on the scene later wait until
-// the test releases them, in the order it chooses.
+// The resource loader, except that while `hold` is set the loads later (the models' references and the
+// models placed on the scene) wait until the test releases them, in the order it chooses.
 class HeldLoader final : public rt::Object, public core::IResourceLoaderService {
     FOX_INLINE_CLASS(HeldLoader, "Tests.HeldLoader", rt::Object, core::IResourceLoaderService)
 public:
@@ -102,7 +104,10 @@ public:
         return inner_->LoadResource(type, path);
     }
     void LoadResourceAsync(const rt::Type& type, std::string_view path, Callback callback) override {
-        inner_->LoadResourceAsync(type, path, std::move(callback));
+        if (!hold) return inner_->LoadResourceAsync(type, path, std::move(callback));
+        held.push_back([this, &type, path = std::string(path), callback = std::move(callback)] {
+            callback(inner_->LoadResource(type, path));
+        });
     }
     void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
                                   engine::Transform* parent, bool worldPositionStays) override {
@@ -486,8 +491,8 @@ protected:
 
 TEST_F(UnitWithEquipmentTest, ModelSetsCompletingInReverseLoadTheCameraHostAfterTheLast) {
     Start();
-    // The sets' three parts, the selected set's last.
-    ASSERT_EQ(loader_->held.size(), 3u);
+    // The shared armature, then the sets' three parts, the selected set's last.
+    ASSERT_EQ(loader_->held.size(), 4u);
     for (std::size_t i = loader_->held.size(); i-- > 0;) {
         EXPECT_EQ(CameraHosts(), 0u) << i;
         EXPECT_EQ(completed_, nullptr) << i;
@@ -496,10 +501,14 @@ TEST_F(UnitWithEquipmentTest, ModelSetsCompletingInReverseLoadTheCameraHostAfter
     ASSERT_NE(completed_, nullptr);
     EXPECT_EQ(CameraHosts(), 1u);
     EXPECT_FALSE(log().Contains(engine::LogType::Error, "No body part model"));
-    std::size_t parts = 0;
-    for (auto* node : Root(*completed_)->gameObject()->GetComponentsInChildren<engine::Transform>(true))
-        parts += node->gameObject()->name() == "Mesh" ? 1 : 0;
-    EXPECT_EQ(parts, 3u);
+    // Every part's mesh is bound to the one armature under the unit; the other set's boots are hidden.
+    std::vector<std::string> parts;
+    for (auto* node :
+         Root(*completed_)->gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+        if (node->gameObject()->name().ends_with(" (from Resources)"))
+            parts.push_back(node->gameObject()->name() + (node->gameObject()->activeSelf() ? "" : " hidden"));
+    EXPECT_EQ(parts.size(), 3u);
+    EXPECT_EQ(std::count(parts.begin(), parts.end(), "BOOTS_RUNNER (from Resources) hidden"), 1);
 }
 
 TEST_F(UnitWithEquipmentTest, AUnitThatDiesBeforeItsModelsAreInStartsRagdolled) {
@@ -652,7 +661,7 @@ TEST_F(UnitConstructionTest, TheWeaponViewsPutTheSampleRifleInEveryUnitsHands) {
             matchnet::protocol::UnitEquipmentDataGroup>(*data);
         ASSERT_TRUE(group && group->ItemEquipmentData && group->PersonData && group->ViewData);
         matchnet::test::ItemBuilder rifle{100, "RIFLE_AR", "Weapon/Ranged/Primary/Rifle"};
-        rifle.prefab = "Prefabs/Weapons/Models";
+        rifle.prefab = "Prefabs/Weapons";
         rifle.defs.push_back(matchnet::test::Def<shared::ItemShootDef>("RIFLE_AR_1"));
         auto item = rifle.Build();
         item->Add(std::make_shared<shared::protocol::GunGamePlayData>());

@@ -44,8 +44,8 @@ Container& Container::RegisterTypeProvider(const rt::Type& type, std::shared_ptr
 }
 
 Container& Container::RegisterTypeProviderWithInheritance(const rt::Type& type,
-                                                          std::shared_ptr<IProviderWrapper> wrapper,
-                                                          Name name) {
+                                                          const std::shared_ptr<IProviderWrapper>& wrapper,
+                                                          const Name& name) {
     const rt::Type& root = rt::Object::StaticType();
     for (const rt::Type* t = &type; t != nullptr && t != &root; t = t->BaseType()) {
         Store(ContainerKey{t, name}, wrapper);

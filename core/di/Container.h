@@ -122,7 +122,8 @@ public:
     // The same wrapper under `type` and each of its base classes, the root object type excluded;
     // interfaces are not keys.
     Container& RegisterTypeProviderWithInheritance(const rt::Type& type,
-                                                   std::shared_ptr<IProviderWrapper> wrapper, Name name = {});
+                                                   const std::shared_ptr<IProviderWrapper>& wrapper,
+                                                   const Name& name = {});
 
     // Resolution.
 

@@ -50,10 +50,14 @@ bool EngineConsoleSink::IsLogTypeAllowed(LogType type) const {
 }
 
 void EngineConsoleSink::Drain() {
-    std::deque<Queued> pending;
+    // Asked every frame: an empty queue costs no deque (an empty one holds a block already).
     {
         std::lock_guard lock(mutex_);
         if (queued_.empty()) return;
+    }
+    std::deque<Queued> pending;
+    {
+        std::lock_guard lock(mutex_);
         pending.swap(queued_);
     }
     for (const Queued& q : pending) WriteNow(q.type, q.tag, q.message, nullptr);

@@ -2,6 +2,7 @@
 
 #include "core/logging/ConsoleLog.h"
 #include "core/pools/GameObjectReference.h"
+#include "core/pools/SceneObjectReference.h"
 #include "runtime/Format.h"
 
 namespace fox::core {
@@ -11,12 +12,16 @@ std::shared_ptr<PoolResponse> PoolResponseCreateProcess::Create(engine::Object* 
 }
 
 std::shared_ptr<PoolResponse> FromGameObjectReferenceResponseCreateProcess::Create(engine::Object* loaded) {
-    auto* reference = dynamic_cast<GameObjectReference*>(loaded);
-    if (!reference) {
+    engine::GameObject* prefab = nullptr;
+    if (auto* reference = dynamic_cast<GameObjectReference*>(loaded))
+        prefab = reference->GetGameObject();
+    else if (auto* sceneReference = dynamic_cast<SceneObjectReference*>(loaded))
+        // The content's older reference assets name their template the same way.
+        prefab = sceneReference->_Reference();
+    else {
         ConsoleLog::LogError("InObject <b>" + loaded->name() + "</b> is not <b>GameObjectReference</b>");
         return std::make_shared<PoolResponse>(nullptr);
     }
-    engine::GameObject* prefab = reference->GetGameObject();
     // A reference to a missing template has nothing to copy: that is a failed load, not an empty success.
     if (!prefab) return std::make_shared<PoolResponse>(nullptr, PoolResponseStatus::Error);
     return std::make_shared<PoolResponse>(engine::Object::Instantiate(prefab));

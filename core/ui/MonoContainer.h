@@ -45,6 +45,15 @@ public:
         return out;
     }
 
+    // The first view of type V in list order for which `match` holds; without a list made.
+    template <class V, class Match>
+    V* FindView(Match match) const {
+        for (const engine::Ref<T>& v : Views) {
+            if (V* typed = dynamic_cast<V*>(v.get()); typed && match(*typed)) return typed;
+        }
+        return nullptr;
+    }
+
     template <class V>
     void AddView(V* view) {
         Views.emplace_back(view);

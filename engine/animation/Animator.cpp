@@ -50,7 +50,8 @@ Animator::Animator(const Animator& other)
     // In the same order, so the layers' script indices stay right.
     for (const auto& behaviour : other.behaviours_) {
         auto copy = behaviour->Clone();
-        behaviours_.push_back(copy ? std::move(copy) : behaviour);
+        if (!copy) copy = behaviour;
+        behaviours_.push_back(std::move(copy));
     }
 }
 
@@ -269,8 +270,9 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorCont
             for (const auto& prototype : layer.states[s].behaviours) {
                 if (!prototype) continue;
                 auto script = prototype->Clone();
+                if (!script) script = prototype;
                 scripts.push_back(behaviours_.size());
-                behaviours_.push_back(script ? std::move(script) : prototype);
+                behaviours_.push_back(std::move(script));
             }
             state.scripts.push_back(std::move(scripts));
         }

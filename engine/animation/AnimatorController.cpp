@@ -54,7 +54,7 @@ AnimationClipPtr AnimatorOverrideController::GetOverride(const AnimationClipPtr&
     return nullptr;
 }
 
-void AnimatorOverrideController::SetOverride(const AnimationClipPtr& original, AnimationClipPtr clip) {
+void AnimatorOverrideController::SetOverride(const AnimationClipPtr& original, const AnimationClipPtr& clip) {
     if (!original) return;
     for (auto& [from, to] : _Overrides)
         if (from && (from == original || from->name == original->name)) to = clip;

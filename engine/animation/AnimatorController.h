@@ -142,7 +142,7 @@ public:
     // (a settings asset names the clips it replaces); other pairs are ignored.
     void ApplyOverrides(const std::vector<ClipPair>& overrides);
     AnimationClipPtr GetOverride(const AnimationClipPtr& original) const;
-    void SetOverride(const AnimationClipPtr& original, AnimationClipPtr clip);
+    void SetOverride(const AnimationClipPtr& original, const AnimationClipPtr& clip);
 
 private:
     std::shared_ptr<RuntimeAnimatorController> _Base;

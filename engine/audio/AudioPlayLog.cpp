@@ -12,17 +12,30 @@ namespace fox::engine {
 
 namespace {
 
+// Never destroyed: an engine held by a static (a benchmark's rig) quits after the statics of this
+// file are gone, and its quitting hook still looks its log up here.
 std::map<Engine*, std::unique_ptr<AudioPlayLog>>& PlayLogsByEngine() {
-    static std::map<Engine*, std::unique_ptr<AudioPlayLog>> logs;
-    return logs;
+    static auto* logs = new std::map<Engine*, std::unique_ptr<AudioPlayLog>>();
+    return *logs;
 }
+
+// The last engine asked for and its log: every play asks, nearly always of the same engine.
+struct PlayLogOfLastEngine {
+    Engine* engine = nullptr;
+    AudioPlayLog* log = nullptr;
+};
+PlayLogOfLastEngine g_play_log_of_last_engine;
 
 }  // namespace
 
 AudioPlayLog& AudioPlayLog::Of(Engine& engine) {
+    if (g_play_log_of_last_engine.engine == &engine) return *g_play_log_of_last_engine.log;
     auto& logs = PlayLogsByEngine();
     auto it = logs.find(&engine);
-    if (it != logs.end()) return *it->second;
+    if (it != logs.end()) {
+        g_play_log_of_last_engine = {&engine, it->second.get()};
+        return *it->second;
+    }
     auto& log = logs[&engine];
     log = std::make_unique<AudioPlayLog>();
     log->ring_.reserve(kCapacity);
@@ -35,6 +48,7 @@ AudioPlayLog& AudioPlayLog::Of(Engine& engine) {
         if (found == PlayLogsByEngine().end()) return;
         found->second->Flush();
         engine->RemoveLoopHook(found->second->flush_);
+        if (g_play_log_of_last_engine.engine == engine) g_play_log_of_last_engine = {};
         PlayLogsByEngine().erase(found);
     });
     return *log;
@@ -42,17 +56,18 @@ AudioPlayLog& AudioPlayLog::Of(Engine& engine) {
 
 void AudioPlayLog::Add(const AudioSource& source, double time, bool is3D, const Vector3& position) {
     Play play{Ref<AudioSource>(const_cast<AudioSource*>(&source)), time, is3D, position};
-    if (!writer_) return Keep(play);
+    if (!writer_) return Keep(std::move(play));
     // Plays outside the frame loop (or very many in one frame) are written early rather than kept.
     if (pending_.size() >= kPendingLimit) Flush();
     pending_.push_back(std::move(play));
 }
 
-void AudioPlayLog::Keep(const Play& play) {
+void AudioPlayLog::Keep(Play play) {
+    // Moved in: a play costs one count on the source's anchor, not a copy's two.
     if (ring_.size() < kCapacity) {
-        ring_.push_back(play);
+        ring_.push_back(std::move(play));
     } else {
-        ring_[next_] = play;
+        ring_[next_] = std::move(play);
     }
     next_ = (next_ + 1) % kCapacity;
     ++total_;

@@ -55,7 +55,7 @@ private:
         bool is3D = false;
         Vector3 position;
     };
-    void Keep(const Play& play);
+    void Keep(Play play);
     static Entry Read(const Play& play);
 
     std::vector<Play> pending_;  // only with a writer

@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/resources/TextAsset.h"
+#include "runtime/Format.h"
 
 namespace fox::engine {
 
@@ -40,8 +41,10 @@ AssetBundle* AssetBundle::Open(BundleArchiveData archive, Engine& engine) {
             asset.name, [&engine, builder = asset.builder, data, name = asset.name](Scene scene) {
                 const DataSceneBuilder* build = engine.scenes().FindDataBuilder(builder);
                 if (!build) {
-                    engine.console().Log(LogType::Error, "Scene " + name + " wants the scene builder " +
-                                                             builder + ", which is not registered");
+                    engine.console().Log(
+                        LogType::Error,
+                        rt::Format("Scene {0} wants the scene builder {1}, which is not registered", name,
+                                   builder));
                     return;
                 }
                 (*build)(scene, *data);
@@ -81,7 +84,7 @@ Object* AssetBundle::LoadAsset(std::string_view name, const rt::Type& type) {
                 std::string error;
                 auto texture = Texture2D::FromPNG(asset.bytes, &error);
                 if (!texture) {
-                    e.console().Log(LogType::Error, "Cannot read " + where + ": " + error);
+                    e.console().Log(LogType::Error, rt::Format("Cannot read {0}: {1}", where, error));
                     return nullptr;
                 }
                 texture->set_name(asset.name);

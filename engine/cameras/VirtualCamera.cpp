@@ -169,9 +169,17 @@ void StateDrivenCamera::RemapReferences(const ObjectRemap& remap) {
 }
 
 void VirtualCameraBrain::ManualUpdate() {
+    // The candidate of the highest priority, the latest activated among equals: as a scan of the
+    // candidates in activation order would pick, without the list made every frame.
     VirtualCamera* live = nullptr;
-    for (VirtualCamera* camera : VirtualCamera::Candidates())
-        if (!live || camera->Priority >= live->Priority) live = camera;
+    auto& all = EnabledCameras();
+    if (auto it = all.find(Engine::Current()); it != all.end())
+        for (VirtualCamera* camera : it->second) {
+            if (!camera->IsCandidate()) continue;
+            if (!live || camera->Priority > live->Priority ||
+                (camera->Priority == live->Priority && camera->ActivationStamp() >= live->ActivationStamp()))
+                live = camera;
+        }
     if (!live) {
         active_ = Ref<VirtualCamera>();
         return;

@@ -33,7 +33,7 @@ Engine::Engine(Options options)
     resources_.set_root(std::move(options.contentRoot));
     application_ = std::make_unique<Application>();
     if (!options.persistentDataPath.empty()) application_->SetPersistentDataPath(options.persistentDataPath);
-    application_->SetErrorHook([this](std::string message) { console_.Log(LogType::Error, message); });
+    application_->SetErrorHook([this](const std::string& message) { console_.Log(LogType::Error, message); });
     application_->quitRequested += [this](int) { RequestQuit(); };
     MakeCurrent();
 }
@@ -42,7 +42,7 @@ PlayerPrefs& Engine::playerPrefs() {
     if (!prefs_) {
         prefs_ = std::make_unique<PlayerPrefs>(
             application_->persistentDataPath(),
-            [this](std::string message) { console_.Log(LogType::Error, message); });
+            [this](const std::string& message) { console_.Log(LogType::Error, message); });
         if (g_current_engine == this) PlayerPrefs::SetCurrent(prefs_.get());
     }
     return *prefs_;
@@ -96,7 +96,7 @@ void Engine::MakeCurrent() {
 rt::Subscription Engine::AddLoopHook(PlayerLoopPoint point, std::function<void()> hook) {
     if (!hook) return {};
     rt::Subscription id{next_hook_++};
-    hooks_.push_back(Hook{point, id, std::move(hook)});
+    hooks_.push_back(Hook{point, id, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 
@@ -111,9 +111,9 @@ void Engine::RunHooks(PlayerLoopPoint point) {
     if (hooks_.empty()) return;
     for (size_t i = 0; i < hooks_.size(); ++i) {
         if (hooks_[i].point != point) continue;
-        std::function<void()> fn = hooks_[i].fn;  // a hook may remove itself
+        const std::shared_ptr<const std::function<void()>> fn = hooks_[i].fn;  // a hook may remove itself
         try {
-            fn();
+            (*fn)();
         } catch (...) {
             console_.LogException(std::current_exception(), nullptr, "engine loop hook");
         }

@@ -127,7 +127,8 @@ private:
     struct Hook {
         PlayerLoopPoint point;
         rt::Subscription id;
-        std::function<void()> fn;
+        // Shared, so that a frame holds a hook that removes itself without copying it.
+        std::shared_ptr<const std::function<void()>> fn;
     };
     std::vector<Hook> hooks_;
     std::uint64_t next_hook_ = 1;

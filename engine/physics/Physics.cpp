@@ -36,6 +36,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, st
     return PhysicsWorld::Current().OverlapSphere(position, radius, layerMask, triggers);
 }
 
+bool Physics::CheckSphere(Vector3 position, float radius, std::int32_t layerMask,
+                          QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Current().CheckSphere(position, radius, layerMask, triggers);
+}
+
 void Physics::RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results) {
     PhysicsWorld::Current().RaycastBatch(commands, results);
 }

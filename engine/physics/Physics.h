@@ -35,6 +35,9 @@ public:
     static std::vector<Collider*> OverlapSphere(
         Vector3 position, float radius, std::int32_t layerMask = DefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Whether OverlapSphere would find any collider, without the list.
+    static bool CheckSphere(Vector3 position, float radius, std::int32_t layerMask = DefaultRaycastLayers,
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // One nearest hit per command into `results` (at least as long as `commands`), at once.
     static void RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results);
 

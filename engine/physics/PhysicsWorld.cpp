@@ -171,7 +171,8 @@ struct CharacterSweepCallback final : btCollisionWorld::ClosestConvexResultCallb
 };
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(std::int32_t mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+    OverlapCallback(std::int32_t mask, bool triggers, bool collect = true)
+        : mask_(mask), triggers_(triggers), collect_(collect) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return MaskAccepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
     }
@@ -180,13 +181,17 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
         if (cp.getDistance() > kTouchDistance) return 0;
         for (const btCollisionObjectWrapper* w : {w0, w1}) {
             const auto* e = static_cast<const Entry*>(w->getCollisionObject()->getUserPointer());
-            if (e && std::find(found.begin(), found.end(), e->collider) == found.end())
+            if (!e) continue;
+            any = true;
+            if (collect_ && std::find(found.begin(), found.end(), e->collider) == found.end())
                 found.push_back(e->collider);
         }
         return 0;
     }
     std::int32_t mask_;
     bool triggers_;
+    bool collect_;
+    bool any = false;
     std::vector<Collider*> found;
 };
 
@@ -218,6 +223,8 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, PairState> gathering;
     std::vector<std::map<PairKey, PairState>::node_type> spareNodes;
     std::vector<ContactPoint> manifoldPoints;
+    // The components of the object a message goes to (taken while in use).
+    std::vector<Component*> listeners;
 
     // Takes an entry out of Bullet; the joints on its body go first, since they point at it.
     void Retire(Entry& e) {
@@ -612,7 +619,7 @@ void PhysicsWorld::Step(float dt) {
     while (!m.pairs.empty()) m.spareNodes.push_back(m.pairs.extract(m.pairs.begin()));
     m.pairs.swap(now);
 
-    auto deliver = [](Collider* self, Collider* other, const Message& msg) {
+    auto deliver = [&m](Collider* self, Collider* other, const Message& msg) {
         if (!self->gameObject() || !other->gameObject()) return;
         Collision collision;
         if (!msg.trigger) {
@@ -631,7 +638,14 @@ void PhysicsWorld::Step(float dt) {
                 collision.contacts.push_back(p);
             }
         }
-        for (Component* c : self->gameObject()->GetComponents<Component>()) {
+        // Given back however the delivery ends; a delivery inside a listener makes its own list.
+        struct Borrowed {
+            std::vector<Component*>& home;
+            std::vector<Component*> list = std::move(home);
+            ~Borrowed() { home = std::move(list); }
+        } borrowed{m.listeners};
+        self->gameObject()->GetComponents(borrowed.list);
+        for (Component* c : borrowed.list) {
             auto* listener = dynamic_cast<IPhysicsMessages*>(c);
             if (!listener) continue;
             Ref<Component> alive(c);
@@ -711,17 +725,35 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, f
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, std::int32_t layerMask,
-                                                   QueryTriggerInteraction triggers) {
-    if (!Finite(position) || !std::isfinite(radius) || radius < 0) return {};
-    SyncTransforms();
+namespace {
+
+void SphereContactTest(btCollisionWorld& world, Vector3 position, float radius,
+                       btCollisionWorld::ContactResultCallback& cb) {
     btSphereShape sphere(std::max(radius, 1.0e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+    world.contactTest(&probe, cb);
+}
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, std::int32_t layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    if (!Finite(position) || !std::isfinite(radius) || radius < 0) return {};
+    SyncTransforms();
     OverlapCallback cb(layerMask, HitsTriggers(triggers, queries_hit_triggers_));
-    impl_->world.contactTest(&probe, cb);
+    SphereContactTest(impl_->world, position, radius, cb);
     return std::move(cb.found);
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 position, float radius, std::int32_t layerMask,
+                               QueryTriggerInteraction triggers) {
+    if (!Finite(position) || !std::isfinite(radius) || radius < 0) return false;
+    SyncTransforms();
+    OverlapCallback cb(layerMask, HitsTriggers(triggers, queries_hit_triggers_), false);
+    SphereContactTest(impl_->world, position, radius, cb);
+    return cb.any;
 }
 
 void PhysicsWorld::RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results) {

@@ -51,6 +51,8 @@ public:
                     std::int32_t layerMask, QueryTriggerInteraction triggers, RaycastHit* hit);
     std::vector<Collider*> OverlapSphere(Vector3 position, float radius, std::int32_t layerMask,
                                          QueryTriggerInteraction triggers);
+    bool CheckSphere(Vector3 position, float radius, std::int32_t layerMask,
+                     QueryTriggerInteraction triggers);
     void RaycastBatch(std::span<const RaycastCommand> commands, std::span<RaycastHit> results);
     // An upright capsule (centre, radius, whole height) swept along a unit direction against what
     // a character controller stands on: colliders that are neither triggers nor dynamic bodies, not

@@ -9,7 +9,8 @@ namespace {
 std::size_t IndexOf(int channel, int coefficient) {
     if (channel < 0 || channel > 2 || coefficient < 0 || coefficient >= SphericalHarmonicsL2::kCoefficients)
         throw std::out_of_range("Invalid SH index");
-    return static_cast<std::size_t>(channel * SphericalHarmonicsL2::kCoefficients + coefficient);
+    return static_cast<std::size_t>(channel) * SphericalHarmonicsL2::kCoefficients +
+           static_cast<std::size_t>(coefficient);
 }
 }  // namespace
 

@@ -54,8 +54,8 @@ int SceneManager::sceneCount() {
 int SceneManager::sceneCountInBuildSettings() {
     return system().sceneCountInBuildSettings();
 }
-Scene SceneManager::CreateScene(std::string name) {
-    return system().CreateScene(std::move(name));
+Scene SceneManager::CreateScene(const std::string& name) {
+    return system().CreateScene(name);
 }
 void SceneManager::MoveGameObjectToScene(GameObject* go, Scene scene) {
     system().MoveGameObjectToScene(go, scene);

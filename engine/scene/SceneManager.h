@@ -29,7 +29,7 @@ public:
     static Scene GetSceneAt(int index);
     static int sceneCount();
     static int sceneCountInBuildSettings();
-    static Scene CreateScene(std::string name);
+    static Scene CreateScene(const std::string& name);
     static void MoveGameObjectToScene(GameObject* go, Scene scene);
     static rt::Event<Scene, LoadSceneMode>& sceneLoaded() { return system().sceneLoaded; }
     static rt::Event<Scene>& sceneUnloaded() { return system().sceneUnloaded; }

@@ -195,7 +195,7 @@ ItemList ClientDataUtils::GetEquippedItems(const shared::protocol::Inventory* in
 
 std::function<std::int32_t()> ClientDataUtils::TotalRPGetter(
     std::shared_ptr<shared::protocol::Inventory> inventory) {
-    return [inventory]() {
+    return [inventory = std::move(inventory)]() {
         if (!inventory) throw matchnet::protocol::DefinitionsCastException("inventory is null!");
         ItemList items;
         auto selected = SelectedEquipmentData(*inventory, items);

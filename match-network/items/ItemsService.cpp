@@ -11,6 +11,7 @@
 #include "match-network/items/ItemRestDefScriptableObject.h"
 #include "match-network/items/LoadedResource.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
+#include "runtime/Format.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/ItemConfigData.h"
@@ -36,7 +37,8 @@ DefsPostProcessHelper::ResourceField Resource(rt::Nullable<std::string> TDef::*s
                 return (static_cast<const TDef&>(def).*source).ValueOr(std::string());
             },
             [target](shared::protocol::Def& def, std::shared_ptr<rt::Object> loaded) {
-                static_cast<TDef&>(def).*target = std::move(loaded);
+                std::shared_ptr<rt::Object>& slot = static_cast<TDef&>(def).*target;
+                slot = std::move(loaded);
             }};
 }
 
@@ -174,8 +176,8 @@ void ItemsService::OverrideRestPositions() {
         const std::string prefabPath = prefab->PrefabPath.ValueOr(std::string());
         const std::string name = prefabPath.substr(prefabPath.rfind('/') + 1);
         if (name.empty()) continue;
-        auto load = [&](const std::string& path) -> ItemRestDefScriptableObject* {
-            if (!IsSafePath(id, path)) return nullptr;
+        auto load = [&, &itemId = id](const std::string& path) -> ItemRestDefScriptableObject* {
+            if (!IsSafePath(itemId, path)) return nullptr;
             return _ResourceLoaderService->LoadResource<ItemRestDefScriptableObject>(path);
         };
         auto* loaded = load("DefOverriders/" + name + "/ItemRestPositionDef");
@@ -209,8 +211,8 @@ void ItemsService::PostProcess(shared::protocol::Def& def) {
         engine::Object* resource = _ResourceLoaderService->LoadResource(rt::TypeOf<engine::Object>(), path);
         if (!resource) {
             // The load goes on: one missing asset does not keep the client from starting.
-            core::ConsoleLog::LogError("Cant load resource for item " + id + " def " + def.GetType().Name() +
-                                       " at path " + path);
+            core::ConsoleLog::LogError(rt::Format("Cant load resource for item {0} def {1} at path {2}", id,
+                                                  def.GetType().Name(), path));
             continue;
         }
         field.TargetField(def, std::make_shared<LoadedResource>(resource));

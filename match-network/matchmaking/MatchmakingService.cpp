@@ -135,11 +135,10 @@ void MatchmakingService::InitializeMatchmakingClient() {
     }
 }
 
-void MatchmakingService::RequestMatchmaking(const std::string& userId, const std::string& nickname,
-                                            std::int32_t avatarId,
-                                            std::shared_ptr<matchmaker::LeagueData> leagueData,
-                                            std::shared_ptr<shared::protocol::ExperienceData> experienceData,
-                                            Callback callback) {
+void MatchmakingService::RequestMatchmaking(
+    const std::string& userId, const std::string& nickname, std::int32_t avatarId,
+    std::shared_ptr<matchmaker::LeagueData> leagueData,
+    const std::shared_ptr<shared::protocol::ExperienceData>& experienceData, Callback callback) {
     Log("Request MM");
     try {
         if (!_Client || !_Client->CanWrite()) {

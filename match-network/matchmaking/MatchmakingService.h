@@ -84,7 +84,7 @@ public:
     void InitializeMatchmakingClient();
     void RequestMatchmaking(const std::string& userId, const std::string& nickname, std::int32_t avatarId,
                             std::shared_ptr<matchmaker::LeagueData> leagueData,
-                            std::shared_ptr<shared::protocol::ExperienceData> experienceData,
+                            const std::shared_ptr<shared::protocol::ExperienceData>& experienceData,
                             Callback callback);
     void CancelSearch();
     void OnRoomCreated(bool success);

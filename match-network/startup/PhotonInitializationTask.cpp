@@ -61,7 +61,7 @@ void PhotonInitializationTask::Run() {
         bus->FireSignal(MessageSenderCreatedSignal{service});
     service->Initialize();
     core::ConsoleLog::Log("Waiting for connection to photon");
-    auto ids = container->Resolve<backend::Utils::IPlayerIdProvider>();
+    auto ids = container->Resolve<backend::IPlayerIdProvider>();
     const std::string playerId = ids ? ids->PlayerId().ToString() : std::string();
     service->SetSession(ids ? ids->CurrentSession() : 0);
     service->Connect(

@@ -36,7 +36,7 @@ private:
     void StopTimer();
 
     engine::Ref<core::UnityEventProvider> _FrameEventProvider;
-    std::shared_ptr<backend::SharedLogicClient::SharedTimeContextService> _SharedTimeContextService;
+    std::shared_ptr<backend::SharedTimeContextService> _SharedTimeContextService;
     std::shared_ptr<ShopTimer> _EndDayTimer;
 };
 

@@ -39,7 +39,7 @@ private:
     void NewSession();
     void OnPause(bool paused);
 
-    std::shared_ptr<backend::Utils::IPlayerIdProvider> _RequestQueue;
+    std::shared_ptr<backend::IPlayerIdProvider> _RequestQueue;
     std::shared_ptr<core::SignalBus> _SignalBus;
     engine::Ref<core::UnityEventProvider> _EventProvider;
     rt::Guid _SessionGuid;

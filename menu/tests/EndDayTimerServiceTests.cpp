@@ -25,7 +25,7 @@
 namespace fox::menu::testing {
 namespace {
 
-using backend::SharedLogicClient::SharedTimeContextService;
+using backend::SharedTimeContextService;
 
 // The menu's end-of-day countdown over a shared clock that has not synchronised yet (it reads the
 // device's clock, here the manual one), on frames of one second.
@@ -39,7 +39,7 @@ protected:
         container().RegisterInstance(menu_);
         provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance(core::ShareEngineObject(provider));
-        auto* time = engine::GameObject::Create("SharedTime")->AddComponent<backend::Utils::SharedTime>();
+        auto* time = engine::GameObject::Create("SharedTime")->AddComponent<backend::SharedTime>();
         container().RegisterInstance(core::ShareEngineObject(time));
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedTimeContextService>(
             container());

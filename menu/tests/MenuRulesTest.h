@@ -15,7 +15,7 @@ namespace fox::menu::testing {
 
 // The client's bus and core context, and the command processor over the sample game's rules, all in
 // the global container.
-class MenuRulesTest : public backend::SharedLogicClient::testing::CommandProcessorTest {
+class MenuRulesTest : public backend::testing::CommandProcessorTest {
 protected:
     MenuRulesTest() {
         container().IgnoreResolveErrors = true;
@@ -29,8 +29,7 @@ protected:
         UseConfig(false, 100, 1000.0f);
         UseQueue();
         Start(false);
-        container().RegisterInstance<backend::SharedLogicClient::CommandProcessor>(
-            core::ShareEngineObject(processor));
+        container().RegisterInstance<backend::CommandProcessor>(core::ShareEngineObject(processor));
     }
     ~MenuRulesTest() override { context->UnloadService(); }
 
@@ -41,7 +40,7 @@ protected:
             auto envelope =
                 shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
             EXPECT_EQ(envelope->CommandId,
-                      backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode);
+                      backend::SharedLogicCommand::SignalsRouterModule::ProcessSignalCode);
             out.push_back(
                 shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData)
                     ->signal);

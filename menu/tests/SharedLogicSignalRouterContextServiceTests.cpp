@@ -68,7 +68,7 @@ TEST_F(SignalRouterTest, EverySignalButTheRulesTestSignalBecomesOneCommandInOrde
 }
 
 TEST_F(SignalRouterTest, ADeveloperSignalStopsAtTheProcessorWhileDeveloperModeIsOff) {
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
+    backend::DeveloperMode::SetEnabled(false);
     LoadRouter();
     bus->FireSignal(std::make_shared<shared::GiveAllSharedLogicSignal>());
     EXPECT_TRUE(RoutedSignals().empty());

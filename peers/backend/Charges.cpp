@@ -5,6 +5,7 @@
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/LevelData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
+#include "shared-logic/definitions/records/ItemIapDef.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/items/ItemsModule.h"
@@ -20,6 +21,21 @@ namespace {
 std::optional<ItemPrice> PriceIn(const std::shared_ptr<shared::ItemCurrencyDef>& def) {
     if (!def || def->Currency.IsNull() || def->Currency->empty() || def->Cost <= 0) return std::nullopt;
     return ItemPrice{*def->Currency, def->Cost};
+}
+
+// The definitions of the level an upgrade would raise the item to; null when the rules would
+// change nothing (no such item, no level, no next level).
+std::shared_ptr<shared::protocol::ItemDefinitionData> NextLevelOf(
+    const shared::UpgradeItemLevelSharedLogicSignal& upgrade, const shared::protocol::Inventory& inventory,
+    shared::SharedLogicCore& engine) {
+    // The next level's, as the rules take the next level's cards.
+    auto item = upgrade.ItemId ? inventory.FindById(upgrade.ItemId->Id) : nullptr;
+    auto level = item ? item->GetData<shared::protocol::LevelData>() : nullptr;
+    if (!level) return nullptr;
+    const std::string next =
+        shared::inventory::DefIdOf(*item) + "_" + std::to_string(static_cast<std::int64_t>(level->Level) + 1);
+    const auto* definitions = engine.Module<shared::ItemsModule>().ItemDefinitionDatas.TryGetValue(next);
+    return definitions ? *definitions : nullptr;
 }
 
 }  // namespace
@@ -49,15 +65,8 @@ std::optional<ItemPrice> ChargeEvidence::PriceOf(const shared::ISharedLogicSigna
     const auto inventory = engine.Module<shared::InventoryModule>().Inventory();
     if (!inventory) return std::nullopt;
     if (const auto* upgrade = dynamic_cast<const shared::UpgradeItemLevelSharedLogicSignal*>(&signal)) {
-        // The next level's price, as the rules take the next level's cards.
-        auto item = upgrade->ItemId ? inventory->FindById(upgrade->ItemId->Id) : nullptr;
-        auto level = item ? item->GetData<shared::protocol::LevelData>() : nullptr;
-        if (!level) return std::nullopt;
-        const std::string next = shared::inventory::DefIdOf(*item) + "_" +
-                                 std::to_string(static_cast<std::int64_t>(level->Level) + 1);
-        const auto* definitions = engine.Module<shared::ItemsModule>().ItemDefinitionDatas.TryGetValue(next);
-        if (!definitions || !*definitions) return std::nullopt;
-        return PriceIn((*definitions)->Get<shared::ItemCurrencyDef>());
+        const auto next = NextLevelOf(*upgrade, *inventory, engine);
+        return next ? PriceIn(next->Get<shared::ItemCurrencyDef>()) : std::nullopt;
     }
     std::shared_ptr<shared::protocol::Item> item;
     if (const auto* unlock = dynamic_cast<const shared::UnlockUpgradeSharedLogicSignal*>(&signal)) {
@@ -70,11 +79,36 @@ std::optional<ItemPrice> ChargeEvidence::PriceOf(const shared::ISharedLogicSigna
     return PriceIn(shared::inventory::DefinitionOf<shared::ItemCurrencyDef>(*item));
 }
 
+std::optional<std::string> ChargeEvidence::UnchargeableOf(const shared::ISharedLogicSignal& signal,
+                                                          shared::SharedLogicCore& engine) {
+    const auto inventory = engine.Module<shared::InventoryModule>().Inventory();
+    if (!inventory) return std::nullopt;
+    if (const auto* upgrade = dynamic_cast<const shared::UpgradeItemLevelSharedLogicSignal*>(&signal)) {
+        const auto next = NextLevelOf(*upgrade, *inventory, engine);
+        if (!next) return std::nullopt;
+        // The arsenal sells a level without a currency price only through the store, if at all.
+        return next->Get<shared::ItemIapDef>() ? "receipt" : "price to charge";
+    }
+    if (const auto* unlock = dynamic_cast<const shared::UnlockUpgradeSharedLogicSignal*>(&signal)) {
+        const auto it = inventory->ItemsMap.find(unlock->UnlockedItemId.ValueOr(std::string()));
+        if (it != inventory->ItemsMap.end() && it->second &&
+            shared::inventory::DefinitionOf<shared::ItemIapDef>(*it->second))
+            return "receipt";
+    }
+    return std::nullopt;
+}
+
 Backing ChargeEvidence::Back(const GrantCommand& command, shared::SharedLogicCore& engine) {
     std::optional<ItemPrice> price = command.signal ? PriceOf(*command.signal, engine) : std::nullopt;
     if (!price) {
-        // A paid action without a price costs nothing beyond its cards; a grant it does not pay for.
-        if (command.row && command.row->kind == GrantRowKind::PaidAction) return Backing::Yes();
+        // A paid action the rules would carry out without a currency price is bought for real money:
+        // its receipt is its evidence, which the back-end does not check yet. One they would carry
+        // out for nothing costs nothing beyond its cards; a grant it does not pay for.
+        if (command.row && command.row->kind == GrantRowKind::PaidAction) {
+            if (auto missing = command.signal ? UnchargeableOf(*command.signal, engine) : std::nullopt)
+                return Backing::No(std::move(*missing));
+            return Backing::Yes();
+        }
         return Backing::No("price to charge");
     }
     owed_.push_back({command.Label(), std::move(*price)});

@@ -32,6 +32,11 @@ public:
     // that has no price.
     static std::optional<ItemPrice> PriceOf(const shared::ISharedLogicSignal& signal,
                                             shared::SharedLogicCore& engine);
+    // For a paid action PriceOf finds no price for: what it lacks when the rules would still carry it
+    // out (a level or an upgrade sold for real money: "receipt"; a level with no price at all: "price
+    // to charge"); none when it would change nothing, or costs nothing beyond its cards.
+    static std::optional<std::string> UnchargeableOf(const shared::ISharedLogicSignal& signal,
+                                                     shared::SharedLogicCore& engine);
     // The count of an item the player holds (a currency's balance); none for an item it does not.
     static std::optional<std::int64_t> CountOf(const shared::protocol::Inventory& inventory,
                                                const std::string& id);

@@ -18,8 +18,8 @@ namespace fox::peers {
 
 namespace {
 
-using backend::SharedLogicClient::CommandNames;
-using backend::SharedLogicClient::DeveloperSignals;
+using backend::CommandNames;
+using backend::DeveloperSignals;
 
 // Developer mode backs every grant, for the developer's console and tools.
 class DeveloperEvidence : public GrantEvidence {
@@ -58,8 +58,7 @@ std::string GrantCommand::Label() const {
     return (paid ? "paid action " : "grant ") + Name() + SerialText(*this);
 }
 
-GrantCheck::GrantCheck(GrantContext context)
-    : context_(std::move(context)), lastTicks_(context_.lastCommandTicks) {}
+GrantCheck::GrantCheck(GrantContext context) : context_(context), lastTicks_(context_.lastCommandTicks) {}
 
 GrantCheck::~GrantCheck() = default;
 
@@ -80,17 +79,19 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind) {
     return *evidence_.back().second;
 }
 
-GrantCommand GrantCheck::Read(const shared::Command& command, std::size_t index) {
+GrantCommand GrantCheck::Read(shared::SharedLogicCore& engine, const shared::Command& command,
+                              std::size_t index) {
     GrantCommand read;
     read.command = &command;
     read.index = index;
     // Bytes that do not read as a command fail when the rules read them.
-    if (command.SerializedCommandData.IsNull()) return read;
-    read.envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command.SerializedCommandData);
+    read.read = engine.Read(command);
+    read.envelope = read.read.envelope;
     if (!read.envelope) return read;
-    static const std::int32_t router = shared::CommandCode::Of<S::SignalsRouterModule_ProcessSignal>();
     const std::int32_t code = read.envelope->CommandId;
-    if (code == router) read.signal = CommandNames::RoutedSignal(*read.envelope);
+    if (const auto* routed =
+            dynamic_cast<const S::SignalsRouterModule_ProcessSignal*>(read.read.record.get()))
+        read.signal = routed->signal;
     read.row = read.signal ? GrantPolicy::ForSignal(dynamic_cast<const rt::Object&>(*read.signal).GetType())
                            : GrantPolicy::ForCommand(code);
     return read;
@@ -167,7 +168,7 @@ std::optional<GrantRefusal> GrantCheck::Replay(
             return Refusal(S::ResponseCode::LOST_COMMANDS,
                            "a gap before serial " + std::to_string(command.SerialNumber));
         }
-        const GrantCommand read = Read(command, i);
+        const GrantCommand read = Read(engine, command, i);
         if (read.envelope) {
             if (command.Timestamp < latest - kTimeSlackTicks)
                 return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
@@ -182,19 +183,21 @@ std::optional<GrantRefusal> GrantCheck::Replay(
         GrantEvidence* backedBy = nullptr;
         if (auto refused = Check(read, engine, backedBy)) return refused;
         // A spend of an item the player holds may pay a price: it counts once the rules took it.
+        // (Read before it runs: the rules run on the same signal.)
         const auto* spend = read.Signal<shared::ChangeItemCountSharedLogicSignal>();
-        if (spend && spend->Amount >= 0) spend = nullptr;
+        const std::int32_t spent = spend && spend->Amount < 0 ? -spend->Amount : 0;
         std::optional<std::int64_t> before;
-        const std::string currency = spend ? spend->Id.ValueOr(std::string()) : std::string();
-        if (spend)
-            if (auto inventory = engine.Module<shared::InventoryModule>().Inventory())
+        const std::string currency = spent ? spend->Id.ValueOr(std::string()) : std::string();
+        shared::InventoryModule* inventoryModule =
+            spent ? &engine.Module<shared::InventoryModule>() : nullptr;
+        if (inventoryModule)
+            if (auto inventory = inventoryModule->Inventory())
                 before = ChargeEvidence::CountOf(*inventory, currency);
-        engine.Process(command);
+        engine.Process(command, read.read);
         if (before) {
-            auto inventory = engine.Module<shared::InventoryModule>().Inventory();
+            auto inventory = inventoryModule->Inventory();
             const auto after = inventory ? ChargeEvidence::CountOf(*inventory, currency) : std::nullopt;
-            if (after && *before - *after == -static_cast<std::int64_t>(spend->Amount))
-                charges_.Add({currency, -spend->Amount, i});
+            if (after && *before - *after == spent) charges_.Add({currency, spent, i});
         }
         if (backedBy) backedBy->Ran(read, engine);
     }

@@ -12,7 +12,7 @@
 #include "runtime/Guid.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/records/CommandContainer.h"
-#include "shared-logic/serialization/Serializer.h"
+#include "shared-logic/rules/SharedLogicDefault.h"
 #include "shared-logic/signals/ISharedLogicSignal.h"
 
 namespace fox::shared {
@@ -23,11 +23,13 @@ namespace fox::peers {
 
 class MatchReportStore;
 
-// One command of a batch as the check reads it: the rules read it again when it runs.
+// One command of a batch as the check reads it, with the engine's serializer: the rules run on
+// what it read (SharedLogicDefault::Process with a CommandRead).
 class GrantCommand {
 public:
     const shared::Command* command = nullptr;
     std::size_t index = 0;  // its place in the batch
+    shared::SharedLogicDefault::CommandRead read;
     // Null for a command the rules do nothing with.
     std::shared_ptr<S::CommandContainer> envelope;
     // The rules signal the router's command hands on; null for any other command.
@@ -38,12 +40,6 @@ public:
     template <class T>
     const T* Signal() const {
         return dynamic_cast<const T*>(signal.get());
-    }
-    // The command's record, read on demand; null when the envelope holds none.
-    template <class R>
-    std::shared_ptr<R> Record() const {
-        if (!envelope || envelope->CommandData.IsNull()) return nullptr;
-        return shared::Serializer::Deserialize<R>(*envelope->CommandData);
     }
     // The signal's class name or the record's name.
     std::string Name() const;
@@ -156,7 +152,8 @@ public:
 
 private:
     GrantEvidence& Evidence(EvidenceKind kind);
-    static GrantCommand Read(const shared::Command& command, std::size_t index);
+    static GrantCommand Read(shared::SharedLogicCore& engine, const shared::Command& command,
+                             std::size_t index);
     // What the row makes of the command: nothing to refuse, with the evidence that backed it (null
     // for none), or the refusal.
     std::optional<GrantRefusal> Check(const GrantCommand& command, shared::SharedLogicCore& engine,

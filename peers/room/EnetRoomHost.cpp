@@ -12,6 +12,8 @@ namespace fox::peers::room {
 namespace {
 
 constexpr size_t kEnetChannels = static_cast<size_t>(platform::room::wire::kOperationsChannel) + 1;
+// How long a server with no peer and no room sleeps on its socket: the longest Stop waits.
+constexpr enet_uint32 kIdleWaitMs = 50;
 // The host whose round is running on this thread: the intercept callback has no user data.
 thread_local EnetRoomHost* tls_servicing = nullptr;
 
@@ -58,7 +60,7 @@ std::unique_ptr<EnetRoomHost> EnetRoomHost::Start(std::uint16_t port, RoomServer
         return nullptr;
     }
     self->port_ = bound.port;
-    self->server_ = std::make_unique<RoomServer>(std::move(settings), *self, self->Now());
+    self->server_ = std::make_unique<RoomServer>(settings, *self, self->Now());
     return self;
 }
 
@@ -118,6 +120,8 @@ void EnetRoomHost::ServiceLocked(std::uint32_t timeout_ms) {
                     enet_peer_disconnect_now(event.peer, 0);
                     break;
                 }
+                // ENet's per-peer slot is a pointer: the peer's id is kept in it as a number.
+                // NOLINTNEXTLINE(performance-no-int-to-ptr)
                 event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
                 peers_[id] = event.peer;
                 queues_[id] = new PeerQueue();
@@ -154,9 +158,19 @@ void EnetRoomHost::ServiceLocked(std::uint32_t timeout_ms) {
 void EnetRoomHost::RunInBackground() {
     if (running_.exchange(true)) return;
     thread_ = std::thread([this] {
+        bool idle = false;
         while (running_) {
-            std::lock_guard lock(mutex_);
-            ServiceLocked(2);
+            {
+                std::lock_guard lock(mutex_);
+                ServiceLocked(idle ? 0 : 2);
+                idle = server_->RoomCount() == 0 && server_->PeerCount() == 0;
+            }
+            // With no peer and no room the server's timers have nothing to do: the thread waits for
+            // a datagram (a connection) outside the lock, instead of waking every 2 ms.
+            if (idle) {
+                enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+                enet_socket_wait(host_->socket, &condition, kIdleWaitMs);
+            }
         }
     });
 }

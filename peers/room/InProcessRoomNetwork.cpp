@@ -1,5 +1,6 @@
 #include "peers/room/InProcessRoomNetwork.h"
 
+#include <chrono>
 #include <deque>
 #include <utility>
 
@@ -8,6 +9,17 @@
 namespace fox::peers::room {
 
 using platform::room::LinkEvent;
+
+template <class Work>
+void InProcessRoomNetwork::InServer(Work work) {
+    if (!measured_) {
+        work();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    serverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 class InProcessRoomLink final : public platform::room::IRoomLink {
 public:
@@ -23,7 +35,7 @@ public:
     void Close() override {
         if (peer_ != 0) {
             network_.links_.erase(peer_);
-            network_.server_.Disconnected(peer_, network_.clock_());
+            network_.InServer([&] { network_.server_.Disconnected(peer_, network_.clock_()); });
         }
         peer_ = 0;
         open_ = false;
@@ -42,7 +54,8 @@ public:
     bool Send(std::int32_t channel, bool reliable, std::span<const std::uint8_t> bytes) override {
         if (peer_ == 0) return false;
         if (!network_.Lost(reliable))
-            network_.server_.Receive(peer_, channel, reliable, bytes, network_.clock_());
+            network_.InServer(
+                [&] { network_.server_.Receive(peer_, channel, reliable, bytes, network_.clock_()); });
         return true;
     }
     std::int32_t Mtu() const override { return 1200; }
@@ -62,7 +75,8 @@ private:
     void Accept() {
         // A silent server never completes the handshake.
         if (network_.server_.Faults().Silent) return;
-        const PeerId id = network_.server_.Connect(network_.clock_(), address_);
+        PeerId id = 0;
+        network_.InServer([&] { id = network_.server_.Connect(network_.clock_(), address_); });
         if (id == 0) {
             open_ = false;
             inbox_.push_back(LinkEvent{LinkEvent::Kind::Disconnected, 0, {}});
@@ -82,7 +96,7 @@ private:
 };
 
 InProcessRoomNetwork::InProcessRoomNetwork(platform::room::RoomClock clock, RoomServerSettings settings)
-    : clock_(std::move(clock)), server_(std::move(settings), *this, clock_()) {}
+    : clock_(std::move(clock)), server_(settings, *this, clock_()) {}
 
 InProcessRoomNetwork::~InProcessRoomNetwork() = default;
 
@@ -97,7 +111,7 @@ size_t InProcessRoomNetwork::QueuedBytes(PeerId peer) const {
 }
 
 void InProcessRoomNetwork::Tick() {
-    server_.Tick(clock_());
+    InServer([&] { server_.Tick(clock_()); });
 }
 
 bool InProcessRoomNetwork::Lost(bool reliable) {

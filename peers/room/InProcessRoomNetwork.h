@@ -30,6 +30,10 @@ public:
     // Off: servicing a client only delivers what is waiting, and the server's clock-driven work runs
     // on Tick alone, so that a measure of a client's frame leaves the server's work out.
     void SetServerTickedByClients(bool on) { tickedByClients_ = on; }
+    // Once on, the wall time spent inside the server (what clients send, connections, its ticks) adds
+    // up in ServerSeconds: the room server's own work in a run where everything shares one thread.
+    void MeasureServerTime(bool on) { measured_ = on; }
+    double ServerSeconds() const { return serverSeconds_; }
 
     void Send(PeerId peer, std::int32_t channel, bool reliable, std::vector<std::uint8_t> bytes) override;
     void Drop(PeerId peer) override;
@@ -44,6 +48,11 @@ private:
     std::map<PeerId, InProcessRoomLink*> links_;
     std::mt19937 random_{0x10557};
     bool tickedByClients_ = true;
+    bool measured_ = false;
+    double serverSeconds_ = 0;
+    // Runs `work` inside the server, timed when measured.
+    template <class Work>
+    void InServer(Work work);
 };
 
 }  // namespace fox::peers::room

@@ -7,8 +7,8 @@
 namespace fox::services::assets {
 
 LoadFromCacheTask::LoadFromCacheTask(std::string bundleName, Callback callback,
-                                     std::shared_ptr<AssetBundleService> service)
-    : _BundleName(std::move(bundleName)), _AssetBundleService(std::move(service)) {
+                                     const std::shared_ptr<AssetBundleService>& service)
+    : _BundleName(std::move(bundleName)), _AssetBundleService(service) {
     _Callbacks.push_back(std::move(callback));
 }
 

@@ -20,7 +20,8 @@ class LoadFromCacheTask final : public rt::Object, public std::enable_shared_fro
 public:
     using Callback = std::function<void(engine::Object*)>;
 
-    LoadFromCacheTask(std::string bundleName, Callback callback, std::shared_ptr<AssetBundleService> service);
+    LoadFromCacheTask(std::string bundleName, Callback callback,
+                      const std::shared_ptr<AssetBundleService>& service);
 
     rt::Event<LoadFromCacheTask&> OnFinished;
     const std::string& BundleName() const { return _BundleName; }

@@ -64,7 +64,7 @@ engine::Coroutine LoadingProgressService::Progress(std::shared_ptr<const CacheTa
     }
     _Routine = {};
     _ObservedTasks.reset();
-    if (_SignalBus) _SignalBus->FireSignal(backend::Events::CloseNotificationSignal{});
+    if (_SignalBus) _SignalBus->FireSignal(backend::CloseNotificationSignal{});
 }
 
 }  // namespace fox::services::assets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/codec/Record.h"
 #include "runtime/Object.h"
@@ -15,7 +16,7 @@ class MeleeInventoryData : public rt::Object, public IData {
 public:
     MeleeInventoryData() = default;
     explicit MeleeInventoryData(std::shared_ptr<shared::protocol::DefIdData> defIdData)
-        : DefIdData(defIdData) {}
+        : DefIdData(std::move(defIdData)) {}
 
     std::shared_ptr<shared::protocol::DefIdData> DefIdData;
     FOX_RECORD(MeleeInventoryData, FOX_KEY(0, DefIdData))

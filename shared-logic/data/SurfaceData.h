@@ -14,7 +14,7 @@ class SurfaceData : public rt::Object, public IData {
     FOX_CLASS(SurfaceData, "CommonProtocol.Data.SurfaceData", rt::Object, IData)
 public:
     SurfaceData() = default;
-    explicit SurfaceData(rt::Nullable<rt::Bytes> surfaceIds) : SurfaceIds(surfaceIds) {}
+    explicit SurfaceData(rt::Nullable<rt::Bytes> surfaceIds) : SurfaceIds(std::move(surfaceIds)) {}
 
     rt::Nullable<rt::Bytes> SurfaceIds;
     FOX_RECORD(SurfaceData, FOX_KEY(0, SurfaceIds))

@@ -27,8 +27,8 @@ public:
     static const ModuleCatalog& Catalog();
     static std::span<const CommandHandler> CommandHandlers();
 
-    // For the handlers: the command record of the envelope, read with the engine's serializer, and
-    // the module the command goes to (std::logic_error when the engine has none).
+    // For the handlers: the command record of the envelope, read with the engine's serializer (or as
+    // Read gave it), and the module the command goes to (std::logic_error when the engine has none).
     template <class R>
     std::shared_ptr<R> ReadCommand(const S::CommandContainer& command);
     template <class M>
@@ -51,5 +51,6 @@ private:
 
 template <class R>
 std::shared_ptr<R> fox::shared::SharedLogicCore::ReadCommand(const S::CommandContainer& command) {
+    if (auto read = std::dynamic_pointer_cast<R>(RecordRead(command))) return read;
     return DeserializeWith<R>(*Serializer(), NonNullBytes(command.CommandData, "CommandData"));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -221,17 +222,43 @@ void SharedLogicDefault::RollBack() {
 }
 
 core::ObjectPtr SharedLogicDefault::Process(const Command& command) {
-    if (inTransaction_) return ProcessOne(command);
+    return ProcessTop(command, nullptr);
+}
+
+core::ObjectPtr SharedLogicDefault::Process(const Command& command, const CommandRead& read) {
+    return ProcessTop(command, &read);
+}
+
+SharedLogicDefault::CommandRead SharedLogicDefault::Read(const Command& command) const {
+    CommandRead read;
+    if (command.SerializedCommandData.IsNull()) return read;
+    read.envelope = DeserializeWith<S::CommandContainer>(*serializer_, *command.SerializedCommandData);
+    if (!read.envelope || read.envelope->CommandData.IsNull()) return read;
+    const CommandRecordInfo* info = CommandRecords::Find(read.envelope->CommandId);
+    if (info == nullptr) return read;
+    try {
+        read.record = serializer_->Deserialize(*info->Type, *read.envelope->CommandData);
+    } catch (const std::exception&) {
+        // Rules that ignore the code never read it; the ones that do fail on it then.
+    }
+    return read;
+}
+
+core::ObjectPtr SharedLogicDefault::ProcessTop(const Command& command, const CommandRead* read) {
+    if (inTransaction_) return ProcessOne(command, read);
     if (!broken_.empty()) throw std::logic_error("The rules engine must be rebuilt: " + broken_);
     Transaction transaction(*this);
-    core::ObjectPtr result = ProcessOne(command);
+    core::ObjectPtr result = ProcessOne(command, read);
     transaction.Commit();
     return result;
 }
 
-core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
-    std::shared_ptr<S::CommandContainer> envelope = DeserializeWith<S::CommandContainer>(
-        *serializer_, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
+core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command, const CommandRead* read) {
+    std::shared_ptr<S::CommandContainer> envelope =
+        read && read->envelope
+            ? read->envelope
+            : DeserializeWith<S::CommandContainer>(
+                  *serializer_, NonNullBytes(command.SerializedCommandData, "SerializedCommandData"));
     const int32_t serial = _state->CommandSerialNumber;
     if (serial >= command.SerialNumber) return nullptr;
     if (static_cast<int64_t>(command.SerialNumber) != static_cast<int64_t>(serial) + 1) {
@@ -251,6 +278,12 @@ core::ObjectPtr SharedLogicDefault::ProcessOne(const Command& command) {
         int& depth;
         ~Depth() { --depth; }
     } depth{++depth_};
+    if (!read) return ProcessAutoCommand(*envelope);
+    struct ReadAhead {
+        const CommandRead*& slot;
+        const CommandRead* outer;
+        ~ReadAhead() { slot = outer; }
+    } readAhead{readAhead_, std::exchange(readAhead_, read)};
     return ProcessAutoCommand(*envelope);
 }
 
@@ -279,8 +312,9 @@ void SharedLogicDefault::ApplyCommands(const std::vector<std::shared_ptr<Command
 core::ObjectPtr SharedLogicDefault::ProcessAutoCommand(const S::CommandContainer& command) {
     const CommandRecordInfo* info = CommandRecords::Find(command.CommandId);
     if (info == nullptr) throw std::logic_error("Wrong command id. dump=" + platform::ToJsonString(command));
-    std::shared_ptr<rt::Object> record =
-        serializer_->Deserialize(*info->Type, NonNullBytes(command.CommandData, "CommandData"));
+    std::shared_ptr<rt::Object> record = RecordRead(command);
+    if (!record)
+        record = serializer_->Deserialize(*info->Type, NonNullBytes(command.CommandData, "CommandData"));
     const std::string& name = info->Type->Name();
     const size_t underscore = name.find('_');
     if (underscore == std::string::npos)

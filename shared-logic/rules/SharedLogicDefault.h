@@ -59,6 +59,17 @@ public:
     void ApplyCommands(const std::vector<std::shared_ptr<Command>>& commands) override;
     core::ObjectPtr Process(const Command& command) override;
     using ISharedLogic::Process;
+    // A command read before it runs (the back-end's grant check reads each one), with the engine's
+    // serializer: its envelope (null without bytes) and the record the envelope carries (null for a
+    // code outside the records list, or bytes that do not read: the rules fail on them when they
+    // read them).
+    struct CommandRead {
+        std::shared_ptr<S::CommandContainer> envelope;
+        std::shared_ptr<rt::Object> record;
+    };
+    CommandRead Read(const Command& command) const;
+    // The same as Process(command), on what Read gave for it: its bytes are not read again.
+    core::ObjectPtr Process(const Command& command, const CommandRead& read);
     std::string StateInJson() override;
     int32_t CommandSerialNumber() const override { return _state->CommandSerialNumber; }
     void CommandSerialNumber(int32_t value) override { _state->CommandSerialNumber = value; }
@@ -126,11 +137,17 @@ protected:
     // The full name of the record class of a code ("S.ContractModule_StartContract"); an unknown code
     // is std::out_of_range.
     static std::string CommandType(int32_t commandId);
+    // The record of `envelope` as Read gave it, while the top command runs on its CommandRead; null
+    // for any other envelope (a command it runs, a replay after a rollback).
+    std::shared_ptr<rt::Object> RecordRead(const S::CommandContainer& envelope) const {
+        return readAhead_ && readAhead_->envelope.get() == &envelope ? readAhead_->record : nullptr;
+    }
 
 private:
     // The states before a command or packet, put back when it throws.
     class Transaction;
-    core::ObjectPtr ProcessOne(const Command& command);
+    core::ObjectPtr ProcessTop(const Command& command, const CommandRead* read);
+    core::ObjectPtr ProcessOne(const Command& command, const CommandRead* read = nullptr);
     // Every module's stored form, now (in initialisation order), as the new rollback point.
     void TakeCheckpoint();
     // Puts the states of the rollback point back and runs the commands applied since, quietly: the
@@ -161,6 +178,8 @@ private:
     std::vector<Applied> sinceCheckpoint_;
     int depth_ = 0;
     bool replaying_ = false;
+    // What the top command was read as, while it runs (Process with a CommandRead).
+    const CommandRead* readAhead_ = nullptr;
     // For each module of initialized_, its place in _listed.
     std::vector<size_t> initializedSlots_;
     rt::DateTime commandTimestamp_;

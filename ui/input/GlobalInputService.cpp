@@ -17,7 +17,7 @@ void GlobalInputService::UnloadService() {
 void GlobalInputService::CheckBackKey() {
     if (!_SignalBus || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (_GlobalNotificationService && _GlobalNotificationService->ShowNotificationNow())
-        _SignalBus->FireSignal(backend::Events::CloseNotificationSignal{});
+        _SignalBus->FireSignal(backend::CloseNotificationSignal{});
     else
         _SignalBus->FireSignal(BackClickSignal{});
 }

@@ -25,11 +25,13 @@ private:
     }
 
     // An object keeps its transform for life: kept here, a frame of many members skips a lookup
-    // through the object. A copy looks its own up.
+    // through the object. A copy looks its own up; an assignment keeps its own, so a self-assignment
+    // has nothing to guard.
     struct OwnTransform {
         engine::Transform* transform = nullptr;
         OwnTransform() = default;
         OwnTransform(const OwnTransform&) {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
         OwnTransform& operator=(const OwnTransform&) { return *this; }
     };
     OwnTransform own_;

@@ -1,5 +1,7 @@
 #include "ui/markers/SceneMarkerViews.h"
 
+#include <algorithm>
+
 #include "engine/scene/Transform.h"
 
 namespace fox::ui {
@@ -7,6 +9,13 @@ namespace fox::ui {
 engine::Quaternion IKGoalView::GetRotation() const {
     const engine::Quaternion rotation = transform()->rotation();
     return _UseOffset ? rotation * engine::Quaternion::Euler(_RotationOffset) : rotation;
+}
+
+void BulletTypeView::SetBulletActive(const std::string& type) {
+    gameObject()->SetActive(true);
+    for (BulletType& bullet : _Bullets)
+        if (engine::GameObject* model = bullet.Bullet.get())
+            model->SetActive(std::find(bullet.Types.begin(), bullet.Types.end(), type) != bullet.Types.end());
 }
 
 }  // namespace fox::ui
@@ -62,3 +71,9 @@ FOX_TYPE(fox::ui::WeaponBoneView)
 FOX_TYPE(fox::ui::WeaponClassUIView)
 FOX_TYPE(fox::ui::WeaponContainerView)
 FOX_TYPE(fox::ui::WeaponView)
+FOX_TYPE(fox::ui::BarrelPartView)
+FOX_TYPE(fox::ui::BodyPointView)
+FOX_TYPE(fox::ui::BulletPackView)
+FOX_TYPE(fox::ui::BulletPartView)
+FOX_TYPE(fox::ui::BulletPointView)
+FOX_TYPE(fox::ui::BulletTypeView)

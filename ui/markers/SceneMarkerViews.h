@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ui/IEncapsulateException.h"
 #include "core/ui/View.h"
@@ -98,6 +99,44 @@ class LaserDesignatorPartView final : public UpgradeView {
 // The part of slot group "RVG".
 class RVGPartView final : public UpgradeView {
     FOX_CLASS(RVGPartView, "UI.Markers.RVGPartView", UpgradeView)
+};
+
+// The bullet and barrel parts of a weapon model.
+class BulletPartView final : public UpgradeView {
+    FOX_CLASS(BulletPartView, "BulletPartView", UpgradeView)
+};
+class BarrelPartView final : public UpgradeView {
+    FOX_CLASS(BarrelPartView, "BarrelPartView", UpgradeView)
+};
+// Anchor points of a body part and of a bullet part.
+class BodyPointView final : public LinkView {
+    FOX_CLASS(BodyPointView, "BodyPointView", LinkView)
+};
+class BulletPointView final : public LinkView {
+    FOX_CLASS(BulletPointView, "BulletPointView", LinkView)
+};
+// The cartridge pack of a bullet part.
+class BulletPackView final : public core::View {
+    FOX_CLASS(BulletPackView, "BulletPackView", core::View)
+};
+
+// One bullet model and the weapon kinds whose bullet it is.
+struct BulletType {
+    std::vector<std::string> Types;
+    engine::Ref<engine::GameObject> Bullet;
+};
+
+// The bullet model switch of a bullet part.
+class BulletTypeView final : public core::View {
+    FOX_CLASS(BulletTypeView, "BulletTypeView", core::View)
+public:
+    std::vector<BulletType> _Bullets;
+
+    // Shows this view and exactly the bullets that list `type`.
+    void SetBulletActive(const std::string& type);
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        for (BulletType& bullet : _Bullets) remap(bullet.Bullet);
+    }
 };
 
 // The weights of an IK goal or hint, faded by the animator curve `CurveName`.

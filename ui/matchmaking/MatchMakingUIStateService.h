@@ -48,7 +48,7 @@ private:
     std::shared_ptr<core::MatchmakerConnectionSettings> _ConnectionSettings;
     std::shared_ptr<MatchMakingUIPanelsService> _MakingUiPanelsService;
     std::shared_ptr<core::ICoroutineExecutor> _CoroutineExecutor;
-    std::shared_ptr<backend::Utils::IPlayerIdProvider> _RequestQueue;
+    std::shared_ptr<backend::IPlayerIdProvider> _RequestQueue;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     std::shared_ptr<core::SceneTypeAccordingMap> _SceneTypeAccordingMap;

@@ -45,7 +45,7 @@ MatchmakingTeamsViewController::MatchmakingTeamsViewController(
     std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
     MatchMakingUIPanelsService& panelsService, std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor,
     std::shared_ptr<core::MatchmakerConnectionSettings> settings,
-    const std::shared_ptr<backend::Utils::IPlayerIdProvider>& requestQueue,
+    const std::shared_ptr<backend::IPlayerIdProvider>& requestQueue,
     std::shared_ptr<shared::InventoryModule> inventoryModule,
     std::shared_ptr<matchnet::ItemConfigsService> itemConfigsService)
     : SignalListenerController(std::move(context), std::move(signalBus)),

@@ -32,7 +32,7 @@ public:
                                    MatchMakingUIPanelsService& panelsService,
                                    std::shared_ptr<core::ICoroutineExecutor> coroutineExecutor,
                                    std::shared_ptr<core::MatchmakerConnectionSettings> settings,
-                                   const std::shared_ptr<backend::Utils::IPlayerIdProvider>& requestQueue,
+                                   const std::shared_ptr<backend::IPlayerIdProvider>& requestQueue,
                                    std::shared_ptr<shared::InventoryModule> inventoryModule,
                                    std::shared_ptr<matchnet::ItemConfigsService> itemConfigsService);
     ~MatchmakingTeamsViewController() override;

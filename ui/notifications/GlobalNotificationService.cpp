@@ -20,8 +20,8 @@ void GlobalNotificationService::LoadService() {
             for (auto& [type, controller] : _Controllers) controller->CloseCurrentNotification(false);
         },
         this);
-    links_ += _SignalBus->SubscribeScoped<backend::Events::CloseNotificationSignal>(
-        [this](const backend::Events::CloseNotificationSignal&) {
+    links_ += _SignalBus->SubscribeScoped<backend::CloseNotificationSignal>(
+        [this](const backend::CloseNotificationSignal&) {
             ControllerOf(NotificationType::Big).CloseCurrentNotification(false);
         },
         this);

@@ -42,7 +42,7 @@ public:
 class INotificationSignal {
     FOX_INTERFACE(INotificationSignal, "Common.Core.Features.Notifications.INotificationSignal")
 public:
-    virtual backend::Events::GlobalNotificationId NotificationId() const = 0;
+    virtual backend::GlobalNotificationId NotificationId() const = 0;
     // The visitor's Visit for the signal's own type.
     virtual void Accept(NotificationVisitorBase& visitor,
                         const NotificationVisitorBase::Content& content) const = 0;

@@ -21,8 +21,8 @@ class IIgnoreBuffer {
 // The members of a notification signal: its pop-up and the visitor's overload for its type.
 #define FOX_NOTIFICATION_SIGNAL(Id)                                                                \
 public:                                                                                            \
-    backend::Events::GlobalNotificationId NotificationId() const override {                        \
-        return backend::Events::GlobalNotificationId::Id;                                          \
+    backend::GlobalNotificationId NotificationId() const override {                                \
+        return backend::GlobalNotificationId::Id;                                                  \
     }                                                                                              \
     void Accept(NotificationVisitorBase& visitor, const NotificationVisitorBase::Content& content) \
         const override {                                                                           \

@@ -14,49 +14,49 @@
 namespace fox::ui {
 
 // Each click source as (class, signal): a source fires a default record of its signal.
-#define FOX_UI_CLICK_SOURCES(X)                                                \
-    X(AdRewardButtonView, AdRewardClickedSignal)                               \
-    X(AvatarClickSignalSource, AvatarClickSignal)                              \
-    X(BattleButtonSignalSource, ToBattleSignal)                                \
-    X(BuyConsumableSignalSource, BuyConsumableSignal)                          \
-    X(CancelBuyConsumableSignalSource, CancelBuyConsumableSignal)              \
-    X(CheckDevStatusSignalSourceButton, CheckDevStatusSignal)                  \
-    X(CloseNotificationSignalSource, backend::Events::CloseNotificationSignal) \
-    X(CloseWindowSignalSourceButton, CloseClickSignal)                         \
-    X(ConsumableClickSourceButton, ConsumableClickSignal)                      \
-    X(CopyPlayerIDButton, core::PlayerIDContainerClickedSignal)                \
-    X(CrouchSignalSourceButton, CrouchClickSignal)                             \
-    X(CurrencySignalSource, CurrencyClickSignal)                               \
-    X(EquipButtonSignalSource, EquipButtonClickSignal)                         \
-    X(GetRewardSignalSource, GetRewardSignal)                                  \
-    X(GetUpgradeDevButtonView, BuyUpgradeDevSignal)                            \
-    X(GlobalNotificationAcceptSignalSource, GlobalNotificationAcceptSignal)    \
-    X(GlobalNotificationCancelSignalSource, GlobalNotificationCancelSignal)    \
-    X(ItemClickSignalSource, ClickOnItemSignal)                                \
-    X(JumpSignalSourceButton, JumpSignal)                                      \
-    X(KeysButtonView, ToKeysSignal)                                            \
-    X(LookSignalSourceButton, LookSignal)                                      \
-    X(MeleeAttackSignalSourceButton, MeleeClickSignal)                         \
-    X(OpenMenuSourceButton, OpenMenuClickSignal)                               \
-    X(PickupDropWeaponSignalSourceButton, PickupDropClickSignal)               \
-    X(PreviousSourceButton, PreviousClickSignal)                               \
-    X(ReloadSignalSourceButton, ReloadClickSignal)                             \
-    X(ResetGameHudSourceButton, ResetGameHudCustomizationDataClickSignal)      \
-    X(RunSignalSourceButton, RunSignal)                                        \
-    X(SaveGameHudSourceButton, SaveGameHudCustomizationDataClickSignal)        \
-    X(SaveSettingsButton, SaveSettingsClickSignal)                             \
-    X(SplashScreenAcceptButton, SplashScreenAcceptClickSignal)                 \
-    X(SplashScreenCloseButton, SplashScreenCloseClickSignal)                   \
-    X(SwitchGameModeSignalSource, SwitchGameModeClickSignal)                   \
-    X(SwitchLookSignalSourceButton, SwitchLookCtrlSignal)                      \
-    X(SwitchPhysicsButton, SwitchPhysicsSignal)                                \
-    X(SwitchWeaponSignalSourceButton, SwitchWeaponClickSignal)                 \
-    X(ToArsenalSignalSource, ToArsenalSignal)                                  \
-    X(ToChatSignalSource, ToChatClickSignal)                                   \
-    X(ToContractsSignalSource, ToContractsSignal)                              \
-    X(ToSettingsSignalSource, ToSettingsSignal)                                \
-    X(TryOpenGameSettingsButtonSource, TryOpenGameSettingsSignal)              \
-    X(UnitConstructionButton, ToUnitConstructionSignal)                        \
+#define FOX_UI_CLICK_SOURCES(X)                                             \
+    X(AdRewardButtonView, AdRewardClickedSignal)                            \
+    X(AvatarClickSignalSource, AvatarClickSignal)                           \
+    X(BattleButtonSignalSource, ToBattleSignal)                             \
+    X(BuyConsumableSignalSource, BuyConsumableSignal)                       \
+    X(CancelBuyConsumableSignalSource, CancelBuyConsumableSignal)           \
+    X(CheckDevStatusSignalSourceButton, CheckDevStatusSignal)               \
+    X(CloseNotificationSignalSource, backend::CloseNotificationSignal)      \
+    X(CloseWindowSignalSourceButton, CloseClickSignal)                      \
+    X(ConsumableClickSourceButton, ConsumableClickSignal)                   \
+    X(CopyPlayerIDButton, core::PlayerIDContainerClickedSignal)             \
+    X(CrouchSignalSourceButton, CrouchClickSignal)                          \
+    X(CurrencySignalSource, CurrencyClickSignal)                            \
+    X(EquipButtonSignalSource, EquipButtonClickSignal)                      \
+    X(GetRewardSignalSource, GetRewardSignal)                               \
+    X(GetUpgradeDevButtonView, BuyUpgradeDevSignal)                         \
+    X(GlobalNotificationAcceptSignalSource, GlobalNotificationAcceptSignal) \
+    X(GlobalNotificationCancelSignalSource, GlobalNotificationCancelSignal) \
+    X(ItemClickSignalSource, ClickOnItemSignal)                             \
+    X(JumpSignalSourceButton, JumpSignal)                                   \
+    X(KeysButtonView, ToKeysSignal)                                         \
+    X(LookSignalSourceButton, LookSignal)                                   \
+    X(MeleeAttackSignalSourceButton, MeleeClickSignal)                      \
+    X(OpenMenuSourceButton, OpenMenuClickSignal)                            \
+    X(PickupDropWeaponSignalSourceButton, PickupDropClickSignal)            \
+    X(PreviousSourceButton, PreviousClickSignal)                            \
+    X(ReloadSignalSourceButton, ReloadClickSignal)                          \
+    X(ResetGameHudSourceButton, ResetGameHudCustomizationDataClickSignal)   \
+    X(RunSignalSourceButton, RunSignal)                                     \
+    X(SaveGameHudSourceButton, SaveGameHudCustomizationDataClickSignal)     \
+    X(SaveSettingsButton, SaveSettingsClickSignal)                          \
+    X(SplashScreenAcceptButton, SplashScreenAcceptClickSignal)              \
+    X(SplashScreenCloseButton, SplashScreenCloseClickSignal)                \
+    X(SwitchGameModeSignalSource, SwitchGameModeClickSignal)                \
+    X(SwitchLookSignalSourceButton, SwitchLookCtrlSignal)                   \
+    X(SwitchPhysicsButton, SwitchPhysicsSignal)                             \
+    X(SwitchWeaponSignalSourceButton, SwitchWeaponClickSignal)              \
+    X(ToArsenalSignalSource, ToArsenalSignal)                               \
+    X(ToChatSignalSource, ToChatClickSignal)                                \
+    X(ToContractsSignalSource, ToContractsSignal)                           \
+    X(ToSettingsSignalSource, ToSettingsSignal)                             \
+    X(TryOpenGameSettingsButtonSource, TryOpenGameSettingsSignal)           \
+    X(UnitConstructionButton, ToUnitConstructionSignal)                     \
     X(UpgradeSignalSource, UpgradeButtonClickSignal)
 
 class AdRewardButtonView final : public ButtonSignalSource<AdRewardClickedSignal> {
@@ -82,10 +82,9 @@ class CheckDevStatusSignalSourceButton final : public ButtonSignalSource<CheckDe
     FOX_CLASS(CheckDevStatusSignalSourceButton, "UI.Buttons.CheckDevStatusSignalSourceButton",
               ButtonSignalSource<CheckDevStatusSignal>)
 };
-class CloseNotificationSignalSource final
-    : public ButtonSignalSource<backend::Events::CloseNotificationSignal> {
+class CloseNotificationSignalSource final : public ButtonSignalSource<backend::CloseNotificationSignal> {
     FOX_CLASS(CloseNotificationSignalSource, "UI.Buttons.CloseNotificationSignalSource",
-              ButtonSignalSource<backend::Events::CloseNotificationSignal>)
+              ButtonSignalSource<backend::CloseNotificationSignal>)
 };
 class CloseWindowSignalSourceButton final : public ButtonSignalSource<CloseClickSignal> {
     FOX_CLASS(CloseWindowSignalSourceButton, "UI.Buttons.CloseWindowSignalSourceButton",

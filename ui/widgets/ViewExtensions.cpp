@@ -301,8 +301,34 @@ void ViewExtensions::ProcessIcon(core::ViewsContainer* container, engine::Textur
     auto* icon = container ? container->GetView<ItemIconStatesContainer>() : nullptr;
     if (!icon) return;
     ShowObject(icon, true);
-    icon->SetTexture(texture);
-    icon->SetState(state);
+    icon->SetIcon(texture, state);
+}
+
+void ItemIconStatesContainer::SetMaterial(const std::shared_ptr<engine::Material>& material) {
+    for (IconContainer& icon : IconAcc)
+        if (engine::Graphic* graphic = icon.Icon.get()) graphic->set_material(material);
+}
+
+void ItemIconStatesContainer::RemapReferences(const engine::ObjectRemap& remap) {
+    core::StatesContainer::RemapReferences(remap);
+    for (IconContainer& icon : IconAcc) {
+        remap(icon.View);
+        remap(icon.Icon);
+    }
+    remap(TempSprite);
+}
+
+void ItemIconStatesContainer::AdditionalAction(core::StateView* view, bool isActive) {
+    if (!isActive) return;
+    for (IconContainer& icon : IconAcc) {
+        if (icon.View.get() != view) continue;
+        if (auto* image = dynamic_cast<engine::Image*>(icon.Icon.get())) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(TempSprite.get())) image->set_sprite(sprite);
+        } else if (auto* raw = dynamic_cast<engine::RawImage*>(icon.Icon.get())) {
+            if (auto* texture = dynamic_cast<engine::Texture2D*>(TempSprite.get())) raw->set_texture(texture);
+        }
+        return;
+    }
 }
 
 std::unique_ptr<engine::Sprite> ViewExtensions::ToSprite(engine::Texture2D* texture) {
@@ -387,3 +413,5 @@ FOX_TYPE(fox::ui::ButtonData)
 FOX_TYPE(fox::ui::LabelBottomLeftStatesContainer)
 FOX_TYPE(fox::ui::ItemIconStatesContainer)
 FOX_TYPE(fox::ui::CurrencyWidgetView)
+
+FOX_TYPE(fox::ui::LabelTopRightStatesContainer)

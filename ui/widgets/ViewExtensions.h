@@ -6,11 +6,14 @@
 #include <string>
 
 #include "core/ui/CanvasGroupView.h"
+#include "core/ui/StateView.h"
 #include "core/ui/StatesContainer.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ObjectRemap.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Sprite.h"
 #include "runtime/List.h"
@@ -54,24 +57,40 @@ public:
     explicit ButtonData(DataList datas) : CompositeData(std::move(datas)) {}
 };
 
-// The label states at the bottom left of an item card.
+// The label states at the bottom left of an item card (the one ProcessLabel sets).
 class LabelBottomLeftStatesContainer final : public core::StatesContainer {
     FOX_CLASS(LabelBottomLeftStatesContainer, "LabelBottomLeftStatesContainer", core::StatesContainer)
 };
+// The label states at the top right of an item card.
+class LabelTopRightStatesContainer final : public core::StatesContainer {
+    FOX_CLASS(LabelTopRightStatesContainer, "LabelTopRightStatesContainer", core::StatesContainer)
+};
 
-// An item card's icon with its states.
+// The graphic that shows the icon in one state view: an image (sprites) or a raw image (textures).
+struct IconContainer {
+    engine::Ref<core::StateView> View;
+    engine::Ref<engine::Graphic> Icon;
+};
+
+// An item card's icon: each state view has its own graphic, so a rendered model texture and a library
+// sprite can live in different graphics of one card.
 class ItemIconStatesContainer final : public core::StatesContainer {
     FOX_CLASS(ItemIconStatesContainer, "ItemIconStatesContainer", core::StatesContainer)
 public:
-    engine::Ref<engine::RawImage> _RawImage;
+    std::vector<IconContainer> IconAcc;
+    // A sprite or a texture: the picture the next state change puts into its graphic.
+    engine::Ref<engine::Object> TempSprite;
 
-    void SetTexture(engine::Texture2D* texture) {
-        if (auto* image = _RawImage.get()) image->set_texture(texture);
+    void SetIcon(engine::Object* icon, const std::string& state) {
+        TempSprite = engine::Ref<engine::Object>(icon);
+        SetState(state);
     }
-    void RemapReferences(const engine::ObjectRemap& remap) override {
-        core::StatesContainer::RemapReferences(remap);
-        remap(_RawImage);
-    }
+    void SetMaterial(const std::shared_ptr<engine::Material>& material);
+    void RemapReferences(const engine::ObjectRemap& remap) override;
+
+protected:
+    // A picture of the wrong kind for the state's graphic is not applied.
+    void AdditionalAction(core::StateView* view, bool isActive) override;
 };
 
 // The price widget: a currency picture and a count.

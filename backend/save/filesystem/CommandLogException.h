@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // A record of the command log that fails its check; raised and caught inside the log reading.
 class CommandLogException : public std::runtime_error {
@@ -16,4 +16,4 @@ public:
     ExceptionType Type;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

@@ -3,7 +3,7 @@
 #include "backend/log/ServerLogSink.h"
 #include "core/logging/ConsoleLog.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 void ConsoleLog::LogWarning(std::string_view message) {
     core::ConsoleLog::LogWarning(message);
@@ -21,6 +21,6 @@ void ConsoleLog::ServerLogInfo(std::string_view tag, std::string_view message) {
     ServerLogSink::LogInfo(tag, message);
 }
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::ConsoleLog)
+FOX_TYPE(fox::backend::ConsoleLog)

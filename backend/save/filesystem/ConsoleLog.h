@@ -3,7 +3,7 @@
 #include "backend/save/filesystem/ILog.h"
 #include "runtime/Object.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // The engine console for the plain lines, the back-end log for the tagged ones.
 class ConsoleLog final : public rt::Object, public ILog {
@@ -16,4 +16,4 @@ public:
     void ServerLogInfo(std::string_view tag, std::string_view message) override;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

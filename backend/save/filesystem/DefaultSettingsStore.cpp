@@ -2,7 +2,7 @@
 
 #include "engine/settings/PlayerPrefs.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 engine::PlayerPrefs& DefaultSettingsStore::Prefs() const {
     return _prefs != nullptr ? *_prefs : engine::PlayerPrefs::Current();
@@ -26,6 +26,6 @@ std::int32_t DefaultSettingsStore::GetInt(std::string_view key, std::int32_t def
     return Prefs().GetInt(key, defaultValue);
 }
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::DefaultSettingsStore)
+FOX_TYPE(fox::backend::DefaultSettingsStore)

@@ -7,7 +7,7 @@ namespace fox::engine {
 class PlayerPrefs;
 }
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // The engine's stored settings. A value set here is written to the settings file at once: the profile
 // checksum must survive a crash together with the profile it describes.
@@ -29,4 +29,4 @@ private:
     engine::PlayerPrefs* _prefs;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

@@ -4,7 +4,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // Where the file storage reports: the engine console and the back-end log.
 class ILog {
@@ -17,4 +17,4 @@ public:
     virtual void ServerLogInfo(std::string_view tag, std::string_view message) = 0;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

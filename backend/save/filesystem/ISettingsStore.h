@@ -6,7 +6,7 @@
 
 #include "runtime/Object.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // The key-value store that keeps the file storage's strings and its profile checksum.
 class ISettingsStore {
@@ -18,4 +18,4 @@ public:
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) = 0;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

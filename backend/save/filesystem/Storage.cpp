@@ -22,7 +22,7 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 namespace {
 
 constexpr const char* kTag = "SaveSystem";
@@ -63,39 +63,39 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-Storage::Storage(std::string savePath) : _savePath(std::move(savePath)) {
+FileSystemSaveStorage::FileSystemSaveStorage(std::string savePath) : _savePath(std::move(savePath)) {
     core::ContainerHolder::Container()->BuildUp(*this);
     EnsureCollaborators();
 }
 
-Storage::Storage(std::string savePath, std::shared_ptr<ILog> log,
-                 std::shared_ptr<ISettingsStore> settingsStore)
+FileSystemSaveStorage::FileSystemSaveStorage(std::string savePath, std::shared_ptr<ILog> log,
+                                             std::shared_ptr<ISettingsStore> settingsStore)
     : _log(std::move(log)), _settingsStore(std::move(settingsStore)), _savePath(std::move(savePath)) {
     EnsureCollaborators();
 }
 
-void Storage::EnsureCollaborators() {
+void FileSystemSaveStorage::EnsureCollaborators() {
     // A container without the registrations must not leave the storage with nothing to call.
     if (!_log) _log = std::make_shared<ConsoleLog>();
     if (!_settingsStore) _settingsStore = std::make_shared<DefaultSettingsStore>();
 }
 
-std::shared_ptr<Storage> Storage::MakeDefaultStorage() {
+std::shared_ptr<FileSystemSaveStorage> FileSystemSaveStorage::MakeDefaultStorage() {
     auto container = core::ContainerHolder::Container();
     container->RegisterInstance<ILog>(std::make_shared<ConsoleLog>());
     container->RegisterInstance<ISettingsStore>(std::make_shared<DefaultSettingsStore>());
-    return std::make_shared<Storage>(engine::Application::Current().persistentDataPath());
+    return std::make_shared<FileSystemSaveStorage>(engine::Application::Current().persistentDataPath());
 }
 
-void Storage::BeginTransaction() {
+void FileSystemSaveStorage::BeginTransaction() {
     _log->Log("FileSystemStorage.Storage doesn't support transactions");
 }
 
-void Storage::Commit() {
+void FileSystemSaveStorage::Commit() {
     _log->Log("FileSystemStorage.Storage doesn't support transactions");
 }
 
-void Storage::CutUnfinishedRecord(int fd) {
+void FileSystemSaveStorage::CutUnfinishedRecord(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) throw Errno("cannot read the size of " + DiskLogPath());
     const std::int64_t size = st.st_size;
@@ -113,7 +113,7 @@ void Storage::CutUnfinishedRecord(int fd) {
                                    " bytes of an unfinished record from the end of the log");
 }
 
-void Storage::AddCommand(const Command& command) {
+void FileSystemSaveStorage::AddCommand(const Command& command) {
     const std::string path = DiskLogPath();
     try {
         shared::CommandBatch batch;
@@ -164,7 +164,7 @@ void Storage::AddCommand(const Command& command) {
     }
 }
 
-void Storage::ReadLog(
+void FileSystemSaveStorage::ReadLog(
     const std::function<bool(const shared::CommandBatch* batch, std::int64_t recordBytes)>& onRecord) {
     const std::string path = DiskLogPath();
     std::ifstream in(path, std::ios::binary);
@@ -203,7 +203,7 @@ void Storage::ReadLog(
     }
 }
 
-std::vector<Command> Storage::ReadAllCommandsFromDisk() {
+std::vector<Command> FileSystemSaveStorage::ReadAllCommandsFromDisk() {
     std::vector<Command> commands;
     if (!FileExists(DiskLogPath())) return commands;
     try {
@@ -233,7 +233,7 @@ std::vector<Command> Storage::ReadAllCommandsFromDisk() {
     return commands;
 }
 
-void Storage::OnBrokenLog() {
+void FileSystemSaveStorage::OnBrokenLog() {
     // The records before the damaged one passed their checks: only the damaged one and what follows go.
     const std::string path = DiskLogPath();
     if (brokenRecordAt_ <= 0 || ::truncate(path.c_str(), brokenRecordAt_) != 0) TryDeleteFile(path);
@@ -241,7 +241,7 @@ void Storage::OnBrokenLog() {
     _log->ServerLogError(kTag, "CommandProcessor: File commands.bin corrupted!Please restart the game.");
 }
 
-std::vector<Command> Storage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
+std::vector<Command> FileSystemSaveStorage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
     std::vector<Command> result;
     for (auto& command : ReadAllCommandsFromDisk()) {
         if (command.SerialNumber >= serialFrom && command.SerialNumber <= serialTo)
@@ -250,21 +250,21 @@ std::vector<Command> Storage::GetCommands(std::int32_t serialFrom, std::int32_t 
     return result;
 }
 
-bool Storage::IsHaveAnyCommands() {
+bool FileSystemSaveStorage::IsHaveAnyCommands() {
     return FileSize(DiskLogPath()) > 0;
 }
 
-std::int32_t Storage::FirstCommandSerial() {
+std::int32_t FileSystemSaveStorage::FirstCommandSerial() {
     const auto commands = ReadAllCommandsFromDisk();
     return commands.empty() ? 0 : commands.front().SerialNumber;
 }
 
-std::int32_t Storage::LastCommandSerial() {
+std::int32_t FileSystemSaveStorage::LastCommandSerial() {
     const auto commands = ReadAllCommandsFromDisk();
     return commands.empty() ? 0 : commands.back().SerialNumber;
 }
 
-std::int32_t Storage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) {
+std::int32_t FileSystemSaveStorage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) {
     // Wraps as the original's int arithmetic did.
     const auto result = static_cast<std::int32_t>(static_cast<std::int64_t>(serialTo) - serialFrom);
     if (serialFrom != FirstCommandSerial()) {
@@ -299,7 +299,7 @@ std::int32_t Storage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t 
     return result;
 }
 
-void Storage::RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n) {
+void FileSystemSaveStorage::RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n) {
     std::string content;
     std::string error;
     if (engine::AtomicFile::Read(path, SIZE_MAX, content, &error) != engine::AtomicFile::ReadStatus::Ok) {
@@ -312,8 +312,9 @@ void Storage::RemoveFirstNBytesFromFile(const std::string& path, std::int64_t n)
     }
 }
 
-Storage::ProfileRead Storage::ReadProfileFile(const std::string& path, std::string_view crcKey,
-                                              rt::Nullable<rt::Bytes>& out) {
+FileSystemSaveStorage::ProfileRead FileSystemSaveStorage::ReadProfileFile(const std::string& path,
+                                                                          std::string_view crcKey,
+                                                                          rt::Nullable<rt::Bytes>& out) {
     std::string content;
     std::string error;
     const auto status = engine::AtomicFile::Read(path, kMaxProfileBytes, content, &error);
@@ -326,7 +327,7 @@ Storage::ProfileRead Storage::ReadProfileFile(const std::string& path, std::stri
     return ProfileRead::Ok;
 }
 
-rt::Nullable<rt::Bytes> Storage::UserProfile() {
+rt::Nullable<rt::Bytes> FileSystemSaveStorage::UserProfile() {
     rt::Nullable<rt::Bytes> data;
     switch (ReadProfileFile(SavePath(), SaveCrcKey, data)) {
         case ProfileRead::Ok: return data;
@@ -352,12 +353,12 @@ rt::Nullable<rt::Bytes> Storage::UserProfile() {
     return nullptr;
 }
 
-void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
+void FileSystemSaveStorage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
     if (value.IsNull()) return;
     SaveSerializedStateOnDisk(*value);
 }
 
-void Storage::SaveSerializedStateOnDisk(const rt::Bytes& data) {
+void FileSystemSaveStorage::SaveSerializedStateOnDisk(const rt::Bytes& data) {
     const std::string path = SavePath();
     try {
         std::string error;
@@ -380,29 +381,29 @@ void Storage::SaveSerializedStateOnDisk(const rt::Bytes& data) {
     _settingsStore->SetInt(SaveCrcKey, static_cast<std::int32_t>(Crc(data)));
 }
 
-bool Storage::IsStorageEmpty() {
+bool FileSystemSaveStorage::IsStorageEmpty() {
     return !FileExists(SavePath()) && !FileExists(SavePathBak());
 }
 
-void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
+void FileSystemSaveStorage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
     _settingsStore->SetString(key, val.ValueOr(std::string()));
 }
 
-rt::Nullable<std::string> Storage::GetString(std::string_view key,
-                                             const rt::Nullable<std::string>& defaultValue) {
+rt::Nullable<std::string> FileSystemSaveStorage::GetString(std::string_view key,
+                                                           const rt::Nullable<std::string>& defaultValue) {
     return _settingsStore->GetString(key, defaultValue.ValueOr(std::string()));
 }
 
-void Storage::RemoveProfileFiles() {
+void FileSystemSaveStorage::RemoveProfileFiles() {
     TryDeleteFile(SavePath());
     TryDeleteFile(JsonSavePath());
 }
 
-void Storage::TryDeleteFile(const std::string& path) {
+void FileSystemSaveStorage::TryDeleteFile(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-std::int64_t Storage::FileSize(const std::string& path) {
+std::int64_t FileSystemSaveStorage::FileSize(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return 0;
@@ -413,6 +414,6 @@ std::int64_t Storage::FileSize(const std::string& path) {
     return st.st_size;
 }
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::Storage)
+FOX_TYPE(fox::backend::FileSystemSaveStorage)

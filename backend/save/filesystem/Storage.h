@@ -17,15 +17,15 @@ namespace fox::shared {
 class CommandBatch;
 }
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 
 // The save storage on plain files in one folder: the command log as length-prefixed, CRC-checked
 // records, the profile as raw bytes with the previous one kept as ".bak" (read when the profile
 // itself cannot be), strings and the checksums in the key-value store. No transactions; every query
 // reads the files again.
-class Storage final : public rt::Object, public IStorage {
-    FOX_CLASS(Storage, "CorvidLib.SaveSystem.FileSystemStorage.Storage", rt::Object, IStorage)
-    FOX_DEPENDENCIES(Storage, FOX_DEPENDENCY(_log), FOX_DEPENDENCY(_settingsStore))
+class FileSystemSaveStorage final : public rt::Object, public IStorage {
+    FOX_CLASS(FileSystemSaveStorage, "CorvidLib.SaveSystem.FileSystemStorage.Storage", rt::Object, IStorage)
+    FOX_DEPENDENCIES(FileSystemSaveStorage, FOX_DEPENDENCY(_log), FOX_DEPENDENCY(_settingsStore))
 public:
     static constexpr std::int32_t MaxBytesPerRequest = 10240;
     static constexpr const char* SaveCrcKey = "SaveCRC";
@@ -33,12 +33,13 @@ public:
     static constexpr const char* SaveBakCrcKey = "SaveCRCBak";
 
     // Takes the log and the settings store from the global container.
-    explicit Storage(std::string savePath);
-    Storage(std::string savePath, std::shared_ptr<ILog> log, std::shared_ptr<ISettingsStore> settingsStore);
+    explicit FileSystemSaveStorage(std::string savePath);
+    FileSystemSaveStorage(std::string savePath, std::shared_ptr<ILog> log,
+                          std::shared_ptr<ISettingsStore> settingsStore);
 
     // Registers the console log and the engine's stored settings in the global container and opens
     // the storage on the persistent data folder.
-    static std::shared_ptr<Storage> MakeDefaultStorage();
+    static std::shared_ptr<FileSystemSaveStorage> MakeDefaultStorage();
 
     std::string DiskLogPath() const { return _savePath + "/commands.bin"; }
     std::string SavePath() const { return _savePath + "/saveRealtime.bin"; }
@@ -96,4 +97,4 @@ private:
     std::int64_t brokenRecordAt_ = -1;
 };
 
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

@@ -4,5 +4,5 @@
 #include "backend/save/filesystem/ISettingsStore.h"
 #include "runtime/Object.h"
 
-FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::ILog)
-FOX_TYPE(fox::backend::SaveSystem::FileSystemStorage::ISettingsStore)
+FOX_TYPE(fox::backend::ILog)
+FOX_TYPE(fox::backend::ISettingsStore)

@@ -6,10 +6,10 @@
 #include "backend/save/Command.h"
 #include "runtime/Nullable.h"
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 
 // A row of table "Command": the stored command's six values, column for column.
-struct Command {
+struct CommandRow {
     static constexpr const char* TableName = "Command";
     static constexpr const char* PrimaryKey = "SerialNumber";
 
@@ -20,14 +20,14 @@ struct Command {
     std::optional<std::int32_t> Hash;
     std::int64_t Timestamp = 0;
 
-    static Command FromCommand(const SaveSystem::Command& command) {
+    static CommandRow FromCommand(const Command& command) {
         return {command.SerialNumber,   command.SerializedCommandData,
                 command.SharedLogicCrc, command.DefinitionsVersion,
                 command.Hash,           command.Timestamp};
     }
-    SaveSystem::Command ToCommand() const {
+    Command ToCommand() const {
         return {SerialNumber, SerializedCommandData, SharedLogicCrc, DefinitionsVersion, Hash, Timestamp};
     }
 };
 
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend

@@ -16,7 +16,7 @@
 #include "engine/time/Time.h"
 #include "runtime/DateTime.h"
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 namespace {
 
 constexpr const char* kStorageTag = "Storage";
@@ -83,7 +83,7 @@ std::string KeepAside(const std::string& path) {
 
 }  // namespace
 
-Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> signer)
+SQLiteSaveStorage::SQLiteSaveStorage(const std::string& path, std::shared_ptr<const IStorageSigner> signer)
     : _db(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)),
       signer_(signer ? std::move(signer) : std::make_shared<MessageCoderSigner>()) {
     // A commit is appended to the write-ahead log and waits for no device flush: a process that is
@@ -96,24 +96,24 @@ Storage::Storage(const std::string& path, std::shared_ptr<const IStorageSigner> 
     _db->exec("pragma synchronous=NORMAL");
 }
 
-Storage::~Storage() = default;
+SQLiteSaveStorage::~SQLiteSaveStorage() = default;
 
-std::shared_ptr<Storage> Storage::MakeDefaultStorage() {
+std::shared_ptr<SQLiteSaveStorage> SQLiteSaveStorage::MakeDefaultStorage() {
     return OpenOrKeepAside(engine::Application::Current().persistentDataPath() + "/database.sqlite",
                            std::make_shared<MessageCoderSigner>());
 }
 
-std::shared_ptr<Storage> Storage::MakeDefaultStorage(std::string_view pathSuffix) {
+std::shared_ptr<SQLiteSaveStorage> SQLiteSaveStorage::MakeDefaultStorage(std::string_view pathSuffix) {
     std::string path = engine::Application::Current().persistentDataPath() + "/database";
     path.append(pathSuffix).append(".sqlite");
     return OpenOrKeepAside(path, std::make_shared<MessageCoderSigner>());
 }
 
-std::shared_ptr<Storage> Storage::OpenOrKeepAside(const std::string& path,
-                                                  std::shared_ptr<const IStorageSigner> signer) {
+std::shared_ptr<SQLiteSaveStorage> SQLiteSaveStorage::OpenOrKeepAside(
+    const std::string& path, std::shared_ptr<const IStorageSigner> signer) {
     std::string damage;
     try {
-        auto storage = std::make_shared<Storage>(path, signer);
+        auto storage = std::make_shared<SQLiteSaveStorage>(path, signer);
         storage->CheckIntegrity();
         return storage;
     } catch (const SQLite::Exception& e) {
@@ -122,15 +122,15 @@ std::shared_ptr<Storage> Storage::OpenOrKeepAside(const std::string& path,
     const std::string aside = KeepAside(path);
     core::ConsoleLog::LogError("SQLiteStorage: " + path + " is damaged (" + damage + "); it is kept as " +
                                aside + " " + std::string(kKeptAsideLineEnd));
-    return std::make_shared<Storage>(path, std::move(signer));
+    return std::make_shared<SQLiteSaveStorage>(path, std::move(signer));
 }
 
-SQLite::Database& Storage::Db() {
+SQLite::Database& SQLiteSaveStorage::Db() {
     if (!_db) throw SQLite::Exception("Storage: the database is closed");
     return *_db;
 }
 
-void Storage::CreateTables() {
+void SQLiteSaveStorage::CreateTables() {
     SQLite::Database& db = Db();
     SQLite::Transaction transaction(db);
     db.exec(
@@ -145,7 +145,7 @@ void Storage::CreateTables() {
     transaction.commit();
 }
 
-void Storage::CheckIntegrity() {
+void SQLiteSaveStorage::CheckIntegrity() {
     SQLite::Statement check(Db(), "pragma quick_check");
     std::string problems;
     while (check.executeStep()) {
@@ -159,7 +159,7 @@ void Storage::CheckIntegrity() {
 
 // A write that fails is logged and raised: its caller must never take it for stored. A transaction it
 // leaves open is rolled back, so that nothing of the group is kept and the next one can begin.
-void Storage::BeginTransaction() {
+void SQLiteSaveStorage::BeginTransaction() {
     try {
         Db().exec("begin transaction");
     } catch (const SQLite::Exception& e) {
@@ -168,7 +168,7 @@ void Storage::BeginTransaction() {
     }
 }
 
-void Storage::Commit() {
+void SQLiteSaveStorage::Commit() {
     try {
         Db().exec("commit");
     } catch (const SQLite::Exception& e) {
@@ -178,7 +178,7 @@ void Storage::Commit() {
     }
 }
 
-void Storage::RollBackOpenTransaction() {
+void SQLiteSaveStorage::RollBackOpenTransaction() {
     if (!_db || sqlite3_get_autocommit(_db->getHandle()) != 0) return;
     try {
         _db->exec("rollback");
@@ -187,9 +187,9 @@ void Storage::RollBackOpenTransaction() {
     }
 }
 
-void Storage::AddCommand(const SaveSystem::Command& command) {
+void SQLiteSaveStorage::AddCommand(const Command& command) {
     try {
-        const auto row = SQLiteStorage::Command::FromCommand(command);
+        const auto row = CommandRow::FromCommand(command);
         SQLite::Statement statement(Db(),
                                     "insert into \"Command\"(\"SerialNumber\", \"SerializedCommandData\", "
                                     "\"SharedLogicCrc\", \"DefinitionsVersion\", \"Hash\", \"Timestamp\") "
@@ -212,7 +212,7 @@ void Storage::AddCommand(const SaveSystem::Command& command) {
     }
 }
 
-std::vector<SaveSystem::Command> Storage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
+std::vector<Command> SQLiteSaveStorage::GetCommands(std::int32_t serialFrom, std::int32_t serialTo) {
     SQLite::Statement query(
         Db(),
         "select \"SerialNumber\", \"SerializedCommandData\", \"SharedLogicCrc\", "
@@ -220,9 +220,9 @@ std::vector<SaveSystem::Command> Storage::GetCommands(std::int32_t serialFrom, s
         "where \"SerialNumber\" >= ? and \"SerialNumber\" <= ? order by \"SerialNumber\"");
     query.bind(1, serialFrom);
     query.bind(2, serialTo);
-    std::vector<SaveSystem::Command> commands;
+    std::vector<Command> commands;
     while (query.executeStep()) {
-        SQLiteStorage::Command row;
+        CommandRow row;
         row.SerialNumber = query.getColumn(0).getInt();
         if (!query.getColumn(1).isNull()) row.SerializedCommandData = BlobOf(query.getColumn(1));
         row.SharedLogicCrc = static_cast<std::uint32_t>(query.getColumn(2).getInt64());
@@ -234,7 +234,7 @@ std::vector<SaveSystem::Command> Storage::GetCommands(std::int32_t serialFrom, s
     return commands;
 }
 
-bool Storage::IsHaveAnyCommands() {
+bool SQLiteSaveStorage::IsHaveAnyCommands() {
     if (!anyCommand_)
         anyCommand_ = std::make_unique<SQLite::Statement>(Db(), "select exists(select 1 from Command)");
     // Reset after the step, also when it throws: a statement left stepped holds its read transaction
@@ -246,36 +246,36 @@ bool Storage::IsHaveAnyCommands() {
     return after.query.executeStep() && after.query.getColumn(0).getInt() != 0;
 }
 
-std::int32_t Storage::FirstCommandSerial() {
+std::int32_t SQLiteSaveStorage::FirstCommandSerial() {
     if (!IsHaveAnyCommands()) return 0;
     SQLite::Statement query(Db(), "select min(SerialNumber) from Command");
     return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 
-std::int32_t Storage::LastCommandSerial() {
+std::int32_t SQLiteSaveStorage::LastCommandSerial() {
     if (!IsHaveAnyCommands()) return 0;
     SQLite::Statement query(Db(), "select max(SerialNumber) from Command");
     return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 
-std::int32_t Storage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) {
+std::int32_t SQLiteSaveStorage::RemoveCommandsRange(std::int32_t serialFrom, std::int32_t serialTo) {
     if (serialFrom == 0 && serialTo == 0) return 0;
     try {
-        return DeleteRange<SQLiteStorage::Command>(Db(), serialFrom, serialTo);
+        return DeleteRange<CommandRow>(Db(), serialFrom, serialTo);
     } catch (const SQLite::Exception& e) {
         ServerLogSink::LogException(kStorageTag, std::string("RemoveCommand: ") + e.what());
         return 0;
     }
 }
 
-rt::Nullable<rt::Bytes> Storage::ReadProfileBlob() {
+rt::Nullable<rt::Bytes> SQLiteSaveStorage::ReadProfileBlob() {
     SQLite::Statement query(Db(), "select \"Data\" from \"UserProfile\" where \"Id\" = ?");
     query.bind(1, 1);
     if (!query.executeStep() || query.getColumn(0).isNull()) return nullptr;
     return BlobOf(query.getColumn(0));
 }
 
-rt::Nullable<rt::Bytes> Storage::UserProfile() {
+rt::Nullable<rt::Bytes> SQLiteSaveStorage::UserProfile() {
     try {
         rt::Nullable<rt::Bytes> data = ReadProfileBlob();
         if (data.IsNull() || !signer_->CheckSignature(*data)) return nullptr;
@@ -288,7 +288,7 @@ rt::Nullable<rt::Bytes> Storage::UserProfile() {
     }
 }
 
-void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
+void SQLiteSaveStorage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
     if (value.IsNull()) return;
     try {
         rt::Nullable<rt::Bytes> signedData = signer_->AddSignature(*value);
@@ -302,11 +302,11 @@ void Storage::SetUserProfile(const rt::Nullable<rt::Bytes>& value) {
     }
 }
 
-bool Storage::IsStorageEmpty() {
+bool SQLiteSaveStorage::IsStorageEmpty() {
     return UserProfile().IsNull();
 }
 
-bool Storage::IsUserProfileCorrupted() {
+bool SQLiteSaveStorage::IsUserProfileCorrupted() {
     try {
         rt::Nullable<rt::Bytes> data = ReadProfileBlob();
         return data.IsNull() || !signer_->CheckSignature(*data);
@@ -316,14 +316,14 @@ bool Storage::IsUserProfileCorrupted() {
     }
 }
 
-rt::Nullable<std::string> Storage::ReadStringValue(std::string_view key) {
+rt::Nullable<std::string> SQLiteSaveStorage::ReadStringValue(std::string_view key) {
     SQLite::Statement query(Db(), "select \"Value\" from \"StringPair\" where \"Key\" = ?");
     query.bind(1, std::string(key));
     if (!query.executeStep() || query.getColumn(0).isNull()) return nullptr;
     return query.getColumn(0).getString();
 }
 
-void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
+void SQLiteSaveStorage::SetString(std::string_view key, const rt::Nullable<std::string>& val) {
     try {
         if (GetString(key, std::string()) == val) return;
         const rt::Nullable<std::string> signedValue = signer_->SignString(val);
@@ -341,8 +341,8 @@ void Storage::SetString(std::string_view key, const rt::Nullable<std::string>& v
     }
 }
 
-rt::Nullable<std::string> Storage::GetString(std::string_view key,
-                                             const rt::Nullable<std::string>& defaultValue) {
+rt::Nullable<std::string> SQLiteSaveStorage::GetString(std::string_view key,
+                                                       const rt::Nullable<std::string>& defaultValue) {
     try {
         const rt::Nullable<std::string> stored = ReadStringValue(key);
         if (stored.IsNull()) return defaultValue;
@@ -355,7 +355,7 @@ rt::Nullable<std::string> Storage::GetString(std::string_view key,
     }
 }
 
-bool Storage::IsStringCorrupted(std::string_view key) {
+bool SQLiteSaveStorage::IsStringCorrupted(std::string_view key) {
     try {
         const rt::Nullable<std::string> stored = ReadStringValue(key);
         std::string text;
@@ -366,11 +366,11 @@ bool Storage::IsStringCorrupted(std::string_view key) {
     }
 }
 
-void Storage::Dispose() {
+void SQLiteSaveStorage::Dispose() {
     anyCommand_.reset();
     _db.reset();
 }
 
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend
 
-FOX_TYPE(fox::backend::SaveSystem::SQLiteStorage::Storage)
+FOX_TYPE(fox::backend::SQLiteSaveStorage)

@@ -2,7 +2,7 @@
 
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 constexpr const char* kNested = "You can't call Shared Logic command during execution of another command";
@@ -50,9 +50,8 @@ TEST_F(CommandProcessorTest, WithoutSharedTimeTheCommandTakesTheEngineClock) {
     EXPECT_TRUE(log().Contains("CommandProcessor: shared time is null - user can cheat with time"));
 }
 
-class SharedTimeComponent : public engine::MonoBehaviour, public Utils::ITimeProvider {
-    FOX_INLINE_CLASS(SharedTimeComponent, "Tests.SharedTimeComponent", engine::MonoBehaviour,
-                     Utils::ITimeProvider)
+class SharedTimeComponent : public engine::MonoBehaviour, public ITimeProvider {
+    FOX_INLINE_CLASS(SharedTimeComponent, "Tests.SharedTimeComponent", engine::MonoBehaviour, ITimeProvider)
 public:
     rt::DateTime Now() override { return rt::DateTime(637000000000000000); }
 };
@@ -61,7 +60,7 @@ TEST_F(CommandProcessorTest, DestroyedSharedTimeComponentCountsAsMissing) {
     UseConfig(false, 100, 1000.0f);
     UseQueue();
     auto* shared = engine::GameObject::Create("SharedTime")->AddComponent<SharedTimeComponent>();
-    container().RegisterInstance<Utils::ITimeProvider>(core::ShareEngineObject<Utils::ITimeProvider>(shared));
+    container().RegisterInstance<ITimeProvider>(core::ShareEngineObject<ITimeProvider>(shared));
     Start();
     Execute(1);
     engine::Object::DestroyImmediate(shared->gameObject());
@@ -288,4 +287,4 @@ TEST_F(CommandProcessorTest, StaticProcessWrapsTheRecordWithItsCode) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

@@ -5,7 +5,7 @@
 #include "shared-logic/records/RandomModule_Random.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 std::shared_ptr<S::UserProfile> NewProfile() {
@@ -40,4 +40,4 @@ TEST_F(CommandProcessorTest, OfflineLogOfTheRealRulesReplaysToTheSameHash) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

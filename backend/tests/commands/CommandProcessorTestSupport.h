@@ -28,7 +28,7 @@
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/serialization/Serializer.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 
 // The rules as the processor sees them: a serial, a state whose bytes and hash follow the applied
 // commands, scheduled deliveries, and hooks to act inside a command.
@@ -117,10 +117,10 @@ private:
 
 // A save storage in memory that keeps what it is given and counts transactions. What a transaction
 // writes is kept only when it commits.
-class MemoryStorage : public rt::Object, public SaveSystem::IStorage {
-    FOX_INLINE_CLASS(MemoryStorage, "Tests.MemoryStorage", rt::Object, SaveSystem::IStorage)
+class MemoryStorage : public rt::Object, public IStorage {
+    FOX_INLINE_CLASS(MemoryStorage, "Tests.MemoryStorage", rt::Object, IStorage)
 public:
-    std::map<std::int32_t, SaveSystem::Command> commands;
+    std::map<std::int32_t, Command> commands;
     rt::Nullable<rt::Bytes> profile;
     int begun = 0;
     int committed = 0;
@@ -143,12 +143,12 @@ public:
         staged_.clear();
         stagedProfile_ = nullptr;
     }
-    void AddCommand(const SaveSystem::Command& command) override {
+    void AddCommand(const Command& command) override {
         if (failAddCommand) throw std::runtime_error("disk full");
         (inTransaction_ ? staged_ : commands)[command.SerialNumber] = command;
     }
-    std::vector<SaveSystem::Command> GetCommands(std::int32_t from, std::int32_t to) override {
-        std::vector<SaveSystem::Command> out;
+    std::vector<Command> GetCommands(std::int32_t from, std::int32_t to) override {
+        std::vector<Command> out;
         for (const auto& [serial, c] : commands)
             if (serial >= from && serial <= to) out.push_back(c);
         return out;
@@ -183,8 +183,8 @@ public:
     bool IsStringCorrupted(std::string_view) override { return false; }
     void Dispose() override {}
 
-    SaveSystem::Command Stored(std::int32_t serial, std::uint32_t crc, std::optional<std::int32_t> hash) {
-        SaveSystem::Command c;
+    Command Stored(std::int32_t serial, std::uint32_t crc, std::optional<std::int32_t> hash) {
+        Command c;
         c.SerialNumber = serial;
         c.SerializedCommandData = rt::Bytes{static_cast<std::uint8_t>(serial)};
         c.SharedLogicCrc = crc;
@@ -197,14 +197,13 @@ public:
 
 private:
     bool inTransaction_ = false;
-    std::map<std::int32_t, SaveSystem::Command> staged_;
+    std::map<std::int32_t, Command> staged_;
     rt::Nullable<rt::Bytes> stagedProfile_;
 };
 
 // A request queue that keeps what it is asked to send and answers when the test says so.
-class MemoryRequestQueue : public rt::Object, public ServerClientUtils::IRequestQueue {
-    FOX_INLINE_CLASS(MemoryRequestQueue, "Tests.MemoryRequestQueue", rt::Object,
-                     ServerClientUtils::IRequestQueue)
+class MemoryRequestQueue : public rt::Object, public IRequestQueue {
+    FOX_INLINE_CLASS(MemoryRequestQueue, "Tests.MemoryRequestQueue", rt::Object, IRequestQueue)
 public:
     struct Sent {
         std::string method;
@@ -213,7 +212,7 @@ public:
         rt::Nullable<rt::Bytes> data;
         rt::Nullable<rt::Bytes> state;
         bool async = false;
-        std::shared_ptr<ServerClientUtils::RequestQueueItem> item;
+        std::shared_ptr<RequestQueueItem> item;
 
         std::shared_ptr<shared::CommandBatch> Batch() const {
             return shared::Serializer::Deserialize<shared::CommandBatch>(*data);
@@ -227,21 +226,20 @@ public:
     };
 
     std::vector<Sent> sent;
-    std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> cancelled;
+    std::vector<std::shared_ptr<RequestQueueItem>> cancelled;
     bool frozen = false;
     FailedEvent failed;
 
-    std::shared_ptr<ServerClientUtils::RequestQueueItem> SendRequest(
-        const std::string& methodName, std::shared_ptr<S::Request> header, CompleteHandler onComplete,
-        rt::Nullable<rt::Bytes> data, rt::Nullable<rt::Bytes> state, bool async) override {
-        auto item = std::make_shared<ServerClientUtils::RequestQueueItem>();
+    std::shared_ptr<RequestQueueItem> SendRequest(const std::string& methodName,
+                                                  std::shared_ptr<S::Request> header,
+                                                  CompleteHandler onComplete, rt::Nullable<rt::Bytes> data,
+                                                  rt::Nullable<rt::Bytes> state, bool async) override {
+        auto item = std::make_shared<RequestQueueItem>();
         sent.push_back(Sent{methodName, std::move(header), std::move(onComplete), std::move(data),
                             std::move(state), async, item});
         return item;
     }
-    void CancelRequest(const std::shared_ptr<ServerClientUtils::RequestQueueItem>& item) override {
-        cancelled.push_back(item);
-    }
+    void CancelRequest(const std::shared_ptr<RequestQueueItem>& item) override { cancelled.push_back(item); }
     FailedEvent& OnFailed() override { return failed; }
     bool IsFrozen() const override { return frozen; }
 
@@ -262,8 +260,8 @@ public:
     }
 };
 
-class FixedTime : public rt::Object, public Utils::ITimeProvider {
-    FOX_INLINE_CLASS(FixedTime, "Tests.FixedTime", rt::Object, Utils::ITimeProvider)
+class FixedTime : public rt::Object, public ITimeProvider {
+    FOX_INLINE_CLASS(FixedTime, "Tests.FixedTime", rt::Object, ITimeProvider)
 public:
     std::int64_t ticks = 638000000000000000;
     rt::DateTime Now() override { return rt::DateTime(ticks); }
@@ -277,12 +275,12 @@ protected:
     static constexpr std::uint32_t kDefs = 42;
 
     CommandProcessorTest() {
-        critical_ = ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Add(
+        critical_ = RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Add(
             [this](const std::string& message) { criticalErrors.push_back(message); });
-        container().RegisterInstance<SaveSystem::IStorage>(storage);
+        container().RegisterInstance<IStorage>(storage);
     }
     ~CommandProcessorTest() override {
-        ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Remove(critical_);
+        RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Remove(critical_);
     }
 
     // An online configuration (local state off) in the global container.
@@ -298,8 +296,8 @@ protected:
         container().RegisterInstance<Config>(core::ShareEngineObject(config));
         return *config;
     }
-    void UseQueue() { container().RegisterInstance<ServerClientUtils::IRequestQueue>(queue); }
-    void UseTime() { container().RegisterInstance<Utils::ITimeProvider>(time); }
+    void UseQueue() { container().RegisterInstance<IRequestQueue>(queue); }
+    void UseTime() { container().RegisterInstance<ITimeProvider>(time); }
     void UseLogic() { container().RegisterInstance<shared::ISharedLogic>(logic); }
 
     // Registers the rules and starts the processor (its start routine runs on the first frame).
@@ -348,10 +346,10 @@ protected:
     std::function<void()> OnProcessed;
     int syncFinished = 0;
     int processed = 0;
-    SaveSystem::testing::ServerLogCapture serverLog;
+    testing::ServerLogCapture serverLog;
 
 private:
     rt::Subscription critical_;
 };
 
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

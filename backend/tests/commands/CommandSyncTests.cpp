@@ -3,7 +3,7 @@
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
 #include "engine/log/CaptureLogSink.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 using Serials = std::vector<std::int32_t>;
@@ -163,7 +163,7 @@ TEST_F(CommandProcessorTest, OfflineCommandReachesTheLogWhenApplied) {
     Execute(2);
 
     ASSERT_EQ(StoredSerials(), (Serials{1, 2}));
-    const SaveSystem::Command& first = storage->commands.at(1);
+    const Command& first = storage->commands.at(1);
     EXPECT_EQ(*first.SerializedCommandData, Cmd(1));
     EXPECT_EQ(first.SharedLogicCrc, kCrc);
     EXPECT_EQ(first.DefinitionsVersion, kDefs);
@@ -455,4 +455,4 @@ TEST_F(CommandProcessorTest, OtherFailureCodesAreLeftToTheQueue) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

@@ -21,7 +21,7 @@
 #include "shared-logic/signals/GiveAllSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockAllSharedLogicSignal.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 using Facade = SharedLogicCommand;
@@ -149,7 +149,7 @@ TEST(DeveloperMode, OnlyConsoleSignalsAreDeveloperSignals) {
 
 TEST(DeveloperMode, TheSettingComesFromTheGameSettingsAndTheDeveloperRecords) {
     DeveloperModeOff off;
-    SaveSystem::testing::TempFolder folder;
+    testing::TempFolder folder;
     engine::PlayerPrefs prefs(folder.path(), [](std::string) {});
     auto store = [&](bool devEnabled) {
         core::GameSettingsState settings;
@@ -184,4 +184,4 @@ TEST(DeveloperMode, TheSettingComesFromTheGameSettingsAndTheDeveloperRecords) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

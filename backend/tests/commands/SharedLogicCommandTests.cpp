@@ -17,7 +17,7 @@
 #include "shared-logic/rules/CommandCode.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 using Facade = SharedLogicCommand;
@@ -154,4 +154,4 @@ TEST_F(CommandProcessorTest, FacadeTakesTheProcessorAgainAfterTheKeptOneIsDestro
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

@@ -37,7 +37,7 @@ protected:
         return *defs.ItemDefs->front()->Id;
     }
 
-    SaveSystem::testing::TempFolder folder_;
+    testing::TempFolder folder_;
     fs::path root = folder_.path();
 };
 

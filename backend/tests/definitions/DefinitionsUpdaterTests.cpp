@@ -14,7 +14,7 @@
 #include "engine/resources/ScriptableObject.h"
 #include "shared-logic/definitions/Definitions.h"
 
-namespace fox::backend::ServerClientUtils {
+namespace fox::backend {
 namespace {
 
 std::shared_ptr<S::DefsData> Set(std::int32_t version,
@@ -41,7 +41,7 @@ protected:
         container().RegisterInstance<shared::IGameDefinitions>(defs);
     }
 
-    SaveSystem::testing::TempFolder folder;
+    testing::TempFolder folder;
     std::shared_ptr<shared::Definitions> defs = std::make_shared<shared::Definitions>();
 };
 
@@ -95,7 +95,7 @@ TEST_F(DefinitionsUpdaterTest, ABadSetLeavesTheDefinitionsAndTheVersion) {
 }
 
 TEST_F(DefinitionsUpdaterTest, ADamagedFileIsLoggedAndLeftAside) {
-    SaveSystem::testing::WriteFileBytes(DefinitionsUpdater::DefinitionsPath(), {0xc1, 0x00, 0x01});
+    testing::WriteFileBytes(DefinitionsUpdater::DefinitionsPath(), {0xc1, 0x00, 0x01});
     DefinitionsUpdater updater;
     EXPECT_EQ(updater.DefinitionsVersion, 10);
     EXPECT_EQ(DefinitionsUpdater::LastReadDefsData(), nullptr);
@@ -114,4 +114,4 @@ TEST_F(DefinitionsUpdaterTest, WithoutDefinitionsObjectTheUpdateIsSkipped) {
 }
 
 }  // namespace
-}  // namespace fox::backend::ServerClientUtils
+}  // namespace fox::backend

@@ -10,23 +10,21 @@
 namespace fox::backend::testing {
 namespace {
 
-using Events::BackendEventProcessor;
-
 class BackendEventProcessorTest : public EventsTest {
 protected:
     BackendEventProcessorTest() {
         container().RegisterInstance<core::SignalBus>(bus);
-        bus->Subscribe<Events::NoInternetSignal>(
-            [this](const Events::NoInternetSignal& s) {
-                EXPECT_EQ(s.NotificationId(), Events::GlobalNotificationId::NoInternet);
+        bus->Subscribe<NoInternetSignal>(
+            [this](const NoInternetSignal& s) {
+                EXPECT_EQ(s.NotificationId(), GlobalNotificationId::NoInternet);
                 signals.push_back("NoInternet");
             },
             this);
-        bus->Subscribe<Events::CloseNotificationSignal>(
-            [this](const Events::CloseNotificationSignal&) { signals.push_back("Close"); }, this);
-        bus->Subscribe<Events::UpdateClientSignal>(
-            [this](const Events::UpdateClientSignal& s) {
-                EXPECT_EQ(s.NotificationId(), Events::GlobalNotificationId::UpdateClient);
+        bus->Subscribe<CloseNotificationSignal>(
+            [this](const CloseNotificationSignal&) { signals.push_back("Close"); }, this);
+        bus->Subscribe<UpdateClientSignal>(
+            [this](const UpdateClientSignal& s) {
+                EXPECT_EQ(s.NotificationId(), GlobalNotificationId::UpdateClient);
                 signals.push_back("UpdateClient " + s.PlatformMarketUri);
             },
             this);
@@ -93,7 +91,7 @@ TEST_F(BackendEventProcessorTest, OldVersionOnAndroidAsksForAnUpdateAndTheOtherD
 
 TEST_F(BackendEventProcessorTest, SilencedHooksShowNoDialog) {
     auto& p = Make();
-    ServerClientUtils::RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke("rules broke");
+    RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Invoke("rules broke");
     EXPECT_FALSE(p.CriticalError());
     Fail(S::ResponseCode::HASH_CHECK_FAILED, "hash");
     EXPECT_TRUE(p.CriticalError());
@@ -104,7 +102,7 @@ TEST_F(BackendEventProcessorTest, SilencedHooksShowNoDialog) {
 class BackendLoggerServiceTest : public QueueEventsTest {};
 
 TEST_F(BackendLoggerServiceTest, FailuresGoToTheConsoleWhileLoaded) {
-    Events::BackendLoggerService service;
+    BackendLoggerService service;
     container().BuildUp(service);
     service.LoadService();
     queue->OnConnectionProblem.Invoke(nullptr, std::runtime_error("timeout"));

@@ -4,7 +4,7 @@
 
 #include "backend/events/PlayerIdText.h"
 
-namespace fox::backend::Events {
+namespace fox::backend {
 namespace {
 
 const rt::Guid kPlayer = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
@@ -37,4 +37,4 @@ TEST(PlayerIdText, EveryWrittenFormOfTheIdIsMasked) {
 }
 
 }  // namespace
-}  // namespace fox::backend::Events
+}  // namespace fox::backend

@@ -10,8 +10,6 @@
 namespace fox::backend::testing {
 namespace {
 
-using ServerClientUtils::RequestQueueEventProcessor;
-
 class RequestQueueEventProcessorTest : public EventsTest {
 protected:
     RequestQueueEventProcessor& Make() { return MakeProcessor<RequestQueueEventProcessor>(); }
@@ -53,8 +51,8 @@ TEST_F(RequestQueueEventProcessorTest, AFatalAnswerFreezesTheQueueOnceAndShowsIt
         if (processor) engine::Object::DestroyImmediate(processor->gameObject());
         for (auto* d : Dialogs()) gui->Close(d->gameObject());
         step().Step();
-        queue = std::make_shared<ServerClientUtils::RequestQueue>();
-        container().RegisterInstance<ServerClientUtils::RequestQueue>(queue);
+        queue = std::make_shared<RequestQueue>();
+        container().RegisterInstance<RequestQueue>(queue);
         engine().application().SetPlatform(c.platform);
         auto& p = Make();
         processor = &p;

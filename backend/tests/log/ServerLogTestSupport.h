@@ -26,15 +26,15 @@
 
 namespace fox::backend::testing {
 
-class TestTime final : public rt::Object, public Utils::ITimeProvider {
-    FOX_INLINE_CLASS(TestTime, "Tests.ServerLog.TestTime", rt::Object, Utils::ITimeProvider)
+class TestTime final : public rt::Object, public ITimeProvider {
+    FOX_INLINE_CLASS(TestTime, "Tests.ServerLog.TestTime", rt::Object, ITimeProvider)
 public:
     rt::DateTime now = rt::DateTime(2024, 5, 6, 7, 8, 9, rt::DateTimeKind::Utc);
     rt::DateTime Now() override { return now; }
 };
 
-class TestPlayer final : public rt::Object, public Utils::IPlayerIdProvider {
-    FOX_INLINE_CLASS(TestPlayer, "Tests.ServerLog.TestPlayer", rt::Object, Utils::IPlayerIdProvider)
+class TestPlayer final : public rt::Object, public IPlayerIdProvider {
+    FOX_INLINE_CLASS(TestPlayer, "Tests.ServerLog.TestPlayer", rt::Object, IPlayerIdProvider)
 public:
     rt::Guid id = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     rt::Guid PlayerId() override { return id; }
@@ -98,8 +98,8 @@ public:
             config->LogServer = setup.server;
             container->RegisterInstance<Config>(core::ShareEngineObject(config));
         }
-        if (setup.time) container->RegisterInstance<Utils::ITimeProvider>(time);
-        if (setup.player) container->RegisterInstance<Utils::IPlayerIdProvider>(player);
+        if (setup.time) container->RegisterInstance<ITimeProvider>(time);
+        if (setup.player) container->RegisterInstance<IPlayerIdProvider>(player);
         ServerLog::GameName = setup.gameName;
     }
     ~ServerLogRun() {

@@ -17,11 +17,6 @@
 
 namespace fox::backend {
 namespace {
-
-using ServerLogProtocol::LogLevel;
-using ServerLogProtocol::LogMessage;
-using ServerLogProtocol::LogMessagesGroup;
-using ServerLogProtocol::Platform;
 using testing::DataFolder;
 using testing::ServerLogRun;
 
@@ -105,7 +100,7 @@ TEST(ServerLogProtocol, RunningPlatformMapsToTheServersKinds) {
     for (const Case& c : cases) {
         app.SetPlatform(c.platform);
         app.SetIsEditor(c.editor);
-        EXPECT_EQ(ServerLogProtocol::PlatformOf(app), c.expected) << engine::ToString(c.platform);
+        EXPECT_EQ(PlatformOf(app), c.expected) << engine::ToString(c.platform);
     }
 }
 

@@ -16,10 +16,6 @@
 
 namespace fox::backend::testing {
 namespace {
-
-using Login::GooglePlayLoginProvider;
-using Login::LoginService;
-using Login::SocialLoginProvider;
 using platform::ScriptedSocialPlatform;
 using Outcome = ScriptedSocialPlatform::Outcome;
 
@@ -85,7 +81,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedSocialPlatform> social = std::make_shared<ScriptedSocialPlatform>();
-    std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> sent;
+    std::vector<std::shared_ptr<RequestQueueItem>> sent;
 };
 
 TEST_F(LoginTest, LoginInstallsTheBackEndsProfile) {
@@ -214,7 +210,7 @@ TEST_F(LoginTest, ACancelledSignInIsPermanent) {
     EXPECT_EQ(Queued("InitRequest").size(), 1u);
     EXPECT_EQ(social->activations, 1);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Social login is not available"));
-    Login::SocialLoginTask task;
+    SocialLoginTask task;
     bool completed = false;
     task.OnComplete.Add([&](core::Task&) { completed = true; });
     task.Run();
@@ -255,7 +251,7 @@ TEST_F(LoginTest, AnUnreadableNameAndAFailingPlatformAreSurvived) {
 }
 
 TEST_F(LoginTest, LoginTaskCompletesWhenTheInitRequestIsAnswered) {
-    Login::LoginTask task;
+    LoginTask task;
     container().RegisterCustom<core::Container>(
         [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
     container().BuildUp(task.GetType(), task);
@@ -265,14 +261,13 @@ TEST_F(LoginTest, LoginTaskCompletesWhenTheInitRequestIsAnswered) {
     EXPECT_FALSE(completed);
     Answer(Queued("InitRequest").at(0));
     EXPECT_TRUE(completed);
-    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>(),
-              std::static_pointer_cast<Utils::IPlayerIdProvider>(queue));
+    EXPECT_EQ(container().Resolve<IPlayerIdProvider>(), std::static_pointer_cast<IPlayerIdProvider>(queue));
     // The service now holds the container that holds it.
     container().Unregister<LoginService>();
 }
 
 TEST_F(LoginTest, LoginTaskWithoutItsContainerFailsWithoutLoggingIn) {
-    Login::LoginTask task;
+    LoginTask task;
     std::string error;
     task.OnFailed.Add([&](core::Task&, const std::exception_ptr& e) {
         try {

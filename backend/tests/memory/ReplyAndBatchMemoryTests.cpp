@@ -35,7 +35,7 @@ constexpr size_t kSlack = 4096;
 // The client reads a reply's collection and its response in the LZ4 mode, up to its reply limit.
 MessagePackSerializerOptions ReplyOptions() {
     auto options = LZ4MessagePackSerializer::Options();
-    options.MaxDecompressedLength = ServerClientUtils::RequestQueue::MaxReplyPlainBytes;
+    options.MaxDecompressedLength = RequestQueue::MaxReplyPlainBytes;
     return options;
 }
 
@@ -117,7 +117,7 @@ TEST(DecodeMemory, BatchRequestsStayWithinTheBudget) {
 // names all nils, or as many as the budget admits followed by skipped bytes. Read as the client reads a
 // reply, each stays within the budget of its plain size.
 TEST(DecodeMemory, RepliesStayWithinTheBudget) {
-    const size_t plain = ServerClientUtils::RequestQueue::MaxReplyPlainBytes;
+    const size_t plain = RequestQueue::MaxReplyPlainBytes;
     // S.Response: keys 0 to 5, DefsData [nil, PageName, Json nil, 0], keys 7 to 14 (and an unknown 15).
     const auto head = Bytes({0xc0, 0x02, 0xc0, 0xc0, 0x00, 0xc0, 0x94, 0xc0});
     const auto tail = Bytes({0xc0, 0x00, 0x00, 0xc0, 0xc2, 0xc0, 0x00, 0xc0, 0xc0, 0x00});

@@ -15,8 +15,6 @@
 namespace fox::backend::testing {
 namespace {
 
-using Network::NetworkState;
-
 class NetworkStateTest : public QueueEventsTest {
 protected:
     NetworkState& Make() {
@@ -87,9 +85,9 @@ TEST_F(NetworkStateTest, QueueProblemsAndWarningsLoseTheLinkAndResumeAsksToSave)
 
 class ReachabilityTest : public QueueEventsTest {
 protected:
-    Network::InternetReachabilityBackendTcpPing& Probe(const std::string& url) {
+    InternetReachabilityBackendTcpPing& Probe(const std::string& url) {
         auto* go = engine::GameObject::Create("Probe");
-        auto* probe = go->AddComponent<Network::InternetReachabilityBackendTcpPing>();
+        auto* probe = go->AddComponent<InternetReachabilityBackendTcpPing>();
         probe->PingUri() = url;
         return *probe;
     }
@@ -125,8 +123,7 @@ TEST_F(ReachabilityTest, AnAnsweredProbeIsInternetAndAHungOneIsNot) {
 
 TEST_F(ReachabilityTest, ProbeAddressIsTheBackEndHostOverHttps) {
     config->DynamicURL = "http://user@backend.example:8080/api";
-    auto* probe =
-        engine::GameObject::Create("Probe")->AddComponent<Network::InternetReachabilityBackendTcpPing>();
+    auto* probe = engine::GameObject::Create("Probe")->AddComponent<InternetReachabilityBackendTcpPing>();
     step().Step();
     EXPECT_EQ(probe->PingUri(), "https://backend.example");
 }
@@ -141,23 +138,22 @@ TEST_F(ReachabilityTest, WaitInternetNeverBlocksTheMainThread) {
     auto worker = std::async(std::launch::async, [&] { return probe.WaitInternet(1000); });
     EXPECT_TRUE(worker.get());
 
-    Network::InternetReachabilityStub stub;
+    InternetReachabilityStub stub;
     EXPECT_TRUE(stub.HasInternet());
     EXPECT_TRUE(stub.WaitInternet(0));
 }
 
 TEST_F(ReachabilityTest, CaptivePortalVerifierCountsOnlyAVerifiedLink) {
-    auto* di = engine::GameObject::Create("DI")->AddComponent<Network::InternetReachabilityDI>();
+    auto* di = engine::GameObject::Create("DI")->AddComponent<InternetReachabilityDI>();
     step().Step();
-    EXPECT_EQ(container().Resolve<Network::IInternetReachability>().get(),
-              static_cast<Network::IInternetReachability*>(di));
+    EXPECT_EQ(container().Resolve<IInternetReachability>().get(), static_cast<IInternetReachability*>(di));
     EXPECT_FALSE(di->HasInternet());
-    for (auto status : {Network::InternetReachabilityVerifier::Status::Error,
-                        Network::InternetReachabilityVerifier::Status::Mismatch}) {
+    for (auto status :
+         {InternetReachabilityVerifier::Status::Error, InternetReachabilityVerifier::Status::Mismatch}) {
         di->SetStatus(status);
         EXPECT_FALSE(di->HasInternet());
     }
-    di->SetStatus(Network::InternetReachabilityVerifier::Status::NetVerified);
+    di->SetStatus(InternetReachabilityVerifier::Status::NetVerified);
     step().Step();
     EXPECT_TRUE(di->HasInternet());
     auto worker = std::async(std::launch::async, [&] { return di->WaitInternet(1000); });
@@ -165,18 +161,17 @@ TEST_F(ReachabilityTest, CaptivePortalVerifierCountsOnlyAVerifiedLink) {
 }
 
 TEST_F(ReachabilityTest, InitRegistersTheStubOrTheProbe) {
-    auto* init = engine::GameObject::Create("Init")->AddComponent<Network::InternetReachabilityInit>();
+    auto* init = engine::GameObject::Create("Init")->AddComponent<InternetReachabilityInit>();
     init->UseStub = true;
     step().Step();
-    EXPECT_NE(dynamic_cast<Network::InternetReachabilityStub*>(
-                  container().Resolve<Network::IInternetReachability>().get()),
+    EXPECT_NE(dynamic_cast<InternetReachabilityStub*>(container().Resolve<IInternetReachability>().get()),
               nullptr);
-    auto* second = engine::GameObject::Create("Init2")->AddComponent<Network::InternetReachabilityInit>();
+    auto* second = engine::GameObject::Create("Init2")->AddComponent<InternetReachabilityInit>();
     second->UseStub = false;
     step().Step();
-    EXPECT_NE(dynamic_cast<Network::InternetReachabilityBackendTcpPing*>(
-                  container().Resolve<Network::IInternetReachability>().get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<InternetReachabilityBackendTcpPing*>(container().Resolve<IInternetReachability>().get()),
+        nullptr);
 }
 
 }  // namespace

@@ -22,10 +22,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/settings/PlayerPrefs.h"
 
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 namespace {
 
-using namespace SaveSystem::testing;
+using namespace testing;
 
 // A fresh global container and the persistent data folder in a temporary folder, both put back after.
 class DefaultStorageTest : public ::testing::Test {
@@ -54,7 +54,7 @@ TEST_F(DefaultStorageTest, TheInitializerRegistersOneDatabaseStorage) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "database.sqlite"));
     auto first = container_->Resolve<IStorage>();
     ASSERT_NE(first, nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<SQLiteStorage::Storage>(first), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<SQLiteSaveStorage>(first), nullptr);
     EXPECT_EQ(container_->Resolve<IStorage>(), first);
     EXPECT_TRUE(std::filesystem::exists(folder_ / "database.sqlite"));
     first->SetString("PlayerId", "p1");
@@ -91,7 +91,7 @@ TEST_F(DefaultStorageTest, APersistentObjectClosesTheDatabaseWithTheEngine) {
 }
 
 TEST_F(DefaultStorageTest, AnExistingRegistrationIsKept) {
-    auto files = std::make_shared<FileSystemStorage::Storage>(folder_.path());
+    auto files = std::make_shared<FileSystemSaveStorage>(folder_.path());
     container_->RegisterInstance<IStorage>(files);
     StorageInitializer::TryInitStorage();
     EXPECT_EQ(container_->Resolve<IStorage>(), files);
@@ -112,7 +112,7 @@ TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
     const std::string path = folder_ / "database.sqlite";
     {
         // A database whose pages were cut: it opens, but its check fails.
-        SQLiteStorage::Storage good(path, nullptr);
+        SQLiteSaveStorage good(path, nullptr);
         good.BeginTransaction();
         for (int serial = 1; serial <= 200; ++serial)
             good.AddCommand(MakeCommand(serial, serial, Bytes(300, 7)));
@@ -131,7 +131,7 @@ TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
         WriteFileBytes(path, c.content);
         console->Clear();
 
-        auto storage = SQLiteStorage::Storage::MakeDefaultStorage();
+        auto storage = SQLiteSaveStorage::MakeDefaultStorage();
         ASSERT_NE(storage, nullptr);
         EXPECT_FALSE(storage->IsHaveAnyCommands());
         storage->AddCommand(MakeCommand(1));
@@ -167,7 +167,7 @@ TEST_F(DefaultStorageTest, ADamagedDatabaseIsKeptAsideAndANewOneStarted) {
 }
 
 TEST_F(DefaultStorageTest, ASuffixNamesAnotherDatabase) {
-    auto storage = SQLiteStorage::Storage::MakeDefaultStorage("123");
+    auto storage = SQLiteSaveStorage::MakeDefaultStorage("123");
     storage->SetUserProfile(Bytes{1});
     EXPECT_TRUE(std::filesystem::exists(folder_ / "database123.sqlite"));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "database.sqlite"));
@@ -176,9 +176,9 @@ TEST_F(DefaultStorageTest, ASuffixNamesAnotherDatabase) {
 TEST_F(DefaultStorageTest, TheFileStorageKeepsItsChecksumInTheStoredSettingsAtOnce) {
     engine::PlayerPrefs prefs(folder_.path());
     engine::PlayerPrefs::SetCurrent(&prefs);
-    auto storage = FileSystemStorage::Storage::MakeDefaultStorage();
-    EXPECT_NE(container_->Resolve<FileSystemStorage::ILog>(), nullptr);
-    EXPECT_NE(container_->Resolve<FileSystemStorage::ISettingsStore>(), nullptr);
+    auto storage = FileSystemSaveStorage::MakeDefaultStorage();
+    EXPECT_NE(container_->Resolve<ILog>(), nullptr);
+    EXPECT_NE(container_->Resolve<ISettingsStore>(), nullptr);
     storage->SetUserProfile(Bytes{1, 2, 3});
     storage->SetString("PlayerId", "p");
     storage->AddCommand(MakeCommand(1));
@@ -194,7 +194,7 @@ TEST_F(DefaultStorageTest, TheFileStorageKeepsItsChecksumInTheStoredSettingsAtOn
 }
 
 TEST_F(DefaultStorageTest, ConsoleLogSendsTaggedLinesToTheBackEndLog) {
-    FileSystemStorage::ConsoleLog log;
+    ConsoleLog log;
     log.ServerLogError("SaveSystem", "bad");
     log.ServerLogInfo("SaveSystem", "good");
     ASSERT_EQ(log_.lines.size(), 2u);
@@ -204,4 +204,4 @@ TEST_F(DefaultStorageTest, ConsoleLogSendsTaggedLinesToTheBackEndLog) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

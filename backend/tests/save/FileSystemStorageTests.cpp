@@ -14,10 +14,10 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 
-namespace fox::backend::SaveSystem::FileSystemStorage {
+namespace fox::backend {
 namespace {
 
-using namespace SaveSystem::testing;
+using namespace testing;
 
 class RecordingLog final : public rt::Object, public ILog {
     FOX_INLINE_CLASS(RecordingLog, "Tests.RecordingLog", rt::Object, ILog)
@@ -99,7 +99,7 @@ protected:
     FileSystemStorageTest()
         : log_(std::make_shared<RecordingLog>()),
           settings_(std::make_shared<MemorySettings>()),
-          storage_(std::make_unique<Storage>(folder_.path(), log_, settings_)) {}
+          storage_(std::make_unique<FileSystemSaveStorage>(folder_.path(), log_, settings_)) {}
 
     std::string LogPath() const { return folder_ / "commands.bin"; }
     std::string ProfilePath() const { return folder_ / "saveRealtime.bin"; }
@@ -109,7 +109,7 @@ protected:
     TempFolder folder_;
     std::shared_ptr<RecordingLog> log_;
     std::shared_ptr<MemorySettings> settings_;
-    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<FileSystemSaveStorage> storage_;
 };
 
 TEST_F(FileSystemStorageTest, EachCommandIsOneFramedRecordOfAOneCommandBatch) {
@@ -241,7 +241,7 @@ TEST_F(FileSystemStorageTest, ACutRecordKeepsTheOnesBeforeItAndTheNextWriteRepla
     EXPECT_TRUE(Exists(LogPath()));
 
     // A new storage (as after a restart) cuts the unfinished record before appending.
-    Storage restarted(folder_.path(), log_, settings_);
+    FileSystemSaveStorage restarted(folder_.path(), log_, settings_);
     restarted.AddCommand(MakeCommand(3));
     restarted.AddCommand(MakeCommand(4));
     EXPECT_EQ(Serials(restarted.GetCommands(0, 100)), (std::vector<std::int32_t>{1, 2, 3, 4}));
@@ -372,7 +372,7 @@ TEST_F(FileSystemStorageTest, StringsGoToTheSettingsUnsigned) {
 
 // A command that could not be appended was only logged, so its caller took it for stored.
 TEST_F(FileSystemStorageTest, AnUnwritableFolderIsLoggedAndRaised) {
-    Storage broken(folder_ / "missing/deeper", log_, settings_);
+    FileSystemSaveStorage broken(folder_ / "missing/deeper", log_, settings_);
     EXPECT_THROW(broken.AddCommand(MakeCommand(1)), std::runtime_error);
     EXPECT_TRUE(log_->ContainsPrefix(
         "server-error|SaveSystem|CommandProcessor: Can't append commands to binary log " +
@@ -382,4 +382,4 @@ TEST_F(FileSystemStorageTest, AnUnwritableFolderIsLoggedAndRaised) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SaveSystem::FileSystemStorage
+}  // namespace fox::backend

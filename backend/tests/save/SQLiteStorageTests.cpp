@@ -17,10 +17,10 @@
 #include "backend/tests/save/SaveTestSupport.h"
 #include "runtime/Hashes.h"
 
-namespace fox::backend::SaveSystem::SQLiteStorage {
+namespace fox::backend {
 namespace {
 
-using namespace SaveSystem::testing;
+using namespace testing;
 
 constexpr const char* kKey = "000102030405060708090a0b0c0d0e0f";
 
@@ -30,8 +30,8 @@ protected:
     ~SQLiteStorageTest() override { MessageCoder::SetAuthKey(savedKey_); }
 
     std::string DbPath() const { return folder_ / "database.sqlite"; }
-    std::unique_ptr<Storage> Open() {
-        return std::make_unique<Storage>(DbPath(), std::make_shared<MessageCoderSigner>());
+    std::unique_ptr<SQLiteSaveStorage> Open() {
+        return std::make_unique<SQLiteSaveStorage>(DbPath(), std::make_shared<MessageCoderSigner>());
     }
     // The databases kept aside, without the journal files that went with them.
     std::vector<std::string> AsideFiles() const {
@@ -285,7 +285,7 @@ TEST_F(SQLiteStorageTest, ADatabaseOfGarbageFailsToOpen) {
 }
 
 // The damaged databases of the next two tests: 300 commands, a profile and a string, written whole.
-void WriteSample(Storage& storage) {
+void WriteSample(SQLiteSaveStorage& storage) {
     storage.BeginTransaction();
     for (int serial = 1; serial <= 300; ++serial)
         storage.AddCommand(MakeCommand(serial, serial, Bytes(200, 7)));
@@ -309,7 +309,7 @@ TEST_F(SQLiteStorageTest, ATruncatedDatabaseFailsThroughTheErrorPaths) {
     }
     EXPECT_EQ(ReadFileBytes(DbPath()), cut);
 
-    auto storage = Storage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
+    auto storage = SQLiteSaveStorage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
     EXPECT_FALSE(storage->IsHaveAnyCommands());
     EXPECT_TRUE(storage->UserProfile().IsNull());
     const std::vector<std::string> aside = AsideFiles();
@@ -326,7 +326,7 @@ TEST_F(SQLiteStorageTest, ADatabaseOfDamagedPagesFailsThroughTheErrorPaths) {
     std::fill(file.begin() + 4096, file.end(), 0xff);
     WriteFileBytes(DbPath(), file);
 
-    std::unique_ptr<Storage> storage;
+    std::unique_ptr<SQLiteSaveStorage> storage;
     ASSERT_NO_THROW(storage = Open());
     ASSERT_TRUE(log_.lines.empty());
 
@@ -384,7 +384,7 @@ TEST_F(SQLiteStorageTest, TheJournalFilesOfADamagedDatabaseDoNotStayBesideTheNew
     WriteFileBytes(DbPath() + "-wal", wal);
     WriteFileBytes(DbPath() + "-shm", shm);
 
-    auto storage = Storage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
+    auto storage = SQLiteSaveStorage::OpenOrKeepAside(DbPath(), std::make_shared<MessageCoderSigner>());
     EXPECT_FALSE(storage->IsHaveAnyCommands());
     storage->AddCommand(MakeCommand(1));
     EXPECT_EQ(storage->GetCommands(1, 1).size(), 1u);
@@ -407,4 +407,4 @@ TEST_F(SQLiteStorageTest, CallsAfterDisposeRaiseOrFallBack) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SaveSystem::SQLiteStorage
+}  // namespace fox::backend

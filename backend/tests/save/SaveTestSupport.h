@@ -15,7 +15,7 @@
 #include "backend/log/ServerLogSink.h"
 #include "backend/save/Command.h"
 
-namespace fox::backend::SaveSystem::testing {
+namespace fox::backend::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -88,4 +88,4 @@ inline std::vector<std::int32_t> Serials(const std::vector<Command>& commands) {
     return serials;
 }
 
-}  // namespace fox::backend::SaveSystem::testing
+}  // namespace fox::backend::testing

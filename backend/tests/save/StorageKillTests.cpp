@@ -19,10 +19,10 @@
 
 // A writer process is killed with SIGKILL in the middle of a stream of writes; every write it had
 // reported finished must be readable afterwards.
-namespace fox::backend::SaveSystem {
+namespace fox::backend {
 namespace {
 
-using namespace SaveSystem::testing;
+using namespace testing;
 
 using Report = std::function<void(std::int32_t serial)>;
 
@@ -85,7 +85,7 @@ TEST(StorageKill, SQLiteKeepsEveryCommittedGroup) {
     TempFolder folder;
     const std::string path = folder / "database.sqlite";
     auto open = [&] {
-        return std::make_unique<SQLiteStorage::Storage>(path, std::make_shared<MessageCoderSigner>());
+        return std::make_unique<SQLiteSaveStorage>(path, std::make_shared<MessageCoderSigner>());
     };
     std::int32_t committed = 0;
     for (int round = 0; round < 3; ++round) {
@@ -127,8 +127,8 @@ TEST(StorageKill, SQLiteKeepsEveryCommittedGroup) {
     }
 }
 
-class QuietLog final : public rt::Object, public FileSystemStorage::ILog {
-    FOX_INLINE_CLASS(QuietLog, "Tests.QuietLog", rt::Object, FileSystemStorage::ILog)
+class QuietLog final : public rt::Object, public ILog {
+    FOX_INLINE_CLASS(QuietLog, "Tests.QuietLog", rt::Object, ILog)
 public:
     void LogWarning(std::string_view) override {}
     void LogError(std::string_view) override {}
@@ -137,8 +137,8 @@ public:
     void ServerLogInfo(std::string_view, std::string_view) override {}
 };
 
-class NoSettings final : public rt::Object, public FileSystemStorage::ISettingsStore {
-    FOX_INLINE_CLASS(NoSettings, "Tests.NoSettings", rt::Object, FileSystemStorage::ISettingsStore)
+class NoSettings final : public rt::Object, public ISettingsStore {
+    FOX_INLINE_CLASS(NoSettings, "Tests.NoSettings", rt::Object, ISettingsStore)
 public:
     void SetString(std::string_view, std::string_view) override {}
     std::string GetString(std::string_view, std::string_view d) override { return std::string(d); }
@@ -149,11 +149,11 @@ public:
 TEST(StorageKill, FileLogKeepsEveryAppendedCommand) {
     TempFolder folder;
     auto open = [&] {
-        return std::make_unique<FileSystemStorage::Storage>(folder.path(), std::make_shared<QuietLog>(),
-                                                            std::make_shared<NoSettings>());
+        return std::make_unique<FileSystemSaveStorage>(folder.path(), std::make_shared<QuietLog>(),
+                                                       std::make_shared<NoSettings>());
     };
     // Reads the whole log the way the command processor does: a window at a time, removed once read.
-    auto drain = [&](FileSystemStorage::Storage& storage, std::int32_t& next) {
+    auto drain = [&](FileSystemSaveStorage& storage, std::int32_t& next) {
         for (;;) {
             const auto commands =
                 storage.GetCommands(storage.FirstCommandSerial(), storage.LastCommandSerial());
@@ -197,4 +197,4 @@ TEST(StorageKill, FileLogKeepsEveryAppendedCommand) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SaveSystem
+}  // namespace fox::backend

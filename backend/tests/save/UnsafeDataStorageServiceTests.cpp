@@ -15,7 +15,7 @@
 namespace fox::backend {
 namespace {
 
-using SaveSystem::testing::TempFolder;
+using testing::TempFolder;
 
 // What the scene loading keeps: a nullable list, so that empty and absent stay apart.
 struct LoadedScenes {

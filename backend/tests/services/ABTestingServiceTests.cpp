@@ -15,7 +15,7 @@
 #include "runtime/Guid.h"
 #include "shared-logic/base/AbTesting.h"
 
-namespace fox::backend::SharedLogicClient {
+namespace fox::backend {
 namespace {
 
 // Ids whose first text group ends in 00 or 0e are in the experiment group, 01 or ff in the control
@@ -53,7 +53,7 @@ protected:
 
     std::shared_ptr<ABTestingService> Load(const char* playerId, TestGroup force, bool developer) {
         app_.SetIsDebugBuild(developer);
-        auto queue = std::make_shared<ServerClientUtils::RequestQueue>();
+        auto queue = std::make_shared<RequestQueue>();
         queue->PlayerId(rt::Guid::Parse(playerId));
         container().RegisterInstance(queue);
         auto settings = std::make_shared<ABTestSettings>();
@@ -118,4 +118,4 @@ TEST_F(ABTestingServiceTest, TheSettingsComeFromTheSampleAssetAndWithoutOneForce
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient
+}  // namespace fox::backend

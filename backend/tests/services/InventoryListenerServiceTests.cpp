@@ -13,7 +13,7 @@
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 // The relay over the sample game's rules; deliveries are made by hand, as the command processor's
@@ -80,4 +80,4 @@ TEST_F(InventoryListenerServiceTest, LoadingWithoutTheRulesIsAnError) {
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

@@ -16,7 +16,7 @@
 #include "shared-logic/tests/modules/ModuleDefs.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
 
-namespace fox::backend::SharedLogicClient::testing {
+namespace fox::backend::testing {
 namespace {
 
 // A scene that builds nothing, so that only the choice is seen.
@@ -116,4 +116,4 @@ TEST_F(SceneChoiceTest, ADueTutorialWithoutItsControllerLeavesTheProfileAndLoads
 }
 
 }  // namespace
-}  // namespace fox::backend::SharedLogicClient::testing
+}  // namespace fox::backend::testing

@@ -151,8 +151,8 @@ TEST_F(StartupTasksTest, TheRulesAreBuiltOverTheProfileAndTheDefinitions) {
 
 // The log of a run on the sample game: `count` commands from serial `first`, each gaining 10 credits
 // and carrying the hash it left, as the command processor writes them.
-std::shared_ptr<SharedLogicClient::testing::MemoryStorage> LogOf(std::int32_t first, std::int32_t count) {
-    auto storage = std::make_shared<SharedLogicClient::testing::MemoryStorage>();
+std::shared_ptr<backend::testing::MemoryStorage> LogOf(std::int32_t first, std::int32_t count) {
+    auto storage = std::make_shared<backend::testing::MemoryStorage>();
     shared::test::InventoryTestGame game(Profile());
     game.engine.CommandSerialNumber(first - 1);
     for (std::int32_t serial = first; serial < first + count; ++serial) {
@@ -160,7 +160,7 @@ std::shared_ptr<SharedLogicClient::testing::MemoryStorage> LogOf(std::int32_t fi
             serial,
             std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 10));
         game.engine.Process(*command);
-        SaveSystem::Command stored;
+        Command stored;
         stored.SerialNumber = serial;
         stored.SerializedCommandData = command->SerializedCommandData;
         stored.Timestamp = command->Timestamp;
@@ -183,7 +183,7 @@ TEST_F(StartupTasksTest, TheRulesStandWhereTheCommandLogLeftThem) {
         container().Unregister<shared::ISharedLogic>();
         container().Unregister<S::UserProfile>();
         auto commandLog = LogOf(c.logFirst, 3);
-        container().RegisterInstance<SaveSystem::IStorage>(commandLog);
+        container().RegisterInstance<IStorage>(commandLog);
         // The back-end's profile after the commands it took.
         shared::test::InventoryTestGame backEnd(Profile());
         for (std::int32_t serial = 1; serial <= c.backEndSerial; ++serial)
@@ -223,7 +223,7 @@ TEST_F(StartupTasksTest, ALogThatDoesNotFitTheProfileIsReportedAndTheProfileKept
     auto tasks = DefinitionsTasks();
     tasks.push_back(Make<SharedLogicInitializationTask>());
     // Serials 5..6 after a profile at 0: commands are missing between them.
-    container().RegisterInstance<SaveSystem::IStorage>(LogOf(5, 2));
+    container().RegisterInstance<IStorage>(LogOf(5, 2));
     container().RegisterInstance(Profile());
     auto outcome = RunList(tasks);
     ASSERT_TRUE(outcome->completed) << outcome->error;
@@ -235,7 +235,7 @@ TEST_F(StartupTasksTest, ALogThatDoesNotFitTheProfileIsReportedAndTheProfileKept
     container().Unregister<shared::ISharedLogic>();
     auto drifted = LogOf(1, 2);
     drifted->commands.at(2).Hash = 12345;
-    container().RegisterInstance<SaveSystem::IStorage>(drifted);
+    container().RegisterInstance<IStorage>(drifted);
     container().RegisterInstance(Profile());
     ASSERT_TRUE(RunList({Make<SharedLogicInitializationTask>()})->completed);
     EXPECT_EQ(container().Resolve<shared::ISharedLogic>()->CommandSerialNumber(), 2);

@@ -22,9 +22,8 @@
 namespace fox::backend::testing {
 
 // A save storage in memory that also keeps its strings (the player's identity).
-class StringMemoryStorage : public SharedLogicClient::testing::MemoryStorage {
-    FOX_INLINE_CLASS(StringMemoryStorage, "Tests.StringMemoryStorage",
-                     SharedLogicClient::testing::MemoryStorage)
+class StringMemoryStorage : public testing::MemoryStorage {
+    FOX_INLINE_CLASS(StringMemoryStorage, "Tests.StringMemoryStorage", testing::MemoryStorage)
 public:
     std::map<std::string, std::string, std::less<>> strings;
     void SetString(std::string_view key, const rt::Nullable<std::string>& value) override {
@@ -50,14 +49,14 @@ protected:
         config->UseLocalState = false;
         container().RegisterInstance<Config>(core::ShareEngineObject(config));
         storage = std::make_shared<StringMemoryStorage>();
-        container().RegisterInstance<SaveSystem::IStorage>(storage);
+        container().RegisterInstance<IStorage>(storage);
         container().IgnoreResolveErrors = true;
-        ServerClientUtils::RequestQueue::Register(container());
-        queue = container().Resolve<ServerClientUtils::RequestQueue>();
+        RequestQueue::Register(container());
+        queue = container().Resolve<RequestQueue>();
     }
     ~QueueEventsTest() override {
         queue.reset();
-        SaveSystem::StorageInitializer::ReleaseStorage();
+        StorageInitializer::ReleaseStorage();
         step_.reset();
         engine_.reset();
     }
@@ -69,16 +68,15 @@ protected:
     }
 
     // The queued sequential items named `method`.
-    std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> Queued(
-        const std::string& method) const {
-        std::vector<std::shared_ptr<ServerClientUtils::RequestQueueItem>> out;
+    std::vector<std::shared_ptr<RequestQueueItem>> Queued(const std::string& method) const {
+        std::vector<std::shared_ptr<RequestQueueItem>> out;
         for (const auto& item : queue->SequentialRequests())
             if (item->Method == method) out.push_back(item);
         return out;
     }
 
     // An OK reply to `item` as the queue delivers it: the queue's OnComplete, then the item's own.
-    void Answer(const std::shared_ptr<ServerClientUtils::RequestQueueItem>& item,
+    void Answer(const std::shared_ptr<RequestQueueItem>& item,
                 std::shared_ptr<S::Response> response = Reply(), rt::Nullable<rt::Bytes> data = {}) {
         queue->CancelRequest(item);
         item->Finished = true;
@@ -100,10 +98,10 @@ protected:
         queue->OnConnectionProblem.Invoke(nullptr, std::runtime_error(text));
     }
 
-    SaveSystem::testing::TempFolder folder;
+    testing::TempFolder folder;
     Config* config = nullptr;
     std::shared_ptr<StringMemoryStorage> storage;
-    std::shared_ptr<ServerClientUtils::RequestQueue> queue;
+    std::shared_ptr<RequestQueue> queue;
 };
 
 }  // namespace fox::backend::testing

@@ -9,9 +9,6 @@
 namespace fox::backend::testing {
 namespace {
 
-using Utils::SharedTime;
-using Utils::TimeUtils;
-
 constexpr std::int64_t kServerTicks = 638'000'000'000'000'000;  // a date in 2022
 constexpr std::int64_t kMinute = rt::TimeSpan::TicksPerMinute;
 
@@ -47,7 +44,7 @@ TEST_F(SharedTimeTest, BeforeAnyReplyTheDeviceClockRulesAndOneRequestIsQueued) {
     t.RequestSync();  // one is pending
     EXPECT_EQ(Queued("SyncTime").size(), 1u);
     // The time provider the command processor and the server log find is this component.
-    EXPECT_EQ(container().Resolve<Utils::ITimeProvider>().get(), static_cast<Utils::ITimeProvider*>(&t));
+    EXPECT_EQ(container().Resolve<ITimeProvider>().get(), static_cast<ITimeProvider*>(&t));
 }
 
 TEST_F(SharedTimeTest, ReplyStartsTheClockAndItResyncsOnceAMinuteWhateverTheTraffic) {
@@ -112,8 +109,8 @@ TEST_F(SharedTimeTest, SuspendedOrOfflineItNeitherDesyncsNorAsks) {
     t.SetSuspend(false);
 
     // Offline (the network state has had no OK reply): the clock runs on, no desync.
-    Network::NetworkState::Register(container());
-    auto* network = container().Resolve<Network::NetworkState>().get();
+    NetworkState::Register(container());
+    auto* network = container().Resolve<NetworkState>().get();
     step().Step();
     ASSERT_TRUE(network->OfflineMode());
     container().BuildUp(*time);

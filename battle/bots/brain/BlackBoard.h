@@ -31,6 +31,13 @@ public:
 
     template <class T>
     void SetStruct(AIBlackboardValue key, T value) {
+        // A value of the kind that nobody else holds is overwritten in place: a bot aiming every
+        // frame makes no new one.
+        if (const auto& held = GetValue(key); held.use_count() == 1)
+            if (auto* v = dynamic_cast<StructValue<T>*>(held.get())) {
+                v->Value = std::move(value);
+                return;
+            }
         SetValue(key, std::make_shared<StructValue<T>>(std::move(value)));
     }
     template <class T>

@@ -257,8 +257,9 @@ BehaviorResult BorrowTicket::Execute(BlackBoard& blackBoard, BotControlDataGroup
     _MyResuit = BehaviorResult::Failure;
     if (!_TaskPool) return _MyResuit;
     // A copy: accepting a task changes which tasks are free.
-    const auto tasks = _TaskPool->GetTasksOfType(_TaskEnum);
-    for (const auto& task : tasks) {
+    const auto& tasks = _TaskPool->GetTasksOfType(_TaskEnum);
+    _Candidates.assign(tasks.begin(), tasks.end());
+    for (const auto& task : _Candidates) {
         if (!task->CanBeBorrowed(data, blackBoard)) continue;
         if (auto* held = blackBoard.GetClass<std::shared_ptr<ITask>>(AIBlackboardValue::ACCEPTED_TASK))
             if (auto previous = held->Value) previous->RemoveAssigner(data, blackBoard);
@@ -267,6 +268,7 @@ BehaviorResult BorrowTicket::Execute(BlackBoard& blackBoard, BotControlDataGroup
         _MyResuit = BehaviorResult::Success;
         break;
     }
+    _Candidates.clear();
     return _MyResuit;
 }
 

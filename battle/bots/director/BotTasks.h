@@ -181,6 +181,10 @@ public:
     ITaskEnum _TaskEnum;
     std::shared_ptr<ITask> _Ticket;
     BehaviorResult _MyResuit = BehaviorResult::None;
+
+private:
+    // The pool's tasks of the kind as they were when Execute began (kept for its capacity).
+    std::vector<std::shared_ptr<ITask>> _Candidates;
 };
 
 }  // namespace fox::battle::ai

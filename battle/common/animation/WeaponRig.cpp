@@ -68,9 +68,7 @@ bool AnimatorIKController::IsActive() const {
 void AnimatorIKController::OnAnimatorIK(int /*layerIndex*/) {
     // Switched off (a ragdoll): the animator still calls every receiver on its object.
     if (!enabled() || !IsActive()) return;
-    const auto raised = OnAnimatorUpdateIK;
-    for (const auto& callback : raised)
-        if (callback) callback();
+    OnAnimatorUpdateIK.Invoke();
     if (_RigSync) _RigSync->UpdateSync();
     engine::Animator* animator = _Animator.get();
     if (!animator) return;
@@ -94,9 +92,7 @@ void AnimatorIKController::OnAnimatorIK(int /*layerIndex*/) {
 }
 
 void AnimatorIKController::LateUpdate() {
-    const auto raised = OnLateUpdate;
-    for (const auto& callback : raised)
-        if (callback) callback();
+    OnLateUpdate.Invoke();
 }
 
 void AnimatorIKController::OnValidate() {

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/scene/Transform.h"
+#include "runtime/Event.h"
 #include "runtime/Object.h"
 #include "ui/markers/SceneMarkerViews.h"
 
@@ -87,8 +88,8 @@ public:
     float _IkWeight = 1;
     engine::Ref<WeaponRigSync> _RigSync;
     engine::Ref<ui::RuntimeRigView> _RigView;
-    std::vector<std::function<void()>> OnAnimatorUpdateIK;
-    std::vector<std::function<void()>> OnLateUpdate;
+    rt::Event<> OnAnimatorUpdateIK;
+    rt::Event<> OnLateUpdate;
 
     void SetIKActive(bool active) { _IkWeight = active ? 1.0f : 0.0f; }
     bool IsActive() const;

@@ -20,11 +20,10 @@ using engine::RaycastHit;
 
 struct State {
     std::vector<RayCastUtilityData> queue;
-    // Kept between runs so that a steady frame allocates only the requesters' result arrays.
+    // Kept between runs so that a steady frame allocates nothing.
     std::vector<RayCastUtilityData> running;
     std::vector<RaycastCommand> commands;
     std::vector<RaycastHit> results;
-    std::vector<std::vector<RaycastHit>> answers;
     std::int32_t totalRayCasts = 0;
     std::int32_t rayCastPerSecond = 0;
     std::int32_t maxRayCast = 0;
@@ -94,11 +93,9 @@ void EnsureExecutor() {
 
 }  // namespace
 
-void RayCastJobUtils::RayCastJob(std::int32_t numberOfRays, std::function<float(int)> rayLenCalc,
-                                 std::int32_t layerMask, std::function<engine::Vector3(int)> directionCalc,
-                                 std::function<engine::Vector3(int)> positionCalc,
-                                 std::function<void(std::vector<engine::RaycastHit>)> onResults, bool forced,
-                                 bool hitTriggers) {
+void RayCastJobUtils::RayCastJob(std::int32_t numberOfRays, RayLengthFunc rayLenCalc, std::int32_t layerMask,
+                                 RayVectorFunc directionCalc, RayVectorFunc positionCalc,
+                                 RayResultsFunc onResults, bool forced, bool hitTriggers) {
     if (numberOfRays < 0) throw std::invalid_argument("RayCastJob: negative number of rays");
     if (numberOfRays > 0 && (!rayLenCalc || !directionCalc || !positionCalc)) {
         throw std::invalid_argument("RayCastJob: a ray callback is missing");
@@ -125,17 +122,18 @@ void RayCastJobUtils::Prewarm() {
 void RayCastJobUtils::ExecuteQueuedRayCasts() {
     State& s = S();
     if (s.queue.empty()) return;
-    // A callback may queue (or force) further requests: they go to the next run.
+    // A callback may queue (or force) further requests: they go to the next run, which takes
+    // buffers of its own, since this run's requesters read its hits while they are answered.
     std::vector<RayCastUtilityData> batch;
     batch.swap(s.running);
     batch.swap(s.queue);
+    std::vector<RaycastHit> results;
+    results.swap(s.results);
     std::int64_t total = 0;
     for (const RayCastUtilityData& r : batch) total += r.NumberOfRays;
     s.totalRayCasts = static_cast<std::int32_t>(total);
-    std::vector<std::vector<RaycastHit>> answers;
-    answers.swap(s.answers);
-    answers.clear();
-    answers.reserve(batch.size());
+    bool answered = true;
+    results.clear();
     try {
         if (total > 0) {
             std::vector<RaycastCommand>& commands = s.commands;
@@ -154,34 +152,29 @@ void RayCastJobUtils::ExecuteQueuedRayCasts() {
             }
             s.maxRayCast = std::max(s.maxRayCast, s.totalRayCasts);
             s.rayCastPerSecond += s.totalRayCasts;
-            s.results.assign(commands.size(), RaycastHit{});
-            engine::Physics::RaycastBatch(commands, s.results);
-        }
-        std::size_t offset = 0;
-        for (const RayCastUtilityData& r : batch) {
-            const auto n = static_cast<std::size_t>(r.NumberOfRays);
-            answers.emplace_back(s.results.begin() + static_cast<std::ptrdiff_t>(offset),
-                                 s.results.begin() + static_cast<std::ptrdiff_t>(offset + n));
-            offset += n;
+            results.assign(commands.size(), RaycastHit{});
+            engine::Physics::RaycastBatch(commands, results);
         }
     } catch (...) {
         // A requester's ray callback failed: nobody of this batch is answered, and the queue moves on.
         LogFailure();
-        batch.clear();
-        answers.clear();
+        answered = false;
     }
-    for (std::size_t i = 0; i < answers.size(); ++i) {
+    std::size_t offset = 0;
+    for (std::size_t i = 0; answered && i < batch.size(); ++i) {
+        const auto n = static_cast<std::size_t>(batch[i].NumberOfRays);
+        const std::span<const RaycastHit> hits(results.data() + offset, n);
+        offset += n;
         if (!batch[i].OnResults) continue;
         try {
-            batch[i].OnResults(std::move(answers[i]));
+            batch[i].OnResults(hits);
         } catch (...) {
             LogFailure();
         }
     }
     batch.clear();
-    answers.clear();
     if (s.running.capacity() < batch.capacity()) s.running.swap(batch);
-    if (s.answers.capacity() < answers.capacity()) s.answers.swap(answers);
+    if (s.results.capacity() < results.capacity()) s.results.swap(results);
 }
 
 std::int32_t RayCastJobUtils::RayCastsPerSecond() {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "battle/common/shooting/RayCastUtilityData.h"
 
@@ -16,10 +14,8 @@ class RayCastJobUtils {
 public:
     // Queues a request. `forced` runs the batch now, this request included, before returning; with
     // `hitTriggers` its rays stop at trigger colliders as well, which the batch otherwise passes.
-    static void RayCastJob(std::int32_t numberOfRays, std::function<float(int)> rayLenCalc,
-                           std::int32_t layerMask, std::function<engine::Vector3(int)> directionCalc,
-                           std::function<engine::Vector3(int)> positionCalc,
-                           std::function<void(std::vector<engine::RaycastHit>)> onResults,
+    static void RayCastJob(std::int32_t numberOfRays, RayLengthFunc rayLenCalc, std::int32_t layerMask,
+                           RayVectorFunc directionCalc, RayVectorFunc positionCalc, RayResultsFunc onResults,
                            bool forced = false, bool hitTriggers = false);
     // One ray of length 1 from the origin with an empty mask, so that the first real batch does
     // not pay for first use.

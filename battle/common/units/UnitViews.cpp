@@ -1,5 +1,8 @@
 #include "battle/common/units/UnitViews.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -51,6 +54,17 @@ void RagdollBoneView::SetBoneCollider(engine::Collider* collider) {
     collider->set_enabled(_isColliderEnabled);
 }
 
+void ArmatureView::OnValidate() {
+    Armatures.clear();
+    std::unordered_set<std::string> seen;
+    gameObject()->ForEachInHierarchy(true, [&](engine::GameObject* node) {
+        if (seen.insert(node->name()).second)
+            Armatures.push_back({node->name(), engine::Ref<engine::Transform>(node->transform())});
+        return true;
+    });
+    ProbeAnchorOverrideView = gameObject()->GetComponentInChildren<battle::ProbeAnchorOverrideView>(true);
+}
+
 }  // namespace fox::battle
 
 FOX_TYPE(fox::battle::CameraHostView)
@@ -58,3 +72,5 @@ FOX_TYPE(fox::battle::FirstPersonView)
 FOX_TYPE(fox::battle::PersonRendererView)
 FOX_TYPE(fox::battle::RagdollBoneView)
 FOX_TYPE(fox::battle::ThirdPersonView)
+FOX_TYPE(fox::battle::ArmatureView)
+FOX_TYPE(fox::battle::ProbeAnchorOverrideView)

@@ -113,4 +113,32 @@ public:
     engine::Ref<engine::Renderer> Renderer;
 };
 
+// Marks the node unit renderers take their light probes at.
+class ProbeAnchorOverrideView final : public core::View {
+    FOX_CLASS(ProbeAnchorOverrideView, "Gameplay.Units.ProbeAnchorOverrideView", core::View)
+};
+
+// One bone of an armature by name.
+struct ArmatureContainer {
+    std::string Name;
+    engine::Ref<engine::Transform> Transform;
+};
+
+// The root of a unit's shared skeleton: its bones by name (the first node of a name wins) and its
+// light-probe anchor.
+class ArmatureView final : public core::ViewsContainer {
+    FOX_CLASS(ArmatureView, "Gameplay.Units.ArmatureView", core::ViewsContainer)
+public:
+    std::vector<ArmatureContainer> Armatures;
+    engine::Ref<battle::ProbeAnchorOverrideView> ProbeAnchorOverrideView;
+
+    // Refills the bone list over this node and every node below it, in hierarchy order.
+    void OnValidate() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::ViewsContainer::RemapReferences(remap);
+        for (ArmatureContainer& bone : Armatures) remap(bone.Transform);
+        remap(ProbeAnchorOverrideView);
+    }
+};
+
 }  // namespace fox::battle

@@ -63,8 +63,9 @@ WeaponViewController::WeaponViewController(
     for (const auto& layer :
          {std::vector<std::string>{Layer::Additional}, std::vector<std::string>{Layer::Melee},
           std::vector<std::string>{Layer::Primary, Layer::Secondary}})
-        _StandardItemConstructor[layer] = std::make_shared<StandardItemModelConstructor>(ResourceLoader);
-    _TpsWeaponModelConstructor = std::make_shared<TpsWeaponModelConstructor>(ResourceLoader);
+        _StandardItemConstructor[layer] =
+            std::make_shared<StandardItemModelConstructor>(ResourceLoader, PreWarm);
+    _TpsWeaponModelConstructor = std::make_shared<TpsWeaponModelConstructor>(ResourceLoader, PreWarm);
     _CurrentLayer.Layers = std::vector<std::string>{Layer::Primary, Layer::Secondary};
     _ConstructActions = {
         {[](const matchnet::protocol::WeaponConstructData& d) { return LayerHas(d, Layer::Melee); },
@@ -152,7 +153,10 @@ void WeaponViewController::CreateCache(const PleaseCacheWeaponViewsSignal&) {
                 _DatasForConstruct.push_back(data);
                 pending.emplace_back(set, data);
             }
-    for (const auto& [set, data] : pending) {
+    // Named copies, not a structured binding: the callbacks below capture them.
+    for (const auto& entry : pending) {
+        const auto& set = entry.first;
+        const auto& data = entry.second;
         _CurrentLayer = data->ConstructionLayer;
         IItemModelConstructor* constructor = UnitConstructor();
         if (!constructor) continue;

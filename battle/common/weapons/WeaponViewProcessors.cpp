@@ -62,9 +62,12 @@ core::ViewsContainer* WeaponViewProcessorBase::FirstPersonContainer() const {
     return views ? views->GetView<CameraHostView>() : nullptr;
 }
 
-std::vector<ItemRootView*> WeaponViewProcessorBase::UnitItemRoots() const {
+ItemRootView* WeaponViewProcessorBase::FirstItemRoot(bool (*isKind)(const ItemRootView&)) const {
     battle::UnitRootView* views = Controller.UnitViews();
-    return views ? views->GetViews<ItemRootView>() : std::vector<ItemRootView*>{};
+    if (!views) return nullptr;
+    const auto person = PersonType();
+    return views->FindView<ItemRootView>(
+        [&](const ItemRootView& root) { return isKind(root) && root.PersonType() == person; });
 }
 
 void WeaponViewProcessorBase::ParentModelTo(core::View* root, bool reset) const {
@@ -212,7 +215,7 @@ void FpvGunViewProcessor::SubscribeIK() {
     if (!ik) return;
     _IkController = ik;
     std::weak_ptr<bool> alive = _Alive;
-    ik->OnAnimatorUpdateIK.push_back([this, alive] {
+    ik->OnAnimatorUpdateIK.Add([this, alive] {
         if (!alive.expired()) OnAnimatorIK();
     });
 }

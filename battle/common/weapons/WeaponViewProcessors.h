@@ -86,12 +86,11 @@ protected:
     // The first root of type T among the unit's views with this processor's person type.
     template <class T>
     T* RootOf() const {
-        for (ItemRootView* root : UnitItemRoots())
-            if (auto* typed = dynamic_cast<T*>(root); typed && root->PersonType() == PersonType())
-                return typed;
-        return nullptr;
+        return dynamic_cast<T*>(
+            FirstItemRoot([](const ItemRootView& root) { return dynamic_cast<const T*>(&root) != nullptr; }));
     }
-    std::vector<ItemRootView*> UnitItemRoots() const;
+    // The first of the unit's item roots with this processor's person type that `isKind` accepts.
+    ItemRootView* FirstItemRoot(bool (*isKind)(const ItemRootView&)) const;
     // The model under `root`, at its origin when `reset`, else keeping its local pose.
     void ParentModelTo(core::View* root, bool reset) const;
     void SetModelLayer(const char* layer) const;

@@ -109,7 +109,9 @@ void DamageConstructorContextService::ConstructGrenadeDamage(
         core::gameplay::LayerUtils::GetLayerForVisibility(),
         [datas](int i) { return (*datas)[static_cast<std::size_t>(i)].Direction.normalized(); },
         [g](int) { return g; },
-        [weakSelf, datas, signal](std::vector<engine::RaycastHit> hits) {
+        [weakSelf, datas, shared = std::make_shared<const ConstructGrenadeDamageAtPointSignal>(signal)](
+            std::span<const engine::RaycastHit> hits) {
+            const ConstructGrenadeDamageAtPointSignal& signal = *shared;
             auto self = weakSelf.lock();
             if (!self) return;
             if (self->_Logger) self->_Logger->Log(rt::Format("Get {0} raycasthits", hits.size()));

@@ -116,7 +116,7 @@ void FragGrenadeExplodeStrategy::ExplodeResult(engine::GameObject* grenade,
     RayCastJobUtils::RayCastJob(
         1, [length](int) { return length; }, core::gameplay::LayerUtils::GetLayerForVisibility(),
         [](int) { return engine::Vector3(0, -1, 0); }, [from](int) { return from; },
-        [this, logger](std::vector<engine::RaycastHit> hits) {
+        [this, logger](std::span<const engine::RaycastHit> hits) {
             const bool any = std::any_of(hits.begin(), hits.end(), [](const auto& h) { return h.collider; });
             if (!any) {
                 if (logger) logger->Log("There is no surface below explosion");
@@ -188,7 +188,7 @@ void PeriodicGrenadeExplodeStrategy::ExplodeResult(
     RayCastJobUtils::RayCastJob(
         1, [](int) { return 10.0f; }, core::gameplay::LayerUtils::GetLayerForVisibility(),
         [](int) { return engine::Vector3(0, -1, 0); }, [from](int) { return from; },
-        [&ground](std::vector<engine::RaycastHit> hits) {
+        [&ground](std::span<const engine::RaycastHit> hits) {
             if (!hits.empty() && hits.front().collider) ground = hits.front();
         },
         true);

@@ -106,6 +106,7 @@ void EndGameUnitsService::OnRatings(const EndGameRatingsSignal& signal) {
         return a.IsLocalPlayer && !b.IsLocalPlayer;
     });
     std::vector<std::string> team;
+    team.reserve(allies.size());
     for (const auto& rating : allies) team.push_back(rating.Name);
     auto none = [](const std::vector<std::shared_ptr<EndGameUnitData>>&) {};
     _EndGameUnitsTopState = std::make_shared<EndGameUnitsTopState>(std::move(top), _EndGameUnitsView.get(),

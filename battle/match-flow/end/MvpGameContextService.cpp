@@ -43,7 +43,7 @@ void EndGameButtonsStateService::Load() {
                 _Localization ? _Localization->Get("Common/Claim") : std::string("Common/Claim");
             std::transform(text.begin(), text.end(), text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            button->SetText(std::move(text));
+            button->SetText(text);
         },
         this);
 }

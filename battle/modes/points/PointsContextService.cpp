@@ -19,8 +19,8 @@ void CollectViews(const core::Panel* panel, std::vector<V*>& out) {
 
 }  // namespace
 
-PointsViewController::PointsViewController(std::vector<TeamScoreView*> points,
-                                           std::vector<TeamFinalScoreView*> finals,
+PointsViewController::PointsViewController(const std::vector<TeamScoreView*>& points,
+                                           const std::vector<TeamFinalScoreView*>& finals,
                                            std::shared_ptr<matchnet::match::PointsConfig> config,
                                            std::shared_ptr<TeamPointsData> data,
                                            std::shared_ptr<ModeTeams> teams, std::uint8_t modeId)

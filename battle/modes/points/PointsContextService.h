@@ -27,7 +27,8 @@ public:
 // Writes the scores into the score bars and the final scores of the end screens.
 class PointsViewController {
 public:
-    PointsViewController(std::vector<TeamScoreView*> points, std::vector<TeamFinalScoreView*> finals,
+    PointsViewController(const std::vector<TeamScoreView*>& points,
+                         const std::vector<TeamFinalScoreView*>& finals,
                          std::shared_ptr<matchnet::match::PointsConfig> config,
                          std::shared_ptr<TeamPointsData> data, std::shared_ptr<ModeTeams> teams,
                          std::uint8_t modeId);

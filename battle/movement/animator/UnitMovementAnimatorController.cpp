@@ -11,7 +11,7 @@ namespace fox::battle::movement {
 
 UnitMovementAnimatorController::UnitMovementAnimatorController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<AnimatorSettings> settings,
-    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
+    const std::shared_ptr<core::ILogger>& logger, std::shared_ptr<core::SignalBus> signalBus,
     LookFadeState lookFadeState)
     : DataGroupController(data, logger), _SignalBus(std::move(signalBus)) {
     auto group = std::make_shared<UnitMovementAnimatorDataGroup>();

@@ -20,7 +20,7 @@ class UnitMovementAnimatorController final : public DataGroupController<Movement
 public:
     UnitMovementAnimatorController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                    std::shared_ptr<AnimatorSettings> settings,
-                                   std::shared_ptr<core::ILogger> logger,
+                                   const std::shared_ptr<core::ILogger>& logger,
                                    std::shared_ptr<core::SignalBus> signalBus,
                                    LookFadeState lookFadeState = nullptr);
 

@@ -23,10 +23,9 @@ void GroundController::FixedUpdateController() {
     _tempTime = 0;
     engine::GameObject* root = UnitRoot(Data->ViewData.get());
     if (!root) return;
-    const auto found =
-        engine::Physics::OverlapSphere(root->transform()->position(), _Settings->GroundMinHeight,
-                                       core::gameplay::LayerUtils::GetLayerForUnitMovement());
-    Data->GroundData->IsGrounded = !found.empty();
+    Data->GroundData->IsGrounded =
+        engine::Physics::CheckSphere(root->transform()->position(), _Settings->GroundMinHeight,
+                                     core::gameplay::LayerUtils::GetLayerForUnitMovement());
 }
 
 }  // namespace fox::battle::movement

@@ -41,7 +41,7 @@ std::shared_ptr<UnitMovementCCDataGroup> CCGroupOf(const MovementDataGroup* grou
 MovementController::MovementController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<MovementSettings> settings,
     std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> equipmentData,
-    std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus)
+    const std::shared_ptr<core::ILogger>& logger, std::shared_ptr<core::SignalBus> signalBus)
     : DataGroupController(data, logger),
       _Settings(std::move(settings)),
       _SignalBus(std::move(signalBus)),

@@ -26,7 +26,8 @@ public:
     MovementController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                        std::shared_ptr<MovementSettings> settings,
                        std::shared_ptr<matchnet::protocol::UnitEquipmentDataGroup> equipmentData,
-                       std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus);
+                       const std::shared_ptr<core::ILogger>& logger,
+                       std::shared_ptr<core::SignalBus> signalBus);
     ~MovementController() override;
 
     void UpdateController() override;

@@ -29,7 +29,7 @@ BotMovementInputController::BotMovementInputController(
 }
 
 MovementInputController::MovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                 std::shared_ptr<core::ILogger> logger,
+                                                 const std::shared_ptr<core::ILogger>& logger,
                                                  JoystickValue joystick)
     : DataGroupController(data, logger) {
     _InputControllers[shared::protocol::DriverType::User] =

@@ -65,7 +65,7 @@ class MovementInputController final : public DataGroupController<MovementDataGro
               DataGroupController<MovementDataGroup>, INeedShutDown)
 public:
     MovementInputController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                            std::shared_ptr<core::ILogger> logger, JoystickValue joystick);
+                            const std::shared_ptr<core::ILogger>& logger, JoystickValue joystick);
 
     void FixedUpdateController() override;
     void ShutDown() override;

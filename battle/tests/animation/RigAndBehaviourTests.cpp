@@ -94,7 +94,7 @@ TEST_F(RigTest, TheIKPassWeighsGoalsByCurvesAndStopsWhenInactive) {
     ik->OnValidate();
     ASSERT_EQ(ik->_IkGoalView.size(), 1u);
     int raised = 0;
-    ik->OnAnimatorUpdateIK.push_back([&raised] { ++raised; });
+    ik->OnAnimatorUpdateIK.Add([&raised] { ++raised; });
 
     animator->SetFloat("IKWeight", 1);
     animator->SetFloat("ElbowCurve", 0.5f);

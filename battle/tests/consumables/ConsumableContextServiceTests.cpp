@@ -97,7 +97,7 @@ TEST_F(ConsumableServiceTest, InfiniteUsesPassTheLocalCheckOnlyInDeveloperModeAn
     Request(10, 5);
     EXPECT_TRUE(sender_->sent().empty());
 
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
+    backend::DeveloperMode::SetEnabled(true);
     bus_->FireSignal(std::make_shared<matchnet::protocol::InfiniteConsSignal>());
     ASSERT_TRUE(service_->InfiniteCons());
     Request(10, 5);

@@ -145,7 +145,7 @@ protected:
     ~ConsumablesTest() override {
         links_.Reset();
         timers_->Unload();
-        backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
+        backend::DeveloperMode::SetEnabled(false);
     }
 
     void Start() { bus_->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }

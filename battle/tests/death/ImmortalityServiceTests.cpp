@@ -40,7 +40,7 @@ protected:
         CreateUnit(local_);
         CreateUnit(remote_);
     }
-    ~ImmortalityServiceTest() override { backend::SharedLogicClient::DeveloperMode::SetEnabled(false); }
+    ~ImmortalityServiceTest() override { backend::DeveloperMode::SetEnabled(false); }
 
     void Snapshot(std::int32_t unit, std::optional<bool> immortal) {
         auto restored = std::make_shared<matchnet::protocol::TeamDeathMatchModeSnapshot>();
@@ -108,7 +108,7 @@ TEST_F(ImmortalityServiceTest, TheEndMakesEveryUnitImmortalUndisplayedAndIgnores
 TEST_F(ImmortalityServiceTest, TheLocalRequestGoesToTheServerOnlyInDeveloperMode) {
     bus_->FireSignal(ImmortalLocalSignal{3});
     EXPECT_TRUE(sender_->sent.empty());
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
+    backend::DeveloperMode::SetEnabled(true);
     bus_->FireSignal(ImmortalLocalSignal{3});
     bus_->FireSignal(ImmortalLocalSignal{0});
     const auto sent = sender_->Of<matchnet::protocol::ImmortalNetworkSignal>();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "battle/common/shooting/RayCastJobUtils.h"
@@ -51,7 +52,7 @@ protected:
                 [](int k) {
                     return Vector3{static_cast<float>(k), 0, 0};
                 },
-                [&hits](std::vector<RaycastHit> h) { hits = std::move(h); });
+                [&hits](std::span<const RaycastHit> h) { hits.assign(h.begin(), h.end()); });
         }
         RayCastJobUtils::ExecuteQueuedRayCasts();
     }
@@ -63,13 +64,13 @@ TEST_F(RayCastJobMemoryTest, AnIdleRunAllocatesNothing) {
     EXPECT_EQ(g_allocations.load() - before, 0);
 }
 
-TEST_F(RayCastJobMemoryTest, ASteadyFrameAllocatesOnlyTheAnswers) {
+TEST_F(RayCastJobMemoryTest, ASteadyFrameAllocatesNothing) {
     std::vector<RaycastHit> hits;
     Frame(hits);  // first use sizes the queue and the arrays
     Frame(hits);
     const long before = g_allocations.load();
     Frame(hits);
-    EXPECT_EQ(g_allocations.load() - before, 2);  // one array per request
+    EXPECT_EQ(g_allocations.load() - before, 0);  // answers are views of the queue's kept arrays
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_NE(hits[1].collider, nullptr);
 }

@@ -60,10 +60,10 @@ protected:
         container().RegisterInstance(core_);
         container().RegisterInstance<shared::ISharedLogic>(
             std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
-        time = engine::GameObject::Create("SharedTime")->AddComponent<backend::Utils::SharedTime>();
+        time = engine::GameObject::Create("SharedTime")->AddComponent<backend::SharedTime>();
         time->Inited = true;
         container().RegisterInstance(core::ShareEngineObject(time));
-        Load<backend::SharedLogicClient::SharedTimeContextService>();
+        Load<backend::SharedTimeContextService>();
         Load<core::UpdateableTimersContextService>();
         container().RegisterInstance<core::IResourceLoaderService>(
             std::make_shared<core::ResourceLoaderService>());
@@ -194,7 +194,7 @@ protected:
     std::shared_ptr<shared::test::InventoryTestGame> game =
         std::make_shared<shared::test::InventoryTestGame>();
     std::shared_ptr<core::CoreContext> core_ = std::make_shared<core::CoreContext>();
-    backend::Utils::SharedTime* time = nullptr;
+    backend::SharedTime* time = nullptr;
     bool route = true;
     std::map<std::string, int> fired;
     BattleKeysView* keysView = nullptr;

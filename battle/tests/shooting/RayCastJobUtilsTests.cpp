@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ protected:
             [first](int k) {
                 return Vector3{static_cast<float>(first + k), 0, 0};
             },
-            [out](std::vector<RaycastHit> hits) { *out = std::move(hits); }, forced, hitTriggers);
+            [out](std::span<const RaycastHit> hits) { out->assign(hits.begin(), hits.end()); }, forced,
+            hitTriggers);
     }
 
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
@@ -94,7 +96,7 @@ TEST_F(RayCastJobsTest, UnusableRaysGetNoHit) {
         [nan](int k) {
             return k == 3 ? Vector3{nan, 0, 0} : Vector3{0, 0, 0};
         },
-        [&](std::vector<RaycastHit> h) { hits = std::move(h); }, true);
+        [&](std::span<const RaycastHit> h) { hits.assign(h.begin(), h.end()); }, true);
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"Box0", "-", "-", "-"}));
 }
 
@@ -109,7 +111,7 @@ TEST_F(RayCastJobsTest, ForcedRequestRunsEverythingQueuedBeforeItReturns) {
         [](int) {
             return Vector3{0, 0, 0};
         },
-        [&](std::vector<RaycastHit> h) { a = std::move(h), order.push_back("queued"); });
+        [&](std::span<const RaycastHit> h) { a.assign(h.begin(), h.end()), order.push_back("queued"); });
     RayCastJobUtils::RayCastJob(
         1, [](int) { return 50.0f; }, -1,
         [](int) {
@@ -118,7 +120,8 @@ TEST_F(RayCastJobsTest, ForcedRequestRunsEverythingQueuedBeforeItReturns) {
         [](int) {
             return Vector3{1, 0, 0};
         },
-        [&](std::vector<RaycastHit> h) { b = std::move(h), order.push_back("forced"); }, true);
+        [&](std::span<const RaycastHit> h) { b.assign(h.begin(), h.end()), order.push_back("forced"); },
+        true);
     EXPECT_EQ(order, (std::vector<std::string>{"queued", "forced"}));
     EXPECT_EQ(Names(a), (std::vector<std::string>{"Box0"}));
     EXPECT_EQ(Names(b), (std::vector<std::string>{"Box1"}));
@@ -136,7 +139,7 @@ TEST_F(RayCastJobsTest, RequestsMadeInsideAnswersDoNotDisturbTheBatch) {
         [](int) {
             return Vector3{0, 0, 0};
         },
-        [&](std::vector<RaycastHit>) {
+        [&](std::span<const RaycastHit>) {
             Queue(1, 4, &nested, true);
             Queue(1, 3, &later);
         });
@@ -173,7 +176,7 @@ TEST_F(RayCastJobsTest, CallbacksAreAskedAtExecutionInDirectionOriginLengthOrder
 TEST_F(RayCastJobsTest, RequestOfNoRaysIsAnsweredInTheSameRun) {
     int calls = 0;
     std::size_t length = 99;
-    auto empty = [&](std::vector<RaycastHit> h) { ++calls, length = h.size(); };
+    auto empty = [&](std::span<const RaycastHit> h) { ++calls, length = h.size(); };
     RayCastJobUtils::RayCastJob(0, nullptr, -1, nullptr, nullptr, empty);
     step().Step();
     EXPECT_EQ(calls, 1);
@@ -195,7 +198,7 @@ TEST_F(RayCastJobsTest, AThrowingRequesterIsLoggedAndTheOthersAreAnswered) {
         [](int) {
             return Vector3{0, 0, 0};
         },
-        [](std::vector<RaycastHit>) { throw std::runtime_error("requester failed"); });
+        [](std::span<const RaycastHit>) { throw std::runtime_error("requester failed"); });
     Queue(1, 2, &after);
     step().Step();
     EXPECT_EQ(Names(before), (std::vector<std::string>{"Box0"}));

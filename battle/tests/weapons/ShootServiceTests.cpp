@@ -54,7 +54,7 @@ protected:
     }
     ~ShootServiceTest() override {
         links_.Reset();
-        backend::SharedLogicClient::DeveloperMode::SetEnabled(false);
+        backend::DeveloperMode::SetEnabled(false);
     }
 
     void Shot(std::int32_t source, AttackDataList records) {
@@ -123,7 +123,7 @@ TEST_F(ShootServiceTest, DeveloperDamageOnlyInDeveloperModeAndOnlyBetweenKnownUn
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(1, 0, 50));
     EXPECT_TRUE(sender_->sent.empty());
 
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
+    backend::DeveloperMode::SetEnabled(true);
     bus_->FireSignal(std::make_shared<DevApplyDamageSignal>(1, 0, 50));
     ASSERT_EQ(sender_->sent.size(), 1u);
     auto damage = std::dynamic_pointer_cast<matchnet::protocol::ApplyDamageSignal>(sender_->sent[0].signal);
@@ -167,7 +167,7 @@ TEST_F(ShootServiceTest, TheDeveloperKeyHurtsTheFirstPlayerFromARandomBotInDevel
     pressK();
     EXPECT_TRUE(asked.empty());
 
-    backend::SharedLogicClient::DeveloperMode::SetEnabled(true);
+    backend::DeveloperMode::SetEnabled(true);
     pressK();
     random->value = 0.99f;
     pressK();

@@ -476,7 +476,7 @@ void DrawWeaponSignalListener::OnSignal(const DrawWeaponSignal&) {
 
 // --- the table --------------------------------------------------------------------------------------
 
-void AddArmamentListeners(ArmamentController& c, std::shared_ptr<core::ILogger> logger,
+void AddArmamentListeners(ArmamentController& c, const std::shared_ptr<core::ILogger>& logger,
                           core::StatesContainer* aimButtonContainer,
                           std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController) {
     c.AddListener<ThrowGrenadeInputSignal>(std::make_shared<ThrowGrenadeSignalListener>(c, logger));

@@ -240,7 +240,7 @@ public:
 };
 
 // Fills a controller's listener table in the order its signals list them.
-void AddArmamentListeners(ArmamentController& controller, std::shared_ptr<core::ILogger> logger,
+void AddArmamentListeners(ArmamentController& controller, const std::shared_ptr<core::ILogger>& logger,
                           core::StatesContainer* aimButtonContainer,
                           std::shared_ptr<matchnet::protocol::CharacterControllerData> characterController);
 

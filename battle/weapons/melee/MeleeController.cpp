@@ -17,7 +17,7 @@ MeleeController::MeleeController(const std::shared_ptr<shared::protocol::IDataGr
                                  std::shared_ptr<core::ILogger> logger,
                                  std::shared_ptr<core::SignalBus> signalBus,
                                  core::SettingsGameService& settings,
-                                 std::shared_ptr<core::FGSettingsService> gameSettings,
+                                 const std::shared_ptr<core::FGSettingsService>& gameSettings,
                                  std::shared_ptr<shared::protocol::StateData> stateData)
     : DataGroupController(data, std::move(logger)),
       _SignalBus(std::move(signalBus)),

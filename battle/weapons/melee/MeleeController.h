@@ -30,7 +30,7 @@ public:
     MeleeController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                     std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::SignalBus> signalBus,
                     core::SettingsGameService& settings,
-                    std::shared_ptr<core::FGSettingsService> gameSettings,
+                    const std::shared_ptr<core::FGSettingsService>& gameSettings,
                     std::shared_ptr<shared::protocol::StateData> stateData);
 
     void UpdateController() override;

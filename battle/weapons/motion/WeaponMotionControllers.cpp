@@ -42,9 +42,8 @@ template <class T>
 T* FirstPersonRoot(const matchnet::protocol::WeaponDataGroup& data) {
     battle::UnitRootView* root = RootViewOf(data);
     if (!root) return nullptr;
-    for (T* view : root->GetViews<T>())
-        if (view->PersonType() == shared::protocol::PersonType::First) return view;
-    return nullptr;
+    return root->FindView<T>(
+        [](const T& view) { return view.PersonType() == shared::protocol::PersonType::First; });
 }
 
 bool IsCurrentUnit(const matchnet::protocol::WeaponDataGroup& data) {
@@ -106,7 +105,7 @@ void WeaponMovementController::SubscribeIK() {
     if (!ik) return;
     _IkController = ik;
     std::weak_ptr<bool> alive = _Alive;
-    ik->OnAnimatorUpdateIK.push_back([this, alive] {
+    ik->OnAnimatorUpdateIK.Add([this, alive] {
         if (!alive.expired()) OnAnimatorIK();
     });
 }
@@ -193,7 +192,7 @@ void WeaponMovementController::OnAnimatorIK() {
 
 WeaponRotationOffsetController::WeaponRotationOffsetController(
     const std::shared_ptr<shared::protocol::IDataGroup>& data,
-    std::shared_ptr<core::SettingsGameService> settings, std::shared_ptr<core::ILogger> logger,
+    const std::shared_ptr<core::SettingsGameService>& settings, std::shared_ptr<core::ILogger> logger,
     std::shared_ptr<core::SignalBus> bus)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     _Settings = settings ? settings->GetSettings<GunSwingSettings>() : nullptr;

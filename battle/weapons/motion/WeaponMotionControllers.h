@@ -121,7 +121,7 @@ public:
     static constexpr float sigmoidSteepness = 15.0f;
 
     WeaponRotationOffsetController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                   std::shared_ptr<core::SettingsGameService> settings,
+                                   const std::shared_ptr<core::SettingsGameService>& settings,
                                    std::shared_ptr<core::ILogger> logger,
                                    std::shared_ptr<core::SignalBus> bus);
 

@@ -111,7 +111,8 @@ std::int32_t SelectWeaponController::SelectedEquipmentId() const {
     return set && set->EquipmentData ? set->EquipmentData->EquipmentId : 0;
 }
 
-void SelectWeaponController::Send(std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal> signal) {
+void SelectWeaponController::Send(
+    const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal) {
     if (_Sender) _Sender->SendNetworkSignal(signal, true, false);
 }
 

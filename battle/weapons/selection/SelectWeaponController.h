@@ -55,7 +55,7 @@ private:
     ActionStateMachine* DataMachine() const;
     engine::Animator* AnimatorOf() const;
     std::int32_t SelectedEquipmentId() const;
-    void Send(std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal> signal);
+    void Send(const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& signal);
     void OnEquipUpExit(engine::Animator* animator, const std::shared_ptr<GunRecord>& gun);
 
     std::shared_ptr<matchnet::IMessageSender> _Sender;

@@ -116,7 +116,7 @@ void ShootContextService::OnShootLocal(const ShootLocalSignal& signal) {
 
 void ShootContextService::OnDevApplyDamage(const DevApplyDamageSignal& signal) {
     // Developer tools only: a production client never deals damage without a weapon.
-    if (!backend::SharedLogicClient::DeveloperMode::Enabled()) return;
+    if (!backend::DeveloperMode::Enabled()) return;
     auto source = _Receivers.find(signal.DamageSourceId);
     auto receiver = _Receivers.find(signal.DamageReceiverId);
     if (source == _Receivers.end() || receiver == _Receivers.end()) {
@@ -143,7 +143,7 @@ void ShootContextService::OnEndGame() {
 }
 
 void ShootContextService::OnDevDamageKey() {
-    if (!backend::SharedLogicClient::DeveloperMode::Enabled()) return;
+    if (!backend::DeveloperMode::Enabled()) return;
     std::vector<std::int32_t> bots;
     std::int32_t user = -1;
     for (const auto& [id, receiver] : _Receivers) {

@@ -123,7 +123,7 @@ void ShootController::RequestShoot() {
             engine::Transform* camera = alive.expired() ? nullptr : ShooterCamera();
             return camera ? camera->position() : engine::Vector3(0, 0, 0);
         },
-        [this, alive](std::vector<engine::RaycastHit> hits) {
+        [this, alive](std::span<const engine::RaycastHit> hits) {
             if (!alive.expired()) OnShotResults(hits);
         },
         // A unit's body is hit through its bullet catchers, which are triggers.
@@ -191,7 +191,7 @@ AttackData& ShootController::NextRecord(std::size_t index) {
     return reused;
 }
 
-void ShootController::OnShotResults(const std::vector<engine::RaycastHit>& hits) {
+void ShootController::OnShotResults(std::span<const engine::RaycastHit> hits) {
     if (!Data || !Data->ShootData) return;
     auto& shoot = *Data->ShootData;
     float factor = 1.0f;

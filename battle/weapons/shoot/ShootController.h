@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     // The direction of the next ray, from the spread the unit has now; raises the heat once.
     engine::Vector3 NextShotDirection();
     // The results of one shot, in ray order.
-    void OnShotResults(const std::vector<engine::RaycastHit>& hits);
+    void OnShotResults(std::span<const engine::RaycastHit> hits);
     // Layers a shot of the unit stops at: world geometry and the other side's bones.
     std::int32_t LayerMask() const;
 

@@ -85,8 +85,8 @@ void TackleState::CastObstacleRay() {
     RayCastJobUtils::RayCastJob(
         1, [length](int) { return length; }, core::gameplay::LayerUtils::GetLayerForUnitMovement(),
         [forward](int) { return forward; }, [origin](int) { return origin; },
-        [results](std::vector<engine::RaycastHit> hits) {
-            if (auto target = results.lock()) target->Hits = std::move(hits);
+        [results](std::span<const engine::RaycastHit> hits) {
+            if (auto target = results.lock()) target->Hits.assign(hits.begin(), hits.end());
         });
 }
 

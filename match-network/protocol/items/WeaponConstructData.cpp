@@ -40,8 +40,11 @@ WeaponConstructData::WeaponConstructData(std::shared_ptr<shared::protocol::Item>
     if (Weapon)
         if (auto wrapped = Weapon->GetData<shared::protocol::WrappedDefinitionsData>();
             wrapped && wrapped->Definitions)
-            if (auto group = ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions))
+            if (auto group =
+                    ItemClientExtensions::GetDefinition<shared::ItemGroupDef>(*wrapped->Definitions)) {
                 groups = group->GroupArray();
+                _ItemGroupDef = group;
+            }
     auto has = [&](const char* name) {
         return std::find(groups.begin(), groups.end(), name) != groups.end();
     };
@@ -56,16 +59,22 @@ WeaponConstructData::WeaponConstructData(std::shared_ptr<shared::protocol::Item>
         EnableOnLoad = false;
     }
     if (Weapon) BodyPath = ModelPathOf(*Weapon);
-    for (const auto& upgrade : Upgrades)
-        if (upgrade)
-            if (std::string path = ModelPathOf(*upgrade); !path.empty())
-                UpgradesPaths.push_back(std::move(path));
+    for (const auto& upgrade : Upgrades) {
+        if (!upgrade) continue;
+        const std::string path = ModelPathOf(*upgrade);
+        for (std::size_t start = 0; start <= path.size();) {
+            const std::size_t end = std::min(path.find(';', start), path.size());
+            if (end > start) UpgradesPaths.push_back(path.substr(start, end - start));
+            start = end + 1;
+        }
+    }
 }
 
 std::int32_t WeaponConstructData::GetHashCode() const {
-    std::uint32_t hash = HashOf(BodyPath);
-    for (const auto& path : UpgradesPaths) hash = hash * 31u + HashOf(path);
-    return static_cast<std::int32_t>(hash);
+    std::uint32_t sum = 0;
+    for (const auto& path : UpgradesPaths) sum += HashOf(path);
+    const std::uint32_t body = BodyPath.empty() ? 0u : HashOf(BodyPath) * 397u;
+    return static_cast<std::int32_t>(body ^ sum);
 }
 
 }  // namespace fox::matchnet::protocol

@@ -9,6 +9,7 @@
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/Item.h"
+#include "shared-logic/definitions/records/ItemGroupDef.h"
 
 namespace fox::matchnet::protocol {
 
@@ -27,12 +28,14 @@ public:
     std::array<float, 3> AimPosition{};
     std::array<float, 4> AimRotation{0, 0, 0, 1};
     std::array<float, 3> AimInertiaPivotPosition{};
-    // The model paths of the weapon and of each upgrade that has one.
+    // The model paths of the weapon and of each upgrade that has one; an upgrade's path may join
+    // several parts with ";".
     std::string BodyPath;
     std::vector<std::string> UpgradesPaths;
     // The constructed model's view container; set by the view code.
     std::shared_ptr<rt::Object> ViewContainer;
     bool EnableOnLoad = true;
+    std::shared_ptr<const shared::ItemGroupDef> _ItemGroupDef;
 
     // The same model: equal body paths and upgrade path sequences.
     bool Equals(const WeaponConstructData& other) const {

@@ -18,7 +18,7 @@ template <class MatchT>
 class JoinMatchPromise {
 public:
     JoinMatchPromise(std::shared_ptr<MatchT> match, std::weak_ptr<MatchmakerMessageProcessor> processor)
-        : Match(std::move(match)), _messageProcessor(processor) {}
+        : Match(std::move(match)), _messageProcessor(std::move(processor)) {}
 
     std::shared_ptr<MatchT> Match;
     bool Answered() const { return answered_.load(); }

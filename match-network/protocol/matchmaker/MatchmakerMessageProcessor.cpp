@@ -91,7 +91,7 @@ struct MatchmakerMessageProcessor::Core : std::enable_shared_from_this<Core> {
         return replies;
     }
 
-    void ReadLoop(MatchmakerMessageStreamContext context) {
+    void ReadLoop(const MatchmakerMessageStreamContext& context) {
         const auto id = context.Id;
         core::ConsoleLog::Log("Stream " + std::to_string(id) + " registered");
         try {
@@ -163,7 +163,7 @@ std::int64_t MatchmakerMessageProcessor::AddSource(std::shared_ptr<MatchmakerMes
         _core->streams.emplace(context.Id, context);
     }
     std::lock_guard lock(_core->threadsLock);
-    std::thread reader([core = _core, context]() mutable { core->ReadLoop(std::move(context)); });
+    std::thread reader([core = _core, context]() { core->ReadLoop(context); });
     const auto tid = reader.get_id();
     _core->threads.emplace(tid, std::move(reader));
     return id;

@@ -150,5 +150,27 @@ TEST(ConstructionLayerTest, EqualElementByElementInOrder) {
     EXPECT_EQ(main.GetHashCode(), same.GetHashCode());
 }
 
+TEST(WeaponConstructDataTest, UpgradePathsSplitAtSemicolonsAndCompareInOrder) {
+    auto gun = test::ItemBuilder(1, "RIFLE", "Weapon/Rifle").Build();
+    auto Upgrade = [](std::int32_t id, const std::string& prefab, const std::string& name) {
+        test::ItemBuilder builder(id, name);
+        builder.prefab = prefab;
+        return builder.Build();
+    };
+    auto two = Upgrade(2, "Up/A;Up", "B");  // "Up/A;Up/B"
+    auto padded = Upgrade(3, ";Up", "C;");  // ";Up/C;"
+    auto none = Upgrade(4, "", "D");
+    protocol::WeaponConstructData data(gun, {two, none, padded});
+    EXPECT_EQ(data.UpgradesPaths, (std::vector<std::string>{"Up/A", "Up/B", "Up/C"}));
+
+    protocol::WeaponConstructData same(test::ItemBuilder(9, "RIFLE", "Weapon/Rifle").Build(), {two, padded});
+    protocol::WeaponConstructData reordered(gun, {padded, two});
+    EXPECT_TRUE(data.Equals(same));
+    EXPECT_EQ(data.GetHashCode(), same.GetHashCode());
+    EXPECT_FALSE(data.Equals(reordered));
+    ASSERT_NE(data._ItemGroupDef, nullptr);
+    EXPECT_EQ(data._ItemGroupDef->GroupArray().back(), "Rifle");
+}
+
 }  // namespace
 }  // namespace fox::matchnet

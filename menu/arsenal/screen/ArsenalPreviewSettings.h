@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/construction/RendererEncapsulator.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -16,8 +17,10 @@ namespace fox::menu {
 // The parameters of the arsenal's item preview and of the upgrade process
 // ("Config/ArsenalPreviewSettings"); also what the preview's renderer encapsulator reads. A new
 // asset holds the values below.
-class ArsenalPreviewSettings final : public engine::ScriptableObject {
-    FOX_CLASS(ArsenalPreviewSettings, "MainMenu.Arsenal.ArsenalPreviewSettings", engine::ScriptableObject)
+class ArsenalPreviewSettings final : public engine::ScriptableObject,
+                                     public battle::IRendererEncapsulatorData {
+    FOX_CLASS(ArsenalPreviewSettings, "MainMenu.Arsenal.ArsenalPreviewSettings", engine::ScriptableObject,
+              battle::IRendererEncapsulatorData)
 public:
     static constexpr const char* ResourcePath = "Config/ArsenalPreviewSettings";
 
@@ -61,9 +64,9 @@ public:
     engine::AnimationCurve ZDependUpgradeProcess;
 
     engine::Quaternion UpgradeRotation() const { return engine::Quaternion::Euler(_UpgradeRotation); }
-    engine::Vector2 ReferenceSize() const { return _referenceSize; }
-    engine::Vector2 SizeFactors() const { return _sizeFactors; }
-    engine::Vector3 RelativeOffset() const { return _relativeOffset; }
+    engine::Vector2 ReferenceSize() const override { return _referenceSize; }
+    engine::Vector2 SizeFactors() const override { return _sizeFactors; }
+    engine::Vector3 RelativeOffset() const override { return _relativeOffset; }
 
     FOX_SETTINGS(ArsenalPreviewSettings, FOX_SETTING(WeaponUpgradeErrorNotificationDelay),
                  FOX_SETTING(UpgradeProcessClampAngleCW), FOX_SETTING(UpgradeProcessClampAngleCCW),

@@ -22,7 +22,7 @@ void ClientContextDataContextService::Load() {
     _Context->AddData({data});
     _ClientData = _Context->GetDataGroup<matchnet::ClientContextDataGroup>();
     container->RegisterInstance(_ClientData);
-    backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
+    backend::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
         std::make_shared<shared::SharedLogicTestSignal>(std::string(TestSignalText)));
 }
 

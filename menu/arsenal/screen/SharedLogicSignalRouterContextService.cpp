@@ -20,7 +20,7 @@ void SharedLogicSignalRouterContextService::Load() {
 }
 
 void SharedLogicSignalRouterContextService::RouteSignal(const core::ObjectPtr& signal) {
-    backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
+    backend::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
         std::dynamic_pointer_cast<shared::ISharedLogicSignal>(signal));
 }
 

@@ -173,7 +173,7 @@ TEST(ArsenalSignalsTest, ABuyRequestReachesItsHandlerAsSentAndNotificationsNameT
     bus.FireSignal(std::make_shared<ui::TryBuyItemSignal>("CURRENCY_HARD", 10, nullptr, 1, nullptr, true));
     EXPECT_TRUE(seenIgnore);
 
-    using backend::Events::GlobalNotificationId;
+    using backend::GlobalNotificationId;
     EXPECT_EQ(ui::LockedByItemLevelSignal(2).NotificationId(), GlobalNotificationId::UpgradeWeaponForUnlock);
     EXPECT_EQ(ui::LockedByItemLevelSignal(5).NotificationId(), GlobalNotificationId::UpgradeWeaponForUnlock);
     EXPECT_EQ(ui::ItemEquipNotificationSignal().NotificationId(), GlobalNotificationId::ItemEquip);

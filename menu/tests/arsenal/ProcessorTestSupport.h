@@ -102,7 +102,7 @@ private:
 class FakeWallet {
 public:
     FakeWallet(core::SignalBus& bus, std::function<const shared::protocol::Inventory*()> inventory,
-               backend::SharedLogicClient::CommandProcessor* processor)
+               backend::CommandProcessor* processor)
         : _Bus(bus), _Inventory(std::move(inventory)), _Processor(processor) {
         bus.Subscribe<ui::CheckBuyAbilitySignal>(
             [this](const std::shared_ptr<ui::CheckBuyAbilitySignal>& check) {
@@ -142,7 +142,7 @@ private:
             ++Refused;
             return;
         }
-        std::optional<backend::SharedLogicClient::CommandProcessor::KeepTogether> together;
+        std::optional<backend::CommandProcessor::KeepTogether> together;
         if (_Processor) together.emplace(*_Processor);
         if (buy.BuyAction) buy.BuyAction();
         auto charge = std::make_shared<shared::ChangeItemCountSharedLogicSignal>();
@@ -154,7 +154,7 @@ private:
 
     core::SignalBus& _Bus;
     std::function<const shared::protocol::Inventory*()> _Inventory;
-    backend::SharedLogicClient::CommandProcessor* _Processor;
+    backend::CommandProcessor* _Processor;
 };
 
 // The store's prices of the tests: every product at 4.99 in the store's currency.

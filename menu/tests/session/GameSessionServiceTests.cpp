@@ -18,8 +18,8 @@
 namespace fox::menu::testing {
 namespace {
 
-class FixedPlayer final : public rt::Object, public backend::Utils::IPlayerIdProvider {
-    FOX_INLINE_CLASS(FixedPlayer, "Tests.FixedPlayer", rt::Object, backend::Utils::IPlayerIdProvider)
+class FixedPlayer final : public rt::Object, public backend::IPlayerIdProvider {
+    FOX_INLINE_CLASS(FixedPlayer, "Tests.FixedPlayer", rt::Object, backend::IPlayerIdProvider)
 public:
     rt::Guid PlayerId() override { return rt::Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"); }
 };
@@ -30,7 +30,7 @@ protected:
         container().IgnoreResolveErrors = true;
         clock().SetUtcNowTicks(rt::DateTime(2024, 3, 10, 12, 0, 0, rt::DateTimeKind::Utc).Ticks());
         container().RegisterInstance(bus);
-        container().RegisterInstance<backend::Utils::IPlayerIdProvider>(std::make_shared<FixedPlayer>());
+        container().RegisterInstance<backend::IPlayerIdProvider>(std::make_shared<FixedPlayer>());
         provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance(core::ShareEngineObject(provider));
         links_ += bus->SubscribeScoped<StartSessionStatusEventSignal>(

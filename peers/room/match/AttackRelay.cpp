@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
-#include "match-network/protocol/signals/ShootNetworkSignal.h"
 
 namespace fox::peers::matchhost {
 
@@ -13,29 +11,23 @@ namespace {
 constexpr std::uint8_t kServerEventCode = 10;
 }  // namespace
 
-bool AttackRelay::Relay(room::IRoomPluginHost& host, std::int32_t sender,
-                        const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal,
+void AttackRelay::Relay(room::IRoomPluginHost& host, std::int32_t sender,
+                        const std::shared_ptr<matchnet::protocol::AttackNetworkSignal>& attack, bool shot,
                         const Match& match) {
-    const bool shot = std::dynamic_pointer_cast<matchnet::protocol::ShootNetworkSignal>(signal) != nullptr;
-    const bool melee = std::dynamic_pointer_cast<matchnet::protocol::MeleeNetworkSignal>(signal) != nullptr;
-    if (!shot && !melee) return false;
-    const auto& attack = dynamic_cast<const matchnet::protocol::AttackNetworkSignal&>(*signal);
     const char* what = shot ? "a shot" : "a blow";
-    if (!match.Controls(attack.sourceId, what)) return true;
-    const std::size_t hits = attack.HitData ? attack.HitData->size() : 0;
-    const std::int32_t most = shot ? match.MostRays(attack.sourceId->Id) : kMeleeHits;
+    if (!match.Controls(attack->sourceId, what)) return;
+    const std::size_t hits = attack->HitData ? attack->HitData->size() : 0;
+    const std::int32_t most = shot ? match.MostRays(attack->sourceId->Id) : kMeleeHits;
     if (hits > static_cast<std::size_t>(most)) {
-        match.Refuse(std::string(what) + " of unit " + std::to_string(attack.sourceId->Id) + " with " +
-                     std::to_string(hits) + " hits (at most " + std::to_string(most) + ")");
-        return true;
+        return match.Refuse(std::string(what) + " of unit " + std::to_string(attack->sourceId->Id) +
+                            " with " + std::to_string(hits) + " hits (at most " + std::to_string(most) + ")");
     }
     std::vector<std::int32_t> others;
     for (const auto& actor : host.Actors())
         if (actor.ActorNumber != sender && !actor.IsInactive) others.push_back(actor.ActorNumber);
-    if (others.empty()) return true;
-    host.RaiseEvent(others, kServerEventCode, matchnet::protocol::NetworkMessageCodec::Encode(signal), 0,
+    if (others.empty()) return;
+    host.RaiseEvent(others, kServerEventCode, matchnet::protocol::NetworkMessageCodec::Encode(attack), 0,
                     true);
-    return true;
 }
 
 }  // namespace fox::peers::matchhost

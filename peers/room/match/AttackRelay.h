@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "match-network/protocol/signals/INetworkSignal.h"
+#include "match-network/protocol/signals/AttackNetworkSignal.h"
 #include "peers/room/RoomPlugin.h"
 #include "shared-logic/data/IdIntData.h"
 
@@ -28,9 +28,10 @@ public:
     // A blow strikes one target: its attack carries one record.
     static constexpr std::int32_t kMeleeHits = 1;
 
-    // True when the signal is a shot or a blow: relayed, or dropped with a log line.
-    static bool Relay(room::IRoomPluginHost& host, std::int32_t sender,
-                      const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal, const Match& match);
+    // Relays a shot (`shot`) or a blow, or drops it with a log line.
+    static void Relay(room::IRoomPluginHost& host, std::int32_t sender,
+                      const std::shared_ptr<matchnet::protocol::AttackNetworkSignal>& attack, bool shot,
+                      const Match& match);
 };
 
 }  // namespace fox::peers::matchhost

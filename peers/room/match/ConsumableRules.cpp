@@ -3,7 +3,6 @@
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/signals/GrenadeActivationData.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
-#include "match-network/protocol/signals/PostActivationConsumableNetworkSignal.h"
 #include "peers/room/match/MatchHostPlugin.h"
 
 namespace fox::peers::matchhost {
@@ -12,8 +11,7 @@ using namespace shared::protocol;
 using namespace matchnet::protocol;
 
 void MatchHostPlugin::Consume(room::IRoomPluginHost& host, std::int32_t actor,
-                              const std::shared_ptr<ActivateConsumableNetworkSignal>& use) {
-    const bool followUp = std::dynamic_pointer_cast<PostActivationConsumableNetworkSignal>(use) != nullptr;
+                              const std::shared_ptr<ActivateConsumableNetworkSignal>& use, bool followUp) {
     const std::string what = followUp ? "a consumable follow-up" : "a consumable use";
     if (!started_ || ended_) return Refuse(actor, what + " outside the match");
     if (!use->Descriptor || !use->Descriptor->ItemId) return Refuse(actor, what + " without an item");

@@ -8,6 +8,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "match-network/protocol/configs/ControlPointsConfig.h"
@@ -35,6 +37,18 @@
 #include "peers/room/match/UnitFacts.h"
 #include "peers/room/match/WeaponChoices.h"
 #include "shared-logic/modules/inventory/DefinitionsWrapper.h"
+
+namespace fox::matchnet::match {
+class SpawnpointsSceneConfig;
+}  // namespace fox::matchnet::match
+
+namespace fox::matchnet::protocol {
+class AttackNetworkSignal;
+class ClientsSpawnRequestSignal;
+class ImmortalNetworkSignal;
+class SelectWeaponNetworkSignal;
+class UnitControlPointSignal;
+}  // namespace fox::matchnet::protocol
 
 namespace fox::peers::matchhost {
 
@@ -214,26 +228,47 @@ private:
     void Warn(const std::string& line);
     std::int32_t Now(room::IRoomPluginHost& host) const;
     ActorState* Bind(room::IRoomPluginHost& host, std::int32_t actor);
+    // What each signal type a phone may send does, found once per signal by its own type.
+    using SignalHandler = void (*)(MatchHostPlugin&, room::IRoomPluginHost&, std::int32_t actor, ActorState&,
+                                   const std::shared_ptr<matchnet::protocol::INetworkSignal>&);
+    using SignalHandlers = std::unordered_map<std::type_index, SignalHandler>;
+    static const SignalHandlers& Handlers();
     void Handle(room::IRoomPluginHost& host, std::int32_t actor, ActorState& state,
                 const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
     void Refuse(std::int32_t actor, const std::string& what);
+    void Acknowledge(ActorState& state, std::int32_t number);
+    void SceneConfig(room::IRoomPluginHost& host, std::int32_t actor, std::uint8_t mode,
+                     const std::shared_ptr<matchnet::match::SpawnpointsSceneConfig>& spawnpoints);
     void Spawn(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
-               const matchnet::protocol::INetworkSignal& signal);
+               const matchnet::protocol::ClientsSpawnRequestSignal& request);
     // Spawn protection for a unit just spawned, with the countdown for a user's unit.
     void Protect(room::IRoomPluginHost& host, std::int32_t id);
     void ExpireProtection(std::int32_t now);
     Unit* Controlled(room::IRoomPluginHost& host, std::int32_t actor,
                      const std::shared_ptr<shared::protocol::IdIntData>& id, const char* what);
-    bool Developer(room::IRoomPluginHost& host, std::int32_t actor,
-                   const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
+    // A control point's enter or exit report.
+    void ReportPoint(room::IRoomPluginHost& host, std::int32_t actor,
+                     const matchnet::protocol::UnitControlPointSignal& report, bool enter);
+    void ChooseWeapon(room::IRoomPluginHost& host, std::int32_t actor,
+                      const std::shared_ptr<matchnet::protocol::SelectWeaponNetworkSignal>& select);
+    void Attack(room::IRoomPluginHost& host, std::int32_t actor,
+                const std::shared_ptr<matchnet::protocol::AttackNetworkSignal>& attack, bool shot);
+    // Whether a developer command may run here (a developer server): refused and logged otherwise.
+    bool DeveloperCommand(room::IRoomPluginHost& host, std::int32_t actor, const rt::Object& command);
+    void SwitchImmortal(room::IRoomPluginHost& host, std::int32_t actor,
+                        const matchnet::protocol::ImmortalNetworkSignal& immortal);
+    void ChangeLength(std::int32_t actor, std::int32_t seconds);
     void Damage(room::IRoomPluginHost& host, std::int32_t actor,
                 const matchnet::protocol::ApplyDamageSignal& signal);
     // Consumable uses and their follow-ups (ConsumableRules.cpp).
     void Consume(room::IRoomPluginHost& host, std::int32_t actor,
-                 const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& use);
-    // Grenade explosions and hits (GrenadeRules.cpp); true when the signal is one of them.
-    bool Grenade(room::IRoomPluginHost& host, std::int32_t actor,
-                 const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal);
+                 const std::shared_ptr<matchnet::protocol::ActivateConsumableNetworkSignal>& use,
+                 bool followUp);
+    // A grenade's explosion, or its hits with their count of records (GrenadeRules.cpp).
+    void Grenade(room::IRoomPluginHost& host, std::int32_t actor,
+                 const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal,
+                 const std::shared_ptr<shared::protocol::IdIntData>& grenade,
+                 std::optional<std::size_t> hits);
     bool OnPoint(std::int32_t id, const Unit& unit, const matchnet::match::MapControlPoint& point) const;
     // Its streamed position, else the map's point it spawned on, else nowhere.
     std::optional<matchnet::match::MapPoint> StandsAt(const Unit& unit) const;

@@ -20,7 +20,11 @@
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/base/DefaultStateFactory.h"
+#include "shared-logic/data/ItemDefinitionData.h"
+#include "shared-logic/definitions/records/ItemCurrencyDef.h"
+#include "shared-logic/definitions/records/ItemIapDef.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
+#include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/BattleEndData.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
@@ -436,8 +440,25 @@ TEST(GrantPolicy, SpendsAndUnlocksOfNothingAreActions) {
     }
 }
 
+// The engine's definitions of `level` without its currency price, and sold in the store when
+// `iapId` is given.
+void Unpriced(shared::SharedLogicCore& engine, const std::string& level, const char* iapId) {
+    auto& levels = engine.Module<shared::ItemsModule>().ItemDefinitionDatas;
+    auto list = *levels[level]->Defs;
+    std::erase_if(list,
+                  [](const auto& def) { return std::dynamic_pointer_cast<shared::ItemCurrencyDef>(def); });
+    if (iapId) {
+        auto iap = std::make_shared<shared::ItemIapDef>();
+        iap->Id = level;
+        iap->IapId = std::string(iapId);
+        list.push_back(iap);
+    }
+    levels[level] = std::make_shared<shared::protocol::ItemDefinitionData>(list);
+}
+
 // A charge pays one price, exactly, of the currency the price names, before or after its action; a
-// count change of an item the player does not hold pays nothing.
+// count change of an item the player does not hold pays nothing. A level without a currency price
+// is sold for real money, whose receipt the back-end does not take yet: no charge pays for it.
 TEST(GrantPolicy, APaidActionTakesOneChargeOfItsPrice) {
     GrantRules rules;
     const auto upgrade = [](shared::SharedLogicCore& e) {
@@ -489,6 +510,18 @@ TEST(GrantPolicy, APaidActionTakesOneChargeOfItsPrice) {
              return std::vector{upgrade(e), Count("CURRENCY_NONE", -30)};
          },
          "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no charge of 30 CURRENCY_WEAPONUPGRADE"},
+        {"a level sold for real money",
+         [&](auto& e) {
+             Unpriced(e, "RIFLE_AR_2", "foxglove.weapon.ar");
+             return std::vector{upgrade(e), weaponParts(30)};
+         },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no receipt"},
+        {"a level with no price",
+         [&](auto& e) {
+             Unpriced(e, "RIFLE_AR_2", nullptr);
+             return std::vector{upgrade(e)};
+         },
+         "paid action UpgradeItemLevelSharedLogicSignal (serial 3): no price to charge"},
     };
     for (const auto& c : cases) {
         const auto refused = rules.Check(c.make);

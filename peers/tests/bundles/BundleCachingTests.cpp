@@ -54,8 +54,8 @@ protected:
             core::ShareEngineObject<core::ICoroutineExecutor>(executor));
         container().RegisterInstance<core::IResourceLoaderService>(
             std::make_shared<core::ResourceLoaderService>());
-        closes_ = bus->SubscribeScoped<backend::Events::CloseNotificationSignal>(
-            [this](const backend::Events::CloseNotificationSignal&) {
+        closes_ = bus->SubscribeScoped<backend::CloseNotificationSignal>(
+            [this](const backend::CloseNotificationSignal&) {
                 ++closes;
                 deliveredAtClose = delivered;
             },

@@ -20,9 +20,9 @@
 namespace fox::peers {
 namespace {
 
+using backend::LogMessage;
+using backend::LogMessagesGroup;
 using backend::ServerLog;
-using backend::ServerLogProtocol::LogMessage;
-using backend::ServerLogProtocol::LogMessagesGroup;
 using backend::testing::DataFolder;
 using backend::testing::ServerLogRun;
 

@@ -15,10 +15,7 @@ namespace {
 
 // The queue under test and its records, by their own names.
 using namespace backend;
-using namespace backend::ServerClientUtils;
-
-using SharedLogicClient::CommandProcessor;
-using SharedLogicClient::SharedLogicCommand;
+using namespace backend;
 
 // The command processor sending through the real queue to the peer.
 class CommandStreamTest : public RequestQueueTest {
@@ -26,7 +23,7 @@ protected:
     CommandStreamTest() {
         RequestQueue::Register(container());
         container().RegisterInstance<shared::ISharedLogic>(logic);
-        container().RegisterInstance<Utils::ITimeProvider>(time);
+        container().RegisterInstance<ITimeProvider>(time);
         peer.Route("ProcessCommandsBatchRequest", [this](const peers::PeerRequest&, peers::PeerReply& reply) {
             std::lock_guard lock(mutex);
             reply.response->ResponseCode = code;
@@ -47,10 +44,9 @@ protected:
         return out;
     }
 
-    std::shared_ptr<SharedLogicClient::testing::FakeSharedLogic> logic =
-        std::make_shared<SharedLogicClient::testing::FakeSharedLogic>();
-    std::shared_ptr<SharedLogicClient::testing::FixedTime> time =
-        std::make_shared<SharedLogicClient::testing::FixedTime>();
+    std::shared_ptr<backend::testing::FakeSharedLogic> logic =
+        std::make_shared<backend::testing::FakeSharedLogic>();
+    std::shared_ptr<backend::testing::FixedTime> time = std::make_shared<backend::testing::FixedTime>();
     CommandProcessor* processor = nullptr;
     std::mutex mutex;
     S::ResponseCode code = S::ResponseCode::OK;

@@ -22,14 +22,14 @@ namespace {
 
 // The queue under test and its records, by their own names.
 using namespace backend;
-using namespace backend::ServerClientUtils;
+using namespace backend;
 
 using peers::BackendFault;
 using platform::MessagePackSerializer;
 using Lines = std::vector<std::string>;
 
 std::shared_ptr<S::BenchmarkRequest> ReadLog() {
-    const auto bytes = SaveSystem::testing::ReadFileBytes(RequestQueue::RequestsLogPath());
+    const auto bytes = backend::testing::ReadFileBytes(RequestQueue::RequestsLogPath());
     return MessagePackSerializer::Deserialize<S::BenchmarkRequest>(bytes);
 }
 
@@ -59,7 +59,7 @@ TEST_F(RequestQueueTest, TheRequestsLogRecordsEveryAttemptWhenAsked) {
     EXPECT_EQ(*(*log->SerializedRequest)[1], item->PostData);
 
     // A log that cannot be read starts afresh; the request still goes.
-    SaveSystem::testing::WriteFileBytes(RequestQueue::RequestsLogPath(), {0x91, 0xc1});
+    backend::testing::WriteFileBytes(RequestQueue::RequestsLogPath(), {0x91, 0xc1});
     item = Send("afresh");
     ASSERT_TRUE(StepUntil([&] { return item->Finished; }));
     EXPECT_EQ(ReadLog()->SerializedRequest->size(), 1u);

@@ -8,7 +8,7 @@ namespace {
 
 // The queue under test and its records, by their own names.
 using namespace backend;
-using namespace backend::ServerClientUtils;
+using namespace backend;
 
 TEST_F(RequestQueueTest, CriticalFailuresBackOffUpToACap) {
     EXPECT_EQ(RequestQueue::CalculateCriticalDelay(1), 1.0);

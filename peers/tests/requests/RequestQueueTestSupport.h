@@ -23,10 +23,9 @@
 namespace fox::peers::testing {
 
 using backend::Config;
+using backend::RequestQueue;
+using backend::RequestQueueItem;
 using backend::SharedConfig;
-using backend::ServerClientUtils::RequestQueue;
-using backend::ServerClientUtils::RequestQueueItem;
-namespace SaveSystem = backend::SaveSystem;
 
 // The request queue of a client engine on a manual clock, talking to a back-end peer on a loopback
 // port, with a SQLite save storage and the data folder in a temporary folder.
@@ -47,13 +46,13 @@ protected:
         container().RegisterInstance<Config>(core::ShareEngineObject(config));
         provider = engine::GameObject::Create("Updates")->AddComponent<core::UpdateProvider>();
         container().RegisterInstance<core::UpdateProvider>(core::ShareEngineObject(provider));
-        storage = std::make_shared<SaveSystem::SQLiteStorage::Storage>(folder / "database.sqlite", nullptr);
-        container().RegisterInstance<SaveSystem::IStorage>(storage);
+        storage = std::make_shared<backend::SQLiteSaveStorage>(folder / "database.sqlite", nullptr);
+        container().RegisterInstance<backend::IStorage>(storage);
         container().IgnoreResolveErrors = true;
     }
     ~RequestQueueTest() override {
         queue.reset();
-        SaveSystem::StorageInitializer::ReleaseStorage();
+        backend::StorageInitializer::ReleaseStorage();
         // The engine first: it closes its kept-alive connections, which the peer would wait for.
         step_.reset();
         engine_.reset();
@@ -116,11 +115,11 @@ protected:
             nullptr, nullptr, async);
     }
 
-    SaveSystem::testing::TempFolder folder;
+    backend::testing::TempFolder folder;
     peers::BackendPeer peer;
     Config* config = nullptr;
     core::UpdateProvider* provider = nullptr;
-    std::shared_ptr<SaveSystem::SQLiteStorage::Storage> storage;
+    std::shared_ptr<backend::SQLiteSaveStorage> storage;
     std::shared_ptr<RequestQueue> queue;
     std::vector<std::string> completed;
     std::vector<std::shared_ptr<S::Response>> responses;

@@ -19,7 +19,7 @@ namespace {
 
 // The queue under test and its records, by their own names.
 using namespace backend;
-using namespace backend::ServerClientUtils;
+using namespace backend;
 
 using peers::BackendFault;
 using Lines = std::vector<std::string>;
@@ -370,8 +370,7 @@ TEST_F(RequestQueueTest, OneQueueServesItsInterfaces) {
     auto byClass = container().Resolve<RequestQueue>();
     ASSERT_NE(byClass, nullptr);
     EXPECT_EQ(container().Resolve<IRequestQueue>().get(), static_cast<IRequestQueue*>(byClass.get()));
-    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>().get(),
-              static_cast<Utils::IPlayerIdProvider*>(byClass.get()));
+    EXPECT_EQ(container().Resolve<IPlayerIdProvider>().get(), static_cast<IPlayerIdProvider*>(byClass.get()));
     EXPECT_EQ(byClass->SharedLogicCrc, kCrc);
     EXPECT_EQ(byClass->Definitions().DefinitionsVersion, static_cast<std::int32_t>(kDefs));
     EXPECT_EQ(byClass->PlayerId(), rt::Guid::Empty());

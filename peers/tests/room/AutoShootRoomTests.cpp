@@ -14,7 +14,7 @@
 #include "match-network/items/ItemConfigsService.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"

@@ -19,7 +19,7 @@
 #include "match-network/protocol/signals/SnapshotReceivedSignal.h"
 #include "peers/room/BackendSessionCheck.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "platform/codec/MessagePackSerializer.h"
 
 namespace fox::peers::matchhost {

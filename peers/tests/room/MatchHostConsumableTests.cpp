@@ -16,7 +16,7 @@
 #include "match-network/protocol/signals/TeamDeathMatchModeSnapshotUpdateSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"

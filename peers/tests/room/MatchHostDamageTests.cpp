@@ -26,7 +26,7 @@
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "match-network/state/SnapshotDiff.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemDamageDef.h"

@@ -18,7 +18,7 @@
 #include "match-network/protocol/signals/RefuseDamageSignal.h"
 #include "peers/room/match/GrenadeAuthority.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/VectorN.h"

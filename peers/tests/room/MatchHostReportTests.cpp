@@ -18,7 +18,7 @@
 #include "peers/backend/BackendFault.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "peers/tests/http/RawConnection.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/MaxHealthEquipmentMapData.h"
 
 // The match host's report to the back-end: who played for which team with what result, signed; the

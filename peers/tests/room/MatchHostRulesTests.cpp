@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "core/extensions/GuidExtensions.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
@@ -32,12 +31,9 @@
 #include "match-network/protocol/signals/UnitControlPointExitSignal.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
-#include "peers/room/EnetRoomHost.h"
-#include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "platform/room/EnetRoomLink.h"
 
 namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
@@ -46,13 +42,11 @@ namespace rules_tests {
 using namespace shared::protocol;
 using namespace matchnet::protocol;
 using namespace platform::room;
-using room::EnetRoomHost;
-using room::InProcessRoomNetwork;
-using room::RoomServer;
 using room::RoomServerSettings;
 
-constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
-constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+using testing::HostClient;
+using testing::kUserA;
+using testing::kUserB;
 // Client 0 is user A (team 0), client 1 user B (team 1), client 2 the bot (team 1); one unit each.
 constexpr std::int32_t kUnitA = 0;
 constexpr std::int32_t kUnitB = 10;
@@ -133,129 +127,52 @@ private:
     bool wobble_ = false;
 };
 
-// Its room goes before the views it observes.
-struct Client {
-    std::vector<std::unique_ptr<StreamedUnit>> units;
-    std::vector<std::shared_ptr<INetworkSignal>> received;
-    std::unique_ptr<IRoomClient> room;
-    rt::ScopedSubscription events;
-
-    std::vector<GameEndSignal> Ends() const {
-        std::vector<GameEndSignal> out;
-        for (const auto& s : received)
-            if (auto end = std::dynamic_pointer_cast<GameEndSignal>(s)) out.push_back(*end);
-        return out;
-    }
-};
+std::vector<GameEndSignal> Ends(const HostClient& c) {
+    std::vector<GameEndSignal> out;
+    for (const auto& s : c.received)
+        if (auto end = std::dynamic_pointer_cast<GameEndSignal>(s)) out.push_back(*end);
+    return out;
+}
 
 // The host with clients on the in-process network or the ENet host, all on one stepped clock.
-class MatchHostRulesTest : public ::testing::Test {
+class MatchHostRulesTest : public testing::MatchHostTestBase {
 protected:
     void Start(bool enet, bool developer = false) {
         RoomServerSettings settings;
         settings.Developer = developer;
-        auto factory = [this] {
-            MatchHostSettings s;
-            s.Facts = matchhost::testing::RoomUnitFacts::Make;
-            s.MapsDir = std::string(FOX_SOURCE_DIR) + "/content/maps";
-            s.Clock = [this] { return static_cast<std::int32_t>(now_); };
-            s.LoadingLimitMs = 5000;
-            auto plugin = std::make_unique<MatchHostPlugin>(s);
-            plugin_ = plugin.get();
-            return plugin;
-        };
-        if (enet) {
-            std::string error;
-            host_ = EnetRoomHost::Start(0, settings, error);
-            ASSERT_TRUE(host_) << error;
-            host_->WithServer([&](RoomServer& s) { s.RegisterPlugin(MatchHostPlugin::Descriptor, factory); });
-        } else {
-            network_ = std::make_unique<InProcessRoomNetwork>([this] { return now_; }, settings);
-            network_->Server().RegisterPlugin(MatchHostPlugin::Descriptor, factory);
-        }
-    }
-
-    void Round(std::int64_t step = 16) {
-        now_ += step;
-        for (auto& c : clients_) c->room->Service();
-        if (host_) host_->Service(1);
-    }
-    bool Until(const std::function<bool()>& done, int rounds = 3000) {
-        for (int i = 0; i < rounds && !done(); ++i) Round();
-        return done();
-    }
-
-    Client& Join(const char* user, const RoomProperties* create) {
-        auto client = std::make_unique<Client>();
-        auto clock = [this] { return now_; };
-        if (host_)
-            client->room = MakeEnetRoomClient(clock);
-        else
-            client->room = network_->CreateClient();
-        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
-        client->room->Settings().ChannelCount = kMaxRoomChannels;
-        Client& c = *client;
-        clients_.push_back(std::move(client));
-        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
-            if (e.Code != MatchHostPlugin::kServerEventCode || e.Sender != kServerActor) return;
-            c.received.push_back(NetworkMessageCodec::Decode(e.Content));
-        });
-        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
-        EXPECT_TRUE(Until([&] { return c.room->IsConnectedAndReady(); }));
-        if (create) {
-            RoomOptions options;
-            options.Plugins = {MatchHostPlugin::Descriptor};
-            options.CustomRoomProperties = *create;
-            EXPECT_TRUE(c.room->CreateRoom("match", options));
-        } else {
-            EXPECT_TRUE(c.room->JoinRoom("match"));
-        }
-        EXPECT_TRUE(Until([&] { return c.room->InRoom(); }));
-        return c;
+        StartHost(
+            settings, [](MatchHostSettings& s) { s.LoadingLimitMs = 5000; }, enet);
     }
 
     // User A as master and user B, both loaded.
     void Play(std::uint8_t mode, Rules rules = {}) {
         const RoomProperties properties = Properties(mode, rules);
-        a_ = &Join(kUserA, &properties);
+        a_ = &Enter(kUserA, &properties);
         ASSERT_NE(plugin_, nullptr);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
-        b_ = &Join(kUserB, nullptr);
+        b_ = &Enter(kUserB, nullptr);
         Send(*a_, std::make_shared<ClientLoadedSignal>());
         Send(*b_, std::make_shared<ClientLoadedSignal>());
         ASSERT_TRUE(Until([&] { return plugin_->ClientsLoaded(); }));
     }
 
-    static void Send(Client& c, const std::shared_ptr<INetworkSignal>& signal) {
-        SendBytes(c, NetworkMessageCodec::Encode(signal));
-    }
-    static void SendBytes(Client& c, const std::vector<std::uint8_t>& bytes) {
+    static void SendBytes(HostClient& c, const std::vector<std::uint8_t>& bytes) {
         RaiseEventOptions options;
         options.TargetActors = {kServerActor};
         c.room->RaiseEvent(MatchHostPlugin::kClientEventCode, bytes, options, true);
     }
-    static std::shared_ptr<ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit, std::int32_t view,
-                                                                   bool bot = false) {
-        auto s = std::make_shared<ClientsSpawnRequestSignal>();
-        s->UnitId = std::make_shared<IdIntData>(unit);
-        s->NetworkViewId = view;
-        s->IsBot = bot;
-        return s;
-    }
     // Spawns the unit and streams its view from the client at that place.
-    void SpawnAt(Client& c, std::int32_t unit, std::int32_t view, matchnet::match::MapPoint at,
+    void SpawnAt(HostClient& c, std::int32_t unit, std::int32_t view, matchnet::match::MapPoint at,
                  bool bot = false) {
         Send(c, SpawnRequest(unit, view, bot));
         auto streamed = std::make_unique<StreamedUnit>();
         streamed->at = at;
         EXPECT_TRUE(c.room->ClaimView(view));
         EXPECT_TRUE(c.room->RegisterView(view, streamed.get()));
-        c.units.push_back(std::move(streamed));
+        c.views.push_back(std::move(streamed));
     }
     // Lets what was sent arrive.
-    void Settle(int rounds = 10) {
-        for (int i = 0; i < rounds; ++i) Round();
-    }
+    void Settle() { MatchHostTestBase::Settle(10); }
 
     template <class T>
     std::shared_ptr<T> Last() const {
@@ -268,14 +185,6 @@ protected:
             if (p->Id == id) return p;
         return nullptr;
     }
-
-    std::int64_t now_ = 1'000'000;
-    std::unique_ptr<InProcessRoomNetwork> network_;
-    std::unique_ptr<EnetRoomHost> host_;
-    MatchHostPlugin* plugin_ = nullptr;
-    std::vector<std::unique_ptr<Client>> clients_;
-    Client* a_ = nullptr;
-    Client* b_ = nullptr;
 };
 
 TEST_F(MatchHostRulesTest, ListsUnitsNotSpawnedYetWithTheirOwnerUntilTheirSpawn) {
@@ -321,7 +230,7 @@ TEST_F(MatchHostRulesTest, SpawnsCountOnlyForTheSendersUnitsOrTheMastersBots) {
     Start(false);
     Play(matchnet::match::GameModeIds::PointCapture);
     struct Refused {
-        Client* from;
+        HostClient* from;
         std::int32_t unit;
         std::int32_t view;
         bool bot;
@@ -468,8 +377,8 @@ TEST_F(MatchHostRulesTest, AUnitOnAPointCapturesItAndItsTeamWinsByPoints) {
     ASSERT_TRUE(last->GameStateSnapshot->EndGame);
     EXPECT_EQ(last->GameStateSnapshot->EndGame->GameEndReason, GameEndReason::PointsWin);
     Settle();
-    for (Client* c : {a_, b_}) {
-        auto ends = c->Ends();
+    for (HostClient* c : {a_, b_}) {
+        auto ends = Ends(*c);
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_EQ(ends[0].EndReason, GameEndReason::PointsWin);
         EXPECT_EQ(ends[0].WinnerTeamIndex, 0);
@@ -485,7 +394,7 @@ TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
         auto p = Point(1);
         return p && p->CurrentCapturePoints == 50.0f;
     }));
-    a_->units[0]->at = {0, 0, 30};
+    static_cast<StreamedUnit&>(*a_->views[0]).at = {0, 0, 30};
     for (int i = 0; i < 8 * kTickMs / 16; ++i) Round();
     auto p = Point(1);
     EXPECT_FLOAT_EQ(*p->CurrentCapturePoints, 20.0f);  // 50 less the limit of 30
@@ -532,10 +441,10 @@ TEST_P(DeveloperSignalsTest, AreHonouredOnlyByADeveloperServer) {
     if (developer) {
         ASSERT_TRUE(plugin_->Outcome());
         EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Draw);
-        for (Client* c : {a_, b_}) EXPECT_EQ(c->Ends().size(), 1u);
+        for (HostClient* c : {a_, b_}) EXPECT_EQ(Ends(*c).size(), 1u);
     } else {
         EXPECT_EQ(plugin_->Refused(), 4);
-        EXPECT_TRUE(a_->Ends().empty());
+        EXPECT_TRUE(Ends(*a_).empty());
     }
 }
 
@@ -574,10 +483,10 @@ TEST_F(MatchHostRulesTest, AWholePointCaptureMatchOnEnetEndsByPoints) {
     EXPECT_LT(plugin_->TeamPoints(0), plugin_->TeamPoints(1));
     EXPECT_GT(plugin_->TeamPoints(0), 0);
     EXPECT_EQ(plugin_->Refused(), 0);
-    ASSERT_TRUE(Until([&] { return a_->Ends().size() == 1 && b_->Ends().size() == 1; }));
-    for (Client* c : {a_, b_}) {
-        EXPECT_EQ(c->Ends()[0].EndReason, GameEndReason::PointsWin);
-        EXPECT_EQ(c->Ends()[0].WinnerTeamIndex, 1);
+    ASSERT_TRUE(Until([&] { return Ends(*a_).size() == 1 && Ends(*b_).size() == 1; }));
+    for (HostClient* c : {a_, b_}) {
+        EXPECT_EQ(Ends(*c)[0].EndReason, GameEndReason::PointsWin);
+        EXPECT_EQ(Ends(*c)[0].WinnerTeamIndex, 1);
         int snapshots = 0;
         for (const auto& s : c->received)
             if (std::dynamic_pointer_cast<PointCaptureModeSnapshotUpdateSignal>(s)) ++snapshots;
@@ -595,8 +504,8 @@ TEST_F(MatchHostRulesTest, AWholeTeamDeathmatchOnEnetEndsByTime) {
     EXPECT_EQ(plugin_->Outcome()->GameEndReason, GameEndReason::Draw);
     EXPECT_EQ(plugin_->SpawnedUnits(), 3u);
     EXPECT_EQ(plugin_->Refused(), 0);
-    ASSERT_TRUE(Until([&] { return a_->Ends().size() == 1 && b_->Ends().size() == 1; }));
-    for (Client* c : {a_, b_}) {
+    ASSERT_TRUE(Until([&] { return Ends(*a_).size() == 1 && Ends(*b_).size() == 1; }));
+    for (HostClient* c : {a_, b_}) {
         int snapshots = 0;
         for (const auto& s : c->received)
             if (std::dynamic_pointer_cast<TeamDeathMatchModeSnapshotUpdateSignal>(s)) ++snapshots;

@@ -35,13 +35,10 @@
 #include "match-network/state/StartTimeDefinedSignal.h"
 #include "match-network/state/SynchronizationService.h"
 #include "match-network/state/TimeContextService.h"
-#include "peers/room/EnetRoomHost.h"
-#include "peers/room/InProcessRoomNetwork.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "peers/tests/room/RoomTestSupport.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "platform/room/EnetRoomLink.h"
 
 namespace fox::peers::matchhost {
 // Named, not anonymous: the host test files share a translation unit in a batched build.
@@ -50,17 +47,14 @@ namespace host_tests {
 using namespace shared::protocol;
 using namespace matchnet::protocol;
 using namespace platform::room;
-using room::EnetRoomHost;
-using room::InProcessRoomNetwork;
-using room::RoomServer;
 namespace testing = room::testing;
 using matchnet::GameContextServerStateService;
 using matchnet::SceneConfigContextService;
 using matchnet::SynchronizationService;
 using matchnet::TimeContextService;
 
-constexpr const char* kUserA = "0f8fad5b-d9cb-469f-a165-70867728950e";
-constexpr const char* kUserB = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+using matchhost::testing::kUserA;
+using matchhost::testing::kUserB;
 
 std::string MapsDir() {
     return std::string(FOX_SOURCE_DIR) + "/content/maps";
@@ -95,7 +89,7 @@ std::vector<std::uint8_t> BytesOf(const std::shared_ptr<ISnapshot>& s) {
 // One phone in the battle: its room client, and the battle's state services and synchronization on a
 // bus of its own, with received events fired on it as the link fires them.
 struct Phone {
-    std::shared_ptr<IRoomClient> room;
+    IRoomClient* room = nullptr;
     std::shared_ptr<core::GameContainer> container = std::make_shared<core::GameContainer>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::GameContext> context = std::make_shared<core::GameContext>();
@@ -150,59 +144,19 @@ RoomProperties MatchProperties(std::uint8_t mode, bool time = true, bool spawn =
 
 // A host and two phones on the in-process room network or (parameter true) the ENet host, on a stepped
 // match clock.
-class MatchHostTest : public core::testing::CoreEngineTest, public ::testing::WithParamInterface<bool> {
+class MatchHostTest : public core::testing::CoreEngineTest,
+                      public ::testing::WithParamInterface<bool>,
+                      public matchhost::testing::MatchHost {
 protected:
-    MatchHostTest() : network_([this] { return now_; }) {
-        if (GetParam()) {
-            std::string error;
-            host_ = EnetRoomHost::Start(0, {}, error);
-            EXPECT_TRUE(host_) << error;
-        }
-        Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
-            MatchHostSettings settings;
-            settings.Facts = matchhost::testing::RoomUnitFacts::Make;
-            settings.MapsDir = MapsDir();
-            settings.Clock = [this] { return static_cast<std::int32_t>(now_); };
-            auto plugin = std::make_unique<MatchHostPlugin>(settings);
-            plugin_ = plugin.get();
-            return plugin;
-        });
-    }
+    MatchHostTest() { StartHost({}, {}, GetParam()); }
     ~MatchHostTest() override { phones_.clear(); }
 
-    RoomServer& Server() {
-        return host_ ? host_->WithServer([](RoomServer& s) -> RoomServer& { return s; }) : network_.Server();
-    }
-    void Round(std::int64_t step = 16) {
-        now_ += step;
-        for (auto& p : phones_) p->room->Service();
-        if (host_) host_->Service(1);
-    }
-    bool Until(const std::function<bool()>& done, int rounds = 3000, std::int64_t step = 16) {
-        for (int i = 0; i < rounds && !done(); ++i) Round(step);
-        return done();
-    }
-
+    // A phone whose room client keeps the steady clock, its battle loaded apart (LoadBattle).
     Phone& Join(const char* user, bool create, const RoomProperties& properties = {}) {
         auto phone = std::make_unique<Phone>();
-        phone->room = host_ ? std::shared_ptr<IRoomClient>(MakeEnetRoomClient())
-                            : std::shared_ptr<IRoomClient>(network_.CreateClient());
-        phone->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
-        phone->room->Settings().ChannelCount = kMaxRoomChannels;
-        Phone& p = *phone;
+        phone->room = Enter(user, create ? &properties : nullptr, false).room.get();
         phones_.push_back(std::move(phone));
-        EXPECT_TRUE(p.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
-        EXPECT_TRUE(Until([&] { return p.room->IsConnectedAndReady(); }));
-        if (create) {
-            RoomOptions options;
-            options.Plugins = {MatchHostPlugin::Descriptor};
-            options.CustomRoomProperties = properties;
-            EXPECT_TRUE(p.room->CreateRoom("match", options));
-        } else {
-            EXPECT_TRUE(p.room->JoinRoom("match"));
-        }
-        EXPECT_TRUE(Until([&] { return p.room->InRoom(); }));
-        return p;
+        return *phones_.back();
     }
 
     // The battle's list: the state and time services, the scene config report, the synchronization
@@ -340,10 +294,6 @@ protected:
         }
     }
 
-    std::int64_t now_ = 1'000'000;
-    InProcessRoomNetwork network_;
-    std::unique_ptr<EnetRoomHost> host_;
-    MatchHostPlugin* plugin_ = nullptr;
     std::vector<std::unique_ptr<Phone>> phones_;
 };
 
@@ -375,21 +325,17 @@ INSTANTIATE_TEST_SUITE_P(Transports, MatchHostTest, ::testing::Values(false, tru
                          });
 
 // The host's own checks, on the in-process network.
-class MatchHostRoomTest : public ::testing::Test {
+class MatchHostRoomTest : public matchhost::testing::MatchHostTestBase {
 protected:
-    MatchHostRoomTest() : network_([this] { return now_; }) {
-        network_.Server().RegisterPlugin(MatchHostPlugin::Descriptor, [this] {
-            MatchHostSettings settings;
-            settings.Facts = matchhost::testing::RoomUnitFacts::Make;
-            settings.Clock = [this] { return static_cast<std::int32_t>(now_); };
-            settings.LoadingLimitMs = 1000;
-            auto plugin = std::make_unique<MatchHostPlugin>(settings);
-            plugin_ = plugin.get();
-            return plugin;
+    MatchHostRoomTest() {
+        now_ = 0;
+        StartHost({}, [](MatchHostSettings& s) {
+            s.MapsDir.clear();
+            s.LoadingLimitMs = 1000;
         });
     }
     std::unique_ptr<IRoomClient> Connect(const char* user) {
-        auto c = network_.CreateClient();
+        auto c = network_->CreateClient();
         c->AuthValues().UserId = user;
         EXPECT_TRUE(c->ConnectToMaster("127.0.0.1", 0, "app", "0.0.1"));
         EXPECT_TRUE(testing::ServiceUntil([&] { c->Service(); }, [&] { return c->IsConnectedAndReady(); }));
@@ -402,15 +348,6 @@ protected:
         ASSERT_TRUE(c.CreateRoom("match", options));
         ASSERT_TRUE(testing::ServiceUntil([&] { c.Service(); }, [&] { return c.InRoom(); }));
     }
-    static void Send(IRoomClient& c, const std::shared_ptr<INetworkSignal>& signal) {
-        RaiseEventOptions options;
-        options.TargetActors = {kServerActor};
-        c.RaiseEvent(MatchHostPlugin::kClientEventCode, NetworkMessageCodec::Encode(signal), options, true);
-    }
-
-    std::int64_t now_ = 0;
-    InProcessRoomNetwork network_;
-    MatchHostPlugin* plugin_ = nullptr;
 };
 
 TEST_F(MatchHostRoomTest, AMissingOrUnreadableConfigFailsTheRoomClearly) {
@@ -445,7 +382,7 @@ TEST_F(MatchHostRoomTest, AMissingOrUnreadableConfigFailsTheRoomClearly) {
         EXPECT_EQ(code, kRoomFailed);
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_FALSE(client->InRoom());
-        EXPECT_FALSE(network_.Server().HasRoom("match"));
+        EXPECT_FALSE(network_->Server().HasRoom("match"));
     }
 }
 

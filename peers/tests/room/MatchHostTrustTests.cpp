@@ -24,7 +24,7 @@
 #include "peers/link/BotUnitSignature.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "peers/room/match/MatchItems.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/data/ConsumableGamePlayData.h"
 #include "shared-logic/data/DefIdData.h"

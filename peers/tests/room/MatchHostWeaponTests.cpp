@@ -9,7 +9,7 @@
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/room/match/MatchHostPlugin.h"
-#include "peers/tests/room/MatchHostTestSupport.h"
+#include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/EquipmentData.h"
 #include "shared-logic/data/GunGamePlayData.h"

@@ -105,10 +105,10 @@ protected:
         if (auto context = container().Resolve<core::CoreContext>()) context->UnloadService();
         // The login service holds the container that holds it (harmless for the process's one
         // container, a leak for a test's).
-        container().Unregister<Login::LoginService>();
+        container().Unregister<LoginService>();
         ServerLogSink::Set(nullptr);
         ServerLog::GameName = std::string(ServerLog::kUndefinedGameName);
-        SaveSystem::StorageInitializer::ReleaseStorage();
+        StorageInitializer::ReleaseStorage();
         // The engine first: it closes its kept-alive connections, which the peers would wait for.
         step_.reset();
         engine_.reset();
@@ -202,7 +202,7 @@ protected:
         return done();
     }
 
-    SaveSystem::testing::TempFolder folder;
+    backend::testing::TempFolder folder;
     peers::BackendPeer peer;
     peers::LogServerPeer logs;
     std::vector<std::shared_ptr<core::TaskQueue>> queues;
@@ -235,10 +235,9 @@ TEST_F(BackendStartupTest, TheStartUpLogsInAndBuildsTheRulesOverTheBackEndsProfi
     // Login: the back-end's profile, and the queue names the player.
     auto profile = container().Resolve<S::UserProfile>();
     ASSERT_NE(profile, nullptr);
-    auto queue = container().Resolve<ServerClientUtils::RequestQueue>();
+    auto queue = container().Resolve<RequestQueue>();
     ASSERT_NE(queue, nullptr);
-    EXPECT_EQ(container().Resolve<Utils::IPlayerIdProvider>(),
-              std::static_pointer_cast<Utils::IPlayerIdProvider>(queue));
+    EXPECT_EQ(container().Resolve<IPlayerIdProvider>(), std::static_pointer_cast<IPlayerIdProvider>(queue));
     EXPECT_NE(queue->PlayerId(), rt::Guid());
     EXPECT_TRUE(log().Contains("Back end initialization task run!"));
     EXPECT_TRUE(log().Contains("init request completed"));
@@ -251,23 +250,23 @@ TEST_F(BackendStartupTest, TheStartUpLogsInAndBuildsTheRulesOverTheBackEndsProfi
     EXPECT_EQ(logic->CommandSerialNumber(), profile->CommandSerialNumber);
 
     // The client services are loaded into the core context.
-    auto time = container().Resolve<SharedLogicClient::SharedTimeContextService>();
+    auto time = container().Resolve<SharedTimeContextService>();
     ASSERT_NE(time, nullptr);
     ASSERT_TRUE(Pump([&] { return time->IsInitialized(); }));
-    EXPECT_NE(container().Resolve<SharedLogicClient::InventoryListenerService>(), nullptr);
+    EXPECT_NE(container().Resolve<InventoryListenerService>(), nullptr);
 }
 
 TEST_F(BackendStartupTest, ASpendAtTheBackEndReachesTheClientAsACurrencySignal) {
     auto outcome = StartUp();
     ASSERT_TRUE(Pump([&] { return outcome->done(); }));
     ASSERT_TRUE(outcome->completed) << outcome->failedTask << ": " << outcome->error;
-    std::vector<SharedLogicClient::DropCurrencyLocalSignal> drops;
+    std::vector<DropCurrencyLocalSignal> drops;
     auto bus = container().Resolve<core::SignalBus>();
     int subscriber = 0;
-    bus->Subscribe<SharedLogicClient::DropCurrencyLocalSignal>(
-        [&](const SharedLogicClient::DropCurrencyLocalSignal& s) { drops.push_back(s); }, &subscriber);
+    bus->Subscribe<DropCurrencyLocalSignal>([&](const DropCurrencyLocalSignal& s) { drops.push_back(s); },
+                                            &subscriber);
 
-    SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
+    SharedLogicCommand::SignalsRouterModule::ProcessSignal(
         std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), -50));
     EXPECT_TRUE(drops.empty()) << "the relay waits for the delivery after the sync";
     auto batches = [&] {
@@ -281,9 +280,9 @@ TEST_F(BackendStartupTest, ASpendAtTheBackEndReachesTheClientAsACurrencySignal) 
     EXPECT_EQ(drops[0].Amount, -50);
     EXPECT_FALSE(drops[0].IsAdd());
     // The back-end replayed the batch and agreed on the state.
-    auto queue = container().Resolve<ServerClientUtils::RequestQueue>();
+    auto queue = container().Resolve<RequestQueue>();
     ASSERT_TRUE(Pump([&] { return queue->SequentialRequests().empty(); }));
-    auto* processor = engine::Object::FindObjectOfType<SharedLogicClient::CommandProcessor>();
+    auto* processor = engine::Object::FindObjectOfType<CommandProcessor>();
     ASSERT_NE(processor, nullptr);
     EXPECT_FALSE(processor->BlockedUntilGameRestart);
     bus->UnSubscribeFromAll(&subscriber);
@@ -296,7 +295,7 @@ TEST_F(BackendStartupTest, TheServerLogNamesTheLoggedInPlayer) {
     ServerLog::LogInfo("Startup", "started");
     ASSERT_TRUE(Pump([&] { return !logs.accepted(peers::LogServerPeer::kWriteLog).empty(); }));
     const auto body = nlohmann::json::parse(logs.accepted(peers::LogServerPeer::kWriteLog).at(0));
-    const auto queue = container().Resolve<ServerClientUtils::RequestQueue>();
+    const auto queue = container().Resolve<RequestQueue>();
     EXPECT_EQ(body["Messages"][0]["PlayerId"], queue->PlayerId().ToString());
 }
 
@@ -322,7 +321,7 @@ TEST_F(BackendStartupTest, TheBackendEventProcessorObjectOutlivesSceneChanges) {
     ASSERT_TRUE(outcome->completed) << outcome->failedTask << ": " << outcome->error;
     auto count = [] {
         int n = 0;
-        for (auto* p : engine::Object::FindObjectsOfType<Events::BackendEventProcessor>(true))
+        for (auto* p : engine::Object::FindObjectsOfType<BackendEventProcessor>(true))
             n += p->gameObject()->name() == "BackendEventProcessor";
         return n;
     };
@@ -331,7 +330,7 @@ TEST_F(BackendStartupTest, TheBackendEventProcessorObjectOutlivesSceneChanges) {
     engine::SceneManager::LoadScene("Next");
     step().StepFrames(3);
     EXPECT_EQ(count(), 1);
-    auto registered = container().Resolve<Events::BackendEventProcessor>();
+    auto registered = container().Resolve<BackendEventProcessor>();
     ASSERT_NE(registered, nullptr);
     EXPECT_EQ(registered->gameObject()->name(), "BackendEventProcessor");
 }
@@ -347,7 +346,7 @@ TEST_F(BackendStartupTest, AnUnreadableProfileStopsTheStartUpAtTheRules) {
     EXPECT_NE(outcome->error.find("_UserProfile"), std::string::npos) << outcome->error;
     EXPECT_EQ(container().Resolve<shared::ISharedLogic>(), nullptr);
     // The services after it never ran.
-    EXPECT_EQ(container().Resolve<SharedLogicClient::SharedTimeContextService>(), nullptr);
+    EXPECT_EQ(container().Resolve<SharedTimeContextService>(), nullptr);
 }
 
 TEST_F(BackendStartupTest, AMissingDefinitionsAssetThrowsOutOfTheStartUp) {

@@ -30,9 +30,9 @@
 namespace fox::peers::testing {
 namespace {
 
+using backend::DeveloperMode;
 using backend::MessageCoder;
-using backend::SaveSystem::testing::TempFolder;
-using backend::SharedLogicClient::DeveloperMode;
+using backend::testing::TempFolder;
 
 // The process's signing key and its environment variable are put back after each test.
 class KeptKey {
@@ -88,7 +88,7 @@ TEST(ClientSigningKey, BothSidesOnANonDefaultKeyReachTheMenuAndOneSideAloneFails
         std::filesystem::create_directories(folder / "data");
 
         HeadlessClient client(folder / "content", folder / "data");
-        const std::string explanation(backend::ServerClientUtils::RequestQueue::kBadSignatureExplanation);
+        const std::string explanation(backend::RequestQueue::kBadSignatureExplanation);
         client.Pump([&] { return client.InMenu() || client.log().Contains(explanation); });
         EXPECT_EQ(client.InMenu(), c.reachesMenu);
         EXPECT_EQ(client.log().Contains(engine::LogType::Error, explanation), !c.reachesMenu);

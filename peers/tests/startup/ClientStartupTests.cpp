@@ -71,7 +71,7 @@ protected:
         return client_->Pump([&] { return client_->log().Contains("scene Menu successfully loaded"); });
     }
 
-    backend::SaveSystem::testing::TempFolder folder_;
+    backend::testing::TempFolder folder_;
     BackendPeer peer_;
     LogServerPeer logs_;
     std::unique_ptr<HeadlessClient> client_;
@@ -198,7 +198,7 @@ TEST_F(ClientStartupTest, AReplyLostAfterThePlayerWasMadeLeavesNoOrphanPlayer) {
     EXPECT_EQ(GuidOf(logins[1].header->UserId), player);
     EXPECT_EQ(keptWhenReceived, (std::vector<bool>{true, true}));
     EXPECT_EQ(peer_.profiles().Store().PlayerCount(), 1);
-    EXPECT_EQ(client_->container().Resolve<backend::ServerClientUtils::RequestQueue>()->PlayerId(), player);
+    EXPECT_EQ(client_->container().Resolve<backend::RequestQueue>()->PlayerId(), player);
 
     // The next start is the same player.
     StartClient();
@@ -212,8 +212,7 @@ TEST_F(ClientStartupTest, AReplyLostAfterThePlayerWasMadeLeavesNoOrphanPlayer) {
 TEST_F(ClientStartupTest, ADamagedDatabaseKeepsThePlayer) {
     StartClient();
     ASSERT_TRUE(ReachesTheMenu());
-    const rt::Guid player =
-        client_->container().Resolve<backend::ServerClientUtils::RequestQueue>()->PlayerId();
+    const rt::Guid player = client_->container().Resolve<backend::RequestQueue>()->PlayerId();
     ASSERT_FALSE(player.IsEmpty());
     client_.reset();
 

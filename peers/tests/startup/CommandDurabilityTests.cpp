@@ -31,7 +31,7 @@
 namespace fox::peers::testing {
 namespace {
 
-using TempFolder = backend::SaveSystem::testing::TempFolder;
+using TempFolder = backend::testing::TempFolder;
 
 // What the client children report.
 constexpr char kFrame = 'F';    // a frame has run
@@ -85,7 +85,7 @@ void RunClient(const fs::path& content, const fs::path& data, unsigned seed, int
     report({kBalance, SoftBalance(*rules)});
     for (int i = 0; i < commands; ++i) {
         const std::int32_t before = rules->CommandSerialNumber();
-        backend::SharedLogicClient::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
+        backend::SharedLogicCommand::SignalsRouterModule::ProcessSignal(
             std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("CURRENCY_SOFT"), 1));
         if (rules->CommandSerialNumber() != before + 1) {
             report({kBroken});

@@ -107,15 +107,11 @@ public:
     engine::CaptureLogSink& log() { return *log_; }
     engine::ManualStepper& step() { return *step_; }
     std::shared_ptr<shared::ISharedLogic> Rules() { return container_->Resolve<shared::ISharedLogic>(); }
-    std::shared_ptr<backend::SharedLogicClient::CommandProcessor> Processor() {
-        return container_->Resolve<backend::SharedLogicClient::CommandProcessor>();
+    std::shared_ptr<backend::CommandProcessor> Processor() {
+        return container_->Resolve<backend::CommandProcessor>();
     }
-    std::shared_ptr<backend::ServerClientUtils::RequestQueue> Queue() {
-        return container_->Resolve<backend::ServerClientUtils::RequestQueue>();
-    }
-    std::shared_ptr<backend::SaveSystem::IStorage> Storage() {
-        return container_->Resolve<backend::SaveSystem::IStorage>();
-    }
+    std::shared_ptr<backend::RequestQueue> Queue() { return container_->Resolve<backend::RequestQueue>(); }
+    std::shared_ptr<backend::IStorage> Storage() { return container_->Resolve<backend::IStorage>(); }
     // Nothing is left to send: no command in the log and no request waiting.
     bool Settled() {
         auto storage = Storage();

@@ -8,9 +8,11 @@
 
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/SharedLogicException.h"
+#include "shared-logic/modules/account/AccountInfoModule.h"
 #include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/modules/promo/FoxglovePromoModule.h"
 #include "shared-logic/modules/tutorial/TutorialModule.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/records/RandomModule_Random.h"
 #include "shared-logic/records/TutorialModule_StartNextTutorial.h"
@@ -205,6 +207,36 @@ TEST(SharedLogicCoreTest, CommandsWithoutAHandlerOnlyAdvanceTheSerial) {
     EXPECT_EQ(engine.GetStateControlHash(), hash);
     profile->CommandSerialNumber = 0;
     EXPECT_EQ(engine.SerializedState(), modules);
+}
+
+// A command read before it runs runs on what was read: neither its bytes nor its record's are read
+// again, and the state is the one its bytes give. A record that does not read fails as unread.
+TEST(SharedLogicCoreTest, ACommandReadAheadRunsOnWhatWasRead) {
+    auto record = std::make_shared<S::AccountInfoModule_SetUsername>();
+    record->username = std::string("Fox");
+    const auto command = MakeCommand(1, record);
+    SharedLogicCore plain(NewProfile(), std::make_shared<Definitions>());
+    SharedLogicCore ahead(NewProfile(), std::make_shared<Definitions>());
+    plain.Process(*command);
+    SharedLogicDefault::CommandRead read = ahead.Read(*command);
+    ASSERT_NE(dynamic_cast<S::AccountInfoModule_SetUsername*>(read.record.get()), nullptr);
+    Command spoiled = *command;
+    spoiled.SerializedCommandData = rt::Bytes{0xc1};
+    read.envelope->CommandData = rt::Bytes{0xc1};
+    ahead.Process(spoiled, read);
+    EXPECT_EQ(ahead.GetModule<AccountInfoModule>()->Username(), "Fox");
+    EXPECT_EQ(ahead.GetStateControlHash(), plain.GetStateControlHash());
+
+    auto unreadable = CodeOnly(2, CommandCode::CodeByName("AccountInfoModule_SetUsername"));
+    auto envelope = Serializer::Deserialize<S::CommandContainer>(*unreadable->SerializedCommandData);
+    envelope->CommandData = rt::Bytes{0xc1, 0xc1};
+    unreadable->SerializedCommandData = Serializer::Serialize(envelope);
+    const auto unread = ahead.Read(*unreadable);
+    EXPECT_EQ(unread.record, nullptr);
+    EXPECT_ANY_THROW(plain.Process(*unreadable));
+    EXPECT_ANY_THROW(ahead.Process(*unreadable, unread));
+    EXPECT_EQ(ahead.CommandSerialNumber(), 1);
+    EXPECT_EQ(ahead.GetStateControlHash(), plain.GetStateControlHash());
 }
 
 TEST(SharedLogicCoreTest, WrongOrderUndoesThePacket) {

@@ -46,8 +46,8 @@ using matchnet::matchmaker::MatchmakerTeam;
 
 const rt::Guid kUser = rt::Guid::Parse("5a1c3d2e-0000-4000-8000-000000000001");
 
-class FixedPlayerId : public rt::Object, public backend::Utils::IPlayerIdProvider {
-    FOX_INLINE_CLASS(FixedPlayerId, "Tests.FixedPlayerId", rt::Object, backend::Utils::IPlayerIdProvider)
+class FixedPlayerId : public rt::Object, public backend::IPlayerIdProvider {
+    FOX_INLINE_CLASS(FixedPlayerId, "Tests.FixedPlayerId", rt::Object, backend::IPlayerIdProvider)
 public:
     rt::Guid PlayerId() override { return kUser; }
 };
@@ -134,7 +134,7 @@ protected:
         container().RegisterInstance<core::ICoroutineExecutor>(
             std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), host));
         container().RegisterInstance<core::MatchmakerConnectionSettings>(settings);
-        container().RegisterInstance<backend::Utils::IPlayerIdProvider>(std::make_shared<FixedPlayerId>());
+        container().RegisterInstance<backend::IPlayerIdProvider>(std::make_shared<FixedPlayerId>());
         container().RegisterInstance<core::IResourceLoaderService>(
             std::make_shared<core::ResourceLoaderService>());
         auto scenes = std::make_shared<core::SceneTypeAccordingMap>();

@@ -175,8 +175,8 @@ TEST_F(ScreenServicesTest, TheBackKeyClosesTheShownNotificationsFirstThenGoesBac
     container().RegisterInstance(core::ShareEngineObject(events));
     Load<GlobalInputService>();
     std::vector<std::string> heard, closedWithAction;
-    bus_->Subscribe<backend::Events::CloseNotificationSignal>(
-        [&](const backend::Events::CloseNotificationSignal&) { heard.push_back("close"); }, this);
+    bus_->Subscribe<backend::CloseNotificationSignal>(
+        [&](const backend::CloseNotificationSignal&) { heard.push_back("close"); }, this);
     bus_->Subscribe<BackClickSignal>([&](const BackClickSignal&) { heard.push_back("back"); }, this);
     auto& input = engine::InputState::Of(engine());
     auto press = [&] {

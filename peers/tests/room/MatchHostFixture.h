@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -30,6 +31,7 @@
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/room/EnetRoomLink.h"
+#include "platform/room/IRoomClient.h"
 
 namespace fox::peers::matchhost::testing {
 
@@ -128,6 +130,10 @@ inline platform::room::RoomProperties HostProperties(
 // A phone as the host sees it: its room client and every signal the host sent it.
 struct HostClient {
     std::vector<std::shared_ptr<matchnet::protocol::INetworkSignal>> received;
+    // Events that were no signal (a corrupt snapshot a test scripted).
+    int unreadable = 0;
+    // The views it streams: its room goes before them.
+    std::vector<std::unique_ptr<platform::room::IRoomObserved>> views;
     std::unique_ptr<platform::room::IRoomClient> room;
     rt::ScopedSubscription events;
 
@@ -143,8 +149,8 @@ struct HostClient {
 };
 
 // The match host on the in-process room network or on its ENet host on loopback, with phones that
-// join by hand, all on one stepped clock.
-class MatchHostTestBase : public ::testing::Test {
+// join by hand, all on one stepped clock: the host tests' fixture, or a part of one built on another.
+class MatchHost {
 protected:
     // `tune` sets what the test needs of the host past the maps and the clock.
     void StartHost(const room::RoomServerSettings& settings,
@@ -174,50 +180,56 @@ protected:
         }
     }
 
+    room::RoomServer& Server() {
+        return host_ ? host_->WithServer([](room::RoomServer& s) -> room::RoomServer& { return s; })
+                     : network_->Server();
+    }
+
     // The user's phone in the room: it creates the room with `create`, or joins it; then it is loaded.
     HostClient& Join(const char* user, const platform::room::RoomProperties* create) {
-        using namespace platform::room;
-        auto client = std::make_unique<HostClient>();
-        client->room = host_ ? MakeEnetRoomClient() : network_->CreateClient();
-        client->room->Settings().ChannelCount = kMaxRoomChannels;
-        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
-        HostClient& c = *client;
-        clients_.push_back(std::move(client));
-        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
-            if (e.Code == MatchHostPlugin::kServerEventCode && e.Sender == kServerActor)
-                c.received.push_back(matchnet::protocol::NetworkMessageCodec::Decode(e.Content));
-        });
+        HostClient& c = NewClient(user, false);
         EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
         Settle();
-        if (create) {
-            RoomOptions options;
-            options.Plugins = {MatchHostPlugin::Descriptor};
-            options.CustomRoomProperties = *create;
-            options.PlayerTtl = playerTtlMs_;
-            EXPECT_TRUE(c.room->CreateRoom("match", options));
-        } else {
-            EXPECT_TRUE(c.room->JoinRoom("match"));
-        }
+        EnterRoom(c, create);
         Settle();
         EXPECT_TRUE(c.room->InRoom());
         Send(c, std::make_shared<matchnet::protocol::ClientLoadedSignal>());
         return c;
     }
-
-    void Settle(int rounds = 20) {
-        // Over ENet a round also waits on the loopback socket: more of them, each short.
-        for (int i = 0; i < (host_ ? rounds * 10 : rounds); ++i) {
-            now_ += 16;
-            for (auto& c : clients_) c->room->Service();
-            if (host_) host_->Service(1);
-        }
+    // The user's phone in the room as soon as it is there, not loaded yet; over ENet on the match clock
+    // when `clocked`.
+    HostClient& Enter(const char* user, const platform::room::RoomProperties* create, bool clocked = true) {
+        HostClient& c = NewClient(user, clocked);
+        EXPECT_TRUE(c.room->ConnectToMaster("127.0.0.1", host_ ? host_->Port() : 0, "app", "0.0.1"));
+        EXPECT_TRUE(Until([&] { return c.room->IsConnectedAndReady(); }));
+        EnterRoom(c, create);
+        EXPECT_TRUE(Until([&] { return c.room->InRoom(); }));
+        return c;
     }
 
-    static void Send(HostClient& c, const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal) {
+    void Round(std::int64_t step = 16) {
+        now_ += step;
+        for (auto& c : clients_) c->room->Service();
+        if (host_) host_->Service(1);
+    }
+    bool Until(const std::function<bool()>& done, int rounds = 3000, std::int64_t step = 16) {
+        for (int i = 0; i < rounds && !done(); ++i) Round(step);
+        return done();
+    }
+    void Settle(int rounds = 20) {
+        // Over ENet a round also waits on the loopback socket: more of them, each short.
+        for (int i = 0; i < (host_ ? rounds * 10 : rounds); ++i) Round();
+    }
+
+    static void Send(platform::room::IRoomClient& room,
+                     const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal) {
         platform::room::RaiseEventOptions options;
         options.TargetActors = {platform::room::kServerActor};
-        c.room->RaiseEvent(MatchHostPlugin::kClientEventCode,
-                           matchnet::protocol::NetworkMessageCodec::Encode(signal), options, true);
+        room.RaiseEvent(MatchHostPlugin::kClientEventCode,
+                        matchnet::protocol::NetworkMessageCodec::Encode(signal), options, true);
+    }
+    static void Send(HostClient& c, const std::shared_ptr<matchnet::protocol::INetworkSignal>& signal) {
+        Send(*c.room, signal);
     }
 
     static std::shared_ptr<matchnet::protocol::ClientsSpawnRequestSignal> SpawnRequest(std::int32_t unit,
@@ -239,6 +251,46 @@ protected:
     std::vector<std::unique_ptr<HostClient>> clients_;
     HostClient* a_ = nullptr;
     HostClient* b_ = nullptr;
+
+private:
+    // A phone of the user that keeps every signal the host sends it; over ENet on the match clock when
+    // `clocked`.
+    HostClient& NewClient(const char* user, bool clocked) {
+        using namespace platform::room;
+        auto client = std::make_unique<HostClient>();
+        if (!host_)
+            client->room = network_->CreateClient();
+        else if (clocked)
+            client->room = MakeEnetRoomClient([this] { return now_; });
+        else
+            client->room = MakeEnetRoomClient();
+        client->room->Settings().ChannelCount = kMaxRoomChannels;
+        client->room->AuthValues().UserId = core::GuidExtensions::ToShortGuid(std::string(user));
+        HostClient& c = *client;
+        clients_.push_back(std::move(client));
+        c.events = c.room->OnEvent.Subscribe([&c](const RoomEvent& e) {
+            if (e.Code != MatchHostPlugin::kServerEventCode || e.Sender != kServerActor) return;
+            try {
+                c.received.push_back(matchnet::protocol::NetworkMessageCodec::Decode(e.Content));
+            } catch (const std::exception&) {
+                ++c.unreadable;
+            }
+        });
+        return c;
+    }
+    void EnterRoom(HostClient& c, const platform::room::RoomProperties* create) {
+        if (create) {
+            platform::room::RoomOptions options;
+            options.Plugins = {MatchHostPlugin::Descriptor};
+            options.CustomRoomProperties = *create;
+            options.PlayerTtl = playerTtlMs_;
+            EXPECT_TRUE(c.room->CreateRoom("match", options));
+        } else {
+            EXPECT_TRUE(c.room->JoinRoom("match"));
+        }
+    }
 };
+
+class MatchHostTestBase : public ::testing::Test, public MatchHost {};
 
 }  // namespace fox::peers::matchhost::testing
