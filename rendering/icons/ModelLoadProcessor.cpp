@@ -1,7 +1,6 @@
 #include "rendering/icons/ModelLoadProcessor.h"
 
 #include "core/logging/ConsoleLog.h"
-#include "core/pools/GameObjectReference.h"
 #include "core/pools/SceneObjectReference.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "rendering/icons/IconRenderRecords.h"
@@ -10,8 +9,7 @@
 namespace fox::rendering {
 
 engine::GameObject* ModelLoadProcessor::TemplateOf(engine::Object* loaded) {
-    if (auto* reference = dynamic_cast<core::GameObjectReference*>(loaded)) return reference->GetGameObject();
-    if (auto* reference = dynamic_cast<core::SceneObjectReference*>(loaded)) return reference->_Reference();
+    if (engine::GameObject* prefab = core::TemplateOfReference(loaded)) return prefab;
     return dynamic_cast<engine::GameObject*>(loaded);
 }
 
