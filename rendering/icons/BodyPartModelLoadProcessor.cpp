@@ -72,8 +72,7 @@ void BodyPartModelLoadProcessor::OnMaterial(const core::ObjectPoolBase::Response
 
 engine::Coroutine BodyPartModelLoadProcessor::WaitForConstruct(std::weak_ptr<bool> alive,
                                                                BodyPartModelLoadProcessor* self) {
-    // The awaited conditions take `alive` by reference: a copy captured in them was released twice on
-    // the frame's way out (found under valgrind), freeing the processor's flag while it lived.
+    // The awaited conditions take `alive` by reference (see engine::AwaitablePredicate).
     co_await engine::WaitUntil([&alive, self] { return !alive.lock() || self->loaded_; });
     if (!alive.lock()) co_return;
     co_await engine::WaitUntil([&alive, self] { return !alive.lock() || self->hasMaterial_; });
