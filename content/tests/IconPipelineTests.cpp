@@ -153,10 +153,9 @@ TEST_F(IconPipelineTest, AnItemWithoutAModelIsAnsweredEmptyAndTheNextOneStillRen
         WeaponRequest{Weapon("Prefabs/Weapons/NO_SUCH_GUN"), Note("missing"), ItemRenderType::Small});
     bus_->FireSignal(
         WeaponRequest{Weapon("Prefabs/Weapons/KNIFE_FANG"), Note("knife"), ItemRenderType::Small});
-    FramesUntil(1, 100);
-    EXPECT_EQ(answers_, (std::vector<std::string>{"knife+"}));
-    FramesUntil(2, 120);
-    EXPECT_EQ(answers_, (std::vector<std::string>{"knife+", "missing-"}));
+    // The weapon constructor reports the absent model at once: the gun is answered empty first.
+    FramesUntil(2, 100);
+    EXPECT_EQ(answers_, (std::vector<std::string>{"missing-", "knife+"}));
 }
 
 }  // namespace

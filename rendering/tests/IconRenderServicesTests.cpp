@@ -406,9 +406,17 @@ TEST_F(ModelLoadTest, TheItemServiceLoadsAModelOnceForEveryTypeAndAnswersFromThe
     EXPECT_EQ(got, (std::vector<std::string>{"bundled+"}));
     EXPECT_EQ(loader_->Waiting(), 0u);
 
-    // A weapon in two types: one model, two pictures asked for.
-    auto* rifle = Model("Rifle");
-    rifle->SetActive(false);
+    // A weapon in two types: one model, two pictures asked for. The weapon constructor builds it
+    // from the template its reference asset names.
+    engine().resources().RegisterPrefab("Prefabs/Weapons/Models/RIFLE", [](engine::GameObject& root) {
+        auto* cube = engine::GameObject::Create("Cube", root.transform());
+        cube->AddComponent<engine::MeshFilter>()->sharedMesh = engine::testing::Cube();
+        cube->AddComponent<engine::MeshRenderer>()->set_sharedMaterials(
+            {std::make_shared<engine::Material>()});
+        root.AddComponent<core::ViewsContainer>();
+    });
+    auto* rifle = engine::ScriptableObject::CreateInstance<core::GameObjectReference>();
+    rifle->Prefab = "Prefabs/Weapons/Models/RIFLE";
     loader_->objects["Prefabs/Weapons/RIFLE"] = rifle;
     WeaponData weapon(nullptr, {});
     weapon.BodyPath = "Prefabs/Weapons/RIFLE";
