@@ -63,6 +63,7 @@
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "platform/store/ScriptedStore.h"
+#include "rendering/startup/RenderingStartupEntries.h"
 #include "runtime/ClientLocal.h"
 #include "services/assets/AssetBundleServiceSettings.h"
 #include "services/resources/SceneResourcesConfig.h"
@@ -357,6 +358,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     for (auto& entry : battle::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : services::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : devtools::startup::Entries()) entries.push_back(std::move(entry));
+    for (auto& entry : rendering::startup::Entries()) entries.push_back(std::move(entry));
     // After the search the battle loads the map the match data names.
     core::MatchmakingSceneLoadingParameters::SetMatchMapSource([]() -> std::optional<core::SceneType> {
         auto data = core::ContainerHolder::Container()->Resolve<matchnet::match::MatchData>();
@@ -451,7 +453,7 @@ bool HeadlessGame::Update(double elapsed, double lastFrameSeconds, double wall) 
         s.report->Update(elapsed, wall < 0 ? elapsed : wall, lastFrameSeconds);
         playedAll_ = s.options.matches > 0 && s.report->MatchesEnded() >= s.options.matches && InMenu();
         // The menu's battle button once the menu is in, and Next on the end screens.
-        if (!playedAll_) s.player.Update(elapsed);
+        if (!playedAll_ && !holdPlay_) s.player.Update(elapsed);
     }
     return !playedAll_ && !outcome().IsFailed();
 }

@@ -192,11 +192,14 @@ public:
     bool HasPendingCommands() const;
     // From now on every command leaves at once, for the last frames before the run ends.
     void SendCommandsAtOnce();
+    // While held the player presses nothing, so no search starts; the frames and the report go on.
+    void HoldPlay(bool hold) { holdPlay_ = hold; }
 
 private:
     struct State;
     std::unique_ptr<State> state_;
     bool playedAll_ = false;
+    bool holdPlay_ = false;
 };
 
 }  // namespace fox::app

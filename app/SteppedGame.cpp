@@ -144,12 +144,19 @@ HeadlessGame& SteppedGame::Activate(int client) {
     return game;
 }
 
+namespace {
+// Whether the current client has its battle loaded.
+bool SteppedClientInBattle() {
+    auto root = core::ContainerHolder::Exists() ? core::ContainerHolder::Container() : nullptr;
+    return root && root->IsRegistred<core::GameContainer>();
+}
+}  // namespace
+
 bool SteppedGame::AllInBattle() {
     bool all = true;
     for (Client& client : clients_) {
         client.game->Activate();
-        auto root = core::ContainerHolder::Exists() ? core::ContainerHolder::Container() : nullptr;
-        if (!root || !root->IsRegistred<core::GameContainer>()) all = false;
+        if (!SteppedClientInBattle()) all = false;
     }
     return all;
 }
@@ -162,8 +169,13 @@ bool SteppedGame::AllDone() const {
 
 bool SteppedGame::Frame(double seconds) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    for (Client& client : clients_) {
+    for (std::size_t i = 0; i < clients_.size(); ++i) {
+        Client& client = clients_[i];
         client.game->Activate();
+        if (options_.staggerSearches) {
+            client.wasInBattle = client.wasInBattle || SteppedClientInBattle();
+            client.game->HoldPlay(i > 0 && !clients_[i - 1].wasInBattle);
+        }
         if (!client.done)
             client.done = !client.game->Update(clock_->MonotonicSeconds(), client.lastFrameSeconds, wall);
         client.game->engine().webRequests().Wait(1);

@@ -54,6 +54,9 @@ public:
         // so that the clients, which search within a few frames of each other, meet in one.
         int clients = 1;
         int botFillMs = 2000;
+        // Each client after the first starts its search only once the one before it has been in its
+        // battle: with botFillMs 0 every client gets a match, and a room, of its own.
+        bool staggerSearches = false;
         // The room server: in-process, or the ENet one on loopback in its own thread; both on the
         // stepped clock.
         bool enet = false;
@@ -114,6 +117,7 @@ private:
         bool done = false;
         // The work of its last frame, as the report's frame times count it.
         double lastFrameSeconds = 0;
+        bool wasInBattle = false;
     };
     bool AllDone() const;
     // Whether every client has its battle loaded (each one made current in turn).

@@ -1,12 +1,12 @@
 // links: fox_app fox_bench
 // The room server's capacity. BM_RoomCapacity/K: K matches of ten units (each one client whose unit
-// and nine bots it drives as the master) in one in-process room server on the stepped clock (K is 1
-// for now: clients that search together meet in one match); the
-// server's own time (what the clients send, its ticks: the match hosts' work) over 60 s of match
-// time gives the host CPU per match-second and so the matches one core serves at real time. The
-// process's resident memory growth from before the searches to the K running matches, per match,
-// counts each match's client as well. BM_IdleRoomServer: an ENet room server with no room serviced
-// on its own thread for 2 s of wall time, its CPU as a share of one core.
+// and nine bots it drives as the master) in one in-process room server on the stepped clock, the
+// clients searching one after another so that each gets a match of its own; the server's own time (what the
+// clients send, its ticks: the match hosts' work) over 60 s of match time gives the host CPU per match-second
+// and so the matches one core serves at real time. The process's resident memory growth from before the
+// searches to the K running matches, per match, counts each match's client as well. BM_IdleRoomServer: an
+// ENet room server with no room serviced on its own thread for 2 s of wall time, its CPU as a share of one
+// core.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -63,8 +63,10 @@ void BM_RoomCapacity(benchmark::State& state) {
         options.data = (folder / "data").string();
         options.mode = matchnet::match::GameModeIds::TeamDeathmatch;
         options.clients = matches;
-        // Bots fill a search at once: each client gets a match of its own.
+        // Bots fill a search at once, and each client searches once the one before it is in its
+        // battle: each gets a match of its own.
         options.botFillMs = 0;
+        options.staggerSearches = true;
         options.print = [&](bool, const std::string& line) {
             if (line.rfind("match started: ", 0) == 0) ++started;
         };
@@ -89,8 +91,13 @@ void BM_RoomCapacity(benchmark::State& state) {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
 }
-// One match for now: clients that search together meet in one match, whatever the bot fill.
-BENCHMARK(BM_RoomCapacity)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RoomCapacity)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_IdleRoomServer(benchmark::State& state) {
     std::string error;

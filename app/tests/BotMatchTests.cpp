@@ -15,6 +15,8 @@
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/protocol/configs/GameModeIds.h"
+#include "peers/room/InProcessRoomNetwork.h"
+#include "peers/room/RoomServer.h"
 #include "peers/room/match/MatchHostPlugin.h"
 
 // Bots play whole matches against the match host: they capture control points by the shipped rules
@@ -157,6 +159,31 @@ TEST(BotMatchTest, OnEnetATeamDeathmatchRunsToTimeoutWithEveryBotWalking) {
     const Played played = Play(matchnet::match::GameModeIds::TeamDeathmatch, rules, true);
     EXPECT_TRUE(EndedBy(played, "Timeout") || EndedBy(played, "Draw")) << played.All();
     ExpectEveryBotWalked(played);
+}
+
+// Clients that search one after another, the bots filling each search at once, play matches of
+// their own side by side in one room server; without the stagger they would meet in one.
+TEST(BotMatchTest, StaggeredSearchesGiveEachClientARoomOfItsOwn) {
+    TempFolder folder;
+    WriteContentWithMatchLength(folder.path() / "content", 600);
+    fs::create_directories(folder.path() / "data");
+    SteppedGame::Options options;
+    options.content = (folder.path() / "content").string();
+    options.data = (folder.path() / "data").string();
+    options.mode = matchnet::match::GameModeIds::TeamDeathmatch;
+    options.clients = 2;
+    options.botFillMs = 0;
+    options.staggerSearches = true;
+    int started = 0;
+    std::string progress;
+    options.print = [&](bool, const std::string& line) {
+        progress += line + "\n";
+        started += line.rfind("match started: ", 0) == 0;
+    };
+    SteppedGame run(options);
+    for (int frame = 0; frame < 30 * 300 && started < 2; ++frame) run.Frame();
+    ASSERT_EQ(started, 2) << progress;
+    EXPECT_EQ(run.network().Server().RoomCount(), 2u) << progress;
 }
 
 }  // namespace

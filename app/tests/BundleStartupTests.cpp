@@ -75,7 +75,10 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
     const engine::Scene scene = engine::SceneManager::GetSceneByName("Shipment");
     ASSERT_TRUE(scene.IsValid());
     EXPECT_FALSE(scene.GetRootGameObjects().empty());
-    EXPECT_EQ(run.peers().bundles()->requestCount(), 2u);  // the manifest and the scene bundle
+    // The manifest, the pre-rendered icons the icon service asks for at start-up, and the scene bundle.
+    EXPECT_EQ(run.peers().bundles()->requestCount(), 3u);
+    EXPECT_TRUE(engine::BundleCache::Of(run.game().engine())
+                    .IsVersionCached("imagerenderers", service->GetBundleHash("imagerenderers")));
     EXPECT_TRUE(engine::BundleCache::Of(run.game().engine())
                     .IsVersionCached("shipment", service->GetBundleHash("shipment")));
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -265,6 +266,35 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
     EXPECT_EQ(run.out.find("not delivered"), std::string::npos) << run.out;
     // The summary once the battle is left for the menu.
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
+}
+
+// The icons a match's screens ask for are rendered into the data folder once; a second run on that
+// folder reads them back and renders none (no file is written again).
+TEST(Foxglove, WritesTheIconsItsScreensAskForOnceAndReadsThemBackAfter) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 5);
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    const std::vector<std::string> args{"--content", content.string(), "--data", data.string(), "--seconds",
+                                        "200",       "--matches",      "1"};
+    auto icons = [&data] {
+        std::vector<std::pair<std::string, fs::file_time_type>> files;
+        if (fs::is_directory(data / "ItemRenderers"))
+            for (const auto& entry : fs::directory_iterator(data / "ItemRenderers"))
+                files.emplace_back(entry.path().filename().string(), entry.last_write_time());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const Ended first = RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
+    EXPECT_EQ(first.exitCode, 0) << first.out << first.err;
+    const auto written = icons();
+    ASSERT_FALSE(written.empty()) << first.out;
+    for (const auto& [name, time] : written) EXPECT_NE(name.find("_2"), std::string::npos) << name;
+    const Ended second = RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
+    EXPECT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_EQ(icons(), written);
+    EXPECT_EQ((first.out + second.out).find("Cant deserialize"), std::string::npos);
 }
 
 // Every batch of two matches is taken by the back-end, each match's end spending the host's report.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/pools/GameObjectReference.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
@@ -21,5 +22,12 @@ public:
     // The object to instantiate; null when the path holds none.
     engine::GameObject* _Reference() const { return engine::Resources::Load<engine::GameObject>(Reference); }
 };
+
+// The template either kind of reference asset names; null for any other object or a missing template.
+inline engine::GameObject* TemplateOfReference(engine::Object* loaded) {
+    if (auto* reference = dynamic_cast<GameObjectReference*>(loaded)) return reference->GetGameObject();
+    if (auto* reference = dynamic_cast<SceneObjectReference*>(loaded)) return reference->_Reference();
+    return nullptr;
+}
 
 }  // namespace fox::core

@@ -1,10 +1,20 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/coroutine/Coroutine.h"
 
 namespace fox::engine {
+
+// GCC 12 destroys a lambda or braced temporary written inside a co_await expression twice: a
+// predicate built there that owns something (a shared or weak pointer, a string, a function) would
+// release it twice. Such a temporary is refused; name the predicate before the co_await, or capture
+// by reference or pointer. A named predicate, and a temporary that owns nothing, are taken.
+template <class F>
+concept AwaitablePredicate = std::is_constructible_v<std::function<bool()>, F> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
 
 // The waits a routine can co_await, named as the engine names them.
 
@@ -50,7 +60,8 @@ struct WaitForFixedUpdate {
 // Until the predicate holds, checked now and then once per frame after Update.
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <AwaitablePredicate F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const { return !predicate || predicate(); }
     void await_suspend(Coroutine::handle_type h) const;
     void await_resume() const noexcept {}
@@ -59,7 +70,8 @@ struct WaitUntil {
 // While the predicate holds, checked now and then once per frame after Update.
 struct WaitWhile {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <AwaitablePredicate F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const { return !predicate || !predicate(); }
     void await_suspend(Coroutine::handle_type h) const;
     void await_resume() const noexcept {}

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/tests/EngineTestSupport.h"
 
@@ -140,6 +144,52 @@ TEST_F(CoroutineTest, PredicatesAreCheckedEachFrame) {
                            [](const std::string& s) { return s == "Update" || s == "LateUpdate"; }),
             t.end());
     EXPECT_EQ(t, (Lines{"until@3", "while@4", "no wait@4"}));
+}
+
+// What a wait takes: a predicate that owns what it holds only when it is named (one built inside the
+// co_await would be released twice, see AwaitablePredicate), one that owns nothing as it comes.
+struct OwningCheck {
+    std::shared_ptr<int> held;
+    bool operator()() const { return held != nullptr; }
+};
+struct PointerCheck {
+    const bool* go;
+    bool operator()() const { return *go; }
+};
+static_assert(!std::is_constructible_v<WaitUntil, OwningCheck>);
+static_assert(!std::is_constructible_v<WaitWhile, OwningCheck&&>);
+static_assert(std::is_constructible_v<WaitUntil, OwningCheck&>);
+static_assert(std::is_constructible_v<WaitWhile, const OwningCheck&>);
+static_assert(std::is_constructible_v<WaitUntil, PointerCheck>);
+static_assert(!std::is_constructible_v<WaitUntil, std::function<bool()>>);
+static_assert(std::is_constructible_v<WaitWhile, const std::function<bool()>&>);
+
+Coroutine NamedOwningPredicates(std::shared_ptr<int> held, const bool& go) {
+    auto until = [held, &go] { return held && go; };
+    co_await WaitUntil(until);
+    auto whilst = [held, &go] { return held && go; };
+    co_await WaitWhile(whilst);
+    Trace().push_back("owning done");
+}
+
+TEST_F(CoroutineTest, APredicateOwningItsCapturesReleasesThemOnceWhetherTheRoutineEndsOrIsStopped) {
+    auto held = std::make_shared<int>(7);
+    bool go = false;
+    host_->StartCoroutine(NamedOwningPredicates(held, go));
+    step().StepFrames(2);
+    EXPECT_GT(held.use_count(), 1);
+    go = true;
+    step().Step();
+    go = false;
+    step().Step();
+    const Lines trace = Take();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "owning done"), trace.end());
+    EXPECT_EQ(held.use_count(), 1);
+
+    host_->StartCoroutine(NamedOwningPredicates(held, go));
+    step().Step();
+    host_->StopAllCoroutines();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 Coroutine Inner(bool fail) {

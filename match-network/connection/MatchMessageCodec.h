@@ -10,6 +10,7 @@ class MatchMessageCodec final : public rt::Object, public INetworkMessageCodec {
 public:
     // std::invalid_argument for an object that is no network signal.
     std::vector<std::uint8_t> Encode(const core::ObjectPtr& signal) override;
+    void EncodeInto(const core::ObjectPtr& signal, std::vector<std::uint8_t>& out) override;
     core::ObjectPtr Decode(std::span<const std::uint8_t> bytes) override;
 };
 

@@ -55,20 +55,20 @@ void SignalSenderTask::SendQueued() {
 
 void SignalSenderTask::Send(const SignalSendTaskData& data) {
     if (!_MessageCodec || !_RoomClient) return;
-    std::vector<std::uint8_t> bytes;
+    // Taken for the send: a send made while it is under way encodes into storage of its own.
+    std::vector<std::uint8_t> bytes = std::move(_Bytes);
     try {
-        bytes = _MessageCodec->Encode(data.Signal);
+        _MessageCodec->EncodeInto(data.Signal, bytes);
     } catch (const std::exception& e) {
         core::ConsoleLog::LogError(
             rt::Format("Cant serialize signal of type {0}: {1}",
                        data.Signal ? data.Signal->GetType().Name() : std::string("null"), e.what()));
         return;
     }
-    platform::room::RaiseEventOptions options;
-    options.TargetActors = {platform::room::kServerActor};
-    options.SequenceChannel = data.Reliable ? kReliableChannel : kUnreliableChannel;
+    _Options.SequenceChannel = data.Reliable ? kReliableChannel : kUnreliableChannel;
     // The raise's result is not looked at: a refused send is neither retried nor reported.
-    _RoomClient->RaiseEvent(kEventCode, bytes, options, data.Reliable);
+    _RoomClient->RaiseEvent(kEventCode, bytes, _Options, data.Reliable);
+    _Bytes = std::move(bytes);
     if (data.SendBack && _SignalBus) _SignalBus->FireDynamicSignal(data.Signal);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "core/di/DependencyTable.h"
 #include "core/frame/ICoroutineExecutor.h"
@@ -53,6 +54,9 @@ private:
 
     std::deque<SignalSendTaskData> _Queue;
     engine::CoroutineHandle _SendCoroutine;
+    // Kept from one send to the next for their storage.
+    std::vector<std::uint8_t> _Bytes;
+    platform::room::RaiseEventOptions _Options{{platform::room::kServerActor}, 0};
 };
 
 }  // namespace fox::matchnet

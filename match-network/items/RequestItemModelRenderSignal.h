@@ -2,20 +2,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-#include "engine/core/Object.h"
 #include "match-network/items/ItemRenderType.h"
+#include "match-network/items/RenderResult.h"
 #include "runtime/Object.h"
 
 namespace fox::matchnet {
 
 // Asks the item renderer for a picture of a model built from the construct data; the response gets
-// the rendered image, or null.
+// the rendered image once, or null when it could not be made.
 template <class T>
 struct RequestItemModelRenderSignal {
     FOX_INLINE_STRUCT(RequestItemModelRenderSignal, "RequestItemModelRenderSignal`1")
     T ConstructData;
-    std::function<void(engine::Object*)> ResponseAction;
+    std::function<void(const std::shared_ptr<RenderResult>&)> ResponseAction;
     ItemRenderType Type = ItemRenderType::Small;
 };
 

@@ -5,7 +5,7 @@
 
 namespace fox::matchnet {
 
-std::shared_ptr<SerializableRenderResult> SerializableRenderResult::Build(const ItemRenderResult& result) {
+std::shared_ptr<SerializableRenderResult> SerializableRenderResult::Build(const RenderResult& result) {
     auto stored = std::make_shared<SerializableRenderResult>();
     if (result.Texture != nullptr) stored->Texture = result.Texture->EncodeToPNG();
     stored->Id = result.Id;

@@ -4,30 +4,19 @@
 #include <memory>
 
 #include "match-network/items/ItemRenderType.h"
+#include "match-network/items/RenderResult.h"
 #include "platform/codec/Record.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 
-namespace fox::engine {
-class Texture2D;
-}
-
 namespace fox::matchnet {
-
-// A rendered item picture in memory: the image with the item's hash, its size and the render version.
-struct ItemRenderResult {
-    const engine::Texture2D* Texture = nullptr;  // not owned
-    std::int32_t Id = 0;
-    ItemRenderType RenderType = ItemRenderType::Small;
-    std::int32_t Version = 0;
-};
 
 // The stored form of one rendered item picture (one file of the item-icon cache): the image as PNG.
 class SerializableRenderResult : public rt::Object {
     FOX_CLASS(SerializableRenderResult, "SerializableRenderResult", rt::Object)
 public:
     // The texture PNG-encoded (null without a texture), the other members copied.
-    static std::shared_ptr<SerializableRenderResult> Build(const ItemRenderResult& result);
+    static std::shared_ptr<SerializableRenderResult> Build(const RenderResult& result);
 
     rt::Nullable<rt::Bytes> Texture;
     std::int32_t Id = 0;

@@ -13,6 +13,7 @@
 #include "match-network/items/Position.h"
 #include "match-network/items/PreviewedItemData.h"
 #include "match-network/items/PreviewedUpgradeProcessItemData.h"
+#include "match-network/items/RenderResult.h"
 #include "match-network/items/SelectedBodySlotData.h"
 #include "match-network/items/SelectedSlotData.h"
 #include "match-network/items/SelectedUpgradeData.h"
@@ -32,6 +33,7 @@ FOX_TYPE(fox::matchnet::LoadedResource)
 FOX_TYPE(fox::matchnet::Position)
 FOX_TYPE(fox::matchnet::PreviewedItemData)
 FOX_TYPE(fox::matchnet::PreviewedUpgradeProcessItemData)
+FOX_TYPE(fox::matchnet::RenderResult)
 FOX_TYPE(fox::matchnet::SelectedBodySlotData)
 FOX_TYPE(fox::matchnet::SelectedSlotData)
 FOX_TYPE(fox::matchnet::SelectedUpgradeData)

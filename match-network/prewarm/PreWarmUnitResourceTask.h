@@ -84,8 +84,8 @@ namespace fox::matchnet {
 template <class T>
 void ItemRenderPreWarmTask<T>::Run() {
     if (!_SignalBus) return;
-    _SignalBus->FireSignal(
-        RequestItemModelRenderSignal<T>{_ConstructData, [](engine::Object*) {}, ItemRenderType::Switch});
+    _SignalBus->FireSignal(RequestItemModelRenderSignal<T>{
+        _ConstructData, [](const std::shared_ptr<RenderResult>&) {}, ItemRenderType::Switch});
 }
 
 }  // namespace fox::matchnet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 
 #include "core/logging/ConsoleLog.h"
 
@@ -527,14 +528,17 @@ void RoomServer::Relay(PeerId id, Peer& peer, const wire::RaiseEventOp& op, std:
     }
     if (op.Content.size() > wire::kMaxEventContentBytes) return;
     if (channel < 0 || channel >= platform::room::kMaxRoomChannels) return;
-    wire::EventMessage message;
-    message.Code = op.Code;
-    message.Content = op.Content;
-    message.Sender = peer.actor;
     std::vector<std::uint8_t> bytes;
-    // A peer that does not take what it is sent gets no more room traffic until it does.
+    // A peer that does not take what it is sent gets no more room traffic until it does. Made for the
+    // first actor it goes to: an event for the plug-in alone copies nothing.
     auto deliver = [&](const Actor& a) {
-        if (bytes.empty()) bytes = wire::Encode(message);
+        if (bytes.empty()) {
+            wire::EventMessage message;
+            message.Code = op.Code;
+            message.Content = op.Content;
+            message.Sender = peer.actor;
+            bytes = wire::Encode(message);
+        }
         if (HasRoomFor(a.peer, bytes.size())) Emit(a.peer, channel, reliable, bytes, now);
     };
     if (op.TargetActors.empty()) {
@@ -543,10 +547,16 @@ void RoomServer::Relay(PeerId id, Peer& peer, const wire::RaiseEventOp& op, std:
         }
         return;
     }
-    // Each target once, however often the list names it, and no more targets than the room has.
-    std::vector<std::int32_t> targets = op.TargetActors;
-    std::sort(targets.begin(), targets.end());
-    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    // Each target once, however often the list names it, and no more targets than the room has. One
+    // target, the usual plug-in event, is its own sorted list.
+    std::span<const std::int32_t> targets = op.TargetActors;
+    std::vector<std::int32_t> sorted;
+    if (targets.size() > 1) {
+        sorted.assign(targets.begin(), targets.end());
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        targets = sorted;
+    }
     if (targets.size() > room->actors.size() + 1) {
         SendResult(id, wire::RoomOperation::Other, platform::room::kInvalidOperation,
                    "more targets than actors", now);

@@ -39,7 +39,7 @@ protected:
 private:
     std::string union_name_;
     std::string invalid_message_;
-    std::vector<Slot> by_type_;  // sorted by type_info address
+    std::vector<Slot> by_type_;  // open addressing by type_info address, a power of two in size
     std::vector<Slot> by_key_;   // sorted by key
 };
 

@@ -93,12 +93,16 @@ bool RoomClient::IsConnectedAndReady() const {
 
 bool RoomClient::SendOn(std::int32_t channel, bool reliable, const wire::IRoomMessage& message) {
     if (!link_open_) return false;
-    const std::vector<std::uint8_t> bytes = wire::Encode(message);
+    // Taken for the send, so that a send made while it is under way encodes into storage of its own.
+    std::vector<std::uint8_t> bytes = std::move(sent_);
+    wire::EncodeInto(message, bytes);
+    bool sent = true;
     // The client's own simulation loses what leaves unreliably; reliable traffic is resent by the link.
-    if (settings_.NetworkSimulationEnabled && !reliable && settings_.OutgoingLossPercentage > 0 &&
-        std::uniform_int_distribution<int>(0, 99)(random_) < settings_.OutgoingLossPercentage)
-        return true;
-    return link_->Send(channel, reliable, bytes);
+    if (!settings_.NetworkSimulationEnabled || reliable || settings_.OutgoingLossPercentage <= 0 ||
+        std::uniform_int_distribution<int>(0, 99)(random_) >= settings_.OutgoingLossPercentage)
+        sent = link_->Send(channel, reliable, bytes);
+    sent_ = std::move(bytes);
+    return sent;
 }
 
 bool RoomClient::SendOperation(const wire::IRoomMessage& message) {
@@ -156,11 +160,11 @@ bool RoomClient::RaiseEvent(std::uint8_t code, const std::vector<std::uint8_t>& 
     if (!InRoom()) return false;
     const std::int32_t channels = std::min(settings_.ChannelCount, kMaxRoomChannels);
     if (options.SequenceChannel < 0 || options.SequenceChannel >= channels) return false;
-    wire::RaiseEventOp op;
-    op.Code = code;
-    op.Content = content;
-    op.TargetActors = options.TargetActors;
-    return SendOn(options.SequenceChannel, reliable, op);
+    // Encoded before anything else is sent, so one kept record serves every raise.
+    raised_.Code = code;
+    raised_.Content.assign(content.begin(), content.end());
+    raised_.TargetActors.assign(options.TargetActors.begin(), options.TargetActors.end());
+    return SendOn(options.SequenceChannel, reliable, raised_);
 }
 
 std::int32_t RoomClient::ServerTimestamp() const {
@@ -284,7 +288,7 @@ void RoomClient::Handle(const LinkEvent& event) {
     }
 }
 
-void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
+void RoomClient::HandleMessage(wire::IRoomMessage& message) {
     if (auto* r = dynamic_cast<const wire::OperationResult*>(&message)) {
         switch (r->Operation) {
             case wire::RoomOperation::Authenticate:
@@ -350,8 +354,8 @@ void RoomClient::HandleMessage(const wire::IRoomMessage& message) {
         return;
     }
     if (!InRoom()) return;
-    if (auto* e = dynamic_cast<const wire::EventMessage*>(&message)) {
-        OnEvent.Invoke(RoomEvent{e->Code, e->Content, e->Sender});
+    if (auto* e = dynamic_cast<wire::EventMessage*>(&message)) {
+        OnEvent.Invoke(RoomEvent{e->Code, std::move(e->Content), e->Sender});
     } else if (auto* v = dynamic_cast<const wire::ViewDataMessage*>(&message)) {
         auto it = views_.find(v->ViewId);
         if (it == views_.end() || v->Sender == local_actor_) return;

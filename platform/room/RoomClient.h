@@ -77,7 +77,8 @@ private:
     bool SendOperation(const wire::IRoomMessage& message);
     bool SendOn(std::int32_t channel, bool reliable, const wire::IRoomMessage& message);
     void Handle(const LinkEvent& event);
-    void HandleMessage(const wire::IRoomMessage& message);
+    // The message is the client's own, decoded for this call: an event's content moves on from it.
+    void HandleMessage(wire::IRoomMessage& message);
     void EnterRoom(const wire::RoomJoinedMessage& joined);
     void LinkLost(DisconnectCause cause);
     void ResetRoom();
@@ -117,6 +118,9 @@ private:
     std::int64_t server_time_local_ = 0;
     std::mt19937 random_{0x5eed};
     std::vector<LinkEvent> polled_;
+    // Kept from one send to the next for their storage: the last raised event and the last encoding.
+    wire::RaiseEventOp raised_;
+    std::vector<std::uint8_t> sent_;
 };
 
 }  // namespace fox::platform::room

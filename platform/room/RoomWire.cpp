@@ -47,9 +47,16 @@ MessagePackSerializerOptions WireOptions() {
 }  // namespace
 
 std::vector<std::uint8_t> Encode(const IRoomMessage& message) {
+    std::vector<std::uint8_t> out;
+    EncodeInto(message, out);
+    return out;
+}
+
+void EncodeInto(const IRoomMessage& message, std::vector<std::uint8_t>& out) {
     // The union writes the exact run-time type's case; a shared_ptr without ownership lends it.
     std::shared_ptr<const IRoomMessage> lent(std::shared_ptr<void>(), &message);
-    return MessagePackSerializer::Serialize(std::const_pointer_cast<IRoomMessage>(lent), WireOptions());
+    out.clear();
+    MessagePackSerializer::Serialize(out, std::const_pointer_cast<IRoomMessage>(lent), WireOptions());
 }
 
 std::shared_ptr<IRoomMessage> Decode(std::span<const std::uint8_t> packet, std::string* error) {

@@ -226,6 +226,8 @@ public:
 };
 
 std::vector<std::uint8_t> Encode(const IRoomMessage& message);
+// The same into `out`, whose storage is kept for the next message.
+void EncodeInto(const IRoomMessage& message, std::vector<std::uint8_t>& out);
 // The message of one packet; null when it is too long, undecodable or of no known kind.
 std::shared_ptr<IRoomMessage> Decode(std::span<const std::uint8_t> packet, std::string* error = nullptr);
 

@@ -73,8 +73,9 @@ TEST_F(BundlePackerTest, ThePackedBundlesOpenAndTheManifestHoldsTheirHashes) {
     ASSERT_NE(manifestBundle, nullptr);
     auto* manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
-    EXPECT_EQ(manifest->GetAllAssetBundles(),
-              (std::vector<std::string>{"shipment", "t_knife_fang_albedo", "t_rifle_ar_albedo"}));
+    EXPECT_EQ(
+        manifest->GetAllAssetBundles(),
+        (std::vector<std::string>{"imagerenderers", "shipment", "t_knife_fang_albedo", "t_rifle_ar_albedo"}));
     for (const std::string& name : manifest->GetAllAssetBundles())
         EXPECT_EQ(manifest->GetAssetBundleHash(name), engine::Hash128::Of(Read(folder / name))) << name;
 
@@ -85,6 +86,12 @@ TEST_F(BundlePackerTest, ThePackedBundlesOpenAndTheManifestHoldsTheirHashes) {
         ASSERT_NE(image, nullptr) << texture;
         EXPECT_EQ(image->width(), 32);
     }
+    // The pre-rendered icons, each named after its item and type.
+    engine::AssetBundle* icons = engine::AssetBundle::LoadFromMemory(Read(folder / "imagerenderers"));
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->GetAllAssetNames(),
+              (std::vector<std::string>{"909257413_Small_2", "-1906759481_Small_2"}));
+    EXPECT_EQ(icons->LoadAllAssets<engine::Texture2D>().size(), 2u);
     engine::AssetBundle* scenes = engine::AssetBundle::LoadFromMemory(Read(folder / "shipment"));
     ASSERT_NE(scenes, nullptr);
     EXPECT_EQ(scenes->GetAllScenePaths(), (std::vector<std::string>{"Shipment"}));

@@ -33,8 +33,7 @@ std::string GroupTextOf(const shared::protocol::Item& item) {
     return group && group->Group ? *group->Group : std::string();
 }
 
-using ItemRequest =
-    matchnet::RequestItemModelRenderSignal<std::shared_ptr<matchnet::protocol::WeaponConstructData>>;
+using ItemRequest = matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>;
 
 }  // namespace
 
@@ -121,14 +120,13 @@ void GunBattleItemWidgetController::UpdateController() {
                     }
                 CheckLowAmmo(gun);
             });
-        if (_Image) {
+        if (_Image && gun.Construct) {
             // The picture stays empty until the renderer answers.
-            ItemRequest request;
-            request.ConstructData = gun.Construct;
+            ItemRequest request{*gun.Construct, {}, matchnet::ItemRenderType::Small};
             if (renderType_) request.Type = renderType_->Type;
-            request.ResponseAction = [image = _Image](engine::Object* texture) {
+            request.ResponseAction = [image = _Image](const std::shared_ptr<matchnet::RenderResult>& result) {
                 if (ui::ItemImageView* view = image.get(); view && view->Image())
-                    view->Image()->set_texture(dynamic_cast<engine::Texture2D*>(texture));
+                    view->Image()->set_texture(result ? result->Texture.get() : nullptr);
             };
             _SignalBus->FireSignal(request);
         }

@@ -6,7 +6,6 @@
 
 #include "battle/common/units/UnitViews.h"
 #include "core/logging/ConsoleLog.h"
-#include "core/pools/GameObjectReference.h"
 #include "core/pools/SceneObjectReference.h"
 #include "core/settings/ReferenceContainer.h"
 #include "engine/math/Quaternion.h"
@@ -19,13 +18,6 @@
 namespace fox::battle {
 
 namespace {
-
-// The template a reference asset names (either kind the content uses).
-engine::GameObject* TemplateOfReference(engine::Object* reference) {
-    if (auto* go = dynamic_cast<core::GameObjectReference*>(reference)) return go->GetGameObject();
-    if (auto* scene = dynamic_cast<core::SceneObjectReference*>(reference)) return scene->_Reference();
-    return nullptr;
-}
 
 std::string LinkNameOf(const ui::BodyPartView* view) {
     const auto* link = view ? dynamic_cast<const ui::Link*>(view->GetLink().get()) : nullptr;
@@ -74,7 +66,7 @@ private:
                 engine::GameObject* ready = nullptr;
                 if (processor->TryGetArmatureInst(ready) && ready)
                     Constructor.OnArmature(ready);
-                else if (auto* original = TemplateOfReference(processor->ArmatureReference()))
+                else if (auto* original = core::TemplateOfReference(processor->ArmatureReference()))
                     Constructor.OnArmature(engine::Object::Instantiate(original, engine::Vector3{},
                                                                        engine::Quaternion::identity));
             }
@@ -84,7 +76,7 @@ private:
             UnitModelConstructor::ArmaturePath, false,
             [this, self](engine::Object* reference) {
                 if (_Ended || Constructor.RootObject) return TryFinish();
-                engine::GameObject* original = TemplateOfReference(reference);
+                engine::GameObject* original = core::TemplateOfReference(reference);
                 if (!original)
                     return Fail(std::string("No armature template at <b>") +
                                 UnitModelConstructor::ArmaturePath + "</b>");
@@ -121,7 +113,7 @@ private:
         if (auto* preWarm = Constructor.BattlePreWarmService().get())
             instance = dynamic_cast<engine::GameObject*>(
                 preWarm->GetItemResource(core::FromGoReferencePoolRequest(path, false)));
-        engine::GameObject* original = TemplateOfReference(reference);
+        engine::GameObject* original = core::TemplateOfReference(reference);
         if (!instance && original)
             instance = engine::Object::Instantiate(original, kParked, engine::Quaternion::identity);
         auto* renderer =

@@ -115,13 +115,13 @@ void FillKillerWidget(ui::ItemWidgetView& widget, const shared::protocol::Item& 
     std::weak_ptr<bool> alive = owner;
     bus->FireSignal(matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>{
         *record,
-        [alive, target](engine::Object* texture) {
+        [alive, target](const std::shared_ptr<matchnet::RenderResult>& result) {
             auto live = alive.lock();
             if (!live || !*live || !target) return;
             if (auto* w = target->GetView<ui::WaitingForIconRenderCanvasGroupView>())
                 w->SetActive(false, kKillerWidgetFade);
             if (auto* image = target->GetView<ui::ItemImageView>(); image && image->Image())
-                image->Image()->set_texture(dynamic_cast<engine::Texture2D*>(texture));
+                image->Image()->set_texture(result ? result->Texture.get() : nullptr);
         },
         type});
 }

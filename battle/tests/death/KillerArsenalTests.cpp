@@ -216,12 +216,12 @@ TEST_F(KillerArsenalTest, AKillShowsTheKillerTheWeaponAndThePlayersScore) {
     EXPECT_EQ(requests_[0].ConstructData.Weapon, killer_.inSet);
     step().RunFor(0.5);
     EXPECT_FLOAT_EQ(waiting_->_CanvasGroup->alpha(), 1.0f);
-    engine::Texture2D picture(4, 4);
-    auto* texture = &picture;
-    requests_[0].ResponseAction(texture);
+    auto picture = std::make_shared<engine::Texture2D>(4, 4);
+    requests_[0].ResponseAction(
+        std::make_shared<matchnet::RenderResult>(picture, 1, matchnet::ItemRenderType::Big, 2));
     step().RunFor(0.5);
     EXPECT_FLOAT_EQ(waiting_->_CanvasGroup->alpha(), 0.0f);
-    EXPECT_EQ(picture_->Image()->texture(), texture);
+    EXPECT_EQ(picture_->Image()->texture(), picture.get());
 }
 
 TEST_F(KillerArsenalTest, ADeathWithoutAKillerShowsThePlayersOwnArsenal) {

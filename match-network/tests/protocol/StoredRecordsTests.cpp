@@ -83,9 +83,9 @@ TEST(SerializableRenderResultTest, StoresThePictureAsPng) {
         MessagePackSerializer::Deserialize<matchnet::SerializableRenderResult>(Bytes("94 c0 09 03 00"))
             ->Texture.IsNull());
 
-    engine::Texture2D texture(2, 1);
-    texture.SetPixel32(1, 0, engine::Color32(255, 0, 0, 255));
-    auto stored = matchnet::SerializableRenderResult::Build({&texture, -5, matchnet::ItemRenderType::Big, 3});
+    auto texture = std::make_shared<engine::Texture2D>(2, 1);
+    texture->SetPixel32(1, 0, engine::Color32(255, 0, 0, 255));
+    auto stored = matchnet::SerializableRenderResult::Build({texture, -5, matchnet::ItemRenderType::Big, 3});
     ASSERT_FALSE(stored->Texture.IsNull());
     EXPECT_EQ(stored->Id, -5);
     EXPECT_EQ(stored->RenderType, matchnet::ItemRenderType::Big);
