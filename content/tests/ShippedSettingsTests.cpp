@@ -17,6 +17,7 @@
 #include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/match-flow/timers/TimeAlarmSettings.h"
+#include "cmake/TestPaths.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "core/resources/MaterialTextures.h"
 #include "core/settings/SettingsGameService.h"

@@ -8,6 +8,7 @@
 #include "battle/common/utils/DataContainer.h"
 #include "battle/interactables/InteractablesGameService.h"
 #include "battle/interactables/ShootingRangeBuilder.h"
+#include "cmake/TestPaths.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

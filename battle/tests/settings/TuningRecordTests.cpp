@@ -20,6 +20,7 @@
 #include "battle/detection/DetectionSettings.h"
 #include "battle/rewards/RewardingVisualSettings.h"
 #include "battle/weapons/motion/WeaponMotionControllers.h"
+#include "cmake/TestPaths.h"
 #include "core/tests/CoreEngineTest.h"
 #include "core/tests/settings/TuningTestSupport.h"
 #include "engine/resources/Resources.h"
