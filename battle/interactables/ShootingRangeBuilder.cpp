@@ -7,7 +7,7 @@
 
 #include "battle/common/bots/Trajectories.h"
 #include "battle/common/signals/DirectorSignals.h"
-#include "battle/interactables/InteractablesGameService.h"
+#include "battle/interactables/InteractableViews.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
