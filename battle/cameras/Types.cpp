@@ -1,7 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
-#include "battle/cameras/CameraSettingsRecords.h"
 #include "battle/cameras/FirstPersonMarkers.h"
+#include "battle/common/cameras/CameraSettingsRecords.h"
 #include "battle/common/cameras/IVirtualCamera.h"
 #include "battle/common/signals/CameraSignals.h"
 #include "runtime/Object.h"

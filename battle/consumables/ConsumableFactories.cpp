@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "battle/consumables/ConsumableSettings.h"
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/consumables/HealConsumableController.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
 #include "core/logging/ConsoleLog.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/interactables/InteractableViews.h"
 #include "battle/common/signals/InteractableSignals.h"
-#include "battle/interactables/InteractableViews.h"
 #include "core/contexts/GameContextService.h"
 #include "core/signals/SignalBus.h"
 #include "core/ui/View.h"

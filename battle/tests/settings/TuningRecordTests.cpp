@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "battle/aim/crosshair/CrossHairSettings.h"
-#include "battle/cameras/CameraSettingsRecords.h"
+#include "battle/common/cameras/CameraSettingsRecords.h"
 #include "battle/common/cameras/TransformNoise.h"
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/common/settings/AimSettings.h"
 #include "battle/common/settings/BotActionData.h"
 #include "battle/common/settings/GameplaySettings.h"
 #include "battle/common/settings/PostProcessSettings.h"
 #include "battle/construction/UISettings.h"
-#include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/DamageConstructorContextService.h"
 #include "battle/detection/DetectionSettings.h"
 #include "battle/rewards/RewardingVisualSettings.h"

@@ -1,4 +1,4 @@
-#include "battle/consumables/ConsumableSettings.h"
+#include "battle/common/consumables/ConsumableSettings.h"
 
 #include <nlohmann/json.hpp>
 

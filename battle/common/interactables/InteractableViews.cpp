@@ -1,4 +1,4 @@
-#include "battle/interactables/InteractableViews.h"
+#include "battle/common/interactables/InteractableViews.h"
 
 #include "core/scenes/SceneSceneObject.h"
 #include "engine/physics/Collider.h"
