@@ -1,5 +1,6 @@
 #include "battle/common/interactables/InteractableViews.h"
 
+#include "core/di/GameContainer.h"
 #include "core/scenes/SceneSceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
