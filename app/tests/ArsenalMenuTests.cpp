@@ -10,6 +10,7 @@
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
+#include "cmake/TestPaths.h"
 #include "core/data/IDataProvider.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"

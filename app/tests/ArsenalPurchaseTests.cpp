@@ -13,6 +13,7 @@
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/commands/SharedLogicCommand.h"
+#include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"

@@ -7,6 +7,7 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
+#include "cmake/TestPaths.h"
 #include "core/data/IDataProvider.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"

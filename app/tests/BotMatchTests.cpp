@@ -10,6 +10,7 @@
 #include "app/SteppedGame.h"
 #include "app/tests/HostRefusals.h"
 #include "app/tests/TempFolder.h"
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/startup/MatchmakerConnectionSettings.h"

@@ -9,6 +9,7 @@
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/SharedLogicCommand.h"
+#include "cmake/TestPaths.h"
 #include "core/contexts/CoreContext.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"

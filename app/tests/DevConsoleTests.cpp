@@ -11,6 +11,7 @@
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/commands/DeveloperMode.h"
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"

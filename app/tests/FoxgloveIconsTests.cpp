@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/tests/TempFolder.h"
+#include "cmake/TestPaths.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/tests/render/GoldenImage.h"
 

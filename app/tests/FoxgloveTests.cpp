@@ -22,6 +22,7 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
+#include "cmake/TestPaths.h"
 
 // foxglove as one runs it, on its embedded peers: what it prints and how it exits.
 namespace {

@@ -13,6 +13,7 @@
 #include "battle/bots/director/AIDirectorContextService.h"
 #include "battle/common/containers/RandomUtils.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/GameContainer.h"

@@ -8,6 +8,7 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
+#include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"

@@ -49,7 +49,10 @@ void Config::ReadJson(const nlohmann::json& data) {
     // whole configuration as it was.
     for (bool store : {false, true}) {
         using namespace json_fields;
-        for (const auto& [key, value] : data.items()) {
+        // Named members rather than a structured binding: the lambdas below capture them.
+        for (const auto& item : data.items()) {
+            const std::string& key = item.key();
+            const nlohmann::json& value = item.value();
             auto set = [store](auto& field, auto read) {
                 auto v = read();
                 if (store) field = std::move(v);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/cameras/CameraRigs.h"
-#include "battle/cameras/CameraSettingsRecords.h"
 #include "battle/cameras/SceneCameraController.h"
+#include "battle/common/cameras/CameraSettingsRecords.h"
 #include "battle/common/cameras/CameraViews.h"
 #include "battle/common/cameras/IPostProcessUpdater.h"
 #include "battle/common/containers/UnitRootView.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/cameras/CameraRigs.h"
-#include "battle/cameras/CameraSettingsRecords.h"
+#include "battle/common/cameras/CameraSettingsRecords.h"
 #include "battle/common/cameras/CameraViews.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "runtime/Object.h"

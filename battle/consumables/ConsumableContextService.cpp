@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "backend/commands/DeveloperMode.h"
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/RatingSignals.h"
 #include "battle/consumables/ConsumableFactories.h"
-#include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
 #include "battle/consumables/grenades/GrenadeContextData.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"

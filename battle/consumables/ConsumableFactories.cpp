@@ -3,8 +3,10 @@
 #include <map>
 #include <utility>
 
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/consumables/HealConsumableController.h"
 #include "battle/consumables/grenades/GrenadeConsumableController.h"
+#include "core/logging/ConsoleLog.h"
 
 namespace fox::battle::consumables {
 
@@ -55,6 +57,17 @@ std::shared_ptr<ActivationStrategy> ConsumableFactories::Strategy(
     };
     auto it = table.find(name);
     return it == table.end() ? nullptr : it->second(std::move(descriptor), std::move(signalBus));
+}
+
+// Defined beside the table it reads, so that the settings need not include the controllers.
+std::shared_ptr<ActivationStrategy> StrategyActivator::Create(
+    std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
+    std::shared_ptr<core::SignalBus> signalBus) const {
+    auto strategy =
+        ConsumableFactories::Strategy(StrategyType(), std::move(descriptor), std::move(signalBus));
+    if (!strategy)
+        core::ConsoleLog::LogError("Unknown consumable strategy " + StrategyType() + " in " + name());
+    return strategy;
 }
 
 }  // namespace fox::battle::consumables

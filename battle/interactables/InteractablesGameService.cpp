@@ -11,34 +11,6 @@
 
 namespace fox::battle {
 
-void InteractableObjectView::SetState(bool activated) {
-    if (auto* renderer = _MeshRenderer.get())
-        renderer->set_sharedMaterials({activated ? _Activated : _Deactivated});
-}
-
-void InteractableObjectView::OnTriggerEnter(engine::Collider& other) {
-    OnEnter.Invoke(other.gameObject(), ObjType, _Id);
-}
-
-void InteractableObjectView::OnCollisionEnter(const engine::Collision& collision) {
-    OnEnter.Invoke(collision.gameObject, ObjType, _Id);
-}
-
-void InteractableSettings::Awake() {
-    CollectObjects();
-    core::RegisterSceneObject<core::GameContainer>(this);
-}
-
-void InteractableSettings::OnDestroy() {
-    core::UnregisterSceneObject<core::GameContainer>(this);
-}
-
-void InteractableSettings::CollectObjects() {
-    InteractableObjects.clear();
-    for (auto* view : gameObject()->GetComponentsInChildren<InteractableObjectView>(true))
-        InteractableObjects.emplace_back(view);
-}
-
 void ShootRangeButtonController::OnObjectActivated(const InteractableObjectActivatedSignal& signal) {
     if (signal.ObjType != ObjTypes::ShootRangeButton) return;
     InteractableObjectView* view = _MyObject.get();
@@ -101,6 +73,4 @@ void InteractablesGameService::OnTouched(engine::GameObject* toucher, ObjTypes t
 
 }  // namespace fox::battle
 
-FOX_TYPE(fox::battle::InteractableObjectView)
-FOX_TYPE(fox::battle::InteractableSettings)
 FOX_TYPE(fox::battle::InteractablesGameService)

@@ -1,7 +1,7 @@
 #include "battle/startup/CameraStartupEntries.h"
 
 #include "battle/cameras/CameraContextService.h"
-#include "battle/cameras/CameraShakeService.h"
+#include "battle/common/cameras/CameraShakeService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 #include "core/tasks/generic/MapRegisteredServiceTo.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/IconPrefabs.h"
 #include "core/contexts/CoreContext.h"

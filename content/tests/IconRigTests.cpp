@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/CharacterModels.h"
 #include "content/prefabs/IconPrefabs.h"

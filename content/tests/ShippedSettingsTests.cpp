@@ -11,12 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/aim/selection/SelectionItemUISettings.h"
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/common/settings/AimSettings.h"
 #include "battle/common/settings/GameplaySettings.h"
 #include "battle/common/weapons/DamageDistributionCurve.h"
-#include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/match-flow/timers/TimeAlarmSettings.h"
+#include "cmake/TestPaths.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "core/resources/MaterialTextures.h"
 #include "core/settings/SettingsGameService.h"

@@ -31,6 +31,7 @@
 #include "battle/weapons/selection/EquipUpClip.h"
 #include "battle/weapons/selection/SelectWeaponController.h"
 #include "battle/weapons/states/UnitStates.h"
+#include "cmake/TestPaths.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "core/contexts/GameContext.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/common/weapons/ItemModelConstructors.h"
+#include "cmake/TestPaths.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "engine/core/Engine.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"

@@ -60,8 +60,8 @@ public:
         thread_.join();
     }
 
-    std::future<HttpClientResult> Post(const std::string& url, std::string contentType, std::string body,
-                                       std::chrono::milliseconds deadline);
+    std::future<HttpClientResult> Post(const std::string& url, const std::string& contentType,
+                                       const std::string& body, std::chrono::milliseconds deadline);
 
     static HttpClientResult Failed(std::string why) {
         HttpClientResult result;
@@ -116,8 +116,9 @@ void HttpClient::Impl::Finish(Call& call, HttpClientResult result) {
         }
 }
 
-std::future<HttpClientResult> HttpClient::Impl::Post(const std::string& url, std::string contentType,
-                                                     std::string body, std::chrono::milliseconds deadline) {
+std::future<HttpClientResult> HttpClient::Impl::Post(const std::string& url, const std::string& contentType,
+                                                     const std::string& body,
+                                                     std::chrono::milliseconds deadline) {
     auto call = std::make_shared<Call>(io_);
     auto future = call->promise.get_future();
     Url parts;
@@ -250,9 +251,9 @@ HttpClient::HttpClient() : HttpClient(Limits{}) {}
 HttpClient::HttpClient(Limits limits) : impl_(std::make_unique<Impl>(limits)) {}
 HttpClient::~HttpClient() = default;
 
-std::future<HttpClientResult> HttpClient::Post(const std::string& url, std::string contentType,
-                                               std::string body, std::chrono::milliseconds deadline) {
-    return impl_->Post(url, std::move(contentType), std::move(body), deadline);
+std::future<HttpClientResult> HttpClient::Post(const std::string& url, const std::string& contentType,
+                                               const std::string& body, std::chrono::milliseconds deadline) {
+    return impl_->Post(url, contentType, body, deadline);
 }
 
 }  // namespace fox::peers::http

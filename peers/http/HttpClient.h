@@ -37,8 +37,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    std::future<HttpClientResult> Post(const std::string& url, std::string contentType, std::string body,
-                                       std::chrono::milliseconds deadline);
+    std::future<HttpClientResult> Post(const std::string& url, const std::string& contentType,
+                                       const std::string& body, std::chrono::milliseconds deadline);
 
     // The parts of an "http://HOST:PORT/PATH" address (the port 80 and the path "/" when absent);
     // false for anything else.

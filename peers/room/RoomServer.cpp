@@ -103,7 +103,7 @@ size_t PropertyBytes(const platform::room::RoomProperties& properties) {
 }  // namespace
 
 RoomServer::RoomServer(RoomServerSettings settings, IRoomServerTransport& transport, std::int64_t now)
-    : settings_(std::move(settings)), transport_(transport), start_(now), now_(now) {}
+    : settings_(settings), transport_(transport), start_(now), now_(now) {}
 
 RoomServer::~RoomServer() = default;
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
+
 namespace fox::platform::testing {
 
 // The shared golden folder sits beside the repository root; FOX_GOLDEN_DIR, when set, names it
@@ -50,8 +52,8 @@ inline std::vector<Lz4GoldenCase> LoadLz4GoldenCases() {
     if (root.empty()) {
         throw std::runtime_error(
             "golden folder not found: set FOX_GOLDEN_DIR to an existing folder, or place shared/golden "
-            "beside "
-            "the repository (" FOX_SOURCE_DIR "/../shared/golden) or at /work/shared/golden");
+            "beside the repository (" +
+            std::string(FOX_SOURCE_DIR) + "/../shared/golden) or at /work/shared/golden");
     }
     const auto dir = root / "lz4";
     std::ifstream manifest(dir / "MANIFEST.tsv");

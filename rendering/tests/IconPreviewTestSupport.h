@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cmake/TestPaths.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Shader.h"

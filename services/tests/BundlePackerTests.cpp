@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/Hash128.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/config/Config.h"
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/logging/EngineLogBridge.h"
 #include "engine/core/Engine.h"

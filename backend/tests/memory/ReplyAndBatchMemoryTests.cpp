@@ -12,6 +12,7 @@
 #include "backend/records/DefsData.h"
 #include "backend/records/Response.h"
 #include "backend/requests/RequestQueue.h"
+#include "cmake/TestPaths.h"
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "platform/codec/MessagePackWriter.h"

@@ -7,6 +7,7 @@
 #include "backend/services/ABTestSettings.h"
 #include "backend/services/ABTestSettingsProviderTask.h"
 #include "backend/services/ABTestingService.h"
+#include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/app/Application.h"

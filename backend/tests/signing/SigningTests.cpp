@@ -18,6 +18,7 @@
 #include "backend/utils/Crc32.h"
 #include "backend/utils/MessagePackExtension.h"
 #include "backend/utils/StringUtils.h"
+#include "cmake/TestPaths.h"
 #include "engine/core/Engine.h"
 #include "shared-logic/rules/CommandCode.h"
 

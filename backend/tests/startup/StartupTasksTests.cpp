@@ -11,6 +11,7 @@
 #include "backend/startup/LocalizationInitializationTask.h"
 #include "backend/startup/SharedLogicInitializationTask.h"
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
+#include "cmake/TestPaths.h"
 #include "core/data/IDataProvider.h"
 #include "core/localization/ILocalization.h"
 #include "core/localization/LocalizationData.h"

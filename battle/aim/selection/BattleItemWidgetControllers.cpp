@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/common/state-machines/CallbackType.h"
 #include "battle/common/weapons/ActionStateMachine.h"
 #include "battle/common/weapons/ActionStates.h"
-#include "battle/consumables/ConsumableSettings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ColorTweens.h"
 #include "engine/tween/TweenRunner.h"

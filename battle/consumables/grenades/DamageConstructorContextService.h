@@ -7,8 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/cameras/CameraShakeService.h"
 #include "battle/common/GameContextService.h"
+#include "battle/common/cameras/CameraShakeService.h"
 #include "battle/common/settings/HitFeedbackSettings.h"
 #include "battle/common/signals/GrenadeSignals.h"
 #include "battle/consumables/ConsumableDataGroups.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "battle/cameras/CameraShakeService.h"
 #include "battle/common/GameContextService.h"
+#include "battle/common/cameras/CameraShakeService.h"
 #include "battle/common/settings/GameplaySettings.h"
 #include "battle/common/settings/HitFeedbackSettings.h"
 #include "battle/hud/feedback/DamageUiRotationProcessor.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "battle/common/interactables/ShootingRangeBuilder.h"
 #include "battle/common/modes/ControlPointControllers.h"
 #include "battle/common/navigation/MapNavigationBaker.h"
-#include "battle/interactables/ShootingRangeBuilder.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/math/Quaternion.h"

@@ -16,6 +16,7 @@
 #include "battle/common/signals/HeadlessPlay.h"
 #include "battle/common/signals/InteractableSignals.h"
 #include "battle/tests/bots/BotTestSupport.h"
+#include "cmake/TestPaths.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

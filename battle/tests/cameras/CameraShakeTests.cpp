@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/cameras/CameraShake.h"
-#include "battle/cameras/CameraShakeService.h"
+#include "battle/common/cameras/CameraShake.h"
+#include "battle/common/cameras/CameraShakeService.h"
 #include "battle/common/cameras/TransformNoise.h"
 #include "battle/common/signals/CameraSignals.h"
 #include "battle/common/signals/WeaponRequestSignals.h"

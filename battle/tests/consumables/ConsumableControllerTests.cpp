@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/common/damage/GameEffects.h"
 #include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/FeedbackSignals.h"
 #include "battle/consumables/ConsumableFactories.h"
-#include "battle/consumables/ConsumableSettings.h"
 #include "battle/consumables/HealConsumableController.h"
 #include "battle/tests/consumables/ConsumableTestSupport.h"
 #include "shared-logic/data/AmountData.h"

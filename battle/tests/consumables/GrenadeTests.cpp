@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/cameras/CameraShakeService.h"
+#include "battle/common/cameras/CameraShakeService.h"
 #include "battle/common/containers/UnitRootView.h"
 #include "battle/common/signals/CameraSignals.h"
 #include "battle/common/signals/DamageSignals.h"

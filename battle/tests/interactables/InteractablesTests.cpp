@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "battle/common/bots/Trajectories.h"
+#include "battle/common/interactables/ShootingRangeBuilder.h"
 #include "battle/common/signals/DirectorSignals.h"
 #include "battle/common/utils/DataContainer.h"
 #include "battle/interactables/InteractablesGameService.h"
-#include "battle/interactables/ShootingRangeBuilder.h"
+#include "cmake/TestPaths.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

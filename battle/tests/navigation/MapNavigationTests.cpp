@@ -8,6 +8,7 @@
 #include "battle/common/navigation/MapNavigationBaker.h"
 #include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
+#include "cmake/TestPaths.h"
 #include "core/di/GameContainer.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/tests/CoreEngineTest.h"

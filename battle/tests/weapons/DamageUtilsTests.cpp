@@ -9,6 +9,7 @@
 #include "battle/common/weapons/DamageUtils.h"
 #include "battle/common/weapons/DamageViews.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
+#include "cmake/TestPaths.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"

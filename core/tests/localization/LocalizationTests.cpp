@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/localization/CapsMode.h"
 #include "core/localization/ITextElement.h"

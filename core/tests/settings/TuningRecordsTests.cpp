@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "cmake/TestPaths.h"
 #include "core/settings/ReferenceContainer.h"
 #include "core/settings/records/AimDepthOverrideSettings.h"
 #include "core/settings/records/AudioSettings.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/settings/TuningFields.h"
 
 namespace fox::core::testing {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/MatchMakingContext.h"
 #include "core/di/GameContainer.h"

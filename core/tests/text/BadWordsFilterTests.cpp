@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cmake/TestPaths.h"
 #include "core/tests/CoreEngineTest.h"
 #include "core/text/BadWordsFilter.h"
 

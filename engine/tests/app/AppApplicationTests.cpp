@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "engine/app/Application.h"
 #include "engine/tests/settings/SettingsTestFolder.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"

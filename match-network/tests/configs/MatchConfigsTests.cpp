@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "engine/log/CaptureLogSink.h"

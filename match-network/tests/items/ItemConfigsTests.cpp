@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "match-network/items/ItemConfigs.h"

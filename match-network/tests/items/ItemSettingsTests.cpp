@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "match-network/items/ItemStatSettings.h"

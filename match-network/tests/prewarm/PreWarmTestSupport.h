@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cmake/TestPaths.h"
 #include "core/effects/ParticleEffect.h"
 #include "core/frame/CoroutineExecutor.h"
 #include "core/libraries/AudioLibraries.h"

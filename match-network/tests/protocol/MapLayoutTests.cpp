@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/scenes/SceneType.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/maps/MapLayout.h"

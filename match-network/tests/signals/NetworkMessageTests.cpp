@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/signals/ISignal.h"
 #include "match-network/protocol/signals/AbilityConfirmationSignal.h"
 #include "match-network/protocol/signals/AchievementData.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "menu/purchases/PurchaseSignals.h"
 #include "menu/tests/purchases/PurchasesTestSupport.h"
 #include "runtime/Decimal.h"

@@ -9,6 +9,7 @@
 #include "backend/services/ABTestSettings.h"
 #include "backend/services/ABTestingService.h"
 #include "battle/common/signals/RewardSignals.h"
+#include "cmake/TestPaths.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"

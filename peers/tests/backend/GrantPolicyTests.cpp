@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/log/CaptureLogSink.h"
 #include "peers/backend/BackendPeer.h"

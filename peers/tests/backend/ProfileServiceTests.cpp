@@ -13,6 +13,7 @@
 #include "backend/records/GetProfileByFacebookIdResponse.h"
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/SetFacebookIdResponse.h"
+#include "cmake/TestPaths.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileStore.h"
 #include "peers/tests/backend/HeavyBatches.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/Charges.h"
 #include "peers/backend/ProfileStore.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/Charges.h"
 #include "peers/tests/backend/PlainClient.h"

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/logging/ScopedCaptureLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/loadout/ContentLoadout.h"

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "match-network/configs/ClientConfigVersionsLibrary.h"
 #include "shared-logic/rules/SharedLogicCore.h"

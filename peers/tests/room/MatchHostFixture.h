@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/extensions/GuidExtensions.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/MatchData.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/maps/MapLayout.h"

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"

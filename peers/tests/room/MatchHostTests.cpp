@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/protocol/configs/TenderConfig.h"

@@ -26,6 +26,7 @@
 #include "backend/startup/BackendStartupEntries.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "backend/time/SharedTime.h"
+#include "cmake/TestPaths.h"
 #include "core/contexts/CoreContext.h"
 #include "core/data/IDataProvider.h"
 #include "core/frame/CoroutineExecutor.h"

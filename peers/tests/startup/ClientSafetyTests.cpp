@@ -11,6 +11,7 @@
 #include "backend/commands/DeveloperMode.h"
 #include "backend/signing/MessageCoder.h"
 #include "backend/tests/save/SaveTestSupport.h"
+#include "cmake/TestPaths.h"
 #include "core/settings/GameSettingsState.h"
 #include "core/signals/SignalBus.h"
 #include "engine/settings/PlayerPrefs.h"

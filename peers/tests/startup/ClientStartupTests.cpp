@@ -13,6 +13,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "backend/startup/StartupProgress.h"
 #include "backend/tests/save/SaveTestSupport.h"
+#include "cmake/TestPaths.h"
 #include "core/di/MenuContainer.h"
 #include "core/scenes/SceneManagerService.h"
 #include "engine/scene/SceneManager.h"

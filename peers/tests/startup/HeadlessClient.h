@@ -14,6 +14,7 @@
 #include "backend/requests/RequestQueue.h"
 #include "backend/save/IStorage.h"
 #include "backend/startup/ClientSession.h"
+#include "cmake/TestPaths.h"
 #include "content/prefabs/MenuPrefabs.h"
 #include "core/di/Container.h"
 #include "core/logging/EngineLogBridge.h"

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "backend/signing/MessageCoder.h"
+#include "cmake/TestPaths.h"
 #include "core/logging/ConsoleLog.h"
 #include "peers/backend/BackendPeer.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cmake/TestPaths.h"
 #include "core/libraries/AudioLibraries.h"
 #include "core/logging/EngineLogBridge.h"
 #include "core/settings/SettingsGameService.h"

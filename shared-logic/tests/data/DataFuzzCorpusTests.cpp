@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "platform/codec/MessagePackSerializationException.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/data/UnitData.h"

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cmake/TestPaths.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/log/CaptureLogSink.h"
 #include "shared-logic/definitions/Def.h"

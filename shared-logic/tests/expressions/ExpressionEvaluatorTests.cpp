@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/logging/ILogger.h"
 #include "shared-logic/definitions/Definitions.h"

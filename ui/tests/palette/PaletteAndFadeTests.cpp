@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "cmake/TestPaths.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "runtime/Guid.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/data/AmountData.h"

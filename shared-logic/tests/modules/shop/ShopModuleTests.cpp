@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "runtime/DateTime.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/DateTimeUtils.h"

@@ -1,4 +1,4 @@
-#include "battle/cameras/CameraShakeService.h"
+#include "battle/common/cameras/CameraShakeService.h"
 
 #include "battle/common/death/DeathViewControllers.h"
 #include "battle/common/interactables/SceneObjectLookup.h"

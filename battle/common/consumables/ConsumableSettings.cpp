@@ -1,21 +1,10 @@
-#include "battle/consumables/ConsumableSettings.h"
+#include "battle/common/consumables/ConsumableSettings.h"
 
 #include <nlohmann/json.hpp>
 
-#include "battle/consumables/ConsumableFactories.h"
 #include "core/logging/ConsoleLog.h"
 
 namespace fox::battle::consumables {
-
-std::shared_ptr<ActivationStrategy> StrategyActivator::Create(
-    std::shared_ptr<matchnet::match::UnitItemDescriptor> descriptor,
-    std::shared_ptr<core::SignalBus> signalBus) const {
-    auto strategy =
-        ConsumableFactories::Strategy(StrategyType(), std::move(descriptor), std::move(signalBus));
-    if (!strategy)
-        core::ConsoleLog::LogError("Unknown consumable strategy " + StrategyType() + " in " + name());
-    return strategy;
-}
 
 std::string ItemSettings::GetGroupPath() const {
     if (_GroupArray.IsNull()) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "battle/cameras/CameraShake.h"
+#include "battle/common/cameras/CameraShake.h"
 #include "battle/common/cameras/CameraViews.h"
 #include "battle/common/units/data/ShakeDataGroup.h"
 #include "core/contexts/GameContextService.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/cameras/CameraSettingsRecords.h"
+#include "battle/common/cameras/CameraSettingsRecords.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "runtime/Object.h"

@@ -1,4 +1,4 @@
-#include "battle/interactables/ShootingRangeBuilder.h"
+#include "battle/common/interactables/ShootingRangeBuilder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "battle/common/bots/Trajectories.h"
+#include "battle/common/interactables/InteractableViews.h"
 #include "battle/common/signals/DirectorSignals.h"
-#include "battle/interactables/InteractablesGameService.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"

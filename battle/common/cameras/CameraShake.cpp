@@ -1,4 +1,4 @@
-#include "battle/cameras/CameraShake.h"
+#include "battle/common/cameras/CameraShake.h"
 
 #include <algorithm>
 #include <utility>
