@@ -60,7 +60,9 @@ struct WaitForFixedUpdate {
 // Until the predicate holds, checked now and then once per frame after Update.
 struct WaitUntil {
     std::function<bool()> predicate;
+    // The concept admits callables only, never a WaitUntil: copies and moves stay the implicit ones.
     template <AwaitablePredicate F>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const { return !predicate || predicate(); }
     void await_suspend(Coroutine::handle_type h) const;
@@ -70,7 +72,9 @@ struct WaitUntil {
 // While the predicate holds, checked now and then once per frame after Update.
 struct WaitWhile {
     std::function<bool()> predicate;
+    // The concept admits callables only, never a WaitWhile: copies and moves stay the implicit ones.
     template <AwaitablePredicate F>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
     bool await_ready() const { return !predicate || !predicate(); }
     void await_suspend(Coroutine::handle_type h) const;

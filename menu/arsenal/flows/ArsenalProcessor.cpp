@@ -200,7 +200,9 @@ bool ArsenalProcessor::AlreadyEquipped(const shared::protocol::EquipmentData& eq
     return true;
 }
 
-void ArsenalProcessor::FireEquip(ItemPtr item, std::int32_t equipmentId) {
+// The item by value: the signals it fires re-evaluate the screen, which can free the caller's copy.
+void ArsenalProcessor::FireEquip(ItemPtr item,  // NOLINT(performance-unnecessary-value-param)
+                                 std::int32_t equipmentId) {
     auto previewed = ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
     auto previewedId = previewed ? previewed->GetData<shared::protocol::IdIntData>() : nullptr;
     engine::Debug::Log(rt::Format("Try equip item with id: {0}", previewedId ? previewedId->Id : 0));
