@@ -1,4 +1,4 @@
-// links: fox_peers fox_menu fox_backend fox_core
+// links: fox_peers fox_content fox_menu fox_match_network fox_backend fox_core
 // The headless client's start-up as foxglove runs it, from the start of its embedded back-end and
 // log server peers to the menu, on the real-time frame loop:
 // - a first start (an empty data folder) and a later one (the folder an earlier start left);
@@ -19,11 +19,13 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "backend/config/Config.h"
 #include "backend/definitions/DefinitionsContainer.h"
 #include "backend/startup/ClientSession.h"
+#include "content/prefabs/MenuPrefabs.h"
 #include "core/di/Container.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/logging/EngineLogBridge.h"
@@ -32,6 +34,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/RealTimeRunner.h"
 #include "engine/time/SystemClock.h"
+#include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
@@ -135,7 +138,12 @@ double StartToMenu(const fs::path& data) {
         config->LogServer = logs.baseUrl();
         config->LogServerEnabled = true;
 
-        backend::startup::ClientSession session(engine, menu::startup::Entries(),
+        // The menu's start-up loads its canvas, and its client data stands on the match-network
+        // layer's items service.
+        content::RegisterMenuPrefabs(engine.resources());
+        auto entries = menu::startup::Entries();
+        for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
+        backend::startup::ClientSession session(engine, std::move(entries),
                                                 std::make_shared<core::Container>());
         const core::StartUpOutcome& outcome = core::InitializerBase::Outcome();
         engine::RealTimeRunner runner(engine);

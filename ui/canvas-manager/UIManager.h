@@ -7,6 +7,7 @@
 
 #include "core/contexts/ILoadableService.h"
 #include "core/contexts/IUnloadableService.h"
+#include "core/di/EngineObjectPtr.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
