@@ -139,7 +139,7 @@ private:
     std::string_view lastStep_;
 };
 
-// Whether a battle has finished loading since the last menu, for the console lines that wait for it.
+// Whether a battle of this run has finished loading, for the console lines that wait for it.
 class BattleLoadedSink : public engine::ILogSink {
 public:
     void Write(engine::LogType, std::string_view, std::string_view message, const rt::Object*) override {
