@@ -111,12 +111,12 @@ std::optional<UpgradeTopProcessor::SameItem> UpgradeTopProcessor::IsEquippedSame
 }
 
 template <class TSignal>
-void UpgradeTopProcessor::FireUpgradeSignal(std::shared_ptr<shared::protocol::IdIntData> upgradeId,
+void UpgradeTopProcessor::FireUpgradeSignal(const std::shared_ptr<shared::protocol::IdIntData>& upgradeId,
                                             std::int32_t slotId) {
     const ItemPtr upgrade = SelectedUpgrade();
     const ItemPtr host = HostItem();
     auto signal = std::make_shared<TSignal>();
-    signal->UpgradeId = std::move(upgradeId);
+    signal->UpgradeId = upgradeId;
     signal->SlotId = slotId;
     signal->EquipmentId = EquipmentId();
     signal->ItemId = host ? host->GetData<shared::protocol::IdIntData>() : nullptr;

@@ -45,7 +45,8 @@ private:
     void CreateInstallActions();
     void RemoveUpgrade();
     template <class TSignal>
-    void FireUpgradeSignal(std::shared_ptr<shared::protocol::IdIntData> upgradeId, std::int32_t slotId);
+    void FireUpgradeSignal(const std::shared_ptr<shared::protocol::IdIntData>& upgradeId,
+                           std::int32_t slotId);
 
     std::vector<std::function<void()>> _ProcessActions;
     std::shared_ptr<ui::InstallUpgradeItemState> _InstallUpgradeArsenalItemState =
