@@ -98,7 +98,7 @@ BENCHMARK(BM_ControllerTicks)->UseManualTime();
 template <class T>
 std::shared_ptr<SignalSubscription<>> RouteTo() {
     return SignalSubscription<UnitSignal, T>::Subscribe(
-        [](T& c) { return [&c](UnitSignal s) { c.OnSignal(s.Value); }; });
+        [](T& c) { return [&c](const UnitSignal& s) { c.OnSignal(s.Value); }; });
 }
 
 void BM_RouteDispatch(benchmark::State& state) {

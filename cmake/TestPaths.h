@@ -13,8 +13,13 @@ const char* FoxgloveBundles();
 const char* FoxgloveIcons();
 }  // namespace fox::test_paths
 
+// A benchmark names the tree and fixtures as literals of its own.
+#ifndef FOX_SOURCE_DIR
 #define FOX_SOURCE_DIR (::fox::test_paths::SourceDir())
+#endif
+#ifndef FOX_TEST_FIXTURES
 #define FOX_TEST_FIXTURES (::fox::test_paths::Fixtures())
+#endif
 #define FOXGLOVE (::fox::test_paths::Foxglove())
 #define FOXGLOVE_ROOM (::fox::test_paths::FoxgloveRoom())
 #define FOXGLOVE_BUNDLES (::fox::test_paths::FoxgloveBundles())

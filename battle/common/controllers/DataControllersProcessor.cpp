@@ -38,8 +38,11 @@ DataControllersProcessor& DataControllersProcessor::SetupControllers(std::int32_
                                          std::to_string(MappedIntArray<Slot>::SlotOf(id)) +
                                          "</b>: two units of one client are not supported");
         }
-        // The slot's routes are bound to the replaced controllers.
-        _DictionaryDelegates.Set(id, nullptr);
+        // The slot's routes are bound to the replaced controllers. A dispatch running over them keeps
+        // reading the map until it ends.
+        std::shared_ptr<RouteMap>& routes = *_DictionaryDelegates.Find(id);
+        if (routes && tickDepth_ > 0) _RetiredRoutes.push_back(std::move(routes));
+        routes = nullptr;
     }
     if (replaced && tickDepth_ > 0) _Retired.push_back(replaced);
     slot.unitId = id;
@@ -86,20 +89,21 @@ void DataControllersProcessor::Dispatch(bool found, std::int32_t id, const rt::T
                                    type.FullName() + "</b> dropped");
         return;
     }
-    // Held for the dispatch: a handler may set the slot up again, which drops this map.
-    const std::shared_ptr<RouteMap> map = _DictionaryDelegates.Get(id);
+    // A handler may set the slot up again, which retires this map until the outermost scope ends.
+    const RouteMap* map = _DictionaryDelegates.Get(id).get();
     if (!map) return;
+    TickScope scope(*this);
     auto it = map->find(&type);
     if (it == map->end()) return;
     const std::vector<Route>& list = it->second;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Indexed anew each step: a handler may append routes to this list. The held map keeps every
-        // route and its controller alive, wherever the list's storage moves.
+        // Indexed anew each step: a handler may append routes to this list. The map, live or retired,
+        // keeps every route and its controller alive, wherever the list's storage moves.
         SignalSubscription<>* route = list[i].route.get();
         IDataGroupController* controller = list[i].controller.get();
         route->Process(*controller, signal);
-        if (_DictionaryDelegates.Get(id) != map) return;  // the slot was set up again
+        if (_DictionaryDelegates.Get(id).get() != map) return;  // the slot was set up again
     }
 }
 

@@ -139,12 +139,16 @@ private:
         std::shared_ptr<Controllers> controllers;
     };
 
-    // Keeps the arrays replaced during a tick alive until the outermost tick ends.
+    // Keeps the arrays and route maps replaced during a tick or dispatch alive until the outermost one
+    // ends.
     class TickScope {
     public:
         explicit TickScope(DataControllersProcessor& owner) : owner_(owner) { ++owner_.tickDepth_; }
         ~TickScope() {
-            if (--owner_.tickDepth_ == 0) owner_._Retired.clear();
+            if (--owner_.tickDepth_ == 0 && (!owner_._Retired.empty() || !owner_._RetiredRoutes.empty())) {
+                owner_._Retired.clear();
+                owner_._RetiredRoutes.clear();
+            }
         }
         TickScope(const TickScope&) = delete;
         TickScope& operator=(const TickScope&) = delete;
@@ -165,6 +169,7 @@ private:
     std::vector<rt::ScopedSubscription> _Ticks;
     int tickDepth_ = 0;
     std::vector<std::shared_ptr<Controllers>> _Retired;
+    std::vector<std::shared_ptr<RouteMap>> _RetiredRoutes;
 };
 
 }  // namespace fox::battle

@@ -15,9 +15,11 @@ namespace detail {
 // Class signals travel shared, value signals by copy (as on the bus).
 template <class T>
 inline constexpr bool IsClassSignal = std::is_base_of_v<rt::Object, T>;
-// What a route's handler receives: its own copy of a value signal, the shared class signal.
+// What a route's handler receives: the value signal as the bus holds it (a handler that changes it
+// takes its own copy), the shared class signal.
 template <class TSignal>
-using RouteArgument = std::conditional_t<IsClassSignal<TSignal>, const std::shared_ptr<TSignal>&, TSignal>;
+using RouteArgument =
+    std::conditional_t<IsClassSignal<TSignal>, const std::shared_ptr<TSignal>&, const TSignal&>;
 }  // namespace detail
 
 template <class TSignal = void, class TController = void>
@@ -80,7 +82,7 @@ private:
         if constexpr (detail::IsClassSignal<TSignal>) {
             _realInvoker(*static_cast<const std::shared_ptr<TSignal>*>(signal));
         } else {
-            _realInvoker(*static_cast<const TSignal*>(signal));  // the handler's parameter is the copy
+            _realInvoker(*static_cast<const TSignal*>(signal));
         }
     }
 
