@@ -10,11 +10,15 @@
 #include "engine/ui/Text.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/shop/ShopViews.h"
+#include "ui/buttons/ButtonWidgets.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/progress/CircleProgress.h"
+#include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ViewExtensions.h"
 
 namespace fox::content {
 
@@ -58,9 +62,24 @@ void BuildArsenalPanel(engine::GameObject& root, core::PanelsContainer& containe
     CharStat<menu::CharStatArmorView>(*stats, "Armor");
 }
 
+// The wallet of the shared panel: armour upgrade, weapon upgrade, soft and hard currency, in that
+// order, each a picture over a count on its zeros.
+void BuildWalletWidget(ui::SharedPanel& shared) {
+    auto* wallet = MenuView<ui::WalletWidgetView>(shared, "WalletWidget");
+    for (const char* name : {"ArmorUpgrade", "WeaponUpgrade", "Soft", "Hard"}) {
+        auto* currency = MenuView<ui::CurrencyWidgetView>(*wallet, name);
+        auto* image = MenuView<ui::CurrencyImageView>(*currency, "Icon");
+        image->gameObject()->AddComponent<engine::Image>();
+        image->OnValidate();
+        auto* count = MenuView<menu::ZeroBackgroundTextView>(*currency, "Count");
+        count->_ZeroText = engine::Ref<engine::Text>(Child<engine::Text>(*count->gameObject(), "Zeros"));
+        count->_MainText = engine::Ref<engine::Text>(Child<engine::Text>(*count->gameObject(), "Value"));
+    }
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
-    AddPanel<ui::SharedPanel>(root, *container);
+    BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
     AddPanel<ui::LobbyPanel>(root, *container);
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
