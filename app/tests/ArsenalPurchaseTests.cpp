@@ -88,7 +88,8 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     ASSERT_TRUE(data && bus && processor);
     auto& inventory = *data->InventorySharedData->Inventory;
     // The menu's own wallet tests and charges what the arsenal buys.
-    auto wallet = core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::WalletService>();
+    auto wallet =
+        core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::WalletService>();
     ASSERT_TRUE(wallet);
     auto prices = std::make_shared<menu::testing::FakeIapPrices>();
 

@@ -24,12 +24,12 @@
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "match-network/protocol/snapshots/ModeSnapshotLists.h"
 #include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
+#include "menu/rewards/WalletService.h"
+#include "menu/shop/ShopViews.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/MatchReportStore.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
-#include "menu/rewards/WalletService.h"
-#include "menu/shop/ShopViews.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/statistics/StatisticsModule.h"
@@ -82,14 +82,17 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
     // What the menu shows before the match: the wallet's soft currency and the experience.
     const auto menuSoft = [] {
-        auto wallet =
-            core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::WalletService>();
+        auto wallet = core::ContainerHolder::Container()
+                          ->Resolve<core::MenuContainer>()
+                          ->Resolve<menu::WalletService>();
         auto* widget = wallet ? wallet->Widget(shared::CurrencyType::CURRENCY_SOFT) : nullptr;
         auto* count = widget ? widget->GetView<menu::ZeroBackgroundTextView>() : nullptr;
         return count ? count->Text() : std::string("no wallet");
     };
     const auto experience = [] {
-        return core::ContainerHolder::Container()->Resolve<matchnet::ClientContextDataGroup>()->ExperienceData;
+        return core::ContainerHolder::Container()
+            ->Resolve<matchnet::ClientContextDataGroup>()
+            ->ExperienceData;
     };
     const std::string softBefore = menuSoft();
     const std::int32_t experienceBefore = experience()->Experience;

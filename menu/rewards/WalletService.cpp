@@ -39,8 +39,9 @@ WalletService::WalletService() {
     using namespace ui;
     const std::vector<const rt::Type*> main =
         WalletStateTypes<UpgradeSelectionUIState, WeaponSelectionUIState, ConsumableSelectionUIState,
-                         MainMenuState, ArsenalState, ShopState, ContractsState, UserSettingsState, RewardState,
-                         UnitConstructionUIState, AvatarSelectState, LeaguesState, KeysState, LevelUpState>();
+                         MainMenuState, ArsenalState, ShopState, ContractsState, UserSettingsState,
+                         RewardState, UnitConstructionUIState, AvatarSelectState, LeaguesState, KeysState,
+                         LevelUpState>();
     _CurrencyActiveMap[CurrencyType::CURRENCY_WEAPONUPGRADE] =
         WalletStateTypes<WeaponUpgradeProcessUIState, WeaponSelectionUIState, ArsenalState>();
     _CurrencyActiveMap[CurrencyType::CURRENCY_ARMORUPGRADE] =
@@ -118,7 +119,8 @@ std::optional<CurrencyType> WalletService::CurrencyOf(const std::string& id, con
     return std::nullopt;
 }
 
-std::shared_ptr<shared::protocol::Item> WalletService::CurrencyItem(CurrencyType type, const std::string& id) {
+std::shared_ptr<shared::protocol::Item> WalletService::CurrencyItem(CurrencyType type,
+                                                                    const std::string& id) {
     if (const auto cached = _CurrencyCache.find(type); cached != _CurrencyCache.end()) return cached->second;
     const auto& inventory = _InventoryModule ? _InventoryModule->Inventory() : nullptr;
     auto item = inventory ? shared::inventory::FirstWithDefId(*inventory, id) : nullptr;
@@ -144,9 +146,10 @@ void WalletService::InitWidget(CurrencyType type, ui::CurrencyWidgetView& widget
     if (!item) return;
     if (auto* image = widget.GetView<ui::CurrencyImageView>(); image && image->Image()) {
         const auto wrapped = item->GetData<shared::protocol::WrappedDefinitionsData>();
-        const auto icon = wrapped && wrapped->Definitions ? wrapped->Definitions->Get<shared::ItemIconDef>()
-                                                          : nullptr;
-        if (icon) image->Image()->set_sprite(ui::ViewExtensions::LoadIcon(icon->IconPath.ValueOr(std::string())));
+        const auto icon =
+            wrapped && wrapped->Definitions ? wrapped->Definitions->Get<shared::ItemIconDef>() : nullptr;
+        if (icon)
+            image->Image()->set_sprite(ui::ViewExtensions::LoadIcon(icon->IconPath.ValueOr(std::string())));
     }
     WriteAmount(widget, GetCurrencyFromInventory(id));
 }
@@ -174,7 +177,8 @@ void WalletService::OnStateEntered(const std::shared_ptr<ui::UIState>& state) {
 void WalletService::OnTryBuyItem(const ui::TryBuyItemSignal& signal) {
     if (!CurrencyOf(signal.CurrencyId, "TryBuyItemSignal")) return;
     const bool confirm = _ConfirmSettings && _ConfirmSettings->Value();
-    if (confirm && !signal.IgnoreConfirm && signal.CurrencyId == shared::EnumName(CurrencyType::CURRENCY_HARD) &&
+    if (confirm && !signal.IgnoreConfirm &&
+        signal.CurrencyId == shared::EnumName(CurrencyType::CURRENCY_HARD) &&
         GetCurrencyFromInventory(signal.CurrencyId) >= signal.Amount) {
         // Held weakly: the pop-up may outlive the menu.
         std::weak_ptr<WalletService> self = std::static_pointer_cast<WalletService>(shared_from_this());
@@ -182,8 +186,8 @@ void WalletService::OnTryBuyItem(const ui::TryBuyItemSignal& signal) {
             if (auto wallet = self.lock()) wallet->Charge(id, amount, action);
         };
         if (_SignalBus)
-            _SignalBus->FireSignal(
-                std::make_shared<ui::BuyItemPopupSignal>(signal.Item, std::move(accept), signal.Amount, signal.Count));
+            _SignalBus->FireSignal(std::make_shared<ui::BuyItemPopupSignal>(signal.Item, std::move(accept),
+                                                                            signal.Amount, signal.Count));
         return;
     }
     Charge(signal.CurrencyId, signal.Amount, signal.BuyAction);
@@ -202,8 +206,8 @@ bool WalletService::Charge(const std::string& currencyId, std::int32_t amount,
     if (GetCurrencyFromInventory(currencyId) < amount) {
         if (_SignalBus) {
             _SignalBus->FireSignal(std::make_shared<ui::NotEnoughCurrencySignal>(*type));
-            _SignalBus->FireSignal(
-                std::make_shared<shared::NotEnoughCurrencySharedLogicSignal>(rt::Nullable<std::string>(currencyId)));
+            _SignalBus->FireSignal(std::make_shared<shared::NotEnoughCurrencySharedLogicSignal>(
+                rt::Nullable<std::string>(currencyId)));
         }
         return false;
     }

@@ -177,7 +177,8 @@ TEST_F(WalletServiceTest, EachStateShowsTheCurrenciesItLists) {
         EXPECT_EQ(Visible(CurrencyType::CURRENCY_HARD), cases[i].hard) << i;
     }
     EXPECT_EQ(wallet->ActiveStates(CurrencyType::CURRENCY_SOFT).size(), 14u);
-    EXPECT_EQ(wallet->ActiveStates(CurrencyType::CURRENCY_HARD), wallet->ActiveStates(CurrencyType::CURRENCY_SOFT));
+    EXPECT_EQ(wallet->ActiveStates(CurrencyType::CURRENCY_HARD),
+              wallet->ActiveStates(CurrencyType::CURRENCY_SOFT));
 }
 
 TEST_F(WalletServiceTest, APurchaseRunsItsActionThenChargesInTheSameBatch) {
@@ -219,7 +220,8 @@ TEST_F(WalletServiceTest, OnlyAHardPurchaseThePlayerCanPayAsksForConfirmation) {
     heard.clear();
     Buy("CURRENCY_HARD", 21);
     EXPECT_EQ(popups.size(), 1u);
-    EXPECT_EQ(heard, (std::vector<std::string>{"not enough CURRENCY_HARD", "rules not enough CURRENCY_HARD"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"not enough CURRENCY_HARD", "rules not enough CURRENCY_HARD"}));
 }
 
 TEST_F(WalletServiceTest, AConfirmationAcceptedAfterTheBalanceFellBuysNothing) {
@@ -229,7 +231,8 @@ TEST_F(WalletServiceTest, AConfirmationAcceptedAfterTheBalanceFellBuysNothing) {
     Buy("CURRENCY_HARD", 30, true);
     heard.clear();
     popups[0]->BuyAction();
-    EXPECT_EQ(heard, (std::vector<std::string>{"not enough CURRENCY_HARD", "rules not enough CURRENCY_HARD"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"not enough CURRENCY_HARD", "rules not enough CURRENCY_HARD"}));
     EXPECT_EQ(Balance("CURRENCY_HARD"), 20);
 }
 

@@ -47,12 +47,9 @@ protected:
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->parameters = {{"EffectOn", engine::AnimatorControllerParameterType::Bool}};
         engine::AnimatorControllerLayer layer{
-            "Base Layer",
-            1,
-            false,
-            {{"Off"}, {"On", nullptr, 1, {std::make_shared<ui::OffUiEffectActionBehaviour>()}}},
-            "Off",
-            {}};
+            "Base Layer", 1,
+            false,        {{"Off"}, {"On", nullptr, 1, {std::make_shared<ui::OffUiEffectActionBehaviour>()}}},
+            "Off",        {}};
         layer.transitions = {{"Off", "On", {{engine::AnimatorConditionMode::If, "EffectOn"}}},
                              {"On", "Off", {{engine::AnimatorConditionMode::IfNot, "EffectOn"}}}};
         controller->layers = {std::move(layer)};
