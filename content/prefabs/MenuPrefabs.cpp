@@ -4,12 +4,17 @@
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/PanelsContainer.h"
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/ShopViews.h"
 #include "ui/buttons/ButtonWidgets.h"
 #include "ui/panels/LobbyPanel.h"
@@ -77,6 +82,25 @@ void BuildWalletWidget(ui::SharedPanel& shared) {
     }
 }
 
+// The settings panel's version label (the application's version when the canvas is built), the
+// profile's nickname input and the lobby's overlay for what comes soon.
+void BuildMenuSmallViews(core::PanelsContainer& container) {
+    auto* settings = container.GetView<ui::SettingsPanel>();
+    auto* version = MenuView<menu::AppVersionView>(*settings, "AppVersion");
+    version->AppVersion = engine::Ref<engine::Text>(version->gameObject()->AddComponent<engine::Text>());
+    if (engine::Engine* engine = engine::Engine::Current())
+        version->AppVersion->set_text(engine->application().version());
+    auto* profile = container.GetView<ui::ProfilePanel>();
+    auto* name = MenuView<menu::UserNameInputView>(*profile, "UserNameInput");
+    auto* field = Child<engine::InputField>(*name->gameObject(), "Field");
+    field->set_textComponent(Child<engine::Text>(*field->gameObject(), "Text"));
+    name->OnValidate();
+    name->_Text = engine::Ref<engine::Text>(field->textComponent());
+    auto* soon = MenuView<menu::AvailableSoonView>(*container.GetView<ui::LobbyPanel>(), "AvailableSoon");
+    soon->gameObject()->AddComponent<engine::CanvasGroup>();
+    soon->OnValidate();
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
@@ -114,6 +138,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::NotificationPanel>(root, *container);
     AddPanel<ui::EventPanel>(root, *container);
     AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
+    BuildMenuSmallViews(*container);
 }
 
 }  // namespace
