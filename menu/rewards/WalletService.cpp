@@ -87,7 +87,7 @@ void WalletService::Load() {
     if (_FgSettingsService) _ConfirmSettings = _FgSettingsService->GetValue<bool>(kConfirmSetting);
     if (_UiService) {
         _stateEntered = _UiService->OnEnter.Subscribe(
-            [this](std::shared_ptr<ui::UIState> state) { OnStateEntered(state); });
+            [this](const std::shared_ptr<ui::UIState>& state) { OnStateEntered(state); });
         if (auto current = _UiService->CurrentState()) OnStateEntered(current);
     }
 }
