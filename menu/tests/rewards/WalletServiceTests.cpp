@@ -276,6 +276,20 @@ TEST_F(WalletServiceTest, UnloadedWithTheMenuItNeitherChargesNorRedraws) {
     EXPECT_EQ(heard, std::vector<std::string>{"popup"});
 }
 
+TEST(WalletNotEnoughCurrencySignal, IsTheNotEnoughCurrencyNotificationVisitedByItsOwnType) {
+    const NotEnoughCurrencySignal signal(CurrencyType::CURRENCY_HARD);
+    EXPECT_EQ(static_cast<int>(signal.NotificationId()), 10);
+    struct Visitor : ui::NotificationVisitorBase {
+        std::vector<std::string> seen;
+        void Visit(const ui::NotEnoughCurrencySignal& s, const Content&) override {
+            seen.emplace_back(shared::EnumName(s.CurrencyType));
+        }
+    } visitor;
+    signal.Accept(visitor, nullptr);
+    ui::BuyItemPopupSignal(nullptr, nullptr, 1, 1).Accept(visitor, nullptr);
+    EXPECT_EQ(visitor.seen, std::vector<std::string>{"CURRENCY_HARD"});
+}
+
 TEST_F(WalletServiceTest, TheMenuEntryLoadsTheWallet) {
     const auto entries = startup::Entries();
     const auto entry = std::find_if(entries.begin(), entries.end(),
