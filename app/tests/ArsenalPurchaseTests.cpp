@@ -15,10 +15,12 @@
 #include "backend/commands/SharedLogicCommand.h"
 #include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
+#include "core/di/MenuContainer.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/flows/UpgradeProcessors.h"
+#include "menu/rewards/WalletService.h"
 #include "menu/tests/arsenal/ProcessorTestSupport.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
@@ -32,7 +34,8 @@
 #include "shared-logic/serialization/Serializer.h"
 
 // The arsenal's paid actions as the menu sends them: a level bought and an item unlocked with game
-// currency, each with its charge in one batch, which the back-end peer replays and keeps.
+// currency, each charged by the menu's wallet in one batch with it, which the back-end peer replays
+// and keeps with matching hashes.
 namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace arsenal_purchase_tests {
@@ -84,8 +87,10 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     auto processor = global->Resolve<backend::CommandProcessor>();
     ASSERT_TRUE(data && bus && processor);
     auto& inventory = *data->InventorySharedData->Inventory;
-    menu::testing::FakeWallet wallet(
-        *bus, [&] { return &inventory; }, processor.get());
+    // The menu's own wallet tests and charges what the arsenal buys.
+    auto wallet =
+        core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::WalletService>();
+    ASSERT_TRUE(wallet);
     auto prices = std::make_shared<menu::testing::FakeIapPrices>();
 
     // The rifle's upgrade process: the level is in reach, the press buys it.
@@ -105,9 +110,8 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     ASSERT_EQ(upgrade.CurrentName(), "UnlockArsenalItemState");
     upgrade.PressTop();
     EXPECT_TRUE(inventory.ItemsMap.at("SMG_VIPER")->GetData<shared::protocol::UnlockData>()->IsUnlocked);
-    EXPECT_EQ(wallet.Bought, 2);
-    EXPECT_EQ(wallet.Balance("CURRENCY_WEAPONUPGRADE"), 0);
-    EXPECT_EQ(wallet.Balance("CURRENCY_SOFT"), 0);
+    EXPECT_EQ(wallet->GetCurrencyFromInventory("CURRENCY_WEAPONUPGRADE"), 0);
+    EXPECT_EQ(wallet->GetCurrencyFromInventory("CURRENCY_SOFT"), 0);
 
     ASSERT_TRUE(run.SendPendingCommands(20));
     EXPECT_FALSE(run.log().Contains("HASH_CHECK_FAILED"));

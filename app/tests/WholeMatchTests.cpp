@@ -14,19 +14,24 @@
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
+#include "core/di/MenuContainer.h"
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/log/CaptureLogSink.h"
+#include "match-network/items/ClientContextDataGroup.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "match-network/protocol/snapshots/ModeSnapshotLists.h"
 #include "match-network/protocol/snapshots/StatisticsDataSnapshot.h"
+#include "menu/rewards/WalletService.h"
+#include "menu/shop/ShopViews.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/MatchReportStore.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/statistics/StatisticsModule.h"
 #include "shared-logic/records/StatisticsModuleState.h"
 #include "shared-logic/records/UserProfile.h"
@@ -75,6 +80,22 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     // The battle's start-up ends once every unit is built and the player's own is driven: with a
     // loading limit shorter than the match, one that never ended would throw the player out mid-match.
     for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+    // What the menu shows before the match: the wallet's soft currency and the experience.
+    const auto menuSoft = [] {
+        auto wallet = core::ContainerHolder::Container()
+                          ->Resolve<core::MenuContainer>()
+                          ->Resolve<menu::WalletService>();
+        auto* widget = wallet ? wallet->Widget(shared::CurrencyType::CURRENCY_SOFT) : nullptr;
+        auto* count = widget ? widget->GetView<menu::ZeroBackgroundTextView>() : nullptr;
+        return count ? count->Text() : std::string("no wallet");
+    };
+    const auto experience = [] {
+        return core::ContainerHolder::Container()
+            ->Resolve<matchnet::ClientContextDataGroup>()
+            ->ExperienceData;
+    };
+    const std::string softBefore = menuSoft();
+    const std::int32_t experienceBefore = experience()->Experience;
     auto connection = core::ContainerHolder::Container()->Resolve<core::MatchmakerConnectionSettings>();
     ASSERT_TRUE(connection) << all();
     connection->MaxLoadingTime = 8;
@@ -149,6 +170,17 @@ TEST_P(WholeMatchTest, PlaysAMatchFromTheMenuToItsEndAndBack) {
     auto statistics = rules->GetModule<shared::StatisticsModule>();
     ASSERT_TRUE(statistics && statistics->Statistics());
     EXPECT_EQ(statistics->Statistics()->MatchCount, 1);
+    // Back in the menu, the wallet and the client data show what the match added.
+    auto wallet =
+        core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::WalletService>();
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(menuSoft(), std::to_string(wallet->GetCurrencyFromInventory("CURRENCY_SOFT")));
+    EXPECT_NE(menuSoft(), softBefore);
+    auto levels = rules->GetModule<shared::ExperienceModule>();
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(experience()->Experience, levels->Experience());
+    EXPECT_GT(experience()->Experience, experienceBefore);
+    EXPECT_EQ(experience()->Level, levels->Level());
     // The back-end holds the same profile: every command of the match, its statistics included.
     run.peers().Stop();
     auto stored = run.peers().backend()->profiles().Store().Find(rules->PlayerId());

@@ -9,6 +9,7 @@ enum class GlobalNotificationId {
     ItemEquip = 4,
     UpdateClient = 8,
     NoInternet = 9,
+    NotEnoughCurrency = 10,
     Quit = 13,
     ArsenalConsumableBuy = 14,
     ItemUnEquip = 15,

@@ -4,17 +4,26 @@
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/PanelsContainer.h"
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/scene/MenuSmallViews.h"
+#include "menu/shop/ShopViews.h"
+#include "ui/buttons/ButtonWidgets.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/progress/CircleProgress.h"
+#include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ViewExtensions.h"
 
 namespace fox::content {
 
@@ -58,9 +67,43 @@ void BuildArsenalPanel(engine::GameObject& root, core::PanelsContainer& containe
     CharStat<menu::CharStatArmorView>(*stats, "Armor");
 }
 
+// The wallet of the shared panel: armour upgrade, weapon upgrade, soft and hard currency, in that
+// order, each a picture over a count on its zeros.
+void BuildWalletWidget(ui::SharedPanel& shared) {
+    auto* wallet = MenuView<ui::WalletWidgetView>(shared, "WalletWidget");
+    for (const char* name : {"ArmorUpgrade", "WeaponUpgrade", "Soft", "Hard"}) {
+        auto* currency = MenuView<ui::CurrencyWidgetView>(*wallet, name);
+        auto* image = MenuView<ui::CurrencyImageView>(*currency, "Icon");
+        image->gameObject()->AddComponent<engine::Image>();
+        image->OnValidate();
+        auto* count = MenuView<menu::ZeroBackgroundTextView>(*currency, "Count");
+        count->_ZeroText = engine::Ref<engine::Text>(Child<engine::Text>(*count->gameObject(), "Zeros"));
+        count->_MainText = engine::Ref<engine::Text>(Child<engine::Text>(*count->gameObject(), "Value"));
+    }
+}
+
+// The settings panel's version label (the application's version when the canvas is built), the
+// profile's nickname input and the lobby's overlay for what comes soon.
+void BuildMenuSmallViews(core::PanelsContainer& container) {
+    auto* settings = container.GetView<ui::SettingsPanel>();
+    auto* version = MenuView<menu::AppVersionView>(*settings, "AppVersion");
+    version->AppVersion = engine::Ref<engine::Text>(version->gameObject()->AddComponent<engine::Text>());
+    if (engine::Engine* engine = engine::Engine::Current())
+        version->AppVersion->set_text(engine->application().version());
+    auto* profile = container.GetView<ui::ProfilePanel>();
+    auto* name = MenuView<menu::UserNameInputView>(*profile, "UserNameInput");
+    auto* field = Child<engine::InputField>(*name->gameObject(), "Field");
+    field->set_textComponent(Child<engine::Text>(*field->gameObject(), "Text"));
+    name->OnValidate();
+    name->_Text = engine::Ref<engine::Text>(field->textComponent());
+    auto* soon = MenuView<menu::AvailableSoonView>(*container.GetView<ui::LobbyPanel>(), "AvailableSoon");
+    soon->gameObject()->AddComponent<engine::CanvasGroup>();
+    soon->OnValidate();
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
-    AddPanel<ui::SharedPanel>(root, *container);
+    BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
     AddPanel<ui::LobbyPanel>(root, *container);
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
@@ -95,6 +138,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::NotificationPanel>(root, *container);
     AddPanel<ui::EventPanel>(root, *container);
     AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
+    BuildMenuSmallViews(*container);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "menu/goals/BattlePassLevelNumberView.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::menu::AddExperienceSignal)
 FOX_TYPE(fox::menu::LevelUpSignal)
+FOX_TYPE(fox::menu::BattlePassLevelNumberView)
+FOX_TYPE(fox::menu::UpdateExpSignal)

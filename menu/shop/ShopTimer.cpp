@@ -34,11 +34,14 @@ void ShopTimer::Run() {
 
 void ShopTimer::Step() {
     if (!_IsRunning) return;
-    // The end action may release the owner's reference to this timer.
-    std::shared_ptr<ShopTimer> self = weak_from_this().lock();
     const double remaining = RemainingSeconds();
+    const bool secondChanged = std::floor(_LastResult) != std::floor(remaining);
+    // Most frames of a countdown have nothing to tell anyone: they cost a subtraction and a test.
+    if (!secondChanged && remaining > 0 && OnTick.Empty()) return;
+    // A listener or the end action may release the owner's reference to this timer.
+    std::shared_ptr<ShopTimer> self = weak_from_this().lock();
     OnTick.Invoke(rt::TimeSpan::FromSeconds(remaining), *this);
-    if (std::floor(_LastResult) != std::floor(remaining)) {
+    if (secondChanged) {
         OnSecondTick.Invoke(rt::TimeSpan::FromSeconds(std::floor(remaining)), *this);
         _LastResult = remaining;
     }

@@ -9,9 +9,11 @@
 #include "menu/arsenal/context/ArsenalContextService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/goals/ExperienceCoreContextService.h"
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
+#include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
@@ -42,6 +44,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                  std::make_shared<core::GenericLoadUITask<core::MenuContainer>>(kMenuCanvas));
          }},
         MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
+        MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
@@ -58,6 +61,11 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<SharedLogicSignalRouterContextService>>());
+         }},
+        {"ExperienceCoreContextService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<ExperienceCoreContextService>>());
          }},
         {"GameSessionService",
          [] {

@@ -142,7 +142,28 @@ protected:
     std::vector<std::string> ends;
 };
 
+TEST_F(ShopTimerTest, ThreeAndAHalfSecondsTickEachWholeSecondFromTheFirstFrameThenEndOnce) {
+    auto timer = Make(3.5);
+    timer->Run();
+    // The first frame fills the countdown at once.
+    step().Step(0.25);
+    EXPECT_EQ(ends, std::vector<std::string>{"3"});
+    step().StepFrames(30, 0.25);
+    EXPECT_EQ(ends, (std::vector<std::string>{"3", "2", "1", "0", "end"}));
+    EXPECT_FALSE(timer->IsRunning());
+}
+
 TEST_F(ShopTimerTest, UnderASecondEndsWithoutASecondTick) {
+    {
+        auto timer = Make(0.4);
+        timer->Run();
+        step().Step(0.25);
+        EXPECT_TRUE(ends.empty());
+        step().Step(0.25);
+        EXPECT_EQ(ends, std::vector<std::string>{"end"});
+    }
+    ends.clear();
+
     auto timer = Make(0.5);
     timer->Run();
     step().StepFrames(3, 0.25);

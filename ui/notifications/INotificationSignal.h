@@ -15,6 +15,7 @@ class ItemUnEquipNotificationSignal;
 class ItemIsLockedNotificationSignal;
 class LockedByItemLevelSignal;
 class BuyItemPopupSignal;
+class NotEnoughCurrencySignal;
 class ArsenalConsumableBuySignal;
 class TryQuitApplicationSignal;
 class UiCustomizationSaveNotificationSignal;
@@ -32,6 +33,7 @@ public:
     virtual void Visit(const ItemIsLockedNotificationSignal&, const Content&) {}
     virtual void Visit(const LockedByItemLevelSignal&, const Content&) {}
     virtual void Visit(const BuyItemPopupSignal&, const Content&) {}
+    virtual void Visit(const NotEnoughCurrencySignal&, const Content&) {}
     virtual void Visit(const ArsenalConsumableBuySignal&, const Content&) {}
     virtual void Visit(const TryQuitApplicationSignal&, const Content&) {}
     virtual void Visit(const UiCustomizationSaveNotificationSignal&, const Content&) {}

@@ -8,6 +8,7 @@
 
 #include "runtime/Object.h"
 #include "shared-logic/data/Item.h"
+#include "shared-logic/modules/CurrencyType.h"
 #include "ui/notifications/INotificationSignal.h"
 
 namespace fox::ui {
@@ -68,6 +69,15 @@ public:
     std::function<void()> BuyAction;
     std::int32_t Price = 0;
     std::int32_t Count = 0;
+};
+// The player cannot pay in a currency; fired by the wallet and the features that test a price first.
+class NotEnoughCurrencySignal final : public rt::Object, public INotificationSignal {
+    FOX_CLASS(NotEnoughCurrencySignal, "Menu.Features.Wallet.NotEnoughCurrencySignal", rt::Object,
+              INotificationSignal)
+    FOX_NOTIFICATION_SIGNAL(NotEnoughCurrency)
+public:
+    explicit NotEnoughCurrencySignal(shared::CurrencyType currencyType) : CurrencyType(currencyType) {}
+    shared::CurrencyType CurrencyType;
 };
 class ArsenalConsumableBuySignal final : public rt::Object, public INotificationSignal {
     FOX_CLASS(ArsenalConsumableBuySignal, "MainMenu.Arsenal.Signals.ArsenalConsumableBuySignal", rt::Object,

@@ -10,6 +10,7 @@
 #include "core/ui/StatesContainer.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Graphic.h"
@@ -96,6 +97,10 @@ protected:
 // The price widget: a currency picture and a count.
 class CurrencyWidgetView final : public core::ViewsContainer {
     FOX_CLASS(CurrencyWidgetView, "CurrencyWidgetView", core::ViewsContainer)
+public:
+    // The colour of the zeros behind a count (set in the layout).
+    engine::Color _ZeroFillColor;
+    engine::Color ZeroFillColor() const { return _ZeroFillColor; }
 };
 
 // Fills item cards, arsenal buttons, prices and counts. Each helper works on a views container and

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ui/View.h"
+#include "core/ui/ViewsContainer.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/ObjectRemap.h"
+#include "engine/ui/Text.h"
+
+namespace fox::menu {
+
+// A case card of the menu; found by its type.
+class ChestWidgetView final : public core::ViewsContainer {
+    FOX_CLASS(ChestWidgetView, "Menu.Features.Shop.ChestWidgetView", core::ViewsContainer)
+};
+
+// One bubble of the reward choice panel; a marker.
+class BubbleView final : public core::View {
+    FOX_CLASS(BubbleView, "Menu.Features.Shop.BubbleView", core::View)
+};
+
+// The reward choice panel's bubbles, in their order.
+class BubblesContainerView final : public core::View {
+    FOX_CLASS(BubblesContainerView, "Menu.Features.Shop.BubblesContainerView", core::View)
+public:
+    std::vector<engine::Ref<BubbleView>> Bubbles;
+
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::View::RemapReferences(remap);
+        for (engine::Ref<BubbleView>& bubble : Bubbles) remap(bubble);
+    }
+};
+
+// A count drawn over a row of zeros of its own width, as on a digital display.
+class ZeroBackgroundTextView final : public core::View {
+    FOX_CLASS(ZeroBackgroundTextView, "ZeroBackgroundTextView", core::View)
+public:
+    engine::Ref<engine::Text> _ZeroText;
+    engine::Ref<engine::Text> _MainText;
+
+    // One "0" per character of the text (bytes: counts are plain digits).
+    void SetText(const std::string& text) {
+        if (_MainText) _MainText->set_text(text);
+        if (_ZeroText) _ZeroText->set_text(std::string(text.size(), '0'));
+    }
+    std::string Text() const { return _MainText ? _MainText->text() : std::string(); }
+
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::View::RemapReferences(remap);
+        remap(_ZeroText);
+        remap(_MainText);
+    }
+};
+
+}  // namespace fox::menu

@@ -1,0 +1,20 @@
+#include "menu/shop/UiEffectsUtil.h"
+
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace fox::menu {
+
+void UiEffectsUtil::SetActiveEffectsByGroup(core::ViewsContainer& container, bool status,
+                                            const std::string& group, const std::function<void()>& OnEnd) {
+    const std::vector<ui::UiEffectAnimatableView*> effects =
+        container.GetComponentsInChildren<ui::UiEffectAnimatableView>();
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        ui::UiEffectAnimatableView* effect = effects[i];
+        if (effect->Group() != group) continue;
+        effect->SetActiveEffect(status, i == 0 && !status ? OnEnd : std::function<void()>());
+    }
+}
+
+}  // namespace fox::menu
