@@ -55,8 +55,8 @@ void OfferItemModelPreviewContextService::Load() {
     _InvokeBuffer = std::make_unique<ui::InvokeBuffer>();
     _StandardItemConstructor = std::make_unique<battle::weapons::StandardItemModelConstructor>(
         ResourceLoaderService, _BattlePreWarmService, CoroutineExecutor);
-    _ModelConstructor =
-        std::make_unique<battle::UnitModelConstructor>(ResourceLoaderService, _BattlePreWarmService, CoroutineExecutor);
+    _ModelConstructor = std::make_unique<battle::UnitModelConstructor>(
+        ResourceLoaderService, _BattlePreWarmService, CoroutineExecutor);
     _Encapsulator = std::make_unique<battle::RendererEncapsulator>();
     _OverrideSettings = LoadArsenalOverrideSettings();
     _OfferSettings = _SettingsService ? _SettingsService->GetSettings<OfferPreviewSettings>()
@@ -91,17 +91,17 @@ void OfferItemModelPreviewContextService::Build(const ItemPtr& item) {
     const std::string itemName = shared::inventory::DefIdOf(*item);
     const std::int32_t request = _Requests.Next();
     _RequestedItem = item;
-    auto failed = WhileAlive<const std::string&>([this, request, itemName](const std::string& message) {
-        OnFailed(request, itemName, message);
-    });
+    auto failed = WhileAlive<const std::string&>(
+        [this, request, itemName](const std::string& message) { OnFailed(request, itemName, message); });
     if (group.starts_with("Equipment")) {
         battle::UnitModelConstructorData data;
         data.TemplatePaths = DisplayableBodyPartDatas(*ClientData);
-        _ModelConstructor->Construct(data, battle::LoadingContext{battle::LoadingSource::ArsenalLoad},
-                                     WhileAlive<core::ViewsContainer*>([this, request, group](core::ViewsContainer* root) {
-                                         OnDollDelivered(request, root, group);
-                                     }),
-                                     std::move(failed));
+        _ModelConstructor->Construct(
+            data, battle::LoadingContext{battle::LoadingSource::ArsenalLoad},
+            WhileAlive<core::ViewsContainer*>([this, request, group](core::ViewsContainer* root) {
+                OnDollDelivered(request, root, group);
+            }),
+            std::move(failed));
         return;
     }
     const auto* shared = ClientData->InventorySharedData.get();
@@ -111,9 +111,10 @@ void OfferItemModelPreviewContextService::Build(const ItemPtr& item) {
     if (const ItemPtr& previewed = ClientData->PreviewedItemData->Item)
         if (auto set = ArsenalProcessor::SelectedSetOf(*ClientData))
             entry = set->GetEquippedItem(previewed->GetData<shared::protocol::IdIntData>().get());
-    const ItemPtr selected = ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
-    auto data =
-        matchnet::protocol::InventoryUtils::GetWeaponConstructData(*shared->Inventory, item, entry.get(), selected);
+    const ItemPtr selected =
+        ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
+    auto data = matchnet::protocol::InventoryUtils::GetWeaponConstructData(*shared->Inventory, item,
+                                                                           entry.get(), selected);
     if (!data || data->BodyPath.empty()) return;
     _StandardItemConstructor->Construct(
         data, battle::LoadingContext{battle::LoadingSource::ArsenalLoad},
@@ -161,7 +162,8 @@ void OfferItemModelPreviewContextService::OnItemDelivered(
         });
     }
     view->gameObject()->SetActive(true);
-    _SignalBus->FireSignal(core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
+    _SignalBus->FireSignal(
+        core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
 }
 
 void OfferItemModelPreviewContextService::OnDollDelivered(std::int32_t request, core::ViewsContainer* root,
@@ -178,11 +180,13 @@ void OfferItemModelPreviewContextService::OnDollDelivered(std::int32_t request, 
     }
     if (point) point->transform()->set_localPosition(_OfferSettings->UnitOffset);
     root->gameObject()->SetActive(true);
-    _SignalBus->FireSignal(core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
+    _SignalBus->FireSignal(
+        core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
     DressDoll(*root, group);
 }
 
-void OfferItemModelPreviewContextService::DressDoll(core::ViewsContainer& root, const std::string& group) const {
+void OfferItemModelPreviewContextService::DressDoll(core::ViewsContainer& root,
+                                                    const std::string& group) const {
     const auto doll = _SettingsService ? _SettingsService->GetSettings<core::PreviewDollSettings>()
                                        : std::make_shared<core::PreviewDollSettings>();
     // The doll animation controller is an authored asset the headless engine does not load by path;

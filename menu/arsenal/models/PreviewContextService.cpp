@@ -182,8 +182,8 @@ engine::Coroutine PreviewContextServiceBase::SmoothRefresh() {
     const float start = NormalizedAngle(0);
     const float duration = _Settings->ReturnTime;
     for (float timer = 0; timer <= duration; timer += engine::Time::deltaTime()) {
-        _CurrentRotation =
-            engine::Mathf::LerpAngle(start, _DefaultRotation, _Settings->ReturnCurve.Evaluate(timer / duration));
+        _CurrentRotation = engine::Mathf::LerpAngle(start, _DefaultRotation,
+                                                    _Settings->ReturnCurve.Evaluate(timer / duration));
         co_await nullptr;
     }
     SetTurntable(_DefaultRotation);

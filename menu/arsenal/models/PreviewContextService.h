@@ -13,9 +13,9 @@
 #include "core/frame/UnityEventProvider.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "core/settings/SettingsGameService.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/models/PreviewPoints.h"
@@ -35,8 +35,8 @@ class PreviewContextServiceBase : public core::MenuContextService {
     FOX_CLASS(PreviewContextServiceBase, "MainMenu.Preview.PreviewContextService", core::MenuContextService)
     FOX_DEPENDENCIES(PreviewContextServiceBase, FOX_PROTECTED_DEPENDENCY(UiService),
                      FOX_PROTECTED_DEPENDENCY(ClientData), FOX_PROTECTED_DEPENDENCY(_EventProvider),
-                     FOX_PROTECTED_DEPENDENCY(ResourceLoaderService), FOX_PROTECTED_DEPENDENCY(CoroutineExecutor),
-                     FOX_PROTECTED_DEPENDENCY(_SettingsService))
+                     FOX_PROTECTED_DEPENDENCY(ResourceLoaderService),
+                     FOX_PROTECTED_DEPENDENCY(CoroutineExecutor), FOX_PROTECTED_DEPENDENCY(_SettingsService))
 
 public:
     static constexpr float _RotationDeltaThreshold = 0.01f;
@@ -58,7 +58,8 @@ public:
     // Turns the turntable back (to the upgrade angle for an upgrade view point, else to the default
     // angle: quickly when `immediately`, else after the delay and smoothly) and, given a view point,
     // sends the camera to where it will stand.
-    void RefreshPreviewPoint(bool immediately, bool isUpgrade, const std::optional<CameraPosition>& viewPoint);
+    void RefreshPreviewPoint(bool immediately, bool isUpgrade,
+                             const std::optional<CameraPosition>& viewPoint);
     // Runs the action with the turntable at its default angle, then puts the current angle back.
     void SetActionOnDefaultRotation(const std::function<void()>& action);
     bool IsCanRotate() const;

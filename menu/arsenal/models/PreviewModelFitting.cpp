@@ -50,8 +50,9 @@ void FitPreviewModel(battle::RendererEncapsulator& encapsulator, const PreviewFi
         ApplyPreviewOverride(*nameOverride, nodes);
         return;
     }
-    encapsulator.Run(nodes.Host, &model, &settings, allowExceptionsWithoutOverride,
-                     {EncapsulatorAction::SetCenter, EncapsulatorAction::Scale, EncapsulatorAction::RelativeOffset});
+    encapsulator.Run(
+        nodes.Host, &model, &settings, allowExceptionsWithoutOverride,
+        {EncapsulatorAction::SetCenter, EncapsulatorAction::Scale, EncapsulatorAction::RelativeOffset});
 }
 
 std::shared_ptr<ArsenalOverrideSettings> LoadArsenalOverrideSettings() {
@@ -67,7 +68,8 @@ bool RebuildsShownModel(const PreviewRequests& requests, std::int32_t staleReque
 
 namespace fox::menu {
 
-std::vector<battle::BodyPartConstructionData> DisplayableBodyPartDatas(const matchnet::ClientContextDataGroup& data) {
+std::vector<battle::BodyPartConstructionData> DisplayableBodyPartDatas(
+    const matchnet::ClientContextDataGroup& data) {
     std::vector<matchnet::EquippedBodyPartData> parts;
     matchnet::EquippedBodyPartData body;
     try {

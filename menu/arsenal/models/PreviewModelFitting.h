@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/weapons/ItemModelConstructors.h"
 #include "battle/common/units/data/UnitConstructionDataGroups.h"
+#include "battle/common/weapons/ItemModelConstructors.h"
 #include "battle/construction/RendererEncapsulator.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/scene/Transform.h"
@@ -63,6 +63,7 @@ namespace fox::menu {
 
 // One construction entry per body part the player would display: its model, with the model's own
 // materials.
-std::vector<battle::BodyPartConstructionData> DisplayableBodyPartDatas(const matchnet::ClientContextDataGroup& data);
+std::vector<battle::BodyPartConstructionData> DisplayableBodyPartDatas(
+    const matchnet::ClientContextDataGroup& data);
 
 }  // namespace fox::menu

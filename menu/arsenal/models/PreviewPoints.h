@@ -15,7 +15,8 @@ namespace fox::menu {
 // The arsenal's weapon: the point's own node turns; models are fitted under Host; per-item overrides
 // rotate and scale RotationNode.
 class WeaponPreviewPoint final : public core::SceneGameObject<core::MenuContainer> {
-    FOX_CLASS(WeaponPreviewPoint, "MainMenu.Preview.WeaponPreviewPoint", core::SceneGameObject<core::MenuContainer>)
+    FOX_CLASS(WeaponPreviewPoint, "MainMenu.Preview.WeaponPreviewPoint",
+              core::SceneGameObject<core::MenuContainer>)
 public:
     engine::Ref<engine::Transform> Host;
     engine::Ref<engine::Transform> RotationNode;
@@ -29,7 +30,8 @@ public:
 // The shop offer's item: weapons fitted under Host, dolls placed under UnitHost; the children of
 // WeaponHost and UnitHost are hidden between items.
 class OfferPreviewPoint final : public core::SceneGameObject<core::MenuContainer> {
-    FOX_CLASS(OfferPreviewPoint, "MainMenu.Preview.OfferPreviewPoint", core::SceneGameObject<core::MenuContainer>)
+    FOX_CLASS(OfferPreviewPoint, "MainMenu.Preview.OfferPreviewPoint",
+              core::SceneGameObject<core::MenuContainer>)
 public:
     engine::Ref<engine::Transform> WeaponHost;
     engine::Ref<engine::Transform> UnitHost;
@@ -46,7 +48,8 @@ public:
 
 // The player's unit stands under this node.
 class UnitPreviewPoint final : public core::SceneGameObject<core::MenuContainer> {
-    FOX_CLASS(UnitPreviewPoint, "MainMenu.Preview.UnitPreviewPoint", core::SceneGameObject<core::MenuContainer>)
+    FOX_CLASS(UnitPreviewPoint, "MainMenu.Preview.UnitPreviewPoint",
+              core::SceneGameObject<core::MenuContainer>)
 };
 
 // The node under which the shop puts an offer's theme objects.

@@ -108,7 +108,8 @@ void StandardItemModelPreviewContextService::SetupCallbacks() {
         engine::Transform* point = PointTransform();
         if (!point) return;
         if (_ShiftTween) _ShiftTween->Kill();
-        _ShiftTween = engine::TransformTweens::LocalMove(*point, _HostPosition, _Settings->UpgradeProcessShiftTime);
+        _ShiftTween =
+            engine::TransformTweens::LocalMove(*point, _HostPosition, _Settings->UpgradeProcessShiftTime);
         _ShiftTween->SetEase(_Settings->Ease);
     });
     OnState<ui::UpgradeSelectionUIState>(CallbackType::OnExit, [this] {
@@ -119,14 +120,18 @@ void StandardItemModelPreviewContextService::SetupCallbacks() {
 
 void StandardItemModelPreviewContextService::SetupSignalBus() {
     auto& bus = *_SignalBus;
-    bus.Subscribe<ui::ConsumableClickSignal>([this](const ui::ConsumableClickSignal&) { OnObjectUpdated(false); },
-                                             this);
-    bus.Subscribe<ui::WeaponClickSignal>([this](const ui::WeaponClickSignal&) { OnObjectUpdated(false); }, this);
+    bus.Subscribe<ui::ConsumableClickSignal>(
+        [this](const ui::ConsumableClickSignal&) { OnObjectUpdated(false); }, this);
+    bus.Subscribe<ui::WeaponClickSignal>([this](const ui::WeaponClickSignal&) { OnObjectUpdated(false); },
+                                         this);
     bus.Subscribe<shared::EquipUpgradeSharedLogicSignal>(
-        [this](const std::shared_ptr<shared::EquipUpgradeSharedLogicSignal>&) { OnObjectUpdated(true); }, this);
+        [this](const std::shared_ptr<shared::EquipUpgradeSharedLogicSignal>&) { OnObjectUpdated(true); },
+        this);
     bus.Subscribe<shared::UnEquipUpgradeSharedLogicSignal>(
-        [this](const std::shared_ptr<shared::UnEquipUpgradeSharedLogicSignal>&) { OnObjectUpdated(true); }, this);
-    bus.Subscribe<ui::UpgradeClickSignal>([this](const ui::UpgradeClickSignal&) { OnObjectUpdated(false); }, this);
+        [this](const std::shared_ptr<shared::UnEquipUpgradeSharedLogicSignal>&) { OnObjectUpdated(true); },
+        this);
+    bus.Subscribe<ui::UpgradeClickSignal>([this](const ui::UpgradeClickSignal&) { OnObjectUpdated(false); },
+                                          this);
     bus.Subscribe<battle::movement::UpgradesSlotClickSignal>(
         [this](const std::shared_ptr<battle::movement::UpgradesSlotClickSignal>&) { OnObjectUpdated(false); },
         this);
@@ -165,9 +170,10 @@ void StandardItemModelPreviewContextService::Rebuild(bool equipTrigger) {
     const auto* shared = ClientData->InventorySharedData.get();
     if (!item || !shared || !shared->Inventory) return;
     const auto entry = EquippedEntryOf(*ClientData, *item);
-    const ItemPtr selected = ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
-    auto data = matchnet::protocol::InventoryUtils::GetWeaponConstructData(*shared->Inventory, item, entry.get(),
-                                                                           selected);
+    const ItemPtr selected =
+        ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
+    auto data = matchnet::protocol::InventoryUtils::GetWeaponConstructData(*shared->Inventory, item,
+                                                                           entry.get(), selected);
     if (!data || data->BodyPath.empty()) return;
     if (equipTrigger && _PreviousData && _PreviousData->Equals(*data)) return;
     _PreviousData = data;
@@ -182,9 +188,8 @@ void StandardItemModelPreviewContextService::Construct(
         data, CurrentLoadingContext(),
         WhileAlive<core::ViewsContainer*>(
             [this, request, data](core::ViewsContainer* view) { OnDelivered(request, view, data); }),
-        WhileAlive<const std::string&>([this, request, itemName](const std::string& message) {
-            OnFailed(request, itemName, message);
-        }));
+        WhileAlive<const std::string&>(
+            [this, request, itemName](const std::string& message) { OnFailed(request, itemName, message); }));
 }
 
 void StandardItemModelPreviewContextService::OnFailed(std::int32_t request, const std::string& itemName,
@@ -199,7 +204,8 @@ void StandardItemModelPreviewContextService::OnDelivered(
     const std::shared_ptr<matchnet::protocol::WeaponConstructData>& data) {
     if (!view) return;
     if (!_Requests.IsLatest(request)) {
-        if (RebuildsShownModel(_Requests, request) && _CurrentData) Construct(_CurrentData, "the shown model");
+        if (RebuildsShownModel(_Requests, request) && _CurrentData)
+            Construct(_CurrentData, "the shown model");
         return;
     }
     _Requests.Delivered(request);
@@ -208,7 +214,8 @@ void StandardItemModelPreviewContextService::OnDelivered(
     FireWeaponLoadingKey(*_SignalBus, false);
     if (!InStates(PreviewedStates())) {
         _SignalBus->FireSignal(SharedWeaponConstructedSignal{engine::Ref<core::ViewsContainer>(view), data});
-        _SignalBus->FireSignal(core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
+        _SignalBus->FireSignal(
+            core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
         return;
     }
     const ItemPtr upgrade = UpgradeSelected() ? ClientData->SelectedUpgradeData->Item : nullptr;
@@ -219,7 +226,8 @@ void StandardItemModelPreviewContextService::OnDelivered(
     if (!IsCurrentStateExactly<ui::UpgradeSelectionUIState>())
         SetActionOnDefaultRotation([this, view] { Fit(*view); });
     if (engine::Transform* point = PointTransform()) _HostPosition = point->localPosition();
-    _SignalBus->FireSignal(core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
+    _SignalBus->FireSignal(
+        core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::WeaponLoaded});
     _CurrentViewPoint = viewPoint;
 }
 
@@ -228,7 +236,8 @@ void StandardItemModelPreviewContextService::Fit(core::ViewsContainer& view) {
     if (!point) return;
     const PreviewFitNodes nodes{point->Host.get(), point->RotationNode.get(), point->transform()};
     const auto& weapon = _CurrentData ? _CurrentData->Weapon : nullptr;
-    FitPreviewModel(*_Encapsulator, nodes, *view.gameObject(), *_Settings, *_OverrideSettings, weapon.get(), true);
+    FitPreviewModel(*_Encapsulator, nodes, *view.gameObject(), *_Settings, *_OverrideSettings, weapon.get(),
+                    true);
 }
 
 std::optional<CameraPosition> StandardItemModelPreviewContextService::ViewPointFor(
@@ -240,7 +249,8 @@ std::optional<CameraPosition> StandardItemModelPreviewContextService::ViewPointF
     if (kind == "RVG") return WeaponPointAt<ui::GripPointView>(model, s.RVGOffset);
     if (kind == "Flashlight") return WeaponPointAt<ui::FlashlightPointView>(model, s.FlashlightOffset);
     if (kind == "Bullet") return WeaponPointAt<ui::BulletPointView>(model, s.BulletOffset);
-    if (kind == "LaserDesignator") return WeaponPointAt<ui::LaserDesignatorPointView>(model, s.LaserDesignatorOffset);
+    if (kind == "LaserDesignator")
+        return WeaponPointAt<ui::LaserDesignatorPointView>(model, s.LaserDesignatorOffset);
     if (kind == "Barrel") return WeaponPointAt<ui::MuzzlePointView>(model, s.BarrelOffset);
     return std::nullopt;
 }
@@ -254,7 +264,8 @@ void StandardItemModelPreviewContextService::ShiftForUpgradeProcess() {
     auto container =
         configs ? std::dynamic_pointer_cast<matchnet::ItemConfigsContainer>(configs->ItemConfigs) : nullptr;
     if (auto config = container ? container->GetConfig<matchnet::ItemArsenalPreviewConfig>() : nullptr)
-        offset = {config->UpgradeProcessOffset[0], config->UpgradeProcessOffset[1], config->UpgradeProcessOffset[2]};
+        offset = {config->UpgradeProcessOffset[0], config->UpgradeProcessOffset[1],
+                  config->UpgradeProcessOffset[2]};
     if (_ShiftTween) _ShiftTween->Kill();
     _ShiftTween = engine::TransformTweens::LocalMove(*point, point->localPosition() + offset,
                                                      _Settings->UpgradeProcessShiftTime);

@@ -27,7 +27,8 @@ namespace fox::menu {
 // change, fitted into its spot, the camera sent to the selected upgrade's place. Built while the
 // arsenal shows no item states, the model goes to the unit preview instead.
 class StandardItemModelPreviewContextService final : public PreviewContextService<WeaponPreviewPoint> {
-    FOX_CLASS(StandardItemModelPreviewContextService, "MainMenu.Preview.StandardItemModelPreviewContextService",
+    FOX_CLASS(StandardItemModelPreviewContextService,
+              "MainMenu.Preview.StandardItemModelPreviewContextService",
               PreviewContextService<WeaponPreviewPoint>)
     FOX_DEPENDENCIES(StandardItemModelPreviewContextService, FOX_DEPENDENCY(_BattlePreWarmService))
 
@@ -46,7 +47,9 @@ public:
     static std::vector<const rt::Type*> ArsenalRenderUiStates();
 
     core::ViewsContainer* CurrentItemView() const { return _CurrentItemView.get(); }
-    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& CurrentData() const { return _CurrentData; }
+    const std::shared_ptr<matchnet::protocol::WeaponConstructData>& CurrentData() const {
+        return _CurrentData;
+    }
     const std::optional<CameraPosition>& CurrentViewPoint() const { return _CurrentViewPoint; }
     bool IsPreview() const { return _IsPreview; }
 

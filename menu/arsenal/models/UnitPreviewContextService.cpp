@@ -41,14 +41,15 @@ std::vector<const rt::Type*> UnitPreviewContextService::PreviewedStates() const 
 
 void UnitPreviewContextService::Load() {
     PreviewContextService<UnitPreviewPoint>::Load();
-    _ModelConstructor =
-        std::make_unique<battle::UnitModelConstructor>(ResourceLoaderService, _BattlePreWarmService, CoroutineExecutor);
+    _ModelConstructor = std::make_unique<battle::UnitModelConstructor>(
+        ResourceLoaderService, _BattlePreWarmService, CoroutineExecutor);
     OnRotated = [this] {
         if (_SignalBus) _SignalBus->FireSignal(ui::UIBackgroundUpdateIntentSignal{});
     };
     OnObjectUpdated();
     _animationVariants.clear();
-    for (std::int32_t variant = 1; variant <= MAX_VARIANTS_COUNT; ++variant) _animationVariants.push_back(variant);
+    for (std::int32_t variant = 1; variant <= MAX_VARIANTS_COUNT; ++variant)
+        _animationVariants.push_back(variant);
     _FixedTime = NextIdleTime();
     if (_EventProvider) _IdleLink = _EventProvider->OnUpdate().Subscribe([this] { IdleStep(); });
 }
@@ -68,14 +69,15 @@ void UnitPreviewContextService::SetupCallbacks() {
 void UnitPreviewContextService::SetupSignalBus() {
     auto& bus = *_SignalBus;
     bus.Subscribe<BodyPartClickSignal>([this](const BodyPartClickSignal&) { OnObjectUpdated(); }, this);
-    bus.Subscribe<BodyPartSlotClickSignal>([this](const BodyPartSlotClickSignal&) { OnObjectUpdated(); }, this);
+    bus.Subscribe<BodyPartSlotClickSignal>([this](const BodyPartSlotClickSignal&) { OnObjectUpdated(); },
+                                           this);
     bus.Subscribe<battle::equipment::SelectEquipmentClickSignal>(
         [this](const battle::equipment::SelectEquipmentClickSignal&) { OnObjectUpdated(); }, this);
     bus.Subscribe<SharedWeaponConstructedSignal>(
         [this](const SharedWeaponConstructedSignal& signal) { AttachWeapon(signal); }, this);
     auto turnBack = [this] { RefreshPreviewPoint(true, false, std::nullopt); };
-    bus.Subscribe<ui::ToUnitConstructionSignal>([turnBack](const ui::ToUnitConstructionSignal&) { turnBack(); },
-                                                this);
+    bus.Subscribe<ui::ToUnitConstructionSignal>(
+        [turnBack](const ui::ToUnitConstructionSignal&) { turnBack(); }, this);
     bus.Subscribe<ui::ToArsenalSignal>([turnBack](const ui::ToArsenalSignal&) { turnBack(); }, this);
     bus.Subscribe<ui::BackClickSignal>([turnBack](const ui::BackClickSignal&) { turnBack(); }, this);
 }
@@ -95,8 +97,10 @@ void UnitPreviewContextService::Construct() {
     data.TemplatePaths = _PreviousConstructionDatas;
     _ModelConstructor->Construct(
         data, battle::LoadingContext{battle::LoadingSource::ArsenalLoad},
-        WhileAlive<core::ViewsContainer*>([this, request](core::ViewsContainer* root) { OnDelivered(request, root); }),
-        WhileAlive<const std::string&>([this, request](const std::string& message) { OnFailed(request, message); }));
+        WhileAlive<core::ViewsContainer*>(
+            [this, request](core::ViewsContainer* root) { OnDelivered(request, root); }),
+        WhileAlive<const std::string&>(
+            [this, request](const std::string& message) { OnFailed(request, message); }));
 }
 
 void UnitPreviewContextService::OnFailed(std::int32_t request, const std::string& message) {
@@ -131,7 +135,8 @@ void UnitPreviewContextService::OnDelivered(std::int32_t request, core::ViewsCon
 
 void UnitPreviewContextService::AttachWeapon(const SharedWeaponConstructedSignal& signal) {
     engine::Transform* point = PointTransform();
-    auto* gunRoot = point ? point->gameObject()->GetComponentInChildren<battle::weapons::GunRootView>(true) : nullptr;
+    auto* gunRoot =
+        point ? point->gameObject()->GetComponentInChildren<battle::weapons::GunRootView>(true) : nullptr;
     core::ViewsContainer* weapon = signal.View.get();
     if (!gunRoot) {
         _ConstructedSignals.assign(1, signal);
@@ -152,8 +157,10 @@ void UnitPreviewContextService::AttachWeapon(const SharedWeaponConstructedSignal
                 if (auto* view = person.get())
                     battle::weapons::WeaponViewExtensions::DisposeGunFromView<battle::ThirdPersonView>(view);
             };
-            if (_BaseUnitAnimatorService && signal.Data) _BaseUnitAnimatorService->ChangeAnimator(third, *signal.Data);
-            _UnitAnimator = engine::Ref<engine::Animator>(third->gameObject()->GetComponentInChildren<engine::Animator>(true));
+            if (_BaseUnitAnimatorService && signal.Data)
+                _BaseUnitAnimatorService->ChangeAnimator(third, *signal.Data);
+            _UnitAnimator = engine::Ref<engine::Animator>(
+                third->gameObject()->GetComponentInChildren<engine::Animator>(true));
             if (engine::Animator* animator = _UnitAnimator.get()) {
                 animator->SetBool("MenuIdleActive", true);
                 animator->cullingMode = engine::AnimatorCullingMode::AlwaysAnimate;
@@ -164,7 +171,8 @@ void UnitPreviewContextService::AttachWeapon(const SharedWeaponConstructedSignal
 }
 
 void UnitPreviewContextService::FireLoaded() {
-    _SignalBus->FireSignal(core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::UnitLoaded});
+    _SignalBus->FireSignal(
+        core::LoadingScreenCheckSignal{core::LoadingScreenCheckSignal::EventType::UnitLoaded});
 }
 
 void UnitPreviewContextService::IdleStep() {
@@ -173,7 +181,8 @@ void UnitPreviewContextService::IdleStep() {
     _FixedTime = NextIdleTime();
     std::vector<std::int32_t> candidates = _animationVariants;
     if (_lastAnimationVariantCount > 1) {
-        candidates.erase(std::remove(candidates.begin(), candidates.end(), _lastAnimationVariant), candidates.end());
+        candidates.erase(std::remove(candidates.begin(), candidates.end(), _lastAnimationVariant),
+                         candidates.end());
         _lastAnimationVariant = 0;
         _lastAnimationVariantCount = 0;
     }

@@ -9,6 +9,7 @@
 #include "battle/input/InputSignals.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/scenes/LoadingScreenCheckSignal.h"
+#include "core/settings/records/PreviewDollSettings.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
@@ -22,7 +23,6 @@
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
-#include "core/settings/records/PreviewDollSettings.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
 
@@ -34,7 +34,8 @@ using testing::PreviewTest;
 
 // The turntable alone, responding in the states a test gives it.
 class TestTurntable final : public PreviewContextService<UnitPreviewPoint> {
-    FOX_INLINE_CLASS(TestTurntable, "MainMenu.Preview.Tests.TestTurntable", PreviewContextService<UnitPreviewPoint>)
+    FOX_INLINE_CLASS(TestTurntable, "MainMenu.Preview.Tests.TestTurntable",
+                     PreviewContextService<UnitPreviewPoint>)
 public:
     std::vector<const rt::Type*> PreviewedStates() const override { return previewed; }
     std::vector<const rt::Type*> RotationClampStates() const override { return clamped; }
@@ -66,7 +67,9 @@ protected:
         table = nullptr;
         PreviewTest::TearDown();
     }
-    void Touch(float dx, bool down) { bus->FireSignal(battle::input::TouchInputChangedSignal{{dx, 0}, down}); }
+    void Touch(float dx, bool down) {
+        bus->FireSignal(battle::input::TouchInputChangedSignal{{dx, 0}, down});
+    }
     void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds * 30))); }
 
     std::shared_ptr<TestTurntable> table;
@@ -148,7 +151,8 @@ TEST_F(TurntableTest, InAClampStateTheSpinFadesAndStopsAtTheClampAngle) {
         float rest;  // where it stops, from the default angle
     };
     const auto& s = table->Settings();
-    for (const Case& c : {Case{2, -s.UpgradeProcessClampAngleCW - 0.01f}, Case{-2, s.UpgradeProcessClampAngleCCW - 0.01f}}) {
+    for (const Case& c :
+         {Case{2, -s.UpgradeProcessClampAngleCW - 0.01f}, Case{-2, s.UpgradeProcessClampAngleCCW - 0.01f}}) {
         Touch(c.delta, true);
         float largestStep = 0;
         for (int i = 0; i < 60; ++i) {
@@ -178,13 +182,13 @@ TEST(CameraPosition, IsEqualWithinATenthInViewPointAndOffset) {
     EXPECT_FALSE(a.Equals(nullptr));
 }
 
-
 // The three previews as the menu loads them, after the arsenal.
 class PreviewServicesTest : public PreviewTest {
 protected:
     void SetUp() override {
         PreviewTest::SetUp();
-        bus->Subscribe<CameraLookAtSignal>([this](const CameraLookAtSignal& s) { lookAts.push_back(s); }, this);
+        bus->Subscribe<CameraLookAtSignal>([this](const CameraLookAtSignal& s) { lookAts.push_back(s); },
+                                           this);
         bus->Subscribe<CameraChangePositionSignal>(
             [this](const CameraChangePositionSignal& s) { framings.push_back(s.Type); }, this);
     }
@@ -194,7 +198,8 @@ protected:
             StandardItemModelPreviewContextService>(*menu);
         offer = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             OfferItemModelPreviewContextService>(*menu);
-        unit = core::ServiceInitializationExtensions::RegisterAndLoadNewService<UnitPreviewContextService>(*menu);
+        unit = core::ServiceInitializationExtensions::RegisterAndLoadNewService<UnitPreviewContextService>(
+            *menu);
         Frames(6);
     }
     void TearDown() override {
@@ -292,7 +297,9 @@ TEST_F(PreviewServicesTest, ASelectedScopeTurnsToTheUpgradeAngleAndFramesTheSigh
     ASSERT_TRUE(sight);
     const engine::Vector3 p = weaponPoint->transform()->position();
     const engine::Vector3 expected =
-        p - engine::Quaternion::Euler(0, standard->Settings().UpgradePreviewAngle, 0) * (p - sight->transform()->position()) +
+        p -
+        engine::Quaternion::Euler(0, standard->Settings().UpgradePreviewAngle, 0) *
+            (p - sight->transform()->position()) +
         standard->Settings().UpgradeOffset + standard->Settings().ScopeOffset;
     EXPECT_LT((look.ViewPoint - expected).sqrMagnitude(), 1e-4f);
     Frames(static_cast<int>(standard->Settings().FastReturnTime * 30) + 6);
@@ -307,11 +314,14 @@ TEST_F(PreviewServicesTest, ASelectedScopeTurnsToTheUpgradeAngleAndFramesTheSigh
 }
 
 TEST_F(PreviewServicesTest, ASlowEarlierConstructionDoesNotReplaceTheNewerModel) {
+    loader->slowPath = "SMG_VIPER";
     LoadPreviews();
     bus->FireSignal(ui::WeaponClickSignal{Item("SMG_VIPER")});
-    Frame();  // SMG_VIPER's construction starts, its parts still loading
+    Frame();  // SMG_VIPER's construction starts, its body slow to load
     bus->FireSignal(ui::WeaponClickSignal{Item("RIFLE_AR")});
-    Frames(8);
+    Frames(3);
+    EXPECT_EQ(ShownBody(), "Prefabs/Weapons/RIFLE_AR");
+    Frames(8);  // SMG_VIPER arrives late
     EXPECT_EQ(ShownBody(), "Prefabs/Weapons/RIFLE_AR");
     core::ViewsContainer* rifle = standard->CurrentItemView();
     ASSERT_TRUE(rifle);
@@ -440,7 +450,8 @@ TEST_F(PreviewServicesTest, ANameOverrideGetsCentringAndTheOverrideNeverTheAutom
     ArsenalPreviewSettings settings;
     settings._referenceSize = {3, 3};
     battle::RendererEncapsulator encapsulator;
-    const PreviewFitNodes nodes{weaponPoint->Host.get(), weaponPoint->RotationNode.get(), weaponPoint->transform()};
+    const PreviewFitNodes nodes{weaponPoint->Host.get(), weaponPoint->RotationNode.get(),
+                                weaponPoint->transform()};
     ArsenalOverrideSettings none;
     FitPreviewModel(encapsulator, nodes, *model, settings, none, rifle.get(), true);
     EXPECT_GT(weaponPoint->Host->localScale().x, 1.5f);  // the automatic scale

@@ -29,6 +29,69 @@
 
 namespace fox::menu::testing {
 
+// The resource loader with the loads of one path slowed down by some frames.
+class SlowResourceLoader final : public rt::Object, public core::IResourceLoaderService {
+    FOX_INLINE_CLASS(SlowResourceLoader, "MainMenu.Preview.Tests.SlowResourceLoader", rt::Object,
+                     core::IResourceLoaderService)
+public:
+    using IResourceLoaderService::LoadResourceAsync;
+    using IResourceLoaderService::LoadResourceOnSceneAsync;
+
+    engine::Object* LoadResource(const rt::Type& type, std::string_view path) override {
+        return inner->LoadResource(type, path);
+    }
+    void LoadResourceAsync(const rt::Type& type, std::string_view path, Callback callback) override {
+        if (!Slow(path)) return inner->LoadResourceAsync(type, path, std::move(callback));
+        executor->StartCoroutine(Later(inner, frames, &type, std::string(path), std::move(callback)));
+    }
+    void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
+                                  engine::Transform* parent, bool worldPositionStays) override {
+        if (!Slow(path))
+            return inner->LoadResourceOnSceneAsync(type, path, std::move(callback), parent,
+                                                   worldPositionStays);
+        executor->StartCoroutine(LaterOnScene(inner, frames, &type, std::string(path), std::move(callback),
+                                              parent, worldPositionStays));
+    }
+    void LoadResourceOnSceneAsync(const rt::Type& type, std::string_view path, Callback callback,
+                                  const engine::Vector3& position, const engine::Quaternion& rotation,
+                                  engine::Transform* parent) override {
+        inner->LoadResourceOnSceneAsync(type, path, std::move(callback), position, rotation, parent);
+    }
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path,
+                                        engine::Transform* parent, bool worldPositionStays) override {
+        return inner->LoadResourceOnScene(type, path, parent, worldPositionStays);
+    }
+    engine::Object* LoadResourceOnScene(const rt::Type& type, std::string_view path,
+                                        const engine::Vector3& position, const engine::Quaternion& rotation,
+                                        engine::Transform* parent) override {
+        return inner->LoadResourceOnScene(type, path, position, rotation, parent);
+    }
+    std::vector<engine::Object*> LoadAllResources(const rt::Type& type, std::string_view folder) override {
+        return inner->LoadAllResources(type, folder);
+    }
+
+    std::shared_ptr<core::ResourceLoaderService> inner = std::make_shared<core::ResourceLoaderService>();
+    core::ICoroutineExecutor* executor = nullptr;
+    std::string slowPath;
+    int frames = 6;
+
+private:
+    bool Slow(std::string_view path) const {
+        return executor && !slowPath.empty() && path.find(slowPath) != std::string_view::npos;
+    }
+    static engine::Coroutine Later(std::shared_ptr<core::ResourceLoaderService> loader, int frames,
+                                   const rt::Type* type, std::string path, Callback callback) {
+        for (int i = 0; i < frames; ++i) co_await nullptr;
+        loader->LoadResourceAsync(*type, path, std::move(callback));
+    }
+    static engine::Coroutine LaterOnScene(std::shared_ptr<core::ResourceLoaderService> loader, int frames,
+                                          const rt::Type* type, std::string path, Callback callback,
+                                          engine::Transform* parent, bool worldPositionStays) {
+        for (int i = 0; i < frames; ++i) co_await nullptr;
+        loader->LoadResourceOnSceneAsync(*type, path, std::move(callback), parent, worldPositionStays);
+    }
+};
+
 // The arsenal's test menu with the content's model references and small stand-in models behind them
 // (weapon bodies with a sight socket, upgrades that mount there, body parts, an armature with a gun
 // root and a third-person view), the frame hub and the four preview points.
@@ -38,6 +101,11 @@ protected:
         ArsenalContextTest::SetUp();
         engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
         RegisterModels();
+        auto* slowRoutines =
+            ::fox::engine::GameObject::Create("SlowRoutines")->AddComponent<core::CoroutineExecutor>();
+        loader->executor = slowRoutines;
+        container().Unregister(rt::TypeOf<core::IResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(loader);
         events = ::fox::engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance<core::UnityEventProvider>(
             std::shared_ptr<core::UnityEventProvider>(std::shared_ptr<void>(), events));
@@ -50,13 +118,18 @@ protected:
             },
             this);
         weaponPoint = Point<WeaponPreviewPoint>("WeaponPreviewPoint");
-        weaponPoint->RotationNode = ::fox::engine::Ref<::fox::engine::Transform>(Node("Rotation", weaponPoint->transform()));
-        weaponPoint->Host = ::fox::engine::Ref<::fox::engine::Transform>(Node("Host", weaponPoint->RotationNode.get()));
+        weaponPoint->RotationNode =
+            ::fox::engine::Ref<::fox::engine::Transform>(Node("Rotation", weaponPoint->transform()));
+        weaponPoint->Host =
+            ::fox::engine::Ref<::fox::engine::Transform>(Node("Host", weaponPoint->RotationNode.get()));
         offerPoint = Point<OfferPreviewPoint>("OfferPreviewPoint");
-        offerPoint->RotationNode = ::fox::engine::Ref<::fox::engine::Transform>(Node("Rotation", offerPoint->transform()));
-        offerPoint->WeaponHost = ::fox::engine::Ref<::fox::engine::Transform>(Node("WeaponHost", offerPoint->RotationNode.get()));
+        offerPoint->RotationNode =
+            ::fox::engine::Ref<::fox::engine::Transform>(Node("Rotation", offerPoint->transform()));
+        offerPoint->WeaponHost =
+            ::fox::engine::Ref<::fox::engine::Transform>(Node("WeaponHost", offerPoint->RotationNode.get()));
         offerPoint->Host = offerPoint->WeaponHost;
-        offerPoint->UnitHost = ::fox::engine::Ref<::fox::engine::Transform>(Node("UnitHost", offerPoint->transform()));
+        offerPoint->UnitHost =
+            ::fox::engine::Ref<::fox::engine::Transform>(Node("UnitHost", offerPoint->transform()));
         unitPoint = Point<UnitPreviewPoint>("UnitPreviewPoint");
     }
 
@@ -99,8 +172,8 @@ protected:
             const std::string name = entry.path().stem().string();
             const std::string reference = json["Reference"].get<std::string>();
             if (!missingModel.empty() && reference.ends_with("/" + missingModel)) continue;
-            engine().resources().RegisterPrefab(reference,
-                                                [build, name](::fox::engine::GameObject& root) { build(root, name); });
+            engine().resources().RegisterPrefab(
+                reference, [build, name](::fox::engine::GameObject& root) { build(root, name); });
         }
     }
 
@@ -121,7 +194,9 @@ protected:
         });
         StandIns("Prefabs/Equipment", [](::fox::engine::GameObject& root, const std::string& name) {
             auto* part = root.AddComponent<ui::BodyPartView>();
-            part->SetLink(PreviewLink(name.starts_with("HELMET") ? "Helmet" : name.starts_with("BOOTS") ? "Legs" : "Body"));
+            part->SetLink(PreviewLink(name.starts_with("HELMET")  ? "Helmet"
+                                      : name.starts_with("BOOTS") ? "Legs"
+                                                                  : "Body"));
             auto* bone = ::fox::engine::GameObject::Create("Hips", root.transform());
             auto* mesh = ::fox::engine::GameObject::Create("Mesh", root.transform());
             auto* renderer = mesh->AddComponent<::fox::engine::SkinnedMeshRenderer>();
@@ -142,13 +217,15 @@ protected:
             auto* person = ::fox::engine::GameObject::Create("Person", root.transform());
             auto controller = std::make_shared<::fox::engine::AnimatorController>();
             using Kind = ::fox::engine::AnimatorControllerParameterType;
-            controller->parameters = {{"MenuIdleTrigger", Kind::Trigger}, {"MenuIdleActive", Kind::Bool},
+            controller->parameters = {{"MenuIdleTrigger", Kind::Trigger},
+                                      {"MenuIdleActive", Kind::Bool},
                                       {"MenuIdleID", Kind::Int}};
             controller->layers = {
                 ::fox::engine::AnimatorControllerLayer{"Base Layer", 1, false, {{"Idle"}}, "Idle", {}}};
             person->AddComponent<::fox::engine::Animator>()->set_runtimeAnimatorController(controller);
             person->AddComponent<battle::ThirdPersonView>()->OnValidate();
-            ::fox::engine::GameObject::Create("GunRoot", person->transform())->AddComponent<battle::weapons::GunRootView>();
+            ::fox::engine::GameObject::Create("GunRoot", person->transform())
+                ->AddComponent<battle::weapons::GunRootView>();
         });
     }
 
@@ -165,6 +242,7 @@ protected:
     WeaponPreviewPoint* weaponPoint = nullptr;
     OfferPreviewPoint* offerPoint = nullptr;
     UnitPreviewPoint* unitPoint = nullptr;
+    std::shared_ptr<SlowResourceLoader> loader = std::make_shared<SlowResourceLoader>();
     bool withGunRoot = true;
     std::string missingModel;  // a content reference left without its model
     std::vector<bool> weaponKeys;
