@@ -80,7 +80,8 @@ TEST(MenuPreviews, TheWeaponPreviewFollowsTheClickedWeaponAndTheUnitWearsItsPart
 
     auto shown = [&](const std::string& name) {
         core::ViewsContainer* view = standard->CurrentItemView();
-        return view && standard->CurrentData() && standard->CurrentData()->BodyPath == "Prefabs/Weapons/" + name &&
+        return view && standard->CurrentData() &&
+               standard->CurrentData()->BodyPath == "Prefabs/Weapons/" + name &&
                view->transform()->parent() == point->Host.get() && view->gameObject()->activeInHierarchy();
     };
     bus->FireSignal(ui::ToArsenalSignal{});

@@ -10,6 +10,8 @@
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/scenes/LoadingScreenCheckSignal.h"
 #include "core/settings/records/PreviewDollSettings.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
@@ -63,8 +65,7 @@ protected:
         s.UpgradeProcessSmoothCurve = engine::AnimationCurve::Linear(0, 0.5f, 1, 1);
     }
     void TearDown() override {
-        if (table) table->UnloadService();
-        table = nullptr;
+        table = nullptr;  // unloaded with the menu's context
         PreviewTest::TearDown();
     }
     void Touch(float dx, bool down) {
@@ -202,12 +203,6 @@ protected:
             *menu);
         Frames(6);
     }
-    void TearDown() override {
-        for (const std::shared_ptr<core::IUnloadableService>& service :
-             std::vector<std::shared_ptr<core::IUnloadableService>>{unit, offer, standard})
-            if (service) service->UnloadService();
-        PreviewTest::TearDown();
-    }
     std::string ShownBody() const {
         return standard->CurrentData() ? standard->CurrentData()->BodyPath : std::string();
     }
@@ -251,6 +246,23 @@ TEST_F(PreviewServicesTest, ThreeClicksInAFrameBuildOnlyTheThirdFittedUnderTheHo
     EXPECT_TRUE(UnderHost(standard->CurrentItemView()));
     EXPECT_EQ(framings.back(), CameraPositionType::Weapon);
     EXPECT_EQ(weaponKeys.back(), false);
+}
+
+TEST_F(PreviewServicesTest, HoldingFireHidesTheInterfaceAndTheReleaseBringsItBack) {
+    LoadPreviews();
+    auto& input = engine::InputState::Of(engine());
+    input.SetButtons({{StandardItemModelPreviewContextService::FireButton, {engine::KeyCode::Mouse0}}});
+    bus->FireSignal(ui::WeaponClickSignal{Item("RIFLE_AR")});
+    Frames(4);
+    input.PressKey(engine::KeyCode::Mouse0);
+    Frames(2);
+    EXPECT_TRUE(ui->IsCurrentState<ui::ClearState>());
+    EXPECT_TRUE(standard->IsPreview());
+    EXPECT_NE(std::find(framings.begin(), framings.end(), CameraPositionType::PreviewWeapon), framings.end());
+    input.ReleaseKey(engine::KeyCode::Mouse0);
+    Frames(2);
+    EXPECT_TRUE(ui->IsCurrentState<ui::WeaponSelectionUIState>());
+    EXPECT_FALSE(standard->IsPreview());
 }
 
 TEST_F(PreviewServicesTest, AnEquipThatChangesNothingDoesNotRebuildAWeaponClickDoes) {
