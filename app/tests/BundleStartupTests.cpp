@@ -84,8 +84,7 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
                     .IsVersionCached("shipment", service->GetBundleHash("shipment")));
 
     // An item model in the menu shows the texture its bundle brings (the rifle's body, and its magazine
-    // through the body material's "LOW_" variant); the app's material keeps its own, and so does the model
-    // once its loader is gone.
+    // through the body material's "LOW_" variant); the app's material keeps its own.
     auto* model = engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/RIFLE_AR");
     ASSERT_NE(model, nullptr);
     const auto shown = [](engine::GameObject* root, const char* part) -> engine::Object* {
@@ -110,7 +109,9 @@ TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAs
     auto* copy = rifle->transform()->Find("Model")->gameObject()->GetComponent<engine::Renderer>();
     const auto shared = copy->sharedMaterial();
     engine::Object::DestroyImmediate(rifle);
-    EXPECT_EQ(shared->GetTexture("_MainTex"), builtIn);
+    // The menu's weapon preview holds the default rifle, whose loader shares the copy: it keeps the
+    // bundle's texture until the last rifle goes.
+    EXPECT_EQ(shared->GetTexture("_MainTex")->name(), "t_rifle_ar_albedo");
     // A knife's model asks for its own texture; a pistol's has none in bundles and is done at once.
     auto* knife = engine::Object::Instantiate(
         engine::Resources::Load<engine::GameObject>("Prefabs/Weapons/Models/KNIFE_FANG"));

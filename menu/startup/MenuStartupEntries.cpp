@@ -7,6 +7,9 @@
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "core/tasks/generic/RegisterServiceAsTask.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
+#include "menu/arsenal/models/OfferItemModelPreviewContextService.h"
+#include "menu/arsenal/models/StandardItemModelPreviewContextService.h"
+#include "menu/arsenal/models/UnitPreviewContextService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
@@ -46,6 +49,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
         MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
+        // The model previews, in this order after the arsenal.
+        MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
+        MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
+        MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(
