@@ -1,19 +1,27 @@
 #include "content/prefabs/MenuPrefabs.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/PanelsContainer.h"
+#include "core/ui/StateView.h"
+#include "core/ui/StatesContainer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "ui/buttons/ButtonSmallViews.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 
 namespace fox::content {
@@ -58,14 +66,46 @@ void BuildArsenalPanel(engine::GameObject& root, core::PanelsContainer& containe
     CharStat<menu::CharStatArmorView>(*stats, "Armor");
 }
 
+// The states an item panel button takes, after the markers of its data.
+const std::vector<std::string>& ItemPanelButtonStates() {
+    static const std::vector<std::string> states{
+        "LockedByLockedItem", "CanBuyConsumable", "GoToCases",        "CanEquip",      "CanUnEquip",
+        "CantUnlockUpgrade",  "CanUnlockUpgrade", "LockedByMaxLevel", "LockedByLevel", "LockedByCards",
+        "LockedByCurrency",   "LockedByFact",     "CanUpgrade",       "CanBuyUpgrade", "CanUnlock",
+        "Equipped",           "Blocked"};
+    return states;
+}
+
+// One button of the item panel: one look shown in every state, with its caption.
+template <class TWidget>
+void ItemPanelButton(ui::ItemPanel& item, const std::string& name) {
+    auto* button = MenuView<TWidget>(item, name);
+    auto* states = MenuView<core::StatesContainer>(*button, "States");
+    engine::GameObject* look = Child(*states->gameObject(), "Look");
+    look->AddComponent<engine::CanvasGroup>();
+    auto* view = look->AddComponent<core::StateView>();
+    view->ActiveInStates = ItemPanelButtonStates();
+    WithText(MenuView<ui::ButtonStandardNameView>(*view, "Caption"));
+    states->Validate();
+}
+
+void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) {
+    auto* item = AddPanel<ui::ItemPanel>(root, container);
+    MenuView<menu::EquipItemPanelInterpolatorView>(*item, "EquipItemPanelInterpolator");
+    auto* cards = MenuView<ui::ItemCardsProgressView>(*item, "CardsProgress");
+    WithText(MenuView<ui::ItemCardsTextView>(*cards, "Cards"));
+    WithText(MenuView<ui::ItemMaxCardsTextView>(*cards, "MaxCards"));
+    ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
+    ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     AddPanel<ui::SharedPanel>(root, *container);
     AddPanel<ui::LobbyPanel>(root, *container);
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
-    auto* item = AddPanel<ui::ItemPanel>(root, *container);
-    MenuView<menu::EquipItemPanelInterpolatorView>(*item, "EquipItemPanelInterpolator");
+    BuildItemPanel(root, *container);
     AddPanel<ui::ItemScrollPanel>(root, *container);
     AddPanel<ui::WalletPanel>(root, *container);
     AddPanel<ui::BackPanel>(root, *container);
