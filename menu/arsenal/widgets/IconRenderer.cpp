@@ -34,8 +34,8 @@ std::string PrefabPathOf(const shared::protocol::Item& item) {
 }  // namespace
 
 bool IconRenderer::RenderIcon(const std::shared_ptr<shared::protocol::Item>& item, core::SignalBus& signalBus,
-                              const matchnet::ClientContextDataGroup& clientData, core::ViewsContainer* widget,
-                              ResultAction resultAction) {
+                              const matchnet::ClientContextDataGroup& clientData,
+                              core::ViewsContainer* widget, ResultAction resultAction) {
     auto group = item ? shared::inventory::GroupDefOf(*item) : nullptr;
     auto done = std::make_shared<bool>(false);
     auto* renderTypeView = widget ? widget->GetView<ui::ItemRenderTypeView>() : nullptr;
@@ -49,12 +49,15 @@ bool IconRenderer::RenderIcon(const std::shared_ptr<shared::protocol::Item>& ite
         if (*action) (*action)(result);
     };
 
-    const std::string top = group && !group->GroupArray().empty() ? group->GroupArray().front() : std::string();
+    const std::string top =
+        group && !group->GroupArray().empty() ? group->GroupArray().front() : std::string();
     if (top == "Weapon" || top == "Consumable") {
-        const auto& inventory = clientData.InventorySharedData ? clientData.InventorySharedData->Inventory : nullptr;
-        auto record = inventory ? matchnet::protocol::InventoryUtils::GetWeaponConstructData(
-                                      *inventory, item, SelectedSetItemEquip(clientData, item.get()).get(), nullptr)
-                                : nullptr;
+        const auto& inventory =
+            clientData.InventorySharedData ? clientData.InventorySharedData->Inventory : nullptr;
+        auto record = inventory
+                          ? matchnet::protocol::InventoryUtils::GetWeaponConstructData(
+                                *inventory, item, SelectedSetItemEquip(clientData, item.get()).get(), nullptr)
+                          : nullptr;
         if (!record || record->BodyPath.empty()) return false;
         signalBus.FireSignal(matchnet::RequestItemModelRenderSignal<matchnet::protocol::WeaponConstructData>{
             *record, std::move(response), renderType});
@@ -63,8 +66,8 @@ bool IconRenderer::RenderIcon(const std::shared_ptr<shared::protocol::Item>& ite
         if (prefab.empty()) return false;
         auto material = shared::inventory::DefinitionOf<shared::ItemMaterialDef>(*item);
         signalBus.FireSignal(matchnet::RequestItemModelRenderSignal<battle::BodyPartConstructionData>{
-            battle::BodyPartConstructionData{prefab, material ? material->MaterialPath.ValueOr(std::string())
-                                                              : std::string()},
+            battle::BodyPartConstructionData{
+                prefab, material ? material->MaterialPath.ValueOr(std::string()) : std::string()},
             std::move(response), renderType});
     } else if (top == "Sets") {
         const std::string prefab = PrefabPathOf(*item);

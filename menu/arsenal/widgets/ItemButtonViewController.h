@@ -39,8 +39,9 @@ ItemButtonDatas MakeItemButtonDatas(const std::vector<ItemButtonRow>& rows);
 template <class TProcessor, class TState>
 class ItemButtonViewController final : public ItemWidgetController {
 public:
-    ItemButtonViewController(std::string name, ItemButtonSource source, const std::vector<ItemButtonRow>& rows,
-                             std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
+    ItemButtonViewController(std::string name, ItemButtonSource source,
+                             const std::vector<ItemButtonRow>& rows, std::shared_ptr<core::Context> context,
+                             std::shared_ptr<core::SignalBus> signalBus,
                              std::shared_ptr<StateHandlerType> stateHandler, core::ViewsContainer* buttonView,
                              std::shared_ptr<core::ILocalization> localization)
         : ItemWidgetController(std::move(context), std::move(signalBus), std::move(stateHandler), buttonView,
@@ -61,7 +62,8 @@ public:
     // The description to draw now, filled from the machine's current state; null (logged) for a state
     // the table does not describe.
     std::shared_ptr<ui::ButtonData> ButtonData() const {
-        const auto current = ClientData->ArsenalItemStateData->template GetMachine<TProcessor>().CurrentState();
+        const auto current =
+            ClientData->ArsenalItemStateData->template GetMachine<TProcessor>().CurrentState();
         if (!current || !current->StateDescriptor) return nullptr;
         const auto& state = *current->StateDescriptor;
         const auto found = _ButtonDatas.find(&state.GetType());
@@ -77,11 +79,12 @@ public:
         auto text = data->template GetData<ui::TextData>();
         if (key && text) {
             // Rebuilt from the key each time: a redraw never appends twice.
-            text->Text = core::ApplyCaps(Localization ? Localization->Get(key->LocalizationKey)
-                                                      : key->LocalizationKey,
-                                         core::CapsMode::Upper, 0);
+            text->Text =
+                core::ApplyCaps(Localization ? Localization->Get(key->LocalizationKey) : key->LocalizationKey,
+                                core::CapsMode::Upper, 0);
             if (state.Data)
-                if (auto extra = state.Data->template GetData<ui::AdditionalTextData>()) text->Text += extra->Text;
+                if (auto extra = state.Data->template GetData<ui::AdditionalTextData>())
+                    text->Text += extra->Text;
         }
         return data;
     }

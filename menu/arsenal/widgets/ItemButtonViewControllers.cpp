@@ -106,10 +106,10 @@ template <class TProcessor, class TState>
 std::unique_ptr<core::SignalListenerController> BodyPartTop(const ItemButtonInputs& in, const char* name) {
     return ButtonMember<TProcessor, TState, BodyPartClickSignal, BodyPartSlotClickSignal, BackClickSignal,
                         UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
-                        ToUnitConstructionSignal, ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal,
-                        ItemStateChangedSignal, UpgradeButtonClickSignal, UpdateScrollSignal,
-                        EquipItemSharedLogicSignal>(in, name, ItemButtonSource::PreviewedBodyPart,
-                                                    UpgradeLevelTopButtonRows(), in.UpgradeButtonView);
+                        ToUnitConstructionSignal, ChangeItemCountSharedLogicSignal,
+                        UnlockItemSharedLogicSignal, ItemStateChangedSignal, UpgradeButtonClickSignal,
+                        UpdateScrollSignal, EquipItemSharedLogicSignal>(
+        in, name, ItemButtonSource::PreviewedBodyPart, UpgradeLevelTopButtonRows(), in.UpgradeButtonView);
 }
 
 }  // namespace
@@ -182,15 +182,16 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeItemButtonViewC
                                ChangeItemCountSharedLogicSignal>(
         in, "UpgradeBottomButtonViewController", ItemButtonSource::PreviewedItem, UpgradeBottomButtonRows(),
         in.EquipButtonView));
-    out.push_back(ButtonMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState, ConsumableClickSignal,
-                               ChangeItemCountSharedLogicSignal, ItemStateChangedSignal,
-                               EquipItemSharedLogicSignal, BackClickSignal, UnlockItemSharedLogicSignal>(
-        in, "ConsumableBottomButtonViewController", ItemButtonSource::PreviewedItem,
-        ConsumableBottomButtonRows(), in.EquipButtonView));
+    out.push_back(
+        ButtonMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState, ConsumableClickSignal,
+                     ChangeItemCountSharedLogicSignal, ItemStateChangedSignal, EquipItemSharedLogicSignal,
+                     BackClickSignal, UnlockItemSharedLogicSignal>(
+            in, "ConsumableBottomButtonViewController", ItemButtonSource::PreviewedItem,
+            ConsumableBottomButtonRows(), in.EquipButtonView));
     out.push_back(BodyPartBottom<BodyPartEquipProcessor, ui::UnitConstructionUIState>(
         in, "BodyPartBottomButtonViewController"));
-    out.push_back(WeaponTop<WeaponUpgradeProcessor, ui::WeaponSelectionUIState>(
-        in, "WeaponTopButtonViewController"));
+    out.push_back(
+        WeaponTop<WeaponUpgradeProcessor, ui::WeaponSelectionUIState>(in, "WeaponTopButtonViewController"));
     out.push_back(ButtonMember<UpgradeTopProcessor, ui::UpgradeSelectionUIState, UpgradeClickSignal,
                                UnlockUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal,
                                UnEquipUpgradeSharedLogicSignal, UpgradesSlotClickSignal,

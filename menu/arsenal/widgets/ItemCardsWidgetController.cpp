@@ -19,15 +19,16 @@ namespace fox::menu {
 void ItemCardsWidgetController::UpdateController() {
     auto item = Item();
     if (!item) return;
-    const auto& inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
     auto defId = item->GetData<shared::protocol::DefIdData>();
     auto cardItem = inventory && defId ? matchnet::protocol::InventoryUtils::GetCardItemForItem(
                                              *inventory, defId->Id.ValueOr(std::string()))
                                        : nullptr;
     std::string current, needed;
     ui::ViewExtensions::ProcessCardsProgress(ViewsContainer.get(), *item, cardItem.get(),
-                                             ClientDefinitionsLookup(ClientData), IsLocked(), IsActive(), current,
-                                             needed);
+                                             ClientDefinitionsLookup(ClientData), IsLocked(), IsActive(),
+                                             current, needed);
 }
 
 namespace {
@@ -41,8 +42,12 @@ std::shared_ptr<shared::protocol::Item> CardsSelectedUpgrade(const matchnet::Cli
 std::shared_ptr<shared::protocol::Item> CardsPreviewedBodyPart(const matchnet::ClientContextDataGroup& data) {
     return data.PreviewedBodyPartData ? data.PreviewedBodyPartData->Item : nullptr;
 }
-bool CardsAlwaysActive(const matchnet::ClientContextDataGroup&) { return true; }
-bool CardsNeverActive(const matchnet::ClientContextDataGroup&) { return false; }
+bool CardsAlwaysActive(const matchnet::ClientContextDataGroup&) {
+    return true;
+}
+bool CardsNeverActive(const matchnet::ClientContextDataGroup&) {
+    return false;
+}
 
 // The upgrade counts its cards until it is unlocked for the previewed weapon.
 bool UpgradeCardsActive(const matchnet::ClientContextDataGroup& data) {
@@ -51,13 +56,14 @@ bool UpgradeCardsActive(const matchnet::ClientContextDataGroup& data) {
 
 template <class TState, class... TSignals>
 std::unique_ptr<core::SignalListenerController> CardsMember(
-    const char* name, ItemCardsWidgetController::ItemGetter item, ItemCardsWidgetController::ActiveGetter active,
-    const std::shared_ptr<core::Context>& context, const std::shared_ptr<core::SignalBus>& signalBus,
+    const char* name, ItemCardsWidgetController::ItemGetter item,
+    ItemCardsWidgetController::ActiveGetter active, const std::shared_ptr<core::Context>& context,
+    const std::shared_ptr<core::SignalBus>& signalBus,
     const std::shared_ptr<ui::MainMenuUiPanelsService>& stateHandler, core::ViewsContainer* progressView,
     const std::shared_ptr<core::ILocalization>& localization) {
-    auto made = std::make_unique<ItemCardsWidgetMember<TState>>(name, std::move(item), std::move(active), context,
-                                                                signalBus, stateHandler, progressView,
-                                                                localization);
+    auto made =
+        std::make_unique<ItemCardsWidgetMember<TState>>(name, std::move(item), std::move(active), context,
+                                                        signalBus, stateHandler, progressView, localization);
     made->template Triggers<TSignals...>();
     return made;
 }
@@ -81,25 +87,26 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeItemCardsWidget
     using ui::WeaponClickSignal;
     using UpgradesSlotClickSignal = battle::movement::UpgradesSlotClickSignal;
     std::vector<std::unique_ptr<core::SignalListenerController>> out;
-    out.push_back(CardsMember<ui::WeaponSelectionUIState, WeaponClickSignal, UpgradeItemLevelSharedLogicSignal,
-                              UpgradeItemPreviewClickSignal, ChangeItemCountSharedLogicSignal, BackClickSignal,
-                              UnlockItemSharedLogicSignal>("WeaponCardsWidgetController", CardsPreviewedItem,
-                                                           CardsAlwaysActive, context, signalBus, stateHandler,
-                                                           progressView, localization));
-    out.push_back(CardsMember<ui::UpgradeSelectionUIState, EquipItemSharedLogicSignal, UpgradesSlotClickSignal,
-                              UpgradeClickSignal, UnlockUpgradeSharedLogicSignal, ChangeItemCountSharedLogicSignal,
-                              UnlockItemSharedLogicSignal>("UpgradeCardsWidgetController", CardsSelectedUpgrade,
-                                                           UpgradeCardsActive, context, signalBus, stateHandler,
-                                                           progressView, localization));
-    out.push_back(CardsMember<ui::ConsumableSelectionUIState, ConsumableClickSignal, UnlockItemSharedLogicSignal>(
-        "ConsumableCardsWidgetController", CardsPreviewedItem, CardsNeverActive, context, signalBus,
-        stateHandler, progressView, localization));
-    out.push_back(CardsMember<ui::UnitConstructionUIState, BodyPartClickSignal, BodyPartSlotClickSignal,
+    out.push_back(CardsMember<ui::WeaponSelectionUIState, WeaponClickSignal,
                               UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
-                              ChangeItemCountSharedLogicSignal, ToUnitConstructionSignal,
-                              UnlockItemSharedLogicSignal>("BodyPartCardsWidgetController",
-                                                           CardsPreviewedBodyPart, CardsAlwaysActive, context,
-                                                           signalBus, stateHandler, progressView, localization));
+                              ChangeItemCountSharedLogicSignal, BackClickSignal, UnlockItemSharedLogicSignal>(
+        "WeaponCardsWidgetController", CardsPreviewedItem, CardsAlwaysActive, context, signalBus,
+        stateHandler, progressView, localization));
+    out.push_back(CardsMember<ui::UpgradeSelectionUIState, EquipItemSharedLogicSignal,
+                              UpgradesSlotClickSignal, UpgradeClickSignal, UnlockUpgradeSharedLogicSignal,
+                              ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal>(
+        "UpgradeCardsWidgetController", CardsSelectedUpgrade, UpgradeCardsActive, context, signalBus,
+        stateHandler, progressView, localization));
+    out.push_back(
+        CardsMember<ui::ConsumableSelectionUIState, ConsumableClickSignal, UnlockItemSharedLogicSignal>(
+            "ConsumableCardsWidgetController", CardsPreviewedItem, CardsNeverActive, context, signalBus,
+            stateHandler, progressView, localization));
+    out.push_back(
+        CardsMember<ui::UnitConstructionUIState, BodyPartClickSignal, BodyPartSlotClickSignal,
+                    UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
+                    ChangeItemCountSharedLogicSignal, ToUnitConstructionSignal, UnlockItemSharedLogicSignal>(
+            "BodyPartCardsWidgetController", CardsPreviewedBodyPart, CardsAlwaysActive, context, signalBus,
+            stateHandler, progressView, localization));
     return out;
 }
 

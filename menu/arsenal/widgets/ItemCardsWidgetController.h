@@ -29,11 +29,13 @@ public:
     const std::string& Name() const { return _Name; }
 
     ItemCardsWidgetController(std::string name, ItemGetter item, ActiveGetter isActive,
-                              std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-                              std::shared_ptr<StateHandlerType> stateHandler, core::ViewsContainer* progressView,
+                              std::shared_ptr<core::Context> context,
+                              std::shared_ptr<core::SignalBus> signalBus,
+                              std::shared_ptr<StateHandlerType> stateHandler,
+                              core::ViewsContainer* progressView,
                               std::shared_ptr<core::ILocalization> localization)
-        : ItemWidgetController(std::move(context), std::move(signalBus), std::move(stateHandler), progressView,
-                               std::move(localization)),
+        : ItemWidgetController(std::move(context), std::move(signalBus), std::move(stateHandler),
+                               progressView, std::move(localization)),
           _Name(std::move(name)),
           _Item(std::move(item)),
           _IsActive(std::move(isActive)) {}

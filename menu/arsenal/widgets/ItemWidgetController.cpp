@@ -9,8 +9,8 @@
 
 namespace fox::menu {
 
-std::shared_ptr<shared::protocol::ItemEquip> SelectedSetItemEquip(const matchnet::ClientContextDataGroup& clientData,
-                                                                  const shared::protocol::Item* item) {
+std::shared_ptr<shared::protocol::ItemEquip> SelectedSetItemEquip(
+    const matchnet::ClientContextDataGroup& clientData, const shared::protocol::Item* item) {
     auto set = ArsenalProcessor::SelectedSetOf(clientData);
     if (!set || !item) return nullptr;
     auto id = item->GetData<shared::protocol::IdIntData>();
@@ -30,7 +30,8 @@ ui::ViewExtensions::DefinitionsLookup ClientDefinitionsLookup(
     std::shared_ptr<matchnet::ClientContextDataGroup> clientData) {
     return [clientData = std::move(clientData)](
                const std::string& key) -> std::shared_ptr<shared::protocol::ItemDefinitionData> {
-        if (!clientData || !clientData->DefinitionsContextData || !clientData->DefinitionsContextData->Definitions)
+        if (!clientData || !clientData->DefinitionsContextData ||
+            !clientData->DefinitionsContextData->Definitions)
             return nullptr;
         const auto* found = clientData->DefinitionsContextData->Definitions->TryGetValue(key);
         return found && *found ? (*found)->Definitions : nullptr;
@@ -47,7 +48,8 @@ ItemWidgetController::ItemWidgetController(std::shared_ptr<core::Context> contex
       ViewsContainer(viewsContainer),
       ClientData(Context ? Context->GetDataGroup<matchnet::ClientContextDataGroup>() : nullptr),
       Localization(std::move(localization)) {
-    if (!ClientData) throw std::runtime_error("ItemWidgetController: no ClientContextDataGroup in the context");
+    if (!ClientData)
+        throw std::runtime_error("ItemWidgetController: no ClientContextDataGroup in the context");
 }
 
 std::shared_ptr<shared::protocol::Item> ItemWidgetController::Item() const {

@@ -93,8 +93,10 @@ void ItemWidgetDefProcessor::Process(const std::shared_ptr<ItemDefGroup>& defGro
         core::ConsoleLog::LogError("ItemDefGroup is null for processed item");
         return;
     }
-    const auto& inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
-    const std::string name = defGroup->NameDef ? defGroup->NameDef->Name.ValueOr(std::string()) : std::string();
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    const std::string name =
+        defGroup->NameDef ? defGroup->NameDef->Name.ValueOr(std::string()) : std::string();
     ItemPtr inventoryItem;
     if (inventory)
         if (const auto found = inventory->ItemsMap.find(name); found != inventory->ItemsMap.end())
@@ -124,11 +126,13 @@ void ItemWidgetDefProcessor::Process(const std::shared_ptr<ItemDefGroup>& defGro
     const bool isLockedByLevel = IsLockedByClientLevel(inventoryItem, lockedLevel);
     const bool isSet = ItemGroupHas(inventoryItem.get(), "Sets");
     ui::ViewExtensions::ProcessRP(view, ItemDefinition<shared::ItemRPDef>(inventoryItem.get()).get(),
-                                  isSet || !upgrades ? nullptr : &*upgrades, isLocked && isLockedByLevel && !isSet);
+                                  isSet || !upgrades ? nullptr : &*upgrades,
+                                  isLocked && isLockedByLevel && !isSet);
     ProcessItemName(defGroup->VisualNameDef.get());
 
     std::optional<std::int32_t> current, needed;
-    ProcessCardsAndProgress(inventoryItem, cardItem, isLocked, IsProgressActive(inventoryItem), current, needed);
+    ProcessCardsAndProgress(inventoryItem, cardItem, isLocked, IsProgressActive(inventoryItem), current,
+                            needed);
     const bool isEnough = current.value_or(0) >= needed.value_or(0);
 
     const std::string lockState =
@@ -143,7 +147,8 @@ void ItemWidgetDefProcessor::Process(const std::shared_ptr<ItemDefGroup>& defGro
     ProcessLevel(inventoryItem, ItemDefinition<shared::ItemMaxLevelDef>(inventoryItem.get()).get(), false);
     if (auto* data = view ? view->GetView<ui::ItemWidgetDataView>() : nullptr)
         if (auto* states = data->GetView<core::StatesContainer>())
-            states->SetState(isLocked ? std::string() : (isEnough ? ReadyForUnlock() : IsNotEnoughGlobalState()));
+            states->SetState(isLocked ? std::string()
+                                      : (isEnough ? ReadyForUnlock() : IsNotEnoughGlobalState()));
     ProcessIconRender(inventoryItem, [this, inventoryItem] { ProcessLock(inventoryItem); });
 
     SetClick([this, alive = AliveToken(), inventoryItem] {
@@ -153,7 +158,8 @@ void ItemWidgetDefProcessor::Process(const std::shared_ptr<ItemDefGroup>& defGro
         SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(clicked));
         if (previewed) {
             const std::string previous = DefIdText(previewed.get());
-            if (previous != clicked) SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(previous));
+            if (previous != clicked)
+                SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(previous));
         }
         FireClick(GetClickSignal(inventoryItem));
     });
@@ -179,21 +185,24 @@ void ItemWidgetDefProcessor::ProcessPrice(const ItemPtr& item) {
     if (!lockView) return;
     const auto& inventory = ClientData->InventorySharedData->Inventory;
     const auto found = inventory->ItemsMap.find(currencyId);
-    auto icon = found != inventory->ItemsMap.end() ? ItemDefinition<shared::ItemIconDef>(found->second.get()) : nullptr;
+    auto icon = found != inventory->ItemsMap.end() ? ItemDefinition<shared::ItemIconDef>(found->second.get())
+                                                   : nullptr;
     for (auto* image : lockView->GetViews<ui::CurrencyImageView>()) {
         if (auto* object = image->gameObject()) object->SetActive(true);
         if (image->Image())
             image->Image()->set_sprite(
                 ui::ViewExtensions::LoadIcon(icon ? icon->IconPath.ValueOr(std::string()) : std::string()));
     }
-    for (auto* count : lockView->GetViews<ui::CurrencyCountTextView>()) count->set_Text(std::to_string(currency->Cost));
+    for (auto* count : lockView->GetViews<ui::CurrencyCountTextView>())
+        count->set_Text(std::to_string(currency->Cost));
 }
 
 ItemWidgetProcessorBase::EquipPtr ItemWidgetDefProcessor::GetEquipItem(const ItemPtr& item) {
     return SelectedSetItemEquip(*ClientData, item.get());
 }
 
-void ItemWidgetDefProcessor::ProcessLevelView(core::ViewsContainer* view, bool isLocked, std::int32_t lockedLevel) {
+void ItemWidgetDefProcessor::ProcessLevelView(core::ViewsContainer* view, bool isLocked,
+                                              std::int32_t lockedLevel) {
     if (!view) return;
     for (auto* number : view->GetViews<ui::LevelNumberView>()) {
         if (auto* object = number->gameObject()) object->SetActive(isLocked);
@@ -206,8 +215,9 @@ void ItemWidgetDefProcessor::ProcessCardsAndProgress(const ItemPtr& inventoryIte
                                                      std::optional<std::int32_t>& currentCount,
                                                      std::optional<std::int32_t>& unlockCount) {
     std::string current, unlock;
-    ui::ViewExtensions::ProcessCardsProgress(View(), *inventoryItem, cardItem.get(), ClientDefinitionsLookup(ClientData),
-                                             isLocked, isProgressActive, current, unlock);
+    ui::ViewExtensions::ProcessCardsProgress(View(), *inventoryItem, cardItem.get(),
+                                             ClientDefinitionsLookup(ClientData), isLocked, isProgressActive,
+                                             current, unlock);
     currentCount = CountOfText(current);
     unlockCount = CountOfText(unlock);
 }
@@ -241,7 +251,9 @@ bool BodyPartWidgetDefProcessor::IsViewSelected(const ItemPtr& item) {
     return SameItemId(GetPreviewedItem().get(), item.get());
 }
 
-bool BodyPartWidgetDefProcessor::IsProgressActive(const ItemPtr& item) { return CardsProgressActive(item.get(), true); }
+bool BodyPartWidgetDefProcessor::IsProgressActive(const ItemPtr& item) {
+    return CardsProgressActive(item.get(), true);
+}
 
 bool BodyPartWidgetDefProcessor::IsItemEquipped(const EquipPtr& itemEquip, const ItemPtr&) {
     return itemEquip && itemEquip->IsEquipped;
@@ -273,7 +285,8 @@ bool UpgradeWidgetDefProcessor::IsProgressActive(const ItemPtr& item) {
 
 ItemWidgetProcessorBase::ItemPtr UpgradeWidgetDefProcessor::CardItemOf(const ItemPtr& upgrade) const {
     auto reference = ItemDefinition<shared::ItemReferenceDef>(upgrade.get());
-    const auto& inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
     if (!reference || !inventory) return nullptr;
     const auto found = inventory->CardItemsMap.find(reference->Reference.ValueOr(std::string()));
     return found == inventory->CardItemsMap.end() ? nullptr : found->second;
@@ -285,7 +298,8 @@ void UpgradeWidgetDefProcessor::ProcessCount(const ItemPtr& item) {
     auto cards = CardItemOf(item);
     auto currency = cards ? cards->GetData<shared::protocol::CurrencyData>() : nullptr;
     const std::int32_t count = currency ? currency->CurrentValue() : 0;
-    if (auto* canvas = view->GetView<ui::ItemCountCanvasView>()) canvas->SetActive(true, ui::ViewExtensions::kFadeDuration);
+    if (auto* canvas = view->GetView<ui::ItemCountCanvasView>())
+        canvas->SetActive(true, ui::ViewExtensions::kFadeDuration);
     if (auto* data = view->GetView<ui::ItemWidgetDataView>())
         if (auto* image = data->GetView<ui::CurrencyImageView>(); image && image->gameObject())
             image->gameObject()->SetActive(false);
@@ -293,14 +307,14 @@ void UpgradeWidgetDefProcessor::ProcessCount(const ItemPtr& item) {
         text->set_Text(count == 0 ? std::string("-") : "x" + std::to_string(count));
 }
 
-void UpgradeWidgetDefProcessor::ProcessCardsAndProgress(const ItemPtr& inventoryItem, const ItemPtr&, bool isLocked,
-                                                        bool isProgressActive,
+void UpgradeWidgetDefProcessor::ProcessCardsAndProgress(const ItemPtr& inventoryItem, const ItemPtr&,
+                                                        bool isLocked, bool isProgressActive,
                                                         std::optional<std::int32_t>& currentCount,
                                                         std::optional<std::int32_t>& unlockCount) {
     std::string current, unlock;
     ui::ViewExtensions::ProcessUpgradeCardsProgress(View(), *inventoryItem, CardItemOf(inventoryItem).get(),
-                                                    ClientDefinitionsLookup(ClientData), isLocked, isProgressActive,
-                                                    current, unlock);
+                                                    ClientDefinitionsLookup(ClientData), isLocked,
+                                                    isProgressActive, current, unlock);
     currentCount = CountOfText(current);
     unlockCount = CountOfText(unlock);
 }
@@ -321,22 +335,24 @@ ItemWidgetProcessorBase::ClickSignal UpgradeWidgetDefProcessor::GetClickSignal(c
 void ItemWidgetItemProcessor::Process(const std::shared_ptr<shared::protocol::Item>& item) {
     if (!item) return;
     auto* view = View();
-    const auto& inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
     const EquipPtr itemEquip = SelectedSetItemEquip(*ClientData, item.get());
     std::optional<matchnet::protocol::ItemList> upgrades;
     if (itemEquip && inventory)
-        upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, itemEquip.get(),
-                                                                                 nullptr);
+        upgrades = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item,
+                                                                                 itemEquip.get(), nullptr);
     const ItemPtr cardItem =
-        inventory ? matchnet::protocol::InventoryUtils::GetCardItemForItem(*inventory, DefIdText(item.get())) : nullptr;
+        inventory ? matchnet::protocol::InventoryUtils::GetCardItemForItem(*inventory, DefIdText(item.get()))
+                  : nullptr;
 
     ProcessEquip(itemEquip, item);
     const bool isLocked = IsViewLocked(item);
     ui::ViewExtensions::ProcessRP(view, ItemDefinition<shared::ItemRPDef>(item.get()).get(),
                                   upgrades ? &*upgrades : nullptr, isLocked);
     std::string current, needed;
-    ui::ViewExtensions::ProcessCardsProgress(view, *item, cardItem.get(), ClientDefinitionsLookup(ClientData), isLocked,
-                                             true, current, needed);
+    ui::ViewExtensions::ProcessCardsProgress(view, *item, cardItem.get(), ClientDefinitionsLookup(ClientData),
+                                             isLocked, true, current, needed);
     const bool isEnough = CountOfText(current).value_or(0) >= CountOfText(needed).value_or(0);
     ProcessLevel(item, ItemDefinition<shared::ItemMaxLevelDef>(item.get()).get(), false);
     ProcessItemName(ItemDefinition<shared::ItemVisualNameDef>(item.get()).get());

@@ -51,8 +51,8 @@ public:
                                  std::shared_ptr<core::SignalBus> signalBus,
                                  std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                                  core::ViewsContainer* view)
-        : StandardItemWidgetDefProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader),
-                                         view) {}
+        : StandardItemWidgetDefProcessor(std::move(clientData), std::move(signalBus),
+                                         std::move(resourceLoader), view) {}
 
 protected:
     // A weapon at its last level still counts its cards.
@@ -65,8 +65,8 @@ public:
                                      std::shared_ptr<core::SignalBus> signalBus,
                                      std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                                      core::ViewsContainer* view)
-        : StandardItemWidgetDefProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader),
-                                         view) {}
+        : StandardItemWidgetDefProcessor(std::move(clientData), std::move(signalBus),
+                                         std::move(resourceLoader), view) {}
 
 protected:
     bool IsProgressActive(const ItemPtr&) override { return false; }
@@ -79,7 +79,8 @@ public:
                                std::shared_ptr<core::SignalBus> signalBus,
                                std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                                core::ViewsContainer* view)
-        : ItemWidgetDefProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader), view) {}
+        : ItemWidgetDefProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader),
+                                 view) {}
 
 protected:
     ClickSignal GetClickSignal(const ItemPtr& item) override;
@@ -98,7 +99,8 @@ public:
                               std::shared_ptr<core::SignalBus> signalBus,
                               std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                               core::ViewsContainer* view)
-        : ItemWidgetDefProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader), view) {}
+        : ItemWidgetDefProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader),
+                                 view) {}
 
 protected:
     std::string IsNotEnoughGlobalState() const override { return "UpgradeIsLocked"; }
@@ -113,7 +115,8 @@ protected:
     void ProcessCardsAndProgress(const ItemPtr& inventoryItem, const ItemPtr& cardItem, bool isLocked,
                                  bool isProgressActive, std::optional<std::int32_t>& currentCount,
                                  std::optional<std::int32_t>& unlockCount) override;
-    void ProcessLevel(const ItemPtr& item, const shared::ItemMaxLevelDef* maxLevelDef, bool isBottomPosition) override;
+    void ProcessLevel(const ItemPtr& item, const shared::ItemMaxLevelDef* maxLevelDef,
+                      bool isBottomPosition) override;
     void ProcessLevelView(core::ViewsContainer*, bool, std::int32_t) override {}
     ClickSignal GetClickSignal(const ItemPtr& item) override;
 
@@ -126,7 +129,8 @@ class ItemWidgetItemProcessor final : public ItemWidgetProcessor<std::shared_ptr
 public:
     ItemWidgetItemProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
                             std::shared_ptr<core::SignalBus> signalBus,
-                            std::shared_ptr<core::IResourceLoaderService> resourceLoader, core::ViewsContainer* view)
+                            std::shared_ptr<core::IResourceLoaderService> resourceLoader,
+                            core::ViewsContainer* view)
         : ItemWidgetProcessor(std::move(clientData), std::move(signalBus), std::move(resourceLoader), view) {}
 
     void Process(const std::shared_ptr<shared::protocol::Item>& item) override;

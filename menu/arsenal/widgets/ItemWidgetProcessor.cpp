@@ -60,7 +60,9 @@ ItemWidgetProcessorBase::ClickSignal ItemWidgetProcessorBase::GetClickSignal(con
     if (ItemGroupHas(item.get(), "Weapon"))
         return [item](core::SignalBus& bus) { bus.FireSignal(ui::WeaponClickSignal{item}); };
     const auto slot = [item](std::int32_t id, const char* group) -> ClickSignal {
-        return [item, id, group](core::SignalBus& bus) { bus.FireSignal(BodyPartSlotClickSignal(id, group, item)); };
+        return [item, id, group](core::SignalBus& bus) {
+            bus.FireSignal(BodyPartSlotClickSignal(id, group, item));
+        };
     };
     if (ItemGroupHas(item.get(), "Helmet")) return slot(0, "Equipment/Helmet");
     if (ItemGroupHas(item.get(), "Legs")) return slot(2, "Equipment/Legs");
@@ -68,21 +70,27 @@ ItemWidgetProcessorBase::ClickSignal ItemWidgetProcessorBase::GetClickSignal(con
     return {};
 }
 
-bool ItemWidgetProcessorBase::IsViewSelected(const ItemPtr&) { return false; }
+bool ItemWidgetProcessorBase::IsViewSelected(const ItemPtr&) {
+    return false;
+}
 
 bool ItemWidgetProcessorBase::IsViewLocked(const ItemPtr& item) {
     auto unlock = item ? item->GetData<shared::protocol::UnlockData>() : nullptr;
     return unlock && !unlock->IsUnlocked;
 }
 
-bool ItemWidgetProcessorBase::IsProgressActive(const ItemPtr&) { return false; }
+bool ItemWidgetProcessorBase::IsProgressActive(const ItemPtr&) {
+    return false;
+}
 
-bool ItemWidgetProcessorBase::IsItemEquipped(const EquipPtr&, const ItemPtr&) { return false; }
+bool ItemWidgetProcessorBase::IsItemEquipped(const EquipPtr&, const ItemPtr&) {
+    return false;
+}
 
 bool ItemWidgetProcessorBase::IsLockedByClientLevel(const ItemPtr& item, std::int32_t& lockedLevel) {
     if (!item || !ClientData->ExperienceData) return false;
-    return matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(item.get(), *ClientData->ExperienceData,
-                                                                      lockedLevel);
+    return matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(
+        item.get(), *ClientData->ExperienceData, lockedLevel);
 }
 
 ItemWidgetProcessorBase::ItemPtr ItemWidgetProcessorBase::GetPreviewedItem() {
@@ -94,7 +102,8 @@ void ItemWidgetProcessorBase::ProcessCount(const ItemPtr& item) {
     if (!view) return;
     auto amount = item ? item->GetData<shared::protocol::AmountData>() : nullptr;
     FadeCardView(view->GetView<ui::ItemCountCanvasView>(), amount != nullptr);
-    if (auto* data = view->GetView<ui::ItemWidgetDataView>()) ShowCardObject(data->GetView<ui::CurrencyImageView>(), false);
+    if (auto* data = view->GetView<ui::ItemWidgetDataView>())
+        ShowCardObject(data->GetView<ui::CurrencyImageView>(), false);
     if (!amount) return;
     if (auto* text = view->GetView<ui::ItemCountStandardTextView>())
         text->set_Text(amount->Amount == 0 ? std::string("-") : "x" + std::to_string(amount->Amount));
@@ -117,8 +126,8 @@ void ItemWidgetProcessorBase::ProcessIconRender(const ItemPtr& item, std::functi
     }
     IconRenderer::ResultAction onResult;
     if (onRenderEnd)
-        onResult = [alive = AliveToken(), onRenderEnd = std::move(onRenderEnd)](
-                       const std::shared_ptr<matchnet::RenderResult>&) {
+        onResult = [alive = AliveToken(),
+                    onRenderEnd = std::move(onRenderEnd)](const std::shared_ptr<matchnet::RenderResult>&) {
             if (!alive.expired()) onRenderEnd();
         };
     IconRenderer::RenderIcon(item, *SignalBus, *ClientData, View(), std::move(onResult));
@@ -129,7 +138,9 @@ void ItemWidgetProcessorBase::ProcessItemName(const shared::ItemVisualNameDef* v
     if (name) name->set_Text(visualNameDef ? visualNameDef->Name.ValueOr(std::string()) : std::string());
 }
 
-void ItemWidgetProcessorBase::ProcessSelectionFrame(const ItemPtr& item) { ProcessSelectionFrame(IsViewSelected(item)); }
+void ItemWidgetProcessorBase::ProcessSelectionFrame(const ItemPtr& item) {
+    ProcessSelectionFrame(IsViewSelected(item));
+}
 
 void ItemWidgetProcessorBase::ProcessSelectionFrame(bool isSelected) {
     if (auto* view = View()) FadeCardView(view->GetView<battle::equipment::SelectFrameView>(), isSelected);
@@ -153,14 +164,17 @@ void ItemWidgetProcessorBase::ProcessLevel(const ItemPtr& item, const shared::It
     ShowCardObject(canvas, maxLevel > 1);
 }
 
-void ItemWidgetProcessorBase::ProcessLock(const ItemPtr& item) { ProcessLock(IsViewLocked(item)); }
+void ItemWidgetProcessorBase::ProcessLock(const ItemPtr& item) {
+    ProcessLock(IsViewLocked(item));
+}
 
 void ItemWidgetProcessorBase::ProcessLock(bool isLocked) {
     if (auto* view = View()) FadeCardView(view->GetView<ui::LockedItemView>(), isLocked);
 }
 
 void ItemWidgetProcessorBase::ProcessEquip(const EquipPtr& itemEquip, const ItemPtr& item) {
-    if (auto* view = View()) ShowCardObject(view->GetView<ui::ItemIsEquippedImageView>(), IsItemEquipped(itemEquip, item));
+    if (auto* view = View())
+        ShowCardObject(view->GetView<ui::ItemIsEquippedImageView>(), IsItemEquipped(itemEquip, item));
 }
 
 void ItemWidgetProcessorBase::SetClick(std::function<void()> onClick) {

@@ -58,7 +58,8 @@ protected:
     virtual void ProcessSelectionFrame(const ItemPtr& item);
     virtual void ProcessSelectionFrame(bool isSelected);
     virtual void ProcessDeleteFrame(bool toBeDeleted);
-    virtual void ProcessLevel(const ItemPtr& item, const shared::ItemMaxLevelDef* maxLevelDef, bool isBottomPosition);
+    virtual void ProcessLevel(const ItemPtr& item, const shared::ItemMaxLevelDef* maxLevelDef,
+                              bool isBottomPosition);
 
     void ProcessLock(const ItemPtr& item);
     void ProcessLock(bool isLocked);
@@ -98,4 +99,3 @@ std::shared_ptr<T> ItemDefinition(const shared::protocol::Item* item) {
 bool ItemGroupHas(const shared::protocol::Item* item, const std::string& entry);
 
 }  // namespace fox::menu
-

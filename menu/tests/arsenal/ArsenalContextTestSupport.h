@@ -12,12 +12,15 @@
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "core/ui/PanelsContainer.h"
+#include "core/ui/StateView.h"
+#include "core/ui/StatesContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,10 +31,12 @@
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "menu/tests/arsenal/ProcessorTestSupport.h"
+#include "ui/buttons/ButtonSmallViews.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 
 namespace fox::menu::testing {
@@ -152,12 +157,45 @@ protected:
         armor = Stat<CharStatArmorView>(*stats);
         auto* item = ArsenalTestPanel<ui::ItemPanel>(*canvas);
         ArsenalTestView<EquipItemPanelInterpolatorView>(*item, "Slide");
+        equipButton = ArsenalTestButton<ui::EquipButtonWidgetView>(*item, "EquipButton", equipCaption);
+        upgradeButton =
+            ArsenalTestButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton", upgradeCaption);
+        cardsProgress = ArsenalTestView<ui::ItemCardsProgressView>(*item, "CardsProgress");
+        cardsText = ArsenalTestText<ui::ItemCardsTextView>(*cardsProgress, "Cards");
+        maxCardsText = ArsenalTestText<ui::ItemMaxCardsTextView>(*cardsProgress, "MaxCards");
         ArsenalTestPanel<ui::ItemScrollPanel>(*canvas);
         ArsenalTestPanel<ui::WalletPanel>(*canvas);
         ArsenalTestPanel<ui::BackPanel>(*canvas);
         ArsenalTestPanel<ui::ContractsPanel>(*canvas);
         ArsenalTestPanel<ui::RewardChoosePanel>(*canvas);
         core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
+    }
+    template <class V, class C>
+    static V* ArsenalTestText(C& container, const std::string& name) {
+        auto* view = ArsenalTestView<V>(container, name);
+        using TextComponent = ::fox::engine::Text;
+        view->_Text =
+            ::fox::engine::Ref<TextComponent>(view->gameObject()->template AddComponent<TextComponent>());
+        return view;
+    }
+    // An item panel button: one look shown in every state the button takes, with its caption.
+    template <class TWidget>
+    static TWidget* ArsenalTestButton(ui::ItemPanel& panel, const std::string& name,
+                                      ui::ButtonStandardNameView*& caption) {
+        auto* button = ArsenalTestView<TWidget>(panel, name);
+        auto* states = ArsenalTestView<core::StatesContainer>(*button, "States");
+        auto* lookObject = ::fox::engine::GameObject::Create("Look", states->transform());
+        using LookGroup = ::fox::engine::CanvasGroup;
+        lookObject->template AddComponent<LookGroup>();
+        auto* look = lookObject->template AddComponent<core::StateView>();
+        look->ActiveInStates = {
+            "LockedByLockedItem", "CanBuyConsumable", "GoToCases",        "CanEquip",      "CanUnEquip",
+            "CantUnlockUpgrade",  "CanUnlockUpgrade", "LockedByMaxLevel", "LockedByLevel", "LockedByCards",
+            "LockedByCurrency",   "LockedByFact",     "CanUpgrade",       "CanBuyUpgrade", "CanUnlock",
+            "Equipped",           "Blocked"};
+        caption = ArsenalTestText<ui::ButtonStandardNameView>(*look, "Caption");
+        states->Validate();
+        return button;
     }
     template <class TPart>
     CharStatView* Stat(CharStatsView& stats) {
@@ -183,6 +221,13 @@ protected:
     CharStatView* power = nullptr;
     CharStatView* health = nullptr;
     CharStatView* armor = nullptr;
+    ui::EquipButtonWidgetView* equipButton = nullptr;
+    ui::UpgradeButtonWidgetView* upgradeButton = nullptr;
+    ui::ButtonStandardNameView* equipCaption = nullptr;
+    ui::ButtonStandardNameView* upgradeCaption = nullptr;
+    ui::ItemCardsProgressView* cardsProgress = nullptr;
+    ui::ItemCardsTextView* cardsText = nullptr;
+    ui::ItemMaxCardsTextView* maxCardsText = nullptr;
     std::shared_ptr<ArsenalContextService> service;
     // What the last listener of the roster hears.
     std::unique_ptr<SignalTrace> heard;
