@@ -32,7 +32,9 @@ public:
     ::fox::engine::SystemLanguage CurrentLanguage() const override { return {}; }
     const std::vector<std::string>& Languages() override { return languages_; }
     std::string Get(std::string_view key) override { return "text of " + std::string(key); }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override { return std::string(key); }
+    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
+        return std::string(key);
+    }
 
 private:
     std::string locale_ = "en_US";
@@ -69,13 +71,15 @@ struct ButtonFamily {
 class ItemButtonsTest : public ArsenalContextTest {
 protected:
     // A member over the weapon equip machine with a family's table; the machine is driven by hand.
-    std::unique_ptr<BottomButton> Button(const std::vector<ItemButtonRow>& rows, const char* name = "Tested") {
+    std::unique_ptr<BottomButton> Button(const std::vector<ItemButtonRow>& rows,
+                                         const char* name = "Tested") {
         return std::make_unique<BottomButton>(name, ItemButtonSource::PreviewedItem, rows, context, bus, ui,
                                               equipButton, texts);
     }
     Machine& EquipMachine() { return data->ArsenalItemStateData->GetMachine<WeaponEquipProcessor>(); }
     void Enter(const std::shared_ptr<matchnet::ArsenalItemState>& state) {
-        EquipMachine().AddState(state, [] {}, [](const std::shared_ptr<matchnet::ArsenalItemState>&) {});
+        EquipMachine().AddState(
+            state, [] {}, [](const std::shared_ptr<matchnet::ArsenalItemState>&) {});
         EquipMachine().ForceSwitchStateTo(state);
     }
 
@@ -84,28 +88,34 @@ protected:
 
 TEST_F(ItemButtonsTest, EachFamilyDrawsItsTableForTheMachinesStateAndNothingElse) {
     const std::vector<ButtonFamily> families{
-        {"bottom", &EquipBottomButtonRows,
+        {"bottom",
+         &EquipBottomButtonRows,
          {{"AnyArsenalItemState", "MainMenu/Arsenal/EquippedButton", "Locked", true},
           {"EquipArsenalItemState", "MainMenu/Arsenal/EquipButton", "Normal", true},
           {"LockedArsenalItemState", "", "", false}}},
-        {"consumable bottom", &ConsumableBottomButtonRows,
+        {"consumable bottom",
+         &ConsumableBottomButtonRows,
          {{"AnyArsenalItemState", "MainMenu/Arsenal/EquippedButton", "Locked", true},
           {"EquipArsenalItemState", "MainMenu/Arsenal/EquipButton", "Normal", true},
           {"LockedArsenalItemState", "MainMenu/Arsenal/BlockedButton", "Locked", false}}},
-        {"upgrade bottom", &UpgradeBottomButtonRows,
+        {"upgrade bottom",
+         &UpgradeBottomButtonRows,
          {{"LockedArsenalItemState", "MainMenu/GetFromCases", "Locked", false}}},
-        {"level top", &UpgradeLevelTopButtonRows,
+        {"level top",
+         &UpgradeLevelTopButtonRows,
          {{"AnyArsenalItemState", "Common/Unavailable", "Locked", true},
           {"MaxLevelState", "Common/MaxLevel", "Locked", true},
           {"UpgradeArsenalItemState", "MainMenu/Arsenal/UpgradeButton", "Normal", true},
           {"UpgradePreviewArsenalItemState", "MainMenu/Arsenal/UpgradeButton", "Normal", true},
           {"UnlockArsenalItemState", "MainMenu/Arsenal/UnlockButton", "Normal", true},
           {"CantUpgradeState", "MainMenu/Arsenal/UnlockButton", "Normal", false}}},
-        {"consumable top", &ConsumableTopButtonRows,
+        {"consumable top",
+         &ConsumableTopButtonRows,
          {{"AnyArsenalItemState", "MainMenu/Arsenal/CantBuyButton", "Locked", true},
           {"BuyConsumableArsenalItemState", "MainMenu/GetFromCases", "Normal", true},
           {"LockedArsenalItemState", "MainMenu/Arsenal/BlockedButton", "Locked", true}}},
-        {"upgrade top", &UpgradeTopButtonRows,
+        {"upgrade top",
+         &UpgradeTopButtonRows,
          {{"AnyArsenalItemState", "MainMenu/Arsenal/BlockedButton", "Locked", true},
           {"InstallUpgradeItemState", "MainMenu/Arsenal/InstallButton", "Normal", true},
           {"LockedByLockedItemArsenalItemState", "Common/Unavailable", "Normal", true},
@@ -124,8 +134,8 @@ TEST_F(ItemButtonsTest, EachFamilyDrawsItsTableForTheMachinesStateAndNothingElse
             auto drawn = button->ButtonData();
             if (!expected) {
                 EXPECT_EQ(drawn, nullptr);
-                EXPECT_TRUE(log->Contains("Cant find <b>" + name + "</b> in ButtonDatas for <b>" + family.Name +
-                                          "</b>"));
+                EXPECT_TRUE(log->Contains("Cant find <b>" + name + "</b> in ButtonDatas for <b>" +
+                                          family.Name + "</b>"));
                 continue;
             }
             ASSERT_NE(drawn, nullptr);
