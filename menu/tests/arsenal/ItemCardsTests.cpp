@@ -41,7 +41,9 @@ namespace {
 using GameObject = ::fox::engine::GameObject;
 using Names = std::vector<std::string>;
 
-GameObject* CardChild(GameObject& parent, const std::string& name) { return GameObject::Create(name, parent.transform()); }
+GameObject* CardChild(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, parent.transform());
+}
 
 template <class V>
 V* CardText(GameObject& parent, const std::string& name) {
@@ -140,9 +142,12 @@ protected:
         fired->Watch<ui::ItemStateChangedSignal, ui::WeaponClickSignal, ui::ConsumableClickSignal,
                      BodyPartClickSignal, BodyPartSlotClickSignal, ui::UpgradeClickSignal>();
         bus->Subscribe<ui::ItemStateChangedSignal>(
-            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); }, this);
+            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); },
+            this);
         bus->Subscribe<BodyPartSlotClickSignal>(
-            [this](const BodyPartSlotClickSignal& s) { slots.push_back(std::to_string(s.SlotId) + " " + s.SlotGroup); },
+            [this](const BodyPartSlotClickSignal& s) {
+                slots.push_back(std::to_string(s.SlotId) + " " + s.SlotGroup);
+            },
             this);
     }
     void TearDown() override {
