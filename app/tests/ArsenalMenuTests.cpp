@@ -14,11 +14,16 @@
 #include "core/data/IDataProvider.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
+#include "core/localization/CapsMode.h"
+#include "core/localization/ILocalization.h"
 #include "core/signals/SignalBus.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
+#include "menu/arsenal/flows/EquipProcessors.h"
+#include "menu/arsenal/screen/ButtonDataParts.h"
+#include "menu/arsenal/widgets/ItemButtonViewController.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
@@ -27,6 +32,8 @@
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
+#include "ui/buttons/ButtonSmallViews.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
@@ -38,6 +45,8 @@ namespace fox::app {
 namespace arsenal_menu_tests {
 
 namespace fs = std::filesystem;
+using WeaponBottomButton =
+    menu::ItemButtonViewController<menu::WeaponEquipProcessor, ui::WeaponSelectionUIState>;
 
 TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     testing::TempFolder folder;
@@ -81,9 +90,34 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     bus->FireSignal(ui::WeaponClickSignal{smg});
     EXPECT_TRUE(ui->IsCurrentState<ui::WeaponSelectionUIState>());
     run.Frame();
+    // The item panel's bottom button offers the equip, in the normal look.
+    auto* itemPanel = ui->GetPanel<ui::ItemPanel>();
+    ASSERT_TRUE(itemPanel);
+    auto* bottom = itemPanel->GetView<ui::EquipButtonWidgetView>();
+    ASSERT_TRUE(bottom);
+    auto localization = global->Resolve<core::ILocalization>();
+    ASSERT_TRUE(localization);
+    auto caption = [&] {
+        auto* name = bottom->GetComponentInChildren<ui::ButtonStandardNameView>(true);
+        return name ? name->Text() : std::string("no caption");
+    };
+    auto look = [&] {
+        for (const auto& listener : menu->Resolve<menu::ArsenalContextService>()->Listeners())
+            if (auto* button = dynamic_cast<WeaponBottomButton*>(listener.get()))
+                if (auto drawn = button->ButtonData())
+                    return drawn->GetData<menu::ColorPrefixData>()->ColorPrefix;
+        return std::string("no button");
+    };
+    EXPECT_EQ(caption(),
+              core::ApplyCaps(localization->Get("MainMenu/Arsenal/EquipButton"), core::CapsMode::Upper, 0));
+    EXPECT_EQ(look(), "Normal");
     bus->FireSignal(ui::EquipButtonClickSignal{});
     run.Frame();
+    run.Frame();
     EXPECT_TRUE(run.log().Contains("Try equip!"));
+    EXPECT_EQ(caption(), core::ApplyCaps(localization->Get("MainMenu/Arsenal/EquippedButton"),
+                                         core::CapsMode::Upper, 0));
+    EXPECT_EQ(look(), "Locked");
 
     const auto set = data->SelectedEquipmentSharedData->EquipmentItemDataGroup();
     ASSERT_TRUE(set && set->EquipmentData);

@@ -17,6 +17,14 @@ std::shared_ptr<shared::protocol::ItemEquip> SelectedSetItemEquip(
     return id ? set->GetEquippedItem(id.get()) : nullptr;
 }
 
+bool IsUpgradeInstalled(const shared::protocol::ItemEquip* itemEquip, const shared::protocol::Item* upgrade) {
+    auto id = upgrade ? upgrade->GetData<shared::protocol::IdIntData>() : nullptr;
+    if (!itemEquip || !id || itemEquip->EquippedSlots.IsNull()) return false;
+    for (const auto& [slot, installed] : *itemEquip->EquippedSlots)
+        if (installed && installed->Id == id->Id) return true;
+    return false;
+}
+
 bool IsUpgradeUnlockedFor(const shared::protocol::Item* upgrade, const shared::protocol::Item* weapon) {
     auto unlock = upgrade ? upgrade->GetData<shared::protocol::UnlockData>() : nullptr;
     auto weaponId = weapon ? weapon->GetData<shared::protocol::IdIntData>() : nullptr;

@@ -19,6 +19,8 @@ namespace fox::menu {
 // The item's entry in the selected equipment set, or null (no item, no set, not in it).
 std::shared_ptr<shared::protocol::ItemEquip> SelectedSetItemEquip(
     const matchnet::ClientContextDataGroup& clientData, const shared::protocol::Item* item);
+// Whether one of the equip record's slots holds the upgrade.
+bool IsUpgradeInstalled(const shared::protocol::ItemEquip* itemEquip, const shared::protocol::Item* upgrade);
 // Whether the upgrade's unlock record lists the weapon's id.
 bool IsUpgradeUnlockedFor(const shared::protocol::Item* upgrade, const shared::protocol::Item* weapon);
 // The definitions of an item level by key ("{id}_{level}") from the client's definitions.

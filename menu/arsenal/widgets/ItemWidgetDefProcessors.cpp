@@ -272,11 +272,7 @@ ItemWidgetProcessorBase::EquipPtr UpgradeWidgetDefProcessor::GetEquipItem(const 
 }
 
 bool UpgradeWidgetDefProcessor::IsItemEquipped(const EquipPtr& itemEquip, const ItemPtr& item) {
-    auto id = item ? item->GetData<shared::protocol::IdIntData>() : nullptr;
-    if (!itemEquip || !id || itemEquip->EquippedSlots.IsNull()) return false;
-    for (const auto& [slot, installed] : *itemEquip->EquippedSlots)
-        if (installed && installed->Id == id->Id) return true;
-    return false;
+    return IsUpgradeInstalled(itemEquip.get(), item.get());
 }
 
 bool UpgradeWidgetDefProcessor::IsProgressActive(const ItemPtr& item) {

@@ -37,8 +37,8 @@ using GameObject = ::fox::engine::GameObject;
 // A processor that counts its draws.
 class CountingProcessor final : public ItemWidgetProcessor<std::shared_ptr<shared::protocol::Item>> {
 public:
-    CountingProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> data, std::shared_ptr<core::SignalBus> bus,
-                      core::ViewsContainer* view)
+    CountingProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> data,
+                      std::shared_ptr<core::SignalBus> bus, core::ViewsContainer* view)
         : ItemWidgetProcessor(std::move(data), std::move(bus), nullptr, view) {}
     void Process(const std::shared_ptr<shared::protocol::Item>&) override { ++draws; }
     int draws = 0;
@@ -200,8 +200,8 @@ protected:
             later = response;
     }
     bool Render(const std::shared_ptr<shared::protocol::Item>& item) {
-        return IconRenderer::RenderIcon(item, *bus, *data, widget,
-                                        [this](const std::shared_ptr<matchnet::RenderResult>&) { ++results; });
+        return IconRenderer::RenderIcon(
+            item, *bus, *data, widget, [this](const std::shared_ptr<matchnet::RenderResult>&) { ++results; });
     }
 
     ui::WaitingForIconRenderCanvasGroupView* waiting = nullptr;
@@ -246,7 +246,8 @@ TEST_F(IconRendererTest, AnItemWithoutModelAsksNothingAndOneOfNoKnownGroupAnswer
     auto rifle = Item("RIFLE_AR");
     auto wrapped = rifle->GetData<shared::protocol::WrappedDefinitionsData>();
     auto list = wrapped->DefinitionsList();
-    std::erase_if(list, [](const auto& def) { return dynamic_cast<shared::ItemPrefabDef*>(def.get()) != nullptr; });
+    std::erase_if(list,
+                  [](const auto& def) { return dynamic_cast<shared::ItemPrefabDef*>(def.get()) != nullptr; });
     rifle->RemoveData<shared::protocol::WrappedDefinitionsData>();
     rifle->Add(std::make_shared<shared::protocol::WrappedDefinitionsData>(
         std::make_shared<shared::protocol::ItemDefinitionData>(list)));
