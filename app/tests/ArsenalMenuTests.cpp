@@ -30,6 +30,8 @@
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/UnlockData.h"
+#include "shared-logic/definitions/records/ItemVisualNameDef.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "ui/buttons/ButtonSmallViews.h"
@@ -37,6 +39,8 @@
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/WidgetViews.h"
 
 // The arsenal in the played menu: its canvas and services bound at the menu's load, clicks moving its
 // states, and an equip press sent as a command the back-end peer replays and keeps.
@@ -111,6 +115,11 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     EXPECT_EQ(caption(),
               core::ApplyCaps(localization->Get("MainMenu/Arsenal/EquipButton"), core::CapsMode::Upper, 0));
     EXPECT_EQ(look(), "Normal");
+    // The header names the weapon.
+    auto* header = itemPanel->GetView<ui::ItemHeaderWidgetView>();
+    ASSERT_TRUE(header && header->GetView<ui::ItemStandardNameView>());
+    EXPECT_EQ(header->GetView<ui::ItemStandardNameView>()->Text(),
+              shared::inventory::DefinitionOf<shared::ItemVisualNameDef>(*smg)->Name.ValueOr(std::string()));
     bus->FireSignal(ui::EquipButtonClickSignal{});
     run.Frame();
     run.Frame();

@@ -21,6 +21,7 @@
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 
@@ -95,6 +96,15 @@ void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) 
     auto* cards = MenuView<ui::ItemCardsProgressView>(*item, "CardsProgress");
     WithText(MenuView<ui::ItemCardsTextView>(*cards, "Cards"));
     WithText(MenuView<ui::ItemMaxCardsTextView>(*cards, "MaxCards"));
+    auto* header = MenuView<ui::ItemHeaderWidgetView>(*item, "Header");
+    WithText(MenuView<ui::ItemStandardNameView>(*header, "Name"));
+    WithText(MenuView<ui::ItemGroupNameView>(*header, "Group"));
+    WithText(MenuView<ui::ItemRarityTextView>(*header, "Rarity"));
+    engine::GameObject* levelObject = Child(*header->gameObject(), "Level");
+    levelObject->AddComponent<engine::CanvasGroup>();
+    auto* level = levelObject->AddComponent<ui::ItemLevelCanvasView>();
+    header->AddView(level);
+    header->AddView(WithText(MenuView<ui::ItemLevelNumberView>(*level, "LevelNumber")));
     ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
     ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
 }

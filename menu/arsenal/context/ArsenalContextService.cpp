@@ -24,6 +24,7 @@
 #include "menu/arsenal/flows/ArsenalProcessor.h"
 #include "menu/arsenal/widgets/ItemButtonViewControllers.h"
 #include "menu/arsenal/widgets/ItemCardsWidgetController.h"
+#include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "runtime/Format.h"
@@ -173,6 +174,10 @@ void ArsenalContextService::BuildListeners() {
                                    itemPanel ? itemPanel->GetView<ui::EquipButtonWidgetView>() : nullptr,
                                    itemPanel ? itemPanel->GetView<ui::UpgradeButtonWidgetView>() : nullptr,
                                    _Localization};
+    auto* header = itemPanel ? itemPanel->GetView<ui::ItemHeaderWidgetView>() : nullptr;
+    for (auto& controller :
+         MakeItemHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService, header, _Localization))
+        _Listeners.push_back(std::move(controller));
     for (auto& controller : MakeItemCardsWidgetControllers(
              _CoreContext, _SignalBus, _UiService,
              itemPanel ? itemPanel->GetView<ui::ItemCardsProgressView>() : nullptr, _Localization))
@@ -181,6 +186,9 @@ void ArsenalContextService::BuildListeners() {
         _Listeners.push_back(std::move(controller));
     _Listeners.push_back(std::make_unique<MainMenuCameraPositionController>(
         _CoreContext, _SignalBus, _UiService, _SettingsGameService));
+    for (auto& controller : MakeUpgradeProcessHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService,
+                                                                      header, _Localization))
+        _Listeners.push_back(std::move(controller));
     for (auto& controller : MakeUpgradeProcessButtonViewControllers(buttons))
         _Listeners.push_back(std::move(controller));
 }

@@ -36,6 +36,7 @@
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 
@@ -160,6 +161,15 @@ protected:
         equipButton = ArsenalTestButton<ui::EquipButtonWidgetView>(*item, "EquipButton", equipCaption);
         upgradeButton =
             ArsenalTestButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton", upgradeCaption);
+        header = ArsenalTestView<ui::ItemHeaderWidgetView>(*item, "Header");
+        headerName = ArsenalTestText<ui::ItemStandardNameView>(*header, "Name");
+        headerGroup = ArsenalTestText<ui::ItemGroupNameView>(*header, "Group");
+        headerRarity = ArsenalTestText<ui::ItemRarityTextView>(*header, "Rarity");
+        auto* levelObject = ::fox::engine::GameObject::Create("Level", header->transform());
+        levelObject->AddComponent<::fox::engine::CanvasGroup>();
+        headerLevel = levelObject->AddComponent<ui::ItemLevelCanvasView>();
+        header->AddView(headerLevel);
+        headerLevelNumber = ArsenalTestText<ui::ItemLevelNumberView>(*header, "LevelNumber");
         cardsProgress = ArsenalTestView<ui::ItemCardsProgressView>(*item, "CardsProgress");
         cardsText = ArsenalTestText<ui::ItemCardsTextView>(*cardsProgress, "Cards");
         maxCardsText = ArsenalTestText<ui::ItemMaxCardsTextView>(*cardsProgress, "MaxCards");
@@ -225,6 +235,12 @@ protected:
     ui::UpgradeButtonWidgetView* upgradeButton = nullptr;
     ui::ButtonStandardNameView* equipCaption = nullptr;
     ui::ButtonStandardNameView* upgradeCaption = nullptr;
+    ui::ItemHeaderWidgetView* header = nullptr;
+    ui::ItemStandardNameView* headerName = nullptr;
+    ui::ItemGroupNameView* headerGroup = nullptr;
+    ui::ItemRarityTextView* headerRarity = nullptr;
+    ui::ItemLevelCanvasView* headerLevel = nullptr;
+    ui::ItemLevelNumberView* headerLevelNumber = nullptr;
     ui::ItemCardsProgressView* cardsProgress = nullptr;
     ui::ItemCardsTextView* cardsText = nullptr;
     ui::ItemMaxCardsTextView* maxCardsText = nullptr;
