@@ -17,11 +17,15 @@
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "ui/buttons/ButtonSmallViews.h"
+#include "ui/interpolators/UICountInterpolator.h"
+#include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
+#include "ui/views/UnitInfoViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 
@@ -105,6 +109,19 @@ void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) 
     auto* level = levelObject->AddComponent<ui::ItemLevelCanvasView>();
     header->AddView(level);
     header->AddView(WithText(MenuView<ui::ItemLevelNumberView>(*level, "LevelNumber")));
+    auto* rating = MenuView<ui::RPWidgetView>(*item, "Rating");
+    engine::GameObject* ratingCanvas = Child(*rating->gameObject(), "Canvas");
+    ratingCanvas->AddComponent<engine::CanvasGroup>();
+    rating->AddView(ratingCanvas->AddComponent<ui::ItemRPCanvasView>());
+    auto* count = WithText(MenuView<ui::RpCountView>(*rating, "Count"));
+    count->set_Text("0");
+    auto* counter = count->gameObject()->AddComponent<ui::UICountInterpolator>();
+    count->gameObject()->AddComponent<ui::UIInterpolatorGroup>()->Interpolators.emplace_back(counter);
+    auto* panel = MenuView<ui::RPWidgetEquipPanelView>(*rating, "Counter");
+    panel->UICountInterpolator = engine::Ref<ui::UICountInterpolator>(counter);
+    panel->InterpolatorDriver = engine::Ref<ui::UIInterpolatorDriver>(
+        count->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>());
+    WithText(MenuView<ui::StatDeltaView>(*rating, "Delta"));
     ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
     ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
 }

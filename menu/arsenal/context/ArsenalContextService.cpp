@@ -25,6 +25,7 @@
 #include "menu/arsenal/widgets/ItemButtonViewControllers.h"
 #include "menu/arsenal/widgets/ItemCardsWidgetController.h"
 #include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
+#include "menu/arsenal/widgets/ItemRpWidgetController.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "runtime/Format.h"
@@ -178,6 +179,10 @@ void ArsenalContextService::BuildListeners() {
     for (auto& controller :
          MakeItemHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService, header, _Localization))
         _Listeners.push_back(std::move(controller));
+    auto* rating = itemPanel ? itemPanel->GetView<ui::RPWidgetView>() : nullptr;
+    for (auto& controller :
+         MakeItemRpWidgetControllers(_CoreContext, _SignalBus, _UiService, rating, _Localization))
+        _Listeners.push_back(std::move(controller));
     for (auto& controller : MakeItemCardsWidgetControllers(
              _CoreContext, _SignalBus, _UiService,
              itemPanel ? itemPanel->GetView<ui::ItemCardsProgressView>() : nullptr, _Localization))
@@ -188,6 +193,9 @@ void ArsenalContextService::BuildListeners() {
         _CoreContext, _SignalBus, _UiService, _SettingsGameService));
     for (auto& controller : MakeUpgradeProcessHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService,
                                                                       header, _Localization))
+        _Listeners.push_back(std::move(controller));
+    for (auto& controller :
+         MakeUpgradeProcessRpWidgetControllers(_CoreContext, _SignalBus, _UiService, rating, _Localization))
         _Listeners.push_back(std::move(controller));
     for (auto& controller : MakeUpgradeProcessButtonViewControllers(buttons))
         _Listeners.push_back(std::move(controller));

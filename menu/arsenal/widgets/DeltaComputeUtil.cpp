@@ -16,7 +16,8 @@ namespace fox::menu {
 namespace {
 
 // An item made only to carry definitions into a value function.
-std::shared_ptr<shared::protocol::Item> CarrierOf(std::shared_ptr<shared::protocol::ItemDefinitionData> definitions) {
+std::shared_ptr<shared::protocol::Item> CarrierOf(
+    std::shared_ptr<shared::protocol::ItemDefinitionData> definitions) {
     return std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
         std::make_shared<shared::protocol::WrappedDefinitionsData>(std::move(definitions))});
 }
@@ -46,7 +47,8 @@ std::int32_t BodyPartItemDeltaComputation::ComputeDelta(const DeltaComputationDa
 float DeltaComputeUtil::ComputeDelta(float currentValue, float charValue, const StatValueFunction& value,
                                      const DeltaItem& deltaItem) {
     if (!value || !deltaItem.Item) return charValue - currentValue;
-    return value(*deltaItem.Item, deltaItem.Upgrades ? &*deltaItem.Upgrades : nullptr) + charValue - currentValue;
+    return value(*deltaItem.Item, deltaItem.Upgrades ? &*deltaItem.Upgrades : nullptr) + charValue -
+           currentValue;
 }
 
 std::shared_ptr<shared::protocol::ItemDefinitionData> DeltaComputeUtil::GetNextLevelItem(
@@ -61,7 +63,8 @@ std::shared_ptr<shared::protocol::ItemDefinitionData> DeltaComputeUtil::GetNextL
 
 std::string DeltaComputeUtil::ComputeNextLevelItemId(const std::string& id) {
     const auto cut = id.rfind('_');
-    const std::string_view last = cut == std::string::npos ? std::string_view(id) : std::string_view(id).substr(cut + 1);
+    const std::string_view last =
+        cut == std::string::npos ? std::string_view(id) : std::string_view(id).substr(cut + 1);
     const std::string head = cut == std::string::npos ? std::string() : id.substr(0, cut + 1);
     std::int32_t level = 0;
     const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), level);

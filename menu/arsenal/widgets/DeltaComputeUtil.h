@@ -15,7 +15,8 @@
 
 namespace fox::menu {
 
-using ItemDefinitionsById = rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
+using ItemDefinitionsById =
+    rt::Dictionary<std::string, std::shared_ptr<shared::protocol::ItemDefinitionData>>;
 // A stat's value for definitions with the given upgrades installed (upgrades may be null).
 using StatValueFunction =
     std::function<float(const shared::protocol::ItemDefinitionData&, const matchnet::protocol::ItemList*)>;

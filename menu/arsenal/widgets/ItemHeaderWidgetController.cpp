@@ -70,7 +70,8 @@ void ItemHeaderWidgetController::UpdateController() {
         auto group = DefinitionOf<shared::ItemGroupDef>(*item);
         const std::string code =
             group && !group->GroupArray().empty() ? group->GroupArray().back() : std::string();
-        if (auto* groupName = views->GetView<ui::ItemGroupNameView>()) groupName->set_Text(Text(ItemGroupMap::GetText(code)));
+        if (auto* groupName = views->GetView<ui::ItemGroupNameView>())
+            groupName->set_Text(Text(ItemGroupMap::GetText(code)));
         auto rarity = DefinitionOf<shared::ItemRarityDef>(*item);
         ui::ViewExtensions::ProcessRarity(views, rarity.get());
         if (auto* rarityText = views->GetView<ui::ItemRarityTextView>(); rarityText && rarity)
@@ -92,7 +93,8 @@ void ItemHeaderWidgetController::UpdateController() {
     } catch (const std::exception& error) {
         const auto* object = views->gameObject();
         core::ConsoleLog::LogError(rt::Format("Cant update Header /{0}/ because of: {1}",
-                                              object ? object->name() : std::string(), std::string(error.what())));
+                                              object ? object->name() : std::string(),
+                                              std::string(error.what())));
     }
 }
 
@@ -117,7 +119,8 @@ struct HeaderInputs {
 };
 
 template <class TState, class... TSignals>
-std::unique_ptr<core::SignalListenerController> HeaderMember(const HeaderInputs& in, const char* name, Shown shown) {
+std::unique_ptr<core::SignalListenerController> HeaderMember(const HeaderInputs& in, const char* name,
+                                                             Shown shown) {
     auto made = std::make_unique<ItemHeaderWidgetMember<TState>>(name, shown, in.Context, in.SignalBus,
                                                                  in.StateHandler, in.View, in.Localization);
     made->template Triggers<TSignals...>();
@@ -128,14 +131,16 @@ template <class TState>
 std::unique_ptr<core::SignalListenerController> WeaponHeader(const HeaderInputs& in, const char* name) {
     return HeaderMember<TState, ui::WeaponClickSignal, EquipItemSharedLogicSignal, BackClickSignal,
                         ChangeItemCountSharedLogicSignal, UpgradeItemLevelSharedLogicSignal,
-                        UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal>(in, name, Shown::PreviewedItem);
+                        UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal>(in, name,
+                                                                                    Shown::PreviewedItem);
 }
 
 template <class TState>
 std::unique_ptr<core::SignalListenerController> BodyPartHeader(const HeaderInputs& in, const char* name) {
     return HeaderMember<TState, BodyPartClickSignal, BodyPartSlotClickSignal, ToUnitConstructionSignal,
-                        EquipItemSharedLogicSignal, UnlockItemSharedLogicSignal, UpgradeItemPreviewClickSignal,
-                        UpgradeItemLevelSharedLogicSignal, ItemStateChangedSignal>(in, name, Shown::PreviewedBodyPart);
+                        EquipItemSharedLogicSignal, UnlockItemSharedLogicSignal,
+                        UpgradeItemPreviewClickSignal, UpgradeItemLevelSharedLogicSignal,
+                        ItemStateChangedSignal>(in, name, Shown::PreviewedBodyPart);
 }
 
 }  // namespace
@@ -151,9 +156,9 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeItemHeaderWidge
                                battle::movement::UpgradesSlotClickSignal, ui::UpgradeClickSignal,
                                UnlockItemSharedLogicSignal>(in, "UpgradeHeaderWidgetController",
                                                             Shown::SelectedUpgrade));
-    out.push_back(HeaderMember<ui::ConsumableSelectionUIState, ui::ConsumableClickSignal, EquipItemSharedLogicSignal,
-                               UnlockItemSharedLogicSignal>(in, "ConsumableHeaderWidgetController",
-                                                            Shown::PreviewedItem));
+    out.push_back(HeaderMember<ui::ConsumableSelectionUIState, ui::ConsumableClickSignal,
+                               EquipItemSharedLogicSignal, UnlockItemSharedLogicSignal>(
+        in, "ConsumableHeaderWidgetController", Shown::PreviewedItem));
     out.push_back(BodyPartHeader<ui::UnitConstructionUIState>(in, "BodyPartHeaderWidgetController"));
     return out;
 }
@@ -164,9 +169,10 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeUpgradeProcessH
     const std::shared_ptr<core::ILocalization>& localization) {
     const HeaderInputs in{context, signalBus, stateHandler, headerView, localization};
     std::vector<std::unique_ptr<core::SignalListenerController>> out;
-    out.push_back(WeaponHeader<ui::WeaponUpgradeProcessUIState>(in, "WeaponUpgradeProcessHeaderWidgetController"));
     out.push_back(
-        BodyPartHeader<ui::BodyPartUpgradeProcessUIState>(in, "BodyPartUpgradeProcessHeaderWidgetController"));
+        WeaponHeader<ui::WeaponUpgradeProcessUIState>(in, "WeaponUpgradeProcessHeaderWidgetController"));
+    out.push_back(BodyPartHeader<ui::BodyPartUpgradeProcessUIState>(
+        in, "BodyPartUpgradeProcessHeaderWidgetController"));
     return out;
 }
 

@@ -17,7 +17,8 @@ public:
 
     ItemHeaderWidgetController(std::string name, Shown shown, std::shared_ptr<core::Context> context,
                                std::shared_ptr<core::SignalBus> signalBus,
-                               std::shared_ptr<StateHandlerType> stateHandler, core::ViewsContainer* headerView,
+                               std::shared_ptr<StateHandlerType> stateHandler,
+                               core::ViewsContainer* headerView,
                                std::shared_ptr<core::ILocalization> localization)
         : ItemWidgetController(std::move(context), std::move(signalBus), std::move(stateHandler), headerView,
                                std::move(localization)),

@@ -32,7 +32,9 @@ public:
         if (fail) throw std::runtime_error("texts are gone");
         return "[" + std::string(key) + "]";
     }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override { return std::string(key); }
+    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
+        return std::string(key);
+    }
     bool fail = false;
 
 private:
@@ -62,14 +64,16 @@ TEST_F(ItemHeaderTest, TheHeaderNamesAndClassifiesThePreviewedItem) {
     EXPECT_EQ(headerGroup->Text(), "[Common/ItemGroup/SMG]");
     EXPECT_FALSE(headerRarity->Text().empty());
     EXPECT_TRUE(headerLevel->gameObject()->activeSelf());
-    EXPECT_EQ(headerLevelNumber->Text(), std::to_string(viper->GetData<shared::protocol::LevelData>()->Level));
+    EXPECT_EQ(headerLevelNumber->Text(),
+              std::to_string(viper->GetData<shared::protocol::LevelData>()->Level));
 }
 
 TEST_F(ItemHeaderTest, AnItemOfOneLevelHidesTheLevelAndLeavesItsText) {
     auto rifle = Item("RIFLE_AR");
     auto wrapped = rifle->GetData<shared::protocol::WrappedDefinitionsData>();
     auto list = wrapped->DefinitionsList();
-    std::erase_if(list, [](const auto& def) { return dynamic_cast<shared::ItemMaxLevelDef*>(def.get()) != nullptr; });
+    std::erase_if(
+        list, [](const auto& def) { return dynamic_cast<shared::ItemMaxLevelDef*>(def.get()) != nullptr; });
     auto one = std::make_shared<shared::ItemMaxLevelDef>();
     one->MaxLevel = 1;
     list.push_back(one);

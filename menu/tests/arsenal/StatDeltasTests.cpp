@@ -16,8 +16,10 @@ TEST(StatDeltasTest, SignedDeltasAndTheirRounding) {
     EXPECT_EQ(DeltaComputeUtil::GetSignedDelta(0), "");
     EXPECT_EQ(DeltaComputeUtil::GetSignedDelta(3), "+3");
     EXPECT_EQ(DeltaComputeUtil::GetSignedDelta(-2), "-2");
-    const std::vector<std::pair<float, int>> rounding{{2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {-2.5f, -2}, {1.4f, 1}};
-    for (const auto& [value, rounded] : rounding) EXPECT_EQ(DeltaComputeUtil::RoundStat(value), rounded) << value;
+    const std::vector<std::pair<float, int>> rounding{
+        {2.5f, 2}, {3.5f, 4}, {0.5f, 0}, {-2.5f, -2}, {1.4f, 1}};
+    for (const auto& [value, rounded] : rounding)
+        EXPECT_EQ(DeltaComputeUtil::RoundStat(value), rounded) << value;
     EXPECT_EQ(DeltaComputeUtil::ComputeNextLevelItemId("RIFLE_AR_3"), "RIFLE_AR_4");
     EXPECT_EQ(DeltaComputeUtil::ComputeNextLevelItemId("CURRENCY_SOFT"), "CURRENCY_SOFT");
 }
@@ -41,7 +43,8 @@ TEST(StatDeltasTest, TheComputationsCompareWithTheDeltaItemOnlyWhenThereIsOne) {
     EXPECT_EQ(bodyPart.ComputeDelta(data), 0);
     EXPECT_EQ(calls, 0);
 
-    data.DeltaItem = std::make_shared<DeltaItem>(std::make_shared<shared::protocol::ItemDefinitionData>(), std::nullopt);
+    data.DeltaItem =
+        std::make_shared<DeltaItem>(std::make_shared<shared::protocol::ItemDefinitionData>(), std::nullopt);
     EXPECT_EQ(standard.ComputeDelta(data), 2) << "12.5 - 10 rounds half to even";
     next = 13.5f;
     EXPECT_EQ(standard.ComputeDelta(data), 4);
