@@ -54,10 +54,8 @@ std::unique_ptr<core::SignalListenerController> ButtonMember(const ItemButtonInp
                                                              ItemButtonSource source,
                                                              const std::vector<ItemButtonRow>& rows,
                                                              core::ViewsContainer* view) {
-    auto made = std::make_unique<ItemButtonViewController<TProcessor, TState>>(
+    return MakeWidgetMember<ItemButtonViewController<TProcessor, TState>, TTriggers...>(
         name, source, rows, in.Context, in.SignalBus, in.StateHandler, view, in.Localization);
-    made->template Triggers<TTriggers...>();
-    return made;
 }
 
 using shared::ChangeItemCountSharedLogicSignal;

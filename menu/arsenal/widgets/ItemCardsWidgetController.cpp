@@ -61,11 +61,9 @@ std::unique_ptr<core::SignalListenerController> CardsMember(
     const std::shared_ptr<core::SignalBus>& signalBus,
     const std::shared_ptr<ui::MainMenuUiPanelsService>& stateHandler, core::ViewsContainer* progressView,
     const std::shared_ptr<core::ILocalization>& localization) {
-    auto made =
-        std::make_unique<ItemCardsWidgetMember<TState>>(name, std::move(item), std::move(active), context,
-                                                        signalBus, stateHandler, progressView, localization);
-    made->template Triggers<TSignals...>();
-    return made;
+    return MakeWidgetMember<ItemWidgetMember<ItemCardsWidgetController, TState>, TSignals...>(
+        name, std::move(item), std::move(active), context, signalBus, stateHandler, progressView,
+        localization);
 }
 
 }  // namespace

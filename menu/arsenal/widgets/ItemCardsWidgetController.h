@@ -52,24 +52,6 @@ private:
     ActiveGetter _IsActive;
 };
 
-// A cards progress member: draws while TState is the UI's state.
-template <class TState>
-class ItemCardsWidgetMember final : public ItemCardsWidgetController {
-public:
-    using ItemCardsWidgetController::ItemCardsWidgetController;
-
-    template <class... TSignals>
-    ItemCardsWidgetMember& Triggers() {
-        SubscribeUpdates<TSignals...>();
-        return *this;
-    }
-
-protected:
-    bool UpdateCondition() const override {
-        return StateHandler && StateHandler->template IsCurrentState<TState>();
-    }
-};
-
 // The four members in roster order: weapon, upgrade, consumable, body part.
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeItemCardsWidgetControllers(
     const std::shared_ptr<core::Context>& context, const std::shared_ptr<core::SignalBus>& signalBus,

@@ -121,10 +121,8 @@ struct HeaderInputs {
 template <class TState, class... TSignals>
 std::unique_ptr<core::SignalListenerController> HeaderMember(const HeaderInputs& in, const char* name,
                                                              Shown shown) {
-    auto made = std::make_unique<ItemHeaderWidgetMember<TState>>(name, shown, in.Context, in.SignalBus,
-                                                                 in.StateHandler, in.View, in.Localization);
-    made->template Triggers<TSignals...>();
-    return made;
+    return MakeWidgetMember<ItemWidgetMember<ItemHeaderWidgetController, TState>, TSignals...>(
+        name, shown, in.Context, in.SignalBus, in.StateHandler, in.View, in.Localization);
 }
 
 template <class TState>

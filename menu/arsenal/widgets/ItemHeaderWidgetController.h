@@ -41,24 +41,6 @@ private:
     Shown _Shown;
 };
 
-// A header member: draws while TState is the UI's state.
-template <class TState>
-class ItemHeaderWidgetMember final : public ItemHeaderWidgetController {
-public:
-    using ItemHeaderWidgetController::ItemHeaderWidgetController;
-
-    template <class... TSignals>
-    ItemHeaderWidgetMember& Triggers() {
-        SubscribeUpdates<TSignals...>();
-        return *this;
-    }
-
-protected:
-    bool UpdateCondition() const override {
-        return StateHandler && StateHandler->template IsCurrentState<TState>();
-    }
-};
-
 // The selection screens' headers in roster order (weapon, upgrade, consumable, body part), then the
 // upgrade process's (weapon, body part).
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeItemHeaderWidgetControllers(

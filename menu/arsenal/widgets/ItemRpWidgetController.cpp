@@ -37,7 +37,8 @@ namespace fox::menu {
 
 namespace {
 
-float RpOf(const shared::protocol::ItemDefinitionData& definitions, const matchnet::protocol::ItemList* upgrades) {
+float RpOf(const shared::protocol::ItemDefinitionData& definitions,
+           const matchnet::protocol::ItemList* upgrades) {
     auto rp = definitions.Get<shared::ItemRPDef>();
     return rp ? matchnet::protocol::DefinitionExtensions::GetRP(*rp, upgrades) : 0.0f;
 }
@@ -67,24 +68,28 @@ std::shared_ptr<shared::protocol::Item> ItemRpWidgetController::Item() const {
 std::optional<matchnet::protocol::ItemList> ItemRpWidgetController::Upgrades() const {
     auto item = Item();
     auto equip = ItemEquip();
-    const auto& inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
     if (!item || !equip || !inventory) return std::nullopt;
-    return matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, equip.get(), nullptr);
+    return matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, equip.get(),
+                                                                         nullptr);
 }
 
 std::shared_ptr<DeltaItem> ItemRpWidgetController::DeltaItemObject() const {
     auto item = Item();
     if (!item) return nullptr;
     if (_Compared == Compared::NextLevel)
-        return std::make_shared<DeltaItem>(DeltaComputeUtil::GetNextLevelItem(*item, ClientDefinitionsById(*ClientData)),
-                                           Upgrades());
+        return std::make_shared<DeltaItem>(
+            DeltaComputeUtil::GetNextLevelItem(*item, ClientDefinitionsById(*ClientData)), Upgrades());
     // The upgrade screen compares the weapon with the selected upgrade installed.
     auto equip = ItemEquip();
-    const auto& inventory = ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
     std::optional<matchnet::protocol::ItemList> withSelected;
     if (equip && inventory)
         withSelected = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
-            *inventory, *item, equip.get(), ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr);
+            *inventory, *item, equip.get(),
+            ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr);
     auto wrapped = item->GetData<shared::protocol::WrappedDefinitionsData>();
     return std::make_shared<DeltaItem>(wrapped ? wrapped->Definitions : nullptr, std::move(withSelected));
 }
@@ -95,12 +100,13 @@ void ItemRpWidgetController::UpdateController() {
     if (!item || !views) return;
     const auto upgrades = Upgrades();
     auto rpDef = shared::inventory::DefinitionOf<shared::ItemRPDef>(*item);
-    const float rp = rpDef ? matchnet::protocol::DefinitionExtensions::GetRP(*rpDef, upgrades ? &*upgrades : nullptr)
-                           : 0.0f;
+    const float rp =
+        rpDef ? matchnet::protocol::DefinitionExtensions::GetRP(*rpDef, upgrades ? &*upgrades : nullptr)
+              : 0.0f;
     std::int32_t lockedLevel = 0;
-    const bool locked = ClientData->ExperienceData &&
-                        matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(
-                            item.get(), *ClientData->ExperienceData, lockedLevel);
+    const bool locked =
+        ClientData->ExperienceData && matchnet::protocol::ItemStateExtension::IsItemLockedByLevel(
+                                          item.get(), *ClientData->ExperienceData, lockedLevel);
     const bool visible = !locked && rp > 0.1f;
     if (auto* canvas = views->GetView<ui::ItemRPCanvasView>()) {
         // The fade first: cutting short a running one activates the object by its alpha.
@@ -178,25 +184,24 @@ struct RpInputs {
 template <class TProcessor, class TState, class... TSignals>
 std::unique_ptr<core::SignalListenerController> RpMember(const RpInputs& in, const char* name, bool bodyPart,
                                                          Compared compared) {
-    auto made = std::make_unique<ItemRpWidgetMember<TProcessor, TState>>(
+    return MakeWidgetMember<ItemWidgetMember<ItemRpWidgetOver<TProcessor>, TState>, TSignals...>(
         name, bodyPart, compared, in.Context, in.SignalBus, in.StateHandler, in.View, in.Localization);
-    made->template Triggers<TSignals...>();
-    return made;
 }
 
 template <class TState>
 std::unique_ptr<core::SignalListenerController> WeaponRp(const RpInputs& in, const char* name) {
     return RpMember<WeaponUpgradeProcessor, TState, ui::WeaponClickSignal, EquipItemSharedLogicSignal,
                     BackClickSignal, ChangeItemCountSharedLogicSignal, UpgradeItemLevelSharedLogicSignal,
-                    UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal>(in, name, false, Compared::NextLevel);
+                    UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal>(in, name, false,
+                                                                                Compared::NextLevel);
 }
 
 template <class TState>
 std::unique_ptr<core::SignalListenerController> BodyPartRp(const RpInputs& in, const char* name) {
     return RpMember<BodyPartUpgradeProcessor, TState, BodyPartClickSignal, BodyPartSlotClickSignal,
                     EquipItemSharedLogicSignal, ToUnitConstructionSignal, ChangeItemCountSharedLogicSignal,
-                    UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal, UnlockItemSharedLogicSignal>(
-        in, name, true, Compared::NextLevel);
+                    UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal,
+                    UnlockItemSharedLogicSignal>(in, name, true, Compared::NextLevel);
 }
 
 }  // namespace
@@ -214,9 +219,10 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeItemRpWidgetCon
                            UnlockItemSharedLogicSignal, ui::UpgradeButtonClickSignal,
                            UnEquipUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal>(
         in, "UpgradeRPWidgetController", false, Compared::SelectedUpgrade));
-    out.push_back(RpMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState, ui::ConsumableClickSignal,
-                           ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal>(
-        in, "ConsumableeRPWidgetController", false, Compared::NextLevel));
+    out.push_back(
+        RpMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState, ui::ConsumableClickSignal,
+                 ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal>(
+            in, "ConsumableeRPWidgetController", false, Compared::NextLevel));
     out.push_back(BodyPartRp<ui::UnitConstructionUIState>(in, "BodyPartRPWidgetController"));
     return out;
 }
@@ -228,7 +234,8 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeUpgradeProcessR
     const RpInputs in{context, signalBus, stateHandler, rpView, localization};
     std::vector<std::unique_ptr<core::SignalListenerController>> out;
     out.push_back(WeaponRp<ui::WeaponUpgradeProcessUIState>(in, "WeaponUpgradeProcessRPWidgetController"));
-    out.push_back(BodyPartRp<ui::BodyPartUpgradeProcessUIState>(in, "BodyPartUpgradeProcessRPWidgetController"));
+    out.push_back(
+        BodyPartRp<ui::BodyPartUpgradeProcessUIState>(in, "BodyPartUpgradeProcessRPWidgetController"));
     return out;
 }
 

@@ -54,29 +54,22 @@ private:
     std::int32_t _TargetRp = 0;
 };
 
-// An RP member: TProcessor's machine decides the delta text, drawn while TState is the UI's state.
-template <class TProcessor, class TState>
-class ItemRpWidgetMember final : public ItemRpWidgetController {
+// The RP widget over TProcessor's machine, which decides whether the delta text shows.
+template <class TProcessor>
+class ItemRpWidgetOver : public ItemRpWidgetController {
 public:
-    using ItemRpWidgetController::Compared;
-    ItemRpWidgetMember(std::string name, bool bodyPart, Compared compared, std::shared_ptr<core::Context> context,
-                       std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<StateHandlerType> stateHandler,
-                       core::ViewsContainer* rpView, std::shared_ptr<core::ILocalization> localization)
-        : ItemRpWidgetController(std::move(name), bodyPart, compared, std::move(context), std::move(signalBus),
-                                 std::move(stateHandler), rpView, std::move(localization)) {}
-
-    template <class... TSignals>
-    ItemRpWidgetMember& Triggers() {
-        SubscribeUpdates<TSignals...>();
-        return *this;
-    }
+    ItemRpWidgetOver(std::string name, bool bodyPart, Compared compared,
+                     std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
+                     std::shared_ptr<StateHandlerType> stateHandler, core::ViewsContainer* rpView,
+                     std::shared_ptr<core::ILocalization> localization)
+        : ItemRpWidgetController(std::move(name), bodyPart, compared, std::move(context),
+                                 std::move(signalBus), std::move(stateHandler), rpView,
+                                 std::move(localization)) {}
 
 protected:
-    bool UpdateCondition() const override {
-        return StateHandler && StateHandler->template IsCurrentState<TState>();
-    }
     std::shared_ptr<matchnet::ArsenalItemState> ItemState() const override {
-        const auto current = ClientData->ArsenalItemStateData->template GetMachine<TProcessor>().CurrentState();
+        const auto current =
+            ClientData->ArsenalItemStateData->template GetMachine<TProcessor>().CurrentState();
         return current ? current->StateDescriptor : nullptr;
     }
 };

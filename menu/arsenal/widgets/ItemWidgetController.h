@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "core/contexts/Context.h"
 #include "core/contexts/SignalListenerController.h"
@@ -55,5 +56,31 @@ protected:
     std::shared_ptr<matchnet::ClientContextDataGroup> ClientData;
     std::shared_ptr<core::ILocalization> Localization;
 };
+
+// A widget family's member: drawn while TState is the UI's state, redrawn on the triggers given to it.
+template <class TBase, class TState>
+class ItemWidgetMember final : public TBase {
+public:
+    using TBase::TBase;
+
+    template <class... TSignals>
+    ItemWidgetMember& Triggers() {
+        this->template SubscribeUpdates<TSignals...>();
+        return *this;
+    }
+
+protected:
+    bool UpdateCondition() const override {
+        return this->StateHandler && this->StateHandler->template IsCurrentState<TState>();
+    }
+};
+
+// Makes a member of a widget family and subscribes its triggers, in their order.
+template <class TMember, class... TSignals, class... TArgs>
+std::unique_ptr<core::SignalListenerController> MakeWidgetMember(TArgs&&... args) {
+    auto made = std::make_unique<TMember>(std::forward<TArgs>(args)...);
+    made->template Triggers<TSignals...>();
+    return made;
+}
 
 }  // namespace fox::menu

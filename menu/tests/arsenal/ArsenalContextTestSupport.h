@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
@@ -9,6 +14,7 @@
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
 #include "core/frame/CoroutineExecutor.h"
+#include "core/localization/ILocalization.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "core/ui/PanelsContainer.h"
@@ -41,6 +47,36 @@
 #include "ui/views/progress/CircleProgress.h"
 
 namespace fox::menu::testing {
+
+// Texts made of a prefix, the key and a suffix; a fault on demand.
+class ArsenalTestTexts : public rt::Object, public core::ILocalization {
+    FOX_INLINE_CLASS(ArsenalTestTexts, "Tests.ArsenalTestTexts", rt::Object, core::ILocalization)
+public:
+    ArsenalTestTexts(std::string prefix, std::string suffix)
+        : Prefix(std::move(prefix)), Suffix(std::move(suffix)) {}
+    rt::Subscription AddOnChangeLocale(std::function<void()>) override { return {}; }
+    bool RemoveOnChangeLocale(rt::Subscription) override { return false; }
+    rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()>) override { return {}; }
+    const std::string& CurrentLocale() const override { return locale_; }
+    void SetCurrentLocale(const std::string&) override {}
+    ::fox::engine::SystemLanguage CurrentLanguage() const override { return {}; }
+    const std::vector<std::string>& Languages() override { return languages_; }
+    std::string Get(std::string_view key) override {
+        if (fail) throw std::runtime_error("texts are gone");
+        return Prefix + std::string(key) + Suffix;
+    }
+    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
+        return std::string(key);
+    }
+
+    std::string Prefix;
+    std::string Suffix;
+    bool fail = false;
+
+private:
+    std::string locale_ = "en_US";
+    std::vector<std::string> languages_;
+};
 
 // A view on a child object, listed in its container.
 template <class V, class C>

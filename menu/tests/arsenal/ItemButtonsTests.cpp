@@ -22,27 +22,6 @@
 namespace fox::menu::testing {
 namespace {
 
-// Every caption's text is "text of " and its key.
-class ItemButtonTexts : public rt::Object, public core::ILocalization {
-    FOX_INLINE_CLASS(ItemButtonTexts, "Tests.ItemButtonTexts", rt::Object, core::ILocalization)
-public:
-    rt::Subscription AddOnChangeLocale(std::function<void()>) override { return {}; }
-    bool RemoveOnChangeLocale(rt::Subscription) override { return false; }
-    rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()>) override { return {}; }
-    const std::string& CurrentLocale() const override { return locale_; }
-    void SetCurrentLocale(const std::string&) override {}
-    ::fox::engine::SystemLanguage CurrentLanguage() const override { return {}; }
-    const std::vector<std::string>& Languages() override { return languages_; }
-    std::string Get(std::string_view key) override { return "text of " + std::string(key); }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
-        return std::string(key);
-    }
-
-private:
-    std::string locale_ = "en_US";
-    std::vector<std::string> languages_;
-};
-
 using Machine = matchnet::ArsenalItemStateData::Machine;
 using BottomButton = ItemButtonViewController<WeaponEquipProcessor, ui::WeaponSelectionUIState>;
 
@@ -85,7 +64,7 @@ protected:
         EquipMachine().ForceSwitchStateTo(state);
     }
 
-    std::shared_ptr<ItemButtonTexts> texts = std::make_shared<ItemButtonTexts>();
+    std::shared_ptr<ArsenalTestTexts> texts = std::make_shared<ArsenalTestTexts>("text of ", "");
 };
 
 TEST_F(ItemButtonsTest, EachFamilyDrawsItsTableForTheMachinesStateAndNothingElse) {

@@ -17,31 +17,6 @@
 namespace fox::menu::testing {
 namespace {
 
-// Texts in brackets; a fault on demand.
-class HeaderTexts : public rt::Object, public core::ILocalization {
-    FOX_INLINE_CLASS(HeaderTexts, "Tests.HeaderTexts", rt::Object, core::ILocalization)
-public:
-    rt::Subscription AddOnChangeLocale(std::function<void()>) override { return {}; }
-    bool RemoveOnChangeLocale(rt::Subscription) override { return false; }
-    rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()>) override { return {}; }
-    const std::string& CurrentLocale() const override { return locale_; }
-    void SetCurrentLocale(const std::string&) override {}
-    ::fox::engine::SystemLanguage CurrentLanguage() const override { return {}; }
-    const std::vector<std::string>& Languages() override { return languages_; }
-    std::string Get(std::string_view key) override {
-        if (fail) throw std::runtime_error("texts are gone");
-        return "[" + std::string(key) + "]";
-    }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
-        return std::string(key);
-    }
-    bool fail = false;
-
-private:
-    std::string locale_ = "en_US";
-    std::vector<std::string> languages_;
-};
-
 class ItemHeaderTest : public ArsenalContextTest {
 protected:
     void SetUp() override {
@@ -52,7 +27,7 @@ protected:
     }
     core::SignalListenerController& Weapon() { return *headers[0]; }
 
-    std::shared_ptr<HeaderTexts> texts = std::make_shared<HeaderTexts>();
+    std::shared_ptr<ArsenalTestTexts> texts = std::make_shared<ArsenalTestTexts>("[", "]");
     std::vector<std::unique_ptr<core::SignalListenerController>> headers;
 };
 
