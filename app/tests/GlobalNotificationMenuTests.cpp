@@ -50,11 +50,12 @@ TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBe
     auto pool = global->Resolve<ItemWidgetPoolService>();
     ASSERT_TRUE(pool && pool->ItemWidgetHost());
     EXPECT_EQ(pool->SmallItemWidgetPool().Objects().size(), 50u);
-    EXPECT_TRUE(notifications->Settings()->NotificationsSettings.size() >= 20u) << "the designed notifications load";
+    EXPECT_TRUE(notifications->Settings()->NotificationsSettings.size() >= 20u)
+        << "the designed notifications load";
 
     // What the no-internet notification asks for: a header, an error style and one accepting button.
-    auto request = std::make_shared<GlobalNotificationSignal>("Check the connection", "No internet", "",
-                                                              NotificationStyle::Error, false, true, true, nullptr);
+    auto request = std::make_shared<GlobalNotificationSignal>(
+        "Check the connection", "No internet", "", NotificationStyle::Error, false, true, true, nullptr);
     auto ok = std::make_shared<NotificationButton>();
     ok->Text = "OK";
     ok->Type = ButtonSourceKind::Of<ui::GlobalNotificationAcceptSignalSource>();
@@ -72,7 +73,8 @@ TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBe
     std::vector<std::string> heard;
     bus->Subscribe<backend::CloseNotificationSignal>(
         [&heard](const backend::CloseNotificationSignal&) { heard.push_back("close"); }, &heard);
-    bus->Subscribe<ui::BackClickSignal>([&heard](const ui::BackClickSignal&) { heard.push_back("back"); }, &heard);
+    bus->Subscribe<ui::BackClickSignal>([&heard](const ui::BackClickSignal&) { heard.push_back("back"); },
+                                        &heard);
     auto& input = engine::InputState::Of(*engine::Engine::Current());
     auto press = [&] {
         for (int i = 0; i < 12; ++i) run.Frame();  // past the show guard and the hide effect

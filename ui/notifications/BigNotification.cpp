@@ -70,22 +70,14 @@ const char* BigNotification::PopupTemplateName(NotificationStyle style) {
         case NotificationStyle::Message:
         case NotificationStyle::Error:
         case NotificationStyle::Common:
-        case NotificationStyle::Usual:
-            return "TextPopup";
-        case NotificationStyle::AvatarChange:
-            return "ChangeAvatarPopup";
-        case NotificationStyle::Warning:
-            return "WarningTextPopup";
-        case NotificationStyle::Buy:
-            return "BuyPopup";
-        case NotificationStyle::CasePreview:
-            return "CasePreviewPopup";
-        case NotificationStyle::InGameSettingsPopup:
-            return "InGameSettingsPopup";
-        case NotificationStyle::UpdateClient:
-            return "UpdateClientPopup";
-        case NotificationStyle::Caching:
-            return "CachingPopup";
+        case NotificationStyle::Usual: return "TextPopup";
+        case NotificationStyle::AvatarChange: return "ChangeAvatarPopup";
+        case NotificationStyle::Warning: return "WarningTextPopup";
+        case NotificationStyle::Buy: return "BuyPopup";
+        case NotificationStyle::CasePreview: return "CasePreviewPopup";
+        case NotificationStyle::InGameSettingsPopup: return "InGameSettingsPopup";
+        case NotificationStyle::UpdateClient: return "UpdateClientPopup";
+        case NotificationStyle::Caching: return "CachingPopup";
     }
     return "";
 }
@@ -94,8 +86,10 @@ void BigNotification::ShowNotification() {
     const GlobalNotificationSignal& request = *_Signal;
     if (auto* buttons = _ButtonsRoot.get()) buttons->SetArrows(request.Arrows);
     if (auto* header = _HeaderView.get())
-        header->set_Text(core::ApplyCaps(request.Header ? *request.Header : std::string(), core::CapsMode::Upper, 0));
-    if (auto* subHeader = _SubHeaderView.get()) subHeader->set_Text(request.SubHeader ? *request.SubHeader : "");
+        header->set_Text(
+            core::ApplyCaps(request.Header ? *request.Header : std::string(), core::CapsMode::Upper, 0));
+    if (auto* subHeader = _SubHeaderView.get())
+        subHeader->set_Text(request.SubHeader ? *request.SubHeader : "");
     if (auto* label = _GlobalNotificationLabelView.get()) {
         SetPartActive(label, !IsEmptyText(request.HeaderLabel));
         if (!IsEmptyText(request.HeaderLabel)) label->set_Text(*request.HeaderLabel);
@@ -106,7 +100,8 @@ void BigNotification::ShowNotification() {
         if (force && _Signal->CloseAction) _Signal->CloseAction();
     });
     ConfigurateParts();
-    if (auto* window = _View.get()) UiEffectsUtil::SetActiveEffectsByGroup(*window, true, EffectGroup, nullptr);
+    if (auto* window = _View.get())
+        UiEffectsUtil::SetActiveEffectsByGroup(*window, true, EffectGroup, nullptr);
     _ShowAnimationActive = true;
     auto redraw = [this] {
         if (SignalBus) SignalBus->FireSignal(UIBackgroundUpdateIntentSignal{});
@@ -178,7 +173,8 @@ void BigNotification::HideNotification(bool force) {
     }
     if (!FirstEffectIsOfGroup(*window, EffectGroup)) {
         // Without the group's effect first no end action would ever come, and the queue would stop here.
-        core::ConsoleLog::LogWarning("The notification window has no \"GlobalNotification\" effect first: hidden at once");
+        core::ConsoleLog::LogWarning(
+            "The notification window has no \"GlobalNotification\" effect first: hidden at once");
         UiEffectsUtil::SetActiveEffectsByGroup(*window, false, EffectGroup, nullptr);
         RaiseHidden();
         return;
@@ -249,7 +245,8 @@ void NotificationWithButtons::ShowNotification() {
         _ResourceLoaderService.get(), core::ResourceAssetsLibrary::CommonButtonView.FullPath());
     engine::Transform* row = _ButtonsContainer ? _ButtonsContainer->transform() : nullptr;
     if (!buttonTemplate && !_ButtonTypes.empty())
-        core::ConsoleLog::LogError("No button template at " + core::ResourceAssetsLibrary::CommonButtonView.FullPath());
+        core::ConsoleLog::LogError("No button template at " +
+                                   core::ResourceAssetsLibrary::CommonButtonView.FullPath());
     for (const std::shared_ptr<NotificationButton>& button : _ButtonTypes) {
         if (!button || !buttonTemplate) continue;
         CommonButtonView* view = engine::Object::Instantiate(buttonTemplate, row);
@@ -260,7 +257,8 @@ void NotificationWithButtons::ShowNotification() {
         view->SetState(button->ButtonColorType, button->ButtonIcoColorType);
         view->SetIcoByType(button->ButtonType);
         view->SetCurrency(static_cast<std::int32_t>(button->CurrencyType), button->CurrencyAmount,
-                          button->IsNotEnoughCurrency, button->CurrencyIconPath ? *button->CurrencyIconPath : "");
+                          button->IsNotEnoughCurrency,
+                          button->CurrencyIconPath ? *button->CurrencyIconPath : "");
         view->SetBlurState(false);
         _Buttons.emplace_back(view);
     }

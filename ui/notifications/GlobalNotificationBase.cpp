@@ -16,21 +16,16 @@ GlobalNotificationBase::~GlobalNotificationBase() = default;
 engine::Color GlobalNotificationBase::GetBackgroundColor() const {
     switch (_Signal->NotificationStyle) {
         case NotificationStyle::Message:
-        case NotificationStyle::UpdateClient:
-            return _Settings->MessageColor.ToColor();
+        case NotificationStyle::UpdateClient: return _Settings->MessageColor.ToColor();
         case NotificationStyle::Error:
-        case NotificationStyle::Warning:
-            return _Settings->ErrorColor.ToColor();
-        case NotificationStyle::Usual:
-            return _Settings->UsualColor.ToColor();
+        case NotificationStyle::Warning: return _Settings->ErrorColor.ToColor();
+        case NotificationStyle::Usual: return _Settings->UsualColor.ToColor();
         case NotificationStyle::Common:
         case NotificationStyle::AvatarChange:
         case NotificationStyle::Buy:
         case NotificationStyle::CasePreview:
-        case NotificationStyle::InGameSettingsPopup:
-            return _Settings->CommonColor.ToColor();
-        case NotificationStyle::Caching:
-            break;
+        case NotificationStyle::InGameSettingsPopup: return _Settings->CommonColor.ToColor();
+        case NotificationStyle::Caching: break;
     }
     return engine::Color::white;
 }

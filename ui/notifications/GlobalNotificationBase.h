@@ -22,7 +22,8 @@ class GlobalNotificationBase : public rt::Object {
     FOX_CLASS(GlobalNotificationBase, "GlobalNotification.GlobalNotificationBase", rt::Object)
 
 public:
-    GlobalNotificationBase(GlobalNotificationSignalPtr request, std::shared_ptr<GlobalNotificationSettings> settings);
+    GlobalNotificationBase(GlobalNotificationSignalPtr request,
+                           std::shared_ptr<GlobalNotificationSettings> settings);
     ~GlobalNotificationBase() override;
 
     rt::Event<GlobalNotificationBase*> OnNotificationHide;
@@ -39,7 +40,8 @@ public:
     engine::Color GetBackgroundColor() const;
 
     // The global container's services (its controller hands them over when it makes it).
-    void SetServices(std::shared_ptr<core::FGSettingsService> settings, std::shared_ptr<core::IResourceLoaderService> loader,
+    void SetServices(std::shared_ptr<core::FGSettingsService> settings,
+                     std::shared_ptr<core::IResourceLoaderService> loader,
                      std::shared_ptr<ItemWidgetPoolService> pool, std::shared_ptr<core::SignalBus> bus);
 
 protected:

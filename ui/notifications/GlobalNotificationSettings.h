@@ -50,9 +50,9 @@ struct NotificationButtonContent {
     bool IsNotEnoughCurrency = false;
     std::string CurrencyIconPath;
     FOX_TUNING(NotificationButtonContent, FOX_TUNING_FIELD(ButtonTextKey), FOX_TUNING_FIELD(ButtonColorType),
-               FOX_TUNING_FIELD(ButtonIcoColorType), FOX_TUNING_FIELD(ButtonType), FOX_TUNING_FIELD(CurrencyType),
-               FOX_TUNING_FIELD(CurrencyAmount), FOX_TUNING_FIELD(IsNotEnoughCurrency),
-               FOX_TUNING_FIELD(CurrencyIconPath))
+               FOX_TUNING_FIELD(ButtonIcoColorType), FOX_TUNING_FIELD(ButtonType),
+               FOX_TUNING_FIELD(CurrencyType), FOX_TUNING_FIELD(CurrencyAmount),
+               FOX_TUNING_FIELD(IsNotEnoughCurrency), FOX_TUNING_FIELD(CurrencyIconPath))
 };
 
 // The designed texts, look and buttons of one kind of notification.
@@ -66,9 +66,10 @@ public:
     std::vector<NotificationButtonContent> ButtonContents;
     // The client does not read it.
     bool Arrows = false;
-    FOX_TUNING(GlobalNotificationContent, FOX_TUNING_FIELD(NotificationType), FOX_TUNING_FIELD(NotificationTextKey),
-               FOX_TUNING_FIELD(NotificationHeaderKey), FOX_TUNING_FIELD(NotificationSubHeaderKey),
-               FOX_TUNING_FIELD(NotificationStyle), FOX_TUNING_FIELD(ButtonContents), FOX_TUNING_FIELD(Arrows))
+    FOX_TUNING(GlobalNotificationContent, FOX_TUNING_FIELD(NotificationType),
+               FOX_TUNING_FIELD(NotificationTextKey), FOX_TUNING_FIELD(NotificationHeaderKey),
+               FOX_TUNING_FIELD(NotificationSubHeaderKey), FOX_TUNING_FIELD(NotificationStyle),
+               FOX_TUNING_FIELD(ButtonContents), FOX_TUNING_FIELD(Arrows))
 };
 
 struct GlobalNotificationWrapper {
@@ -76,13 +77,15 @@ struct GlobalNotificationWrapper {
     std::string _Name;
     backend::GlobalNotificationId Id{};
     GlobalNotificationContent Content;
-    FOX_TUNING(GlobalNotificationWrapper, FOX_TUNING_FIELD(_Name), FOX_TUNING_FIELD(Id), FOX_TUNING_FIELD(Content))
+    FOX_TUNING(GlobalNotificationWrapper, FOX_TUNING_FIELD(_Name), FOX_TUNING_FIELD(Id),
+               FOX_TUNING_FIELD(Content))
 };
 
 // The designed notifications by id, the background colours by style and the notificators' pace. Read
 // only after Init, but for the case preview's price, which the case's visit writes into its first button.
 class GlobalNotificationSettings final : public core::Settings {
-    FOX_CLASS(GlobalNotificationSettings, "Gameplay.Features.Settings.GlobalNotificationSettings", core::Settings)
+    FOX_CLASS(GlobalNotificationSettings, "Gameplay.Features.Settings.GlobalNotificationSettings",
+              core::Settings)
 public:
     PalleteColor MessageColor;
     PalleteColor ErrorColor;
@@ -98,8 +101,8 @@ public:
     // Fills the map from the list in its order. A second wrapper of an id is logged and left out (each id
     // may appear once); a second Init keeps the first fill.
     void Init();
-    const std::map<backend::GlobalNotificationId, std::shared_ptr<GlobalNotificationContent>>& NotificationsMap()
-        const {
+    const std::map<backend::GlobalNotificationId, std::shared_ptr<GlobalNotificationContent>>&
+    NotificationsMap() const {
         return _NotificationsMap;
     }
 

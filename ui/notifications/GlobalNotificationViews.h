@@ -79,7 +79,8 @@ class GlobalNotificationView final : public core::ViewsContainer {
 };
 // Where a notification's buttons are made.
 class GlobalNotificationButtonsContainer final : public core::View {
-    FOX_CLASS(GlobalNotificationButtonsContainer, "GamePlay.Spawn.GlobalNotificationButtonsContainer", core::View)
+    FOX_CLASS(GlobalNotificationButtonsContainer, "GamePlay.Spawn.GlobalNotificationButtonsContainer",
+              core::View)
 };
 
 }  // namespace GamePlay

@@ -27,14 +27,16 @@ void ItemWidgetPoolService::LoadService() {
     engine::GameObject* host = engine::GameObject::Create(HostName);
     host->AddComponent<core::DontDestroyOnLoadView>();
     _ItemWidgetHost = engine::Ref<engine::GameObject>(host);
-    _SmallTemplate = engine::Ref<ItemWidgetView>(
-        LoadPoolTemplate<ItemWidgetView>(_ResourceLoaderService.get(), core::ResourceAssetsLibrary::ItemWidgetSmall));
+    _SmallTemplate = engine::Ref<ItemWidgetView>(LoadPoolTemplate<ItemWidgetView>(
+        _ResourceLoaderService.get(), core::ResourceAssetsLibrary::ItemWidgetSmall));
     _MediumTemplate = engine::Ref<ItemWidgetView>(LoadPoolTemplate<ItemWidgetView>(
         _ResourceLoaderService.get(), core::ResourceAssetsLibrary::ItemWidgetMedium));
     if (ItemWidgetView* small = _SmallTemplate.get()) {
         const auto none = [](ItemWidgetView*) { return false; };
         for (int i = 0; i < SmallPoolSize; ++i)
-            _SmallItemWidgetPool.GetOrCreateObjectFromPool(small, host->transform(), none)->gameObject()->SetActive(false);
+            _SmallItemWidgetPool.GetOrCreateObjectFromPool(small, host->transform(), none)
+                ->gameObject()
+                ->SetActive(false);
     } else {
         core::ConsoleLog::LogError("No small item card template at " +
                                    core::ResourceAssetsLibrary::ItemWidgetSmall.FullPath());
@@ -55,8 +57,8 @@ void ItemWidgetPoolService::CreateMediumWidgetsPool(core::View* root) {
     }
     _MediumItemWidgetPool = std::make_unique<core::Pool<ItemWidgetView>>(
         MediumPoolSize, medium, root->transform(), [](ItemWidgetView* card) {
-            card->PoolObjectMarker =
-                engine::Ref<core::PoolObjectMarker>(card->gameObject()->AddComponent<core::PoolObjectMarker>());
+            card->PoolObjectMarker = engine::Ref<core::PoolObjectMarker>(
+                card->gameObject()->AddComponent<core::PoolObjectMarker>());
             if (engine::GameObject* wrapper = card->Wrapper.get()) wrapper->SetActive(false);
         });
 }
@@ -89,8 +91,8 @@ PooledItem<ItemWidgetView> ItemWidgetPoolService::GetSmallWidget(engine::Transfo
     return {card, std::move(release)};
 }
 
-PopupBase* ItemWidgetPoolService::GetPopupContentFromPoolById(PopupBase* popupTemplate, engine::Transform* parent,
-                                                              const PoolKey& key) {
+PopupBase* ItemWidgetPoolService::GetPopupContentFromPoolById(PopupBase* popupTemplate,
+                                                              engine::Transform* parent, const PoolKey& key) {
     core::ConsoleLog::Log("Try GetPopupContentFromPoolById " + key.ToString());
     if (!popupTemplate) return nullptr;
     if (!key.IsPoolable()) return engine::Object::Instantiate(popupTemplate, parent);

@@ -11,7 +11,8 @@
 namespace fox::ui::GlobalNotification {
 
 std::string PoolKey::ToString() const {
-    return "Key " + (Key ? std::to_string(*Key) : std::string()) + " isPoolable: " + (IsPoolable() ? "True" : "False");
+    return "Key " + (Key ? std::to_string(*Key) : std::string()) +
+           " isPoolable: " + (IsPoolable() ? "True" : "False");
 }
 
 PoolKey PoolKey::FromText(std::string_view text) {

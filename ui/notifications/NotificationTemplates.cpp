@@ -69,8 +69,10 @@ void BuildNotificationWindow(core::Panel& panel) {
 
     engine::GameObject* row = TemplatePart(*windowObject, "Buttons");
     auto* buttons = row->AddComponent<GlobalNotificationButtonsView>();
-    buttons->LeftArrowImage = engine::Ref<engine::Image>(TemplatePart(*row, "LeftArrow")->AddComponent<engine::Image>());
-    buttons->RightArrowImage = engine::Ref<engine::Image>(TemplatePart(*row, "RightArrow")->AddComponent<engine::Image>());
+    buttons->LeftArrowImage =
+        engine::Ref<engine::Image>(TemplatePart(*row, "LeftArrow")->AddComponent<engine::Image>());
+    buttons->RightArrowImage =
+        engine::Ref<engine::Image>(TemplatePart(*row, "RightArrow")->AddComponent<engine::Image>());
     TemplatePart(*row, "Container")->AddComponent<GamePlay::GlobalNotificationButtonsContainer>();
 
     TemplatePart(*windowObject, "Footer")->AddComponent<GlobalNotificationFooterView>();

@@ -50,7 +50,8 @@ void NotificatorWidget::Play() {
         }
     }
     gameObject()->SetActive(true);
-    if (_ShowedBehavior) _ShowedBehavior->SetEnterEventAction(ShowedAction, [this] { StartCoroutine(WaitForHide()); });
+    if (_ShowedBehavior)
+        _ShowedBehavior->SetEnterEventAction(ShowedAction, [this] { StartCoroutine(WaitForHide()); });
     if (_HiddenBehavior) _HiddenBehavior->SetEnterEventAction(HiddenAction, [this] { OnHide(); });
 }
 

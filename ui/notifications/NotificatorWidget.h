@@ -4,9 +4,9 @@
 
 #include "core/ui/View.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Image.h"
@@ -21,11 +21,13 @@ namespace fox::ui {
 
 // On the notificator's state entered when the notice is fully in.
 class NotificatorShowedActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(NotificatorShowedActionBehaviour, "GamePlay.Animation.NotificatorShowedActionBehaviour", ActionBehaviour)
+    FOX_CLASS(NotificatorShowedActionBehaviour, "GamePlay.Animation.NotificatorShowedActionBehaviour",
+              ActionBehaviour)
 };
 // On the notificator's state entered when the notice is fully out.
 class NotificatorHiddenActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(NotificatorHiddenActionBehaviour, "GamePlay.Animation.NotificatorHiddenActionBehaviour", ActionBehaviour)
+    FOX_CLASS(NotificatorHiddenActionBehaviour, "GamePlay.Animation.NotificatorHiddenActionBehaviour",
+              ActionBehaviour)
 };
 
 // The icon of a notificator's style.

@@ -73,13 +73,11 @@ protected:
         auto& resources = engine().resources();
         resources.RegisterPrefab("Prefabs/UI/Common/Button", Templates::BuildCommonButton);
         resources.RegisterPrefab("Prefabs/UI/Common/NotificatorWidget", Templates::BuildNotificatorWidget);
-        resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmall", [](engine::GameObject& root) {
-            root.AddComponent<ItemWidgetView>();
-        });
+        resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmall",
+                                 [](engine::GameObject& root) { root.AddComponent<ItemWidgetView>(); });
         for (const char* name : {"TextPopup", "CasePreviewPopup"})
-            resources.RegisterPrefab(std::string(BigNotification::PopupFolder) + name, [](engine::GameObject& root) {
-                root.AddComponent<RecordingPopup>();
-            });
+            resources.RegisterPrefab(std::string(BigNotification::PopupFolder) + name,
+                                     [](engine::GameObject& root) { root.AddComponent<RecordingPopup>(); });
         auto* canvas = engine::GameObject::Create("GlobalCanvas");
         auto* panels = canvas->AddComponent<core::PanelsContainer>();
         notificators_ = MakeNotificationTestPanel<NotificatorsPanel>(*canvas, *panels);
@@ -92,9 +90,13 @@ protected:
         core::ServiceInitializationExtensions::RegisterAndLoadService<GlobalPanelsService>(
             container(), std::make_shared<NotificationTestPanels>());
         auto* routines = engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
-        container().RegisterInstance<core::ICoroutineExecutor>(core::ShareEngineObject<core::ICoroutineExecutor>(routines));
-        pool_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ItemWidgetPoolService>(container());
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<GlobalNotificationService>(container());
+        container().RegisterInstance<core::ICoroutineExecutor>(
+            core::ShareEngineObject<core::ICoroutineExecutor>(routines));
+        pool_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ItemWidgetPoolService>(
+            container());
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<GlobalNotificationService>(
+                container());
     }
     ~GlobalNotificationTest() override {
         engine::Time::set_timeScale(1.0f);
@@ -102,8 +104,9 @@ protected:
     }
 
     GlobalNotificationSignalPtr Modal(const std::string& header, std::vector<std::string>* closed = nullptr) {
-        return std::make_shared<GlobalNotificationSignal>("text of " + header, header, "sub", NotificationStyle::Message,
-                                                          false, true, false, [closed, header] {
+        return std::make_shared<GlobalNotificationSignal>("text of " + header, header, "sub",
+                                                          NotificationStyle::Message, false, true, false,
+                                                          [closed, header] {
                                                               if (closed) closed->push_back(header);
                                                           });
     }
@@ -115,8 +118,12 @@ protected:
     }
     void Fire(GlobalNotificationSignalPtr request) { bus_->FireSignal(std::move(request)); }
 
-    const std::deque<NotificationPtr>& Queue() const { return service_->Controller(NotificationType::Big)->NotificationQueue(); }
-    BigNotification* Head() const { return Queue().empty() ? nullptr : static_cast<BigNotification*>(Queue().front().get()); }
+    const std::deque<NotificationPtr>& Queue() const {
+        return service_->Controller(NotificationType::Big)->NotificationQueue();
+    }
+    BigNotification* Head() const {
+        return Queue().empty() ? nullptr : static_cast<BigNotification*>(Queue().front().get());
+    }
     std::string HeadHeader() const { return Head() ? *Head()->Signal().Header : std::string("none"); }
     template <class V>
     V* Part(core::Panel* panel) const {
@@ -144,10 +151,12 @@ protected:
 TEST_F(GlobalNotificationTest, ConstructorsChooseTheTypeAndEqualCaseContentsShareAPoolKey) {
     const GlobalNotificationSignal small("notice", NotificationStyle::Usual);
     EXPECT_EQ(small.Type, NotificationType::Small);
-    const GlobalNotificationSignal first("t", "h", "s", NotificationStyle::Message, false, true, false, nullptr);
-    const GlobalNotificationSignal second("t", "h", "s", NotificationStyle::Message, false, true, false, false,
-                                          nullptr, true, {});
-    const GlobalNotificationSignal buy("t", "h", "s", NotificationStyle::Buy, false, true, false, nullptr, ItemContainer{}, {});
+    const GlobalNotificationSignal first("t", "h", "s", NotificationStyle::Message, false, true, false,
+                                         nullptr);
+    const GlobalNotificationSignal second("t", "h", "s", NotificationStyle::Message, false, true, false,
+                                          false, nullptr, true, {});
+    const GlobalNotificationSignal buy("t", "h", "s", NotificationStyle::Buy, false, true, false, nullptr,
+                                       ItemContainer{}, {});
     EXPECT_EQ(first.Type, NotificationType::Big);
     EXPECT_EQ(second.Type, NotificationType::Big);
     EXPECT_FALSE(second.CanCloseBySideClick);
@@ -160,8 +169,8 @@ TEST_F(GlobalNotificationTest, ConstructorsChooseTheTypeAndEqualCaseContentsShar
         return data;
     };
     auto preview = [](std::shared_ptr<ItemsPoolData> data) {
-        return GlobalNotificationSignal("h", "label", "s", NotificationStyle::CasePreview, false, true, true, nullptr,
-                                        std::move(data), {});
+        return GlobalNotificationSignal("h", "label", "s", NotificationStyle::CasePreview, false, true, true,
+                                        nullptr, std::move(data), {});
     };
     const GlobalNotificationSignal a = preview(contents(2));
     EXPECT_EQ(a.Type, NotificationType::Big);
@@ -193,7 +202,9 @@ TEST_F(GlobalNotificationTest, TheSettingsMapKeepsTheFirstWrapperOfAnId) {
     settings.NotificationsSettings = {noInternet, again};
     settings.Init();
     ASSERT_EQ(settings.NotificationsMap().size(), 1u);
-    EXPECT_EQ(settings.NotificationsMap().at(backend::GlobalNotificationId::NoInternet)->NotificationHeaderKey, "first");
+    EXPECT_EQ(
+        settings.NotificationsMap().at(backend::GlobalNotificationId::NoInternet)->NotificationHeaderKey,
+        "first");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "a second wrapper of id 9 (NoInternet) is left out"));
 }
 
@@ -307,7 +318,8 @@ TEST_F(GlobalNotificationTest, ButtonsIgnoreTheShowGuardAndActOnceThenHideWithou
     EXPECT_TRUE(closed.empty());
 }
 
-TEST_F(GlobalNotificationTest, ASimpleNotificationHidesAfterThreeSecondsOfRealTimeAndForceCloseShowsTheNextAtOnce) {
+TEST_F(GlobalNotificationTest,
+       ASimpleNotificationHidesAfterThreeSecondsOfRealTimeAndForceCloseShowsTheNextAtOnce) {
     engine::Time::set_timeScale(0.0f);
     Fire(Modal("simple"));
     auto forced = Modal("forced");
@@ -358,8 +370,9 @@ TEST_F(GlobalNotificationTest, TheWindowShowsTheRequestsPartsAndContent) {
 }
 
 TEST_F(GlobalNotificationTest, TheRemindSwitchMeansDoNotAskAgain) {
-    auto request = std::make_shared<GlobalNotificationSignal>("t", "buy", "s", NotificationStyle::Buy, false, true, false,
-                                                              nullptr, ItemContainer{}, NotificationButtons{});
+    auto request =
+        std::make_shared<GlobalNotificationSignal>("t", "buy", "s", NotificationStyle::Buy, false, true,
+                                                   false, nullptr, ItemContainer{}, NotificationButtons{});
     Fire(request);
     auto* remind = Part<GlobalNotificationRemindView>(big_);
     EXPECT_TRUE(remind->gameObject()->activeSelf());
@@ -398,7 +411,8 @@ TEST_F(GlobalNotificationTest, BackgroundsTakeTheirStylesColour) {
 // --- the notificators ---------------------------------------------------------------------------------
 
 TEST_F(GlobalNotificationTest, NotificatorsStartHalfASecondApartOverlapAndReuseTheirWidgets) {
-    for (const char* text : {"a", "b", "c"}) Fire(std::make_shared<GlobalNotificationSignal>(text, NotificationStyle::Usual));
+    for (const char* text : {"a", "b", "c"})
+        Fire(std::make_shared<GlobalNotificationSignal>(text, NotificationStyle::Usual));
     auto shown = [&] {
         std::vector<std::string> texts;
         for (NotificatorWidget* widget : notificators_->GetComponentsInChildren<NotificatorWidget>(false))
@@ -415,7 +429,8 @@ TEST_F(GlobalNotificationTest, NotificatorsStartHalfASecondApartOverlapAndReuseT
     // In 0.5 s, shown 2 s, out 0.5 s: all gone after some 4 s, their widgets idle for the next ones.
     step().RunFor(3.5, 0.05);
     EXPECT_TRUE(shown().empty());
-    auto* controller = static_cast<ParallelNotificationController*>(service_->Controller(NotificationType::Small));
+    auto* controller =
+        static_cast<ParallelNotificationController*>(service_->Controller(NotificationType::Small));
     EXPECT_EQ(controller->IdleWidgets(), 3u);
     Fire(std::make_shared<GlobalNotificationSignal>("d", NotificationStyle::Usual));
     EXPECT_EQ(controller->IdleWidgets(), 2u);
@@ -477,13 +492,15 @@ TEST_F(GlobalNotificationTest, PopUpsAreKeptByKeyAndAnUnknownReleaseIsSkipped) {
               pool_->GetPopupContentFromPoolById(popupTemplate, parent, {}));
     EXPECT_TRUE(log().Contains("Cant get, so instantiate it"));
     pool_->PopupContentRelease(PoolKey{6});
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "No pop-up content kept under Key 6 isPoolable: True"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "No pop-up content kept under Key 6 isPoolable: True"));
     pool_->PopupContentRelease(PoolKey{5});
     EXPECT_TRUE(log().Contains("Release popupContent with id: Key 5 isPoolable: True"));
 
     // A refresh before the arsenal made its medium pool is logged and skipped.
     bus_->FireSignal(core::RefreshItemWidgetPool{});
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "RefreshItemWidgetPool before the medium item card pool exists"));
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "RefreshItemWidgetPool before the medium item card pool exists"));
 }
 
 }  // namespace
