@@ -61,6 +61,9 @@ SequentialNotificationController::SequentialNotificationController(
     _SmallGlobalNotificationPanel = engine::Ref<GamePausePanel>(pause);
     _SmallGlobalNotificationView = engine::Ref<GamePlay::GlobalNotificationView>(WindowOf(pause));
     ListenToPanel(pause);
+    // An empty queue is both panels hidden.
+    GlobalUiPanelsService->DisplayAdditive(rt::TypeOf<GamePausePanel>(), false);
+    GlobalUiPanelsService->DisplayAdditive(rt::TypeOf<GlobalNotificationPanel>(), false);
 }
 
 SequentialNotificationController::~SequentialNotificationController() = default;

@@ -483,6 +483,34 @@ TEST_F(GlobalNotificationTest, TheSmallCardPoolLendsAndTakesBackItsCards) {
     EXPECT_EQ(loans[0].Item->transform()->parent(), host->transform());
 }
 
+TEST_F(GlobalNotificationTest, TheMediumPoolIsMadeOnceWithMarkedCardsAndARefreshFreesThem) {
+    engine().resources().RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMedium", [](engine::GameObject& root) {
+        auto* card = root.AddComponent<ItemWidgetView>();
+        card->Wrapper =
+            engine::Ref<engine::GameObject>(engine::GameObject::Create("Wrapper", root.transform()));
+    });
+    auto medium =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<ItemWidgetPoolService>(container());
+    auto* first = engine::GameObject::Create("ItemPanel")->AddComponent<core::View>();
+    auto* second = engine::GameObject::Create("Other")->AddComponent<core::View>();
+    medium->CreateMediumWidgetsPool(first);
+    medium->CreateMediumWidgetsPool(second);
+    ASSERT_NE(medium->MediumItemWidgetPool(), nullptr);
+    const std::vector<ItemWidgetView*> cards = medium->MediumItemWidgetPool()->Objects();
+    ASSERT_EQ(cards.size(), 40u);
+    for (ItemWidgetView* card : cards) {
+        EXPECT_EQ(card->transform()->parent(), first->transform());
+        EXPECT_FALSE(card->gameObject()->activeSelf());
+        ASSERT_TRUE(card->PoolObjectMarker);
+        EXPECT_FALSE(card->Wrapper->activeSelf());
+    }
+    cards[0]->PoolObjectMarker->Id = 7;
+    cards[0]->Wrapper->SetActive(true);
+    bus_->FireSignal(core::RefreshItemWidgetPool{});
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(cards[0]->PoolObjectMarker->Id));
+    EXPECT_FALSE(cards[0]->Wrapper->activeSelf());
+}
+
 TEST_F(GlobalNotificationTest, PopUpsAreKeptByKeyAndAnUnknownReleaseIsSkipped) {
     auto* popupTemplate = engine::GameObject::Create("Template")->AddComponent<RecordingPopup>();
     auto* parent = engine::GameObject::Create("Parent")->transform();
