@@ -83,8 +83,9 @@ void AchievementContextService::Load() {
         placeInMatch_ = _KeysGlobalContextService->KeysModule()->PlaceInMatchAdded->SubscribeScoped(
             [this](const std::string& place) { _SignalBus->FireSignal(AchievementLocalSignal{place}); });
     }
-    auto* prewarm = _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::AchievementPreWarmProcessor>()
-                                          : nullptr;
+    const auto* prewarm = _PreWarm ? _PreWarm
+                          : _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::AchievementPreWarmProcessor>()
+                                                  : nullptr;
     if (prewarm) {
         _AchievementViewResource = engine::Ref<core::AchievementView>(prewarm->AchievementViewResource());
         if (prewarm->AchievementPool())

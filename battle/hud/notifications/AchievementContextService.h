@@ -15,6 +15,7 @@
 #include "core/ui/battle/AchievementView.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "match-network/prewarm/processors/AchievementPreWarmProcessor.h"
 #include "match-network/protocol/configs/PointsValuesConfig.h"
 #include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "runtime/ScopedSubscription.h"
@@ -44,6 +45,9 @@ public:
 
     ~AchievementContextService() override;
 
+    // The banners' pre-warm step when the battle's pre-warm service does not hold it.
+    void UsePreWarm(const matchnet::AchievementPreWarmProcessor* prewarm) { _PreWarm = prewarm; }
+
     void Load() override;
     void Unload() override;
     void TryPlayAchievement(bool isFirstTake);
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<rewards::KeysGlobalContextService> _KeysGlobalContextService;
     std::shared_ptr<matchnet::match::PointsValuesConfig> _PointsValuesConfig;
 
+    const matchnet::AchievementPreWarmProcessor* _PreWarm = nullptr;
     std::int32_t _UserId = -1;
     engine::Ref<ui::AchievementAreaView> _AchievementAreaView;
     engine::Ref<core::AchievementView> _AchievementViewResource;

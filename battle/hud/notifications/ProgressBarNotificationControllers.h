@@ -21,7 +21,7 @@ namespace fox::battle::hud {
 
 // The captions and colours of the control point's bar; the colours are palette keys.
 class ControlPointNotificationSettings final : public engine::ScriptableObject {
-    FOX_CLASS(ControlPointNotificationSettings, "Gameplay.Features.Settings.BattleNotification.ControlPointNotificationSettings",
+    FOX_CLASS(ControlPointNotificationSettings, "ControlPointNotificationSettings",
               engine::ScriptableObject)
 public:
     std::string NotificationNamePathCapture = "Immortality";
@@ -35,7 +35,7 @@ public:
 
 // The caption and colours of the immortality bar.
 class ImmortalNotificationSettings final : public engine::ScriptableObject {
-    FOX_CLASS(ImmortalNotificationSettings, "Gameplay.Features.Settings.BattleNotification.ImmortalNotificationSettings",
+    FOX_CLASS(ImmortalNotificationSettings, "ImmortalNotificationSettings",
               engine::ScriptableObject)
 public:
     std::string NotificationNamePath = "Immortality";

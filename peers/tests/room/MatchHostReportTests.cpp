@@ -17,6 +17,7 @@
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "peers/backend/BackendFault.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "shared-logic/data/PointType.h"
 #include "peers/tests/http/RawConnection.h"
 #include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/MaxHealthEquipmentMapData.h"
@@ -158,7 +159,9 @@ TEST_F(MatchHostReportTest, TheEndWaitsForTheBackEndToHoldTheReport) {
     EXPECT_EQ(b->Result, shared::MatchResult::Lose);
     EXPECT_EQ(b->Deaths, 1);
     EXPECT_EQ(b->Kills, 0);
-    EXPECT_TRUE(a->Achievements.empty());
+    // The match's first kill is A's: the report carries the grant.
+    EXPECT_EQ(a->Achievements, std::vector<shared::protocol::PointType>{shared::protocol::PointType::FirstBlood});
+    EXPECT_TRUE(b->Achievements.empty());
 }
 
 TEST_F(MatchHostReportTest, ABackEndThatNeverAnswersHoldsTheEndTwoSecondsAndGrantsNothing) {
