@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/animation/AnimatorEvents.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/hud/feedback/FeedbackViews.h"
 #include "battle/hud/notifications/NotificationViews.h"
-#include "core/ui/battle/AchievementView.h"
-#include "ui/views/AchievementAreaView.h"
-#include "ui/views/TextView.h"
-#include "ui/views/UIText.h"
-#include "ui/views/progress/SimpleProgressLine.h"
 #include "core/ui/Panel.h"
+#include "core/ui/battle/AchievementView.h"
 #include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -28,6 +24,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "ui/views/AchievementAreaView.h"
+#include "ui/views/TextView.h"
+#include "ui/views/UIText.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 
 namespace fox::content {
 
@@ -102,8 +102,8 @@ std::shared_ptr<engine::AnimatorController> BannerController() {
         c->name = "BattleAchievement";
         c->parameters = {{"ToIn", engine::AnimatorControllerParameterType::Trigger},
                          {"ToOut", engine::AnimatorControllerParameterType::Trigger}};
-        engine::AnimatorControllerLayer layer{"Base Layer", 1, false, {{"Idle"}, {"In", in}, {"Out", out}}, "Idle",
-                                              {}};
+        engine::AnimatorControllerLayer layer{"Base Layer", 1, false, {{"Idle"}, {"In", in}, {"Out", out}},
+                                              "Idle",       {}};
         layer.transitions = {{"Idle", "In", {{engine::AnimatorConditionMode::If, "ToIn"}}},
                              {"Out", "In", {{engine::AnimatorConditionMode::If, "ToIn"}}},
                              {"In", "Out", {{engine::AnimatorConditionMode::If, "ToOut"}}},

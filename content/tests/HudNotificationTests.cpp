@@ -161,8 +161,8 @@ protected:
         return Layer(layer).CanvasGroupView->CanvasGroup()->alpha() > 0.5f;
     }
     void Notify(const std::shared_ptr<NotificationData>& record, std::function<bool()> check = {}) {
-        bus_->FireSignal(NotificationGamePlaySignal{std::make_shared<shared::protocol::IdIntData>(kLocal), record,
-                                                    std::move(check)});
+        bus_->FireSignal(NotificationGamePlaySignal{std::make_shared<shared::protocol::IdIntData>(kLocal),
+                                                    record, std::move(check)});
     }
     // Steps `seconds` of unscaled time and returns the bottom layer's texts as they showed, in order.
     std::vector<std::string> Watch(double seconds) {
@@ -184,14 +184,16 @@ protected:
     std::shared_ptr<battle::GameUiService> ui_ = std::make_shared<battle::GameUiService>();
     std::shared_ptr<core::ResourceLoaderService> loader_ = std::make_shared<core::ResourceLoaderService>();
     std::shared_ptr<matchnet::match::MatchData> match_ = std::make_shared<matchnet::match::MatchData>();
-    std::shared_ptr<NotificationPanelUiContextService> service_ = std::make_shared<NotificationPanelUiContextService>();
+    std::shared_ptr<NotificationPanelUiContextService> service_ =
+        std::make_shared<NotificationPanelUiContextService>();
     std::shared_ptr<battle::weapons::ActionStateMachine> machine_ =
         std::make_shared<battle::weapons::ActionStateMachine>();
     std::shared_ptr<shared::protocol::HealthData> health_ = std::make_shared<shared::protocol::HealthData>();
     std::shared_ptr<shared::protocol::DeathData> death_ = std::make_shared<shared::protocol::DeathData>();
-    std::shared_ptr<matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
-        equipment_ = std::make_shared<
-            matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
+    std::shared_ptr<
+        matchnet::protocol::ItemEquipmentData<std::shared_ptr<matchnet::protocol::WeaponConstructData>>>
+        equipment_ = std::make_shared<matchnet::protocol::ItemEquipmentData<
+            std::shared_ptr<matchnet::protocol::WeaponConstructData>>>();
     std::shared_ptr<shared::protocol::Ammunition> ammo_;
     std::shared_ptr<shared::protocol::UnitData> unit_;
 };
@@ -206,7 +208,8 @@ TEST_F(NotificationHudTest, NotificationsOfOneFrameShowInTurnWithASecondBetweenA
         // A for 1 s, the fade and the pause (the text reads "N/A" once faded), B, then C.
         // The first frame is the fade's first.
         const auto seen = Watch(6.0);
-        EXPECT_EQ(seen, (std::vector<std::string>{"-", "A", "-", "B", "-", "C", "-"})) << "time scale " << scale;
+        EXPECT_EQ(seen, (std::vector<std::string>{"-", "A", "-", "B", "-", "C", "-"}))
+            << "time scale " << scale;
         EXPECT_EQ(BottomText(), "N/A");
         EXPECT_EQ(service_->Controller()->QueueSize(), 0u);
     }
@@ -250,7 +253,8 @@ TEST_F(NotificationHudTest, AHideEndsTheShownNotificationOnceAndLeavesTheNextIts
     bus_->FireSignal(HideNotificationGamePlaySignal{std::make_shared<shared::protocol::IdIntData>(kLocal),
                                                     std::make_shared<NamedNote>("OTHER", 1.0f)});
     EXPECT_EQ(service_->Controller()->QueueSize(), 2u);
-    bus_->FireSignal(HideNotificationGamePlaySignal{std::make_shared<shared::protocol::IdIntData>(kLocal), held});
+    bus_->FireSignal(
+        HideNotificationGamePlaySignal{std::make_shared<shared::protocol::IdIntData>(kLocal), held});
     // It fades; the next shows a second later and keeps its two seconds: the hidden one's timer is gone.
     const auto seen = Watch(4.0);
     EXPECT_EQ(seen, (std::vector<std::string>{"HELD", "-", "NEXT", "-"}));
@@ -259,7 +263,8 @@ TEST_F(NotificationHudTest, AHideEndsTheShownNotificationOnceAndLeavesTheNextIts
 
 TEST_F(NotificationHudTest, ANotificationOfAnotherUnitReachesNoController) {
     bus_->FireSignal(NotificationGamePlaySignal{std::make_shared<shared::protocol::IdIntData>(kLocal + 10),
-                                                std::make_shared<NamedNote>("X", 1.0f), {}});
+                                                std::make_shared<NamedNote>("X", 1.0f),
+                                                {}});
     EXPECT_EQ(service_->Controller()->QueueSize(), 0u);
 }
 
@@ -320,7 +325,8 @@ TEST_F(NotificationHudTest, AReloadShowsReloadingForItsLengthThenLowAmmoFollows)
     ammo_->InClip = 2;
     ammo_->FreeAmmo = 0;
     machine_->ChangeState(std::make_shared<battle::weapons::ReloadState>(
-        std::make_shared<ReloadForSeconds>(1.5f), bus_, std::make_shared<shared::protocol::IdIntData>(kLocal)));
+        std::make_shared<ReloadForSeconds>(1.5f), bus_,
+        std::make_shared<shared::protocol::IdIntData>(kLocal)));
     step().RunFor(1.5, kNotificationFrame);
     EXPECT_EQ(BottomText(), "RELOADING");
     machine_->ChangeState<battle::weapons::IdleState>();
@@ -341,7 +347,9 @@ protected:
         bus_->FireSignal(battle::modes::ControlPointProgressSignal(point_, kLocal));
         step().Step(kNotificationFrame);
     }
-    std::string ProgressText() const { return Layer(NotificationLayerType::Progress).TextView->_Text->text(); }
+    std::string ProgressText() const {
+        return Layer(NotificationLayerType::Progress).TextView->_Text->text();
+    }
 };
 
 TEST_F(ProgressBarHudTest, EachPointSignalTogglesTheBarWhenThePointNeedsIt) {
@@ -397,7 +405,8 @@ TEST_F(ProgressBarHudTest, AFillJumpRestartsTheSmoothingAndATinyChangeDoesNot) {
 
 TEST_F(ProgressBarHudTest, TheImmortalityBarFollowsTheTimeLeftAndHidesAtZero) {
     auto left = std::make_shared<battle::ImmortalityTimeWrapper>();
-    bus_->FireSignal(battle::ProgressBarNotificationGamePlaySignal<battle::ImmortalityTimeWrapper>(left, kLocal));
+    bus_->FireSignal(
+        battle::ProgressBarNotificationGamePlaySignal<battle::ImmortalityTimeWrapper>(left, kLocal));
     auto* bar = service_->Controller()->BarOf(rt::TypeOf<battle::ImmortalityTimeWrapper>());
     step().Step(kNotificationFrame);
     EXPECT_TRUE(bar->IsActive);
@@ -463,11 +472,14 @@ protected:
 };
 
 TEST_F(AchievementHudTest, OwnAchievementsShowByPriorityAndAreRepublishedInSignalOrder) {
-    Grant({{kLocal, PointType::FirstBlood}, {kLocal + 10, PointType::Assist}, {kLocal, PointType::HeadShot},
+    Grant({{kLocal, PointType::FirstBlood},
+           {kLocal + 10, PointType::Assist},
+           {kLocal, PointType::HeadShot},
            {kLocal, PointType::Berserk}});
     EXPECT_EQ(local_, (std::vector<std::string>{"FirstBlood", "HeadShot", "Berserk"}));
-    EXPECT_EQ(Banners(6.0), (std::vector<std::string>{"Common/Achievement/HeadShot", "Common/Achievement/Berserk",
-                                                      "Common/Achievement/FirstBlood"}));
+    EXPECT_EQ(Banners(6.0),
+              (std::vector<std::string>{"Common/Achievement/HeadShot", "Common/Achievement/Berserk",
+                                        "Common/Achievement/FirstBlood"}));
     EXPECT_EQ(achievements_->Waiting(), 0u);
 }
 

@@ -17,7 +17,8 @@ struct ProgressBarNotificationGamePlaySignal {
     FOX_INLINE_STRUCT(ProgressBarNotificationGamePlaySignal, TypeName())
     ProgressBarNotificationGamePlaySignal() = default;
     ProgressBarNotificationGamePlaySignal(std::shared_ptr<T> controllerData, std::int32_t unitId)
-        : Data(std::make_shared<shared::protocol::IdIntData>(unitId)), ControllerData(std::move(controllerData)) {}
+        : Data(std::make_shared<shared::protocol::IdIntData>(unitId)),
+          ControllerData(std::move(controllerData)) {}
     ProgressBarNotificationGamePlaySignal(std::shared_ptr<T> controllerData,
                                           std::shared_ptr<shared::protocol::IdIntData> id)
         : Data(std::move(id)), ControllerData(std::move(controllerData)) {}
@@ -27,8 +28,8 @@ struct ProgressBarNotificationGamePlaySignal {
 
 private:
     static const char* TypeName() {
-        static const std::string name =
-            "GamePlay.Notification.ProgressBarNotificationGamePlaySignal`1[" + rt::TypeOf<T>().FullName() + "]";
+        static const std::string name = "GamePlay.Notification.ProgressBarNotificationGamePlaySignal`1[" +
+                                        rt::TypeOf<T>().FullName() + "]";
         return name.c_str();
     }
 };

@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "battle/animation/AnimatorEvents.h"
 #include "core/libraries/IconLibraries.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -13,25 +12,49 @@
 #include "engine/ui/CanvasGroup.h"
 #include "match-network/prewarm/processors/AchievementPreWarmProcessor.h"
 #include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/modules/keys/KeysModule.h"
 #include "ui/panels/AchievementPanel.h"
 
 namespace fox::battle::hud {
 
 namespace {
-constexpr std::array<std::string_view, 37> kPointTypeNames{
-    "None",           "Berserk",       "Inexorable",
-    "Ruthless",       "Butcher",       "Merciless",
-    "Daemon",         "Daddy",         "Revenge",
-    "Bully",          "KingsKiller",   "FirstBlood",
-    "Punisher",       "Kill2InRow",    "Kill3InRow",
-    "Kill4InRow",     "Kill5InRow",    "Incredible",
-    "HeadShot",       "BoomDestroyer", "BoomMaster",
-    "StealthMaster",  "WildWest",      "TurretMaster",
-    "DroneBomber",    "DroneMaster",   "Assist",
-    "CriticalAssist", "Abuser",        "Suicide",
-    "CapturePointToNeutral", "CapturePointToCapturedInitiator", "CapturePointToCapturedAssist",
-    "CapturePointBackToCaptured", "Sniper", "Defender",
-    "Attacker"};
+constexpr std::array<std::string_view, 37> kPointTypeNames{"None",
+                                                           "Berserk",
+                                                           "Inexorable",
+                                                           "Ruthless",
+                                                           "Butcher",
+                                                           "Merciless",
+                                                           "Daemon",
+                                                           "Daddy",
+                                                           "Revenge",
+                                                           "Bully",
+                                                           "KingsKiller",
+                                                           "FirstBlood",
+                                                           "Punisher",
+                                                           "Kill2InRow",
+                                                           "Kill3InRow",
+                                                           "Kill4InRow",
+                                                           "Kill5InRow",
+                                                           "Incredible",
+                                                           "HeadShot",
+                                                           "BoomDestroyer",
+                                                           "BoomMaster",
+                                                           "StealthMaster",
+                                                           "WildWest",
+                                                           "TurretMaster",
+                                                           "DroneBomber",
+                                                           "DroneMaster",
+                                                           "Assist",
+                                                           "CriticalAssist",
+                                                           "Abuser",
+                                                           "Suicide",
+                                                           "CapturePointToNeutral",
+                                                           "CapturePointToCapturedInitiator",
+                                                           "CapturePointToCapturedAssist",
+                                                           "CapturePointBackToCaptured",
+                                                           "Sniper",
+                                                           "Defender",
+                                                           "Attacker"};
 
 constexpr const char* kAchievementTextKey = "Common/Achievement/";
 
@@ -76,21 +99,23 @@ void AchievementContextService::Load() {
         },
         this);
     auto* panel = _UiService ? _UiService->GetPanel<ui::AchievementPanel>() : nullptr;
-    _AchievementAreaView =
-        engine::Ref<ui::AchievementAreaView>(panel ? panel->GetComponentInChildren<ui::AchievementAreaView>(true) : nullptr);
-    if (_KeysGlobalContextService && _KeysGlobalContextService->KeysModule() &&
-        _KeysGlobalContextService->KeysModule()->PlaceInMatchAdded) {
-        placeInMatch_ = _KeysGlobalContextService->KeysModule()->PlaceInMatchAdded->SubscribeScoped(
+    _AchievementAreaView = engine::Ref<ui::AchievementAreaView>(
+        panel ? panel->GetComponentInChildren<ui::AchievementAreaView>(true) : nullptr);
+    const auto keys = _SharedLogic ? _SharedLogic->GetModule<shared::KeysModule>() : nullptr;
+    if (keys && keys->PlaceInMatchAdded) {
+        placeInMatch_ = keys->PlaceInMatchAdded->SubscribeScoped(
             [this](const std::string& place) { _SignalBus->FireSignal(AchievementLocalSignal{place}); });
     }
     const auto* prewarm = _PreWarm ? _PreWarm
-                          : _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::AchievementPreWarmProcessor>()
-                                                  : nullptr;
+                          : _BattlePreWarmService
+                              ? _BattlePreWarmService->GetData<matchnet::AchievementPreWarmProcessor>()
+                              : nullptr;
     if (prewarm) {
         _AchievementViewResource = engine::Ref<core::AchievementView>(prewarm->AchievementViewResource());
         if (prewarm->AchievementPool())
             _Pool = std::make_unique<core::Pool<core::AchievementView>>(
-                *prewarm->AchievementPool(), _AchievementAreaView ? _AchievementAreaView->transform() : nullptr);
+                *prewarm->AchievementPool(),
+                _AchievementAreaView ? _AchievementAreaView->transform() : nullptr);
     }
     if (!_Pool) _Pool = std::make_unique<core::Pool<core::AchievementView>>();
 }
@@ -113,8 +138,10 @@ void AchievementContextService::OnUnitCreated(const std::shared_ptr<shared::prot
 
 std::int32_t AchievementContextService::PriorityOf(std::uint8_t type) const {
     // A kind the config does not price sorts last.
-    if (!_PointsValuesConfig || !_PointsValuesConfig->Dictionary) return std::numeric_limits<std::int32_t>::max();
-    const auto* found = _PointsValuesConfig->Dictionary->TryGetValue(static_cast<shared::protocol::PointType>(type));
+    if (!_PointsValuesConfig || !_PointsValuesConfig->Dictionary)
+        return std::numeric_limits<std::int32_t>::max();
+    const auto* found =
+        _PointsValuesConfig->Dictionary->TryGetValue(static_cast<shared::protocol::PointType>(type));
     return found ? found->Priority : std::numeric_limits<std::int32_t>::max();
 }
 
@@ -123,10 +150,12 @@ void AchievementContextService::OnAchievements(const matchnet::protocol::Achieve
     bool added = false;
     for (const auto& data : *signal.AchievementDatas) {
         if (!data || !data->Author || data->Author->Id != _UserId) continue;
-        const std::string_view name = PointTypeName(static_cast<shared::protocol::PointType>(data->AchievementType));
+        const std::string_view name =
+            PointTypeName(static_cast<shared::protocol::PointType>(data->AchievementType));
         if (name.empty()) {
             if (_Logger)
-                _Logger->LogWarning("Unknown achievement type " + std::to_string(data->AchievementType) + " skipped");
+                _Logger->LogWarning("Unknown achievement type " + std::to_string(data->AchievementType) +
+                                    " skipped");
             continue;
         }
         _AchievementDatas.push_back(data);
@@ -134,9 +163,10 @@ void AchievementContextService::OnAchievements(const matchnet::protocol::Achieve
         _SignalBus->FireSignal(AchievementLocalSignal{std::string(name)});
     }
     if (!added) return;
-    std::stable_sort(_AchievementDatas.begin(), _AchievementDatas.end(), [this](const auto& a, const auto& b) {
-        return PriorityOf(a->AchievementType) < PriorityOf(b->AchievementType);
-    });
+    std::stable_sort(_AchievementDatas.begin(), _AchievementDatas.end(),
+                     [this](const auto& a, const auto& b) {
+                         return PriorityOf(a->AchievementType) < PriorityOf(b->AchievementType);
+                     });
     TryPlayAchievement(true);
 }
 
@@ -163,11 +193,11 @@ void AchievementContextService::TryPlayAchievement(bool isFirstTake) {
     SetBannerOpacity(banner, 1.0f);
     const std::string name(PointTypeName(static_cast<shared::protocol::PointType>(data->AchievementType)));
     const std::string key = kAchievementTextKey + name;
-    if (banner->AchievementText) banner->AchievementText->set_text(_Localization ? _Localization->Get(key) : key);
+    if (banner->AchievementText)
+        banner->AchievementText->set_text(_Localization ? _Localization->Get(key) : key);
     banner->SetIcon(AchievementIconSprite(name));
     banner->SetAge(0.0f, isFirstTake);
-    auto* reference = banner->GetComponentInChildren<battle::AnimatorReferenceView>(true);
-    engine::Animator* animator = reference ? reference->Animator.get() : nullptr;
+    engine::Animator* animator = banner->GetComponentInChildren<engine::Animator>(true);
     if (animator) animator->SetTrigger("ToIn");
     const float in = BannerClipLength(animator, "IN") * 0.7f;
     const float out = BannerClipLength(animator, "OUT");

@@ -9,7 +9,6 @@
 #include "battle/common/GameContextService.h"
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/ui/GameUiService.h"
-#include "battle/rewards/KeysGlobalContextService.h"
 #include "core/localization/ILocalization.h"
 #include "core/pools/Pool.h"
 #include "core/ui/battle/AchievementView.h"
@@ -20,6 +19,7 @@
 #include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/PointType.h"
+#include "shared-logic/rules/ISharedLogic.h"
 #include "ui/views/AchievementAreaView.h"
 
 namespace fox::battle::hud {
@@ -36,9 +36,10 @@ std::string_view PointTypeName(shared::protocol::PointType type);
 // Shows the local player's achievements, as the match host grants them, one banner after another by
 // priority, and republishes each (and each place-in-team reward) for the challenges.
 class AchievementContextService final : public battle::GameContextService {
-    FOX_CLASS(AchievementContextService, "GamePlay.Achievement.AchievementContextService", battle::GameContextService)
+    FOX_CLASS(AchievementContextService, "GamePlay.Achievement.AchievementContextService",
+              battle::GameContextService)
     FOX_DEPENDENCIES(AchievementContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_Localization),
-                     FOX_DEPENDENCY(_KeysGlobalContextService), FOX_DEPENDENCY(_PointsValuesConfig))
+                     FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_PointsValuesConfig))
 public:
     static constexpr float kHold = 0.4f;
     static constexpr float kOutDelay = 0.1f;
@@ -64,7 +65,7 @@ private:
 
     std::shared_ptr<GameUiService> _UiService;
     std::shared_ptr<core::ILocalization> _Localization;
-    std::shared_ptr<rewards::KeysGlobalContextService> _KeysGlobalContextService;
+    std::shared_ptr<shared::ISharedLogic> _SharedLogic;
     std::shared_ptr<matchnet::match::PointsValuesConfig> _PointsValuesConfig;
 
     const matchnet::AchievementPreWarmProcessor* _PreWarm = nullptr;

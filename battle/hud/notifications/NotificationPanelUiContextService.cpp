@@ -22,7 +22,8 @@ bool NotificationTweenRunning(const std::shared_ptr<engine::Tween>& tween) {
 // --- the controller ---------------------------------------------------------------------------------
 
 NotificationUIController::NotificationUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                                   ui::NotificationPanel* panel, std::shared_ptr<core::SignalBus> bus,
+                                                   ui::NotificationPanel* panel,
+                                                   std::shared_ptr<core::SignalBus> bus,
                                                    std::shared_ptr<core::ILogger> logger, Services services)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     if (!panel) return;
@@ -35,12 +36,16 @@ NotificationUIController::NotificationUIController(const std::shared_ptr<shared:
         }
         _NotificationViews.emplace(root->LayerType, NotificationViewData::Of(*root));
     }
-    subscribers_.push_back(std::make_unique<LowAmmoNotificationSubscriber>(Data, _SignalBus, services.Records));
-    subscribers_.push_back(std::make_unique<LowHealthNotificationSubscriber>(Data, _SignalBus, services.Records));
-    subscribers_.push_back(std::make_unique<ReloadingNotificationSubscriber>(Data, _SignalBus, services.Records));
+    subscribers_.push_back(
+        std::make_unique<LowAmmoNotificationSubscriber>(Data, _SignalBus, services.Records));
+    subscribers_.push_back(
+        std::make_unique<LowHealthNotificationSubscriber>(Data, _SignalBus, services.Records));
+    subscribers_.push_back(
+        std::make_unique<ReloadingNotificationSubscriber>(Data, _SignalBus, services.Records));
     for (const auto& subscriber : subscribers_) subscriber->Initialize();
     const auto progress = _NotificationViews.find(NotificationLayerType::Progress);
-    const NotificationViewData bar = progress == _NotificationViews.end() ? NotificationViewData{} : progress->second;
+    const NotificationViewData bar =
+        progress == _NotificationViews.end() ? NotificationViewData{} : progress->second;
     auto point = std::make_unique<ControlPointProgressController>(services.Bars, bar, Data);
     auto immortal = std::make_unique<ImmortalProgressController>(services.Bars, bar, Data);
     _ProgressBarControllerMap.emplace(&point->GetDataType(), std::move(point));
@@ -109,7 +114,8 @@ void NotificationUIController::OnNotificationEnd() {
     if (!_NotificationQueue.empty()) _NotificationQueue.pop_front();
     if (_NotificationQueue.empty()) return;
     KillNotificationTween(gap_);
-    gap_ = engine::Tweens::DelayedCall(kGap, [this] { PlayNextNotification(); }, true);
+    gap_ = engine::Tweens::DelayedCall(
+        kGap, [this] { PlayNextNotification(); }, true);
 }
 
 void NotificationUIController::HideNotificationSignalReceived(const HideNotificationGamePlaySignal& signal) {
@@ -154,12 +160,14 @@ void NotificationPanelUiContextService::Load() {
         this);
     ControllersProcessor->SubscribeSignal<NotificationGamePlaySignal>(bus, this);
     ControllersProcessor->SubscribeSignal<HideNotificationGamePlaySignal>(bus, this);
-    ControllersProcessor->SubscribeSignal<ProgressBarNotificationGamePlaySignal<modes::ControlPointViewData>>(bus,
-                                                                                                             this);
-    ControllersProcessor->SubscribeSignal<ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>>(bus, this);
+    ControllersProcessor->SubscribeSignal<ProgressBarNotificationGamePlaySignal<modes::ControlPointViewData>>(
+        bus, this);
+    ControllersProcessor->SubscribeSignal<ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>>(
+        bus, this);
     bus.Subscribe<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) { UnloadControllers(); }, this);
-    _Panel = engine::Ref<ui::NotificationPanel>(_UiService ? _UiService->GetPanel<ui::NotificationPanel>() : nullptr);
+    _Panel = engine::Ref<ui::NotificationPanel>(_UiService ? _UiService->GetPanel<ui::NotificationPanel>()
+                                                           : nullptr);
     if (!_Panel && _Logger) _Logger->LogError("Cant find NotificationPanel");
 }
 
@@ -167,7 +175,8 @@ void NotificationPanelUiContextService::Unload() {
     UnloadControllers();
 }
 
-void NotificationPanelUiContextService::OnUnitCreated(const std::shared_ptr<shared::protocol::UnitData>& unit) {
+void NotificationPanelUiContextService::OnUnitCreated(
+    const std::shared_ptr<shared::protocol::UnitData>& unit) {
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<NotificationDataGroup>(*unit);
     if (!group->IdData || !group->CurrentData || !group->CurrentData->IsCurrent()) return;
     localUnit_ = group->IdData->Id;
@@ -175,7 +184,8 @@ void NotificationPanelUiContextService::OnUnitCreated(const std::shared_ptr<shar
 }
 
 NotificationUIController* NotificationPanelUiContextService::Controller() const {
-    const auto* controllers = ControllersProcessor ? ControllersProcessor->ControllersOf(localUnit_) : nullptr;
+    const auto* controllers =
+        ControllersProcessor ? ControllersProcessor->ControllersOf(localUnit_) : nullptr;
     if (!controllers || controllers->empty()) return nullptr;
     return dynamic_cast<NotificationUIController*>(controllers->front().get());
 }
@@ -203,4 +213,3 @@ DataControllersProcessor::Routes NotificationPanelUiContextService::GetSubscript
 
 FOX_TYPE(fox::battle::hud::NotificationUIController)
 FOX_TYPE(fox::battle::hud::NotificationPanelUiContextService)
-FOX_TYPE(fox::battle::hud::NotificationRootView)

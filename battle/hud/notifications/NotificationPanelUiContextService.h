@@ -25,7 +25,8 @@ namespace fox::battle::hud {
 
 // The local player's notification queue: one text notification at a time, in arrival order, with
 // a second's pause between two, on the panel's layers; and the progress bars of the progress layer.
-class NotificationUIController final : public DataGroupController<NotificationDataGroup>, public rt::IDisposable {
+class NotificationUIController final : public DataGroupController<NotificationDataGroup>,
+                                       public rt::IDisposable {
     FOX_CLASS(NotificationUIController, "GamePlay.Notification.NotificationUIController",
               DataGroupController<NotificationDataGroup>, rt::IDisposable)
 public:
@@ -36,9 +37,9 @@ public:
         ProgressBarServices Bars;
     };
 
-    NotificationUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data, ui::NotificationPanel* panel,
-                             std::shared_ptr<core::SignalBus> bus, std::shared_ptr<core::ILogger> logger,
-                             Services services);
+    NotificationUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                             ui::NotificationPanel* panel, std::shared_ptr<core::SignalBus> bus,
+                             std::shared_ptr<core::ILogger> logger, Services services);
     ~NotificationUIController() override;
 
     void NotificationSignalReceived(const NotificationGamePlaySignal& signal);
@@ -52,7 +53,9 @@ public:
     std::size_t QueueSize() const { return _NotificationQueue.size(); }
     const NotificationViewData* ViewOf(NotificationLayerType layer) const;
     ProgressBarNotificationController* BarOf(const rt::Type& dataType) const;
-    const std::vector<std::unique_ptr<NotificationSubscriberBase>>& Subscribers() const { return subscribers_; }
+    const std::vector<std::unique_ptr<NotificationSubscriberBase>>& Subscribers() const {
+        return subscribers_;
+    }
 
 private:
     void PlayNextNotification();
@@ -74,8 +77,9 @@ private:
 class NotificationPanelUiContextService final : public battle::GameContextService {
     FOX_CLASS(NotificationPanelUiContextService, "GamePlay.Notification.NotificationPanelUiContextService",
               battle::GameContextService)
-    FOX_DEPENDENCIES(NotificationPanelUiContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_Localization),
-                     FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_CoroutineExecutor))
+    FOX_DEPENDENCIES(NotificationPanelUiContextService, FOX_DEPENDENCY(_UiService),
+                     FOX_DEPENDENCY(_Localization), FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_CoroutineExecutor))
 public:
     void Load() override;
     void Unload() override;

@@ -5,7 +5,8 @@
 namespace fox::battle::hud {
 
 namespace {
-const matchnet::BattleNotificationPreWarmProcessor* NotificationPreWarm(const NotificationServices& services) {
+const matchnet::BattleNotificationPreWarmProcessor* NotificationPreWarm(
+    const NotificationServices& services) {
     return services.BattlePreWarmService
                ? services.BattlePreWarmService->GetData<matchnet::BattleNotificationPreWarmProcessor>()
                : nullptr;

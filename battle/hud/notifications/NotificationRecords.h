@@ -117,7 +117,8 @@ class WeaponSwitchingNotificationData final : public NotificationData {
     FOX_CLASS(WeaponSwitchingNotificationData, "GamePlay.Notification.WeaponSwitchingNotificationData",
               NotificationData)
 public:
-    explicit WeaponSwitchingNotificationData(const NotificationServices& services) : NotificationData(services) {}
+    explicit WeaponSwitchingNotificationData(const NotificationServices& services)
+        : NotificationData(services) {}
     LayerType Layer() const override { return LayerType::Bottom; }
     std::string NotificationNamePath() const override { return "Switching Weapon"; }
     float Duration() const override { return duration_; }
@@ -129,7 +130,8 @@ private:
 
 // The local unit's data the notifications watch.
 class NotificationDataGroup final : public matchnet::protocol::DataGroup {
-    FOX_CLASS(NotificationDataGroup, "GamePlay.Notification.NotificationDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(NotificationDataGroup, "GamePlay.Notification.NotificationDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<shared::protocol::DriverData> DriverData;
     std::shared_ptr<shared::protocol::LocalData> LocalData;
@@ -144,7 +146,8 @@ public:
     FOX_DATA_GROUP(NotificationDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
                    FOX_GROUP_FIELD(DriverData), FOX_GROUP_FIELD(LocalData), FOX_GROUP_FIELD(StateData),
                    FOX_GROUP_FIELD(HealthData), FOX_GROUP_FIELD(MaxHealthMapData),
-                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(DeathData), FOX_GROUP_FIELD(CurrentData))
+                   FOX_GROUP_FIELD(ItemEquipmentData), FOX_GROUP_FIELD(DeathData),
+                   FOX_GROUP_FIELD(CurrentData))
 
     bool IsDead() const { return DeathData && DeathData->IsDead; }
     // The equipped set's maximum health; 0 when unknown.

@@ -19,7 +19,8 @@ namespace fox::battle::hud {
 // whenever the show condition holds; the listener is killed with the subscriber.
 class NotificationSubscriberBase {
 public:
-    NotificationSubscriberBase(std::shared_ptr<NotificationDataGroup> data, std::shared_ptr<core::SignalBus> bus,
+    NotificationSubscriberBase(std::shared_ptr<NotificationDataGroup> data,
+                               std::shared_ptr<core::SignalBus> bus,
                                std::shared_ptr<hud::NotificationData> subscriberData, std::string name);
     virtual ~NotificationSubscriberBase();
     NotificationSubscriberBase(const NotificationSubscriberBase&) = delete;
@@ -73,8 +74,8 @@ class NotificationSubscriber : public NotificationSubscriberBase {
 public:
     NotificationSubscriber(std::shared_ptr<NotificationDataGroup> data, std::shared_ptr<core::SignalBus> bus,
                            const NotificationServices& services, std::string name)
-        : NotificationSubscriberBase(std::move(data), std::move(bus), std::make_shared<TSubscriberData>(services),
-                                     std::move(name)) {}
+        : NotificationSubscriberBase(std::move(data), std::move(bus),
+                                     std::make_shared<TSubscriberData>(services), std::move(name)) {}
 
     TSubscriberData& Record() const { return static_cast<TSubscriberData&>(*SubscriberData); }
 };
@@ -82,8 +83,8 @@ public:
 // "LOW AMMO" every RefreshTime seconds while the active gun's clip is low and the player idles or runs.
 class LowAmmoNotificationSubscriber final : public NotificationSubscriber<LowAmmoNotificationData> {
 public:
-    LowAmmoNotificationSubscriber(std::shared_ptr<NotificationDataGroup> data, std::shared_ptr<core::SignalBus> bus,
-                                  const NotificationServices& services);
+    LowAmmoNotificationSubscriber(std::shared_ptr<NotificationDataGroup> data,
+                                  std::shared_ptr<core::SignalBus> bus, const NotificationServices& services);
     bool WaitUntil() override;
     engine::Coroutine ResetCondition() override;
 };
@@ -92,7 +93,8 @@ public:
 class LowHealthNotificationSubscriber final : public NotificationSubscriber<LowHpNotificationData> {
 public:
     LowHealthNotificationSubscriber(std::shared_ptr<NotificationDataGroup> data,
-                                    std::shared_ptr<core::SignalBus> bus, const NotificationServices& services);
+                                    std::shared_ptr<core::SignalBus> bus,
+                                    const NotificationServices& services);
     bool WaitUntil() override;
     engine::Coroutine ResetCondition() override;
 };
@@ -101,7 +103,8 @@ public:
 class ReloadingNotificationSubscriber final : public NotificationSubscriber<ReloadingNotificationData> {
 public:
     ReloadingNotificationSubscriber(std::shared_ptr<NotificationDataGroup> data,
-                                    std::shared_ptr<core::SignalBus> bus, const NotificationServices& services);
+                                    std::shared_ptr<core::SignalBus> bus,
+                                    const NotificationServices& services);
     bool WaitUntil() override;
     bool ExitCondition() override;
     engine::Coroutine ResetCondition() override;

@@ -13,7 +13,8 @@ namespace fox::battle::hud {
 
 namespace {
 void ReadPaletteKey(const nlohmann::json& data, const char* name, ui::PalleteColor& colour) {
-    if (data.contains(name) && data.at(name).is_string()) colour = ui::PalleteColor(data.at(name).get<std::string>());
+    if (data.contains(name) && data.at(name).is_string())
+        colour = ui::PalleteColor(data.at(name).get<std::string>());
 }
 void ReadKeyText(const nlohmann::json& data, const char* name, std::string& value) {
     if (data.contains(name) && data.at(name).is_string()) value = data.at(name).get<std::string>();
@@ -22,7 +23,8 @@ void ReadKeyText(const nlohmann::json& data, const char* name, std::string& valu
 template <class TSettings>
 TSettings* LoadNotificationSettings(const ProgressBarServices& services, const char* path) {
     if (!services.ResourceLoaderService) return nullptr;
-    return dynamic_cast<TSettings*>(services.ResourceLoaderService->LoadResource(rt::TypeOf<TSettings>(), path));
+    return dynamic_cast<TSettings*>(
+        services.ResourceLoaderService->LoadResource(rt::TypeOf<TSettings>(), path));
 }
 }  // namespace
 
@@ -43,9 +45,8 @@ void ImmortalNotificationSettings::ReadJson(const nlohmann::json& data) {
 
 // --- the base ---------------------------------------------------------------------------------------
 
-ProgressBarNotificationController::ProgressBarNotificationController(ProgressBarServices services,
-                                                                     NotificationViewData viewData,
-                                                                     std::shared_ptr<NotificationDataGroup> data)
+ProgressBarNotificationController::ProgressBarNotificationController(
+    ProgressBarServices services, NotificationViewData viewData, std::shared_ptr<NotificationDataGroup> data)
     : _Services(std::move(services)), ViewData(std::move(viewData)), Data(std::move(data)) {}
 
 ProgressBarNotificationController::~ProgressBarNotificationController() {
@@ -120,7 +121,7 @@ NotificationPointState ControlPointProgressController::GetPointState() const {
     const auto* descriptor = NotificationData ? NotificationData->Descriptor.get() : nullptr;
     if (const auto* captured = dynamic_cast<const CapturedByTeamStateDescriptor*>(descriptor))
         return captured->CapturedTeamId == NotificationData->AllyTeamId ? NotificationPointState::Ally
-                                                                         : NotificationPointState::Enemy;
+                                                                        : NotificationPointState::Enemy;
     if (dynamic_cast<const AttackedByTeamStateDescriptor*>(descriptor)) return NotificationPointState::Enemy;
     return NotificationPointState::Ally;
 }
@@ -136,9 +137,10 @@ bool ControlPointProgressController::IsNeedShow() const {
 }
 
 bool ControlPointProgressController::AlliesHoldCaptured() const {
-    const auto* captured = NotificationData ? dynamic_cast<const matchnet::protocol::CapturedByTeamStateDescriptor*>(
-                                                  NotificationData->Descriptor.get())
-                                            : nullptr;
+    const auto* captured = NotificationData
+                               ? dynamic_cast<const matchnet::protocol::CapturedByTeamStateDescriptor*>(
+                                     NotificationData->Descriptor.get())
+                               : nullptr;
     return captured && captured->CapturedTeamId == NotificationData->AllyTeamId;
 }
 
@@ -157,7 +159,8 @@ void ControlPointProgressController::UpdatePointState() {
     _PointState = state;
     const bool ally = state == NotificationPointState::Ally;
     const engine::Color text = (ally ? Settings().AllyTextColor : Settings().EnemyTextColor).ToColor();
-    const engine::Color background = (ally ? Settings().AllyBackgroundColor : Settings().EnemyColor).ToColor();
+    const engine::Color background =
+        (ally ? Settings().AllyBackgroundColor : Settings().EnemyColor).ToColor();
     if (ViewData.TextView) ViewData.TextView->SetColor(text);
     if (ViewData.ProgressLineImage) ViewData.ProgressLineImage->set_color(text);
     if (ViewData.BackgroundImage) ViewData.BackgroundImage->set_color(background);
@@ -188,7 +191,8 @@ engine::Coroutine ControlPointProgressController::ShowProgress() {
 
 // --- immortality ------------------------------------------------------------------------------------
 
-ImmortalProgressController::ImmortalProgressController(ProgressBarServices services, NotificationViewData viewData,
+ImmortalProgressController::ImmortalProgressController(ProgressBarServices services,
+                                                       NotificationViewData viewData,
                                                        std::shared_ptr<NotificationDataGroup> data)
     : ProgressBarNotificationController(std::move(services), std::move(viewData), std::move(data)),
       _Settings(LoadNotificationSettings<ImmortalNotificationSettings>(_Services, SettingsPath)) {

@@ -21,8 +21,7 @@ namespace fox::battle::hud {
 
 // The captions and colours of the control point's bar; the colours are palette keys.
 class ControlPointNotificationSettings final : public engine::ScriptableObject {
-    FOX_CLASS(ControlPointNotificationSettings, "ControlPointNotificationSettings",
-              engine::ScriptableObject)
+    FOX_CLASS(ControlPointNotificationSettings, "ControlPointNotificationSettings", engine::ScriptableObject)
 public:
     std::string NotificationNamePathCapture = "Immortality";
     std::string NotificationNamePathRelease = "Immortality";
@@ -35,8 +34,7 @@ public:
 
 // The caption and colours of the immortality bar.
 class ImmortalNotificationSettings final : public engine::ScriptableObject {
-    FOX_CLASS(ImmortalNotificationSettings, "ImmortalNotificationSettings",
-              engine::ScriptableObject)
+    FOX_CLASS(ImmortalNotificationSettings, "ImmortalNotificationSettings", engine::ScriptableObject)
 public:
     std::string NotificationNamePath = "Immortality";
     ui::PalleteColor NotificationColor;
@@ -100,7 +98,8 @@ class ControlPointProgressController final : public ProgressBarNotificationContr
     FOX_CLASS(ControlPointProgressController, "GamePlay.Notification.ControlPointProgressController",
               ProgressBarNotificationController)
 public:
-    static constexpr const char* SettingsPath = "Settings/BattleNotification/ControlPointNotificationSettings";
+    static constexpr const char* SettingsPath =
+        "Settings/BattleNotification/ControlPointNotificationSettings";
 
     ControlPointProgressController(ProgressBarServices services, NotificationViewData viewData,
                                    std::shared_ptr<NotificationDataGroup> data);

@@ -208,8 +208,7 @@ TEST_F(ControlPointsTest, OnlyLocalUnitsAreReportedAndARepeatedEnterSendsNothing
     Create(remote);
     std::vector<std::int32_t> notified;
     bus_->Subscribe<ControlPointProgressSignal>(
-        [&](const ControlPointProgressSignal& s) { notified.push_back(s.Data ? s.Data->Id : -1); },
-        this);
+        [&](const ControlPointProgressSignal& s) { notified.push_back(s.Data ? s.Data->Id : -1); }, this);
     Enter(1, mine);
     Enter(1, mine);
     Enter(1, remote);

@@ -32,8 +32,8 @@ public:
     std::int32_t Layer = 2;
     std::string NotificationName = "RELOADING";
     float Duration = 2.0f;
-    FOX_TUNING_ASSET(ReloadingNotificationSettings, FOX_TUNING_FIELD(Layer), FOX_TUNING_FIELD(NotificationName),
-                     FOX_TUNING_FIELD(Duration))
+    FOX_TUNING_ASSET(ReloadingNotificationSettings, FOX_TUNING_FIELD(Layer),
+                     FOX_TUNING_FIELD(NotificationName), FOX_TUNING_FIELD(Duration))
 };
 class LowAmmoNotificationSettings final : public engine::ScriptableObject {
     FOX_CLASS(LowAmmoNotificationSettings, "LowAmmoNotificationSettings", engine::ScriptableObject)

@@ -19,7 +19,8 @@ AchievementGrants::Grants AchievementGrants::Died(std::int32_t victim, std::opti
     }
     if (hits)
         for (const auto& [helper, at] : hits.mapped())
-            if (helper != *author && nowMs - at <= kAssistWindowMs) grants.push_back(Grant(helper, PointType::Assist));
+            if (helper != *author && nowMs - at <= kAssistWindowMs)
+                grants.push_back(Grant(helper, PointType::Assist));
     return grants;
 }
 
@@ -35,13 +36,14 @@ const std::map<PointType, std::int32_t>& AchievementGrants::Of(std::int32_t unit
     return it == granted_.end() ? none : it->second;
 }
 
-std::shared_ptr<matchnet::protocol::AchievementData> AchievementGrants::Grant(std::int32_t unit, PointType type) {
+std::shared_ptr<matchnet::protocol::AchievementData> AchievementGrants::Grant(std::int32_t unit,
+                                                                              PointType type) {
     ++granted_[unit][type];
     std::int32_t points = 0;
     if (values_ && values_->Dictionary)
         if (const auto* value = values_->Dictionary->TryGetValue(type)) points = value->Value;
-    return std::make_shared<matchnet::protocol::AchievementData>(std::make_shared<shared::protocol::IdIntData>(unit),
-                                                                 static_cast<std::uint8_t>(type), points);
+    return std::make_shared<matchnet::protocol::AchievementData>(
+        std::make_shared<shared::protocol::IdIntData>(unit), static_cast<std::uint8_t>(type), points);
 }
 
 }  // namespace fox::peers::matchhost

@@ -34,7 +34,8 @@ public:
     const std::map<shared::protocol::PointType, std::int32_t>& Of(std::int32_t unit) const;
 
 private:
-    std::shared_ptr<matchnet::protocol::AchievementData> Grant(std::int32_t unit, shared::protocol::PointType type);
+    std::shared_ptr<matchnet::protocol::AchievementData> Grant(std::int32_t unit,
+                                                               shared::protocol::PointType type);
 
     std::shared_ptr<const matchnet::match::PointsValuesConfig> values_;
     bool firstBlood_ = false;

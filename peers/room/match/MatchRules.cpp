@@ -14,13 +14,13 @@
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/controlpoints/AttackedByTeamStateDescriptor.h"
 #include "match-network/protocol/controlpoints/CapturedByTeamStateDescriptor.h"
-#include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/protocol/controlpoints/NeutralStateDescriptor.h"
 #include "match-network/protocol/controlpoints/OwnedByTeamStateDescriptor.h"
 #include "match-network/protocol/events/DefaultEvent.h"
 #include "match-network/protocol/events/SuicideEvent.h"
 #include "match-network/protocol/events/WeaponKillEvent.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
@@ -428,8 +428,9 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         for (std::int32_t helper : attackers_[killed])
             if (helper != author) ++statistics_[helper].assists;
         attackers_.erase(killed);
-        SendAchievements(host, achievements_.Died(killed, byAnother ? std::optional<std::int32_t>(author) : std::nullopt,
-                                                  Now(host)));
+        SendAchievements(
+            host, achievements_.Died(killed, byAnother ? std::optional<std::int32_t>(author) : std::nullopt,
+                                     Now(host)));
     }
     if (match_->GameModeIndex == matchnet::match::GameModeIds::TeamDeathmatch) EndOnPoints(host);
     if (damage_outcome_.Refused.empty()) return;

@@ -5,16 +5,16 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
 #include "match-network/protocol/configs/PointsValuesConfig.h"
-#include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/events/DefaultEvent.h"
 #include "match-network/protocol/events/WeaponKillEvent.h"
+#include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
@@ -203,8 +203,8 @@ protected:
             GrantList grants;
             if (s->AchievementDatas)
                 for (const auto& d : *s->AchievementDatas)
-                    grants.emplace_back(d->Author ? d->Author->Id : -1, static_cast<PointType>(d->AchievementType),
-                                        d->Points);
+                    grants.emplace_back(d->Author ? d->Author->Id : -1,
+                                        static_cast<PointType>(d->AchievementType), d->Points);
             out.push_back(std::move(grants));
         }
         return out;
@@ -419,7 +419,8 @@ TEST_F(MatchHostDamageTest, TheFirstKillEarnsFirstBloodAndRecentHelpAnAssistForE
     Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 25.0f)}));
     for (int i = 0; i < 3; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
     Settle();
-    const std::vector<GrantList> expected{{{kUnitA, PointType::FirstBlood, 30}, {kBot, PointType::Assist, 10}}};
+    const std::vector<GrantList> expected{
+        {{kUnitA, PointType::FirstBlood, 30}, {kBot, PointType::Assist, 10}}};
     EXPECT_EQ(Grants(*a_), expected);
     EXPECT_EQ(Grants(*b_), expected);
     EXPECT_EQ(plugin_->Achievements().Of(kUnitA).at(PointType::FirstBlood), 1);
