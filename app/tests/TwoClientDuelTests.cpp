@@ -97,6 +97,19 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     }
     EXPECT_TRUE(DeadOn(0, b));
     EXPECT_TRUE(DeadOn(1, b));
+    // The match's first kill: the host granted A first blood (and B, never hurt by another, nothing);
+    // A's client showed a banner for each of its grants, B's none.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return watches_[0].banners >= watches_[0].achievements.size() &&
+                   !watches_[0].achievements.empty();
+        },
+        3))
+        << progress_;
+    EXPECT_EQ(watches_[0].achievements, std::vector<std::string>{"FirstBlood"});
+    EXPECT_EQ(watches_[0].banners, 1u);
+    EXPECT_TRUE(watches_[1].achievements.empty());
+    EXPECT_EQ(watches_[1].banners, 0u);
     // The shooter's client played one hit marker for each of its unit's damaging hits, the kill's a
     // kill marker; B fell with the push of the hits the shooter's client drew.
     int markers = 0;

@@ -20,6 +20,7 @@
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/notifications/AchievementContextService.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -186,6 +187,9 @@ void TwoClientMatchTest::Attach(int client) {
                 ++w.damagingFeedbacks;
         },
         &w);
+    bus.Subscribe<battle::hud::AchievementLocalSignal>(
+        [&w](const battle::hud::AchievementLocalSignal& s) { w.achievements.push_back(s.AchievementType); },
+        &w);
     bus.Subscribe<battle::LiveLocalSignal>(
         [&w](const battle::LiveLocalSignal& s) { w.events.emplace_back("live", UnitOf(s.Id)); }, &w);
     bus.Subscribe<battle::ResurrectSignal>(
@@ -297,6 +301,12 @@ void TwoClientMatchTest::Frame() {
 void TwoClientMatchTest::WatchIndicators(int client) {
     BattleWatch& w = watches_[client];
     auto battle = w.battle.lock();
+    using Achievements = battle::hud::AchievementContextService;
+    if (battle && battle->IsRegistred<Achievements>()) {
+        const void* banner = battle->Resolve<Achievements>()->CurrentAchievement();
+        if (banner && banner != w.lastBanner) ++w.banners;
+        w.lastBanner = banner;
+    }
     using Feedback = battle::hud::ReceiveDamageFeedbackContextService;
     if (!battle || !battle->IsRegistred<Feedback>()) return;
     const auto feedback = battle->Resolve<Feedback>();

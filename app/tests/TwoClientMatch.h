@@ -71,6 +71,10 @@ struct BattleWatch {
     std::size_t hitHolders = 0;
     std::string arrows;
     std::size_t armourArrows = 0, bodyArrows = 0;
+    // The local player's achievements as this client republished them, and the banners it started.
+    std::vector<std::string> achievements;
+    std::size_t banners = 0;
+    const void* lastBanner = nullptr;
 
     int Count(const std::string& what, std::int32_t unit) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::make_pair(what, unit)));

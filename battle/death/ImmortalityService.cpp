@@ -63,8 +63,8 @@ void ImmortalityUserController::Unload() {
 void ImmortalityUserController::OnTimerStart(const matchnet::protocol::ImmortalityTimerStartSignal& signal) {
     _CommonImmortalTime = static_cast<float>(signal.ImmortalityTimeMs);
     _ImmortalityNormalTime = std::make_shared<ImmortalityTimeWrapper>();
-    _SignalBus->FireSignal(ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>{
-        _ImmortalityNormalTime, _CurrentUserIdData});
+    _SignalBus->FireSignal(ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>(
+        _ImmortalityNormalTime, _CurrentUserIdData));
     // The countdown keeps whole seconds only: 2500 ms run 2 s.
     const std::int32_t seconds = signal.ImmortalityTimeMs / 1000;
     timerEnd_ = engine::Time::unscaledTimeAsDouble() + seconds;

@@ -5,6 +5,8 @@
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/notifications/AchievementContextService.h"
+#include "battle/hud/notifications/NotificationPanelUiContextService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 #include "core/startup/UnloadUITask.h"
@@ -25,6 +27,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
+        GameServiceEntry<NotificationPanelUiContextService>("NotificationPanelUiContextService"),
+        GameServiceEntry<AchievementContextService>("AchievementContextService"),
     };
 }
 

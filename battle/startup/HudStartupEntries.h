@@ -10,7 +10,8 @@ namespace fox::battle::hud::startup {
 
 // The battle canvas's load ("GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas"),
 // before the panels service, and the HUD's services: "ReceiveDamageFeedbackContextService",
-// "ApplyDamageFeedbackContextService", "ConnectionErrorUiContextService".
+// "ApplyDamageFeedbackContextService", "ConnectionErrorUiContextService",
+// "NotificationPanelUiContextService", "AchievementContextService".
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
 
 }  // namespace fox::battle::hud::startup

@@ -329,7 +329,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<SpawningPanel>(root, container);
     AddPanel<BackButtonPanel>(root, container);
     AddPanel<MenuButtonPanel>(root, container);
-    AddPanel<AchievementPanel>(root, container);
+    BuildAchievementPanel(*AddPanel<AchievementPanel>(root, container));
     AddPanel<KillerEquipmentPanel>(root, container);
     AddPanel<PersonalStatsPanel>(root, container);
     AddPanel<battle::PrepareMatchPanel>(root, container);
@@ -340,7 +340,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<HealthPanel>(root, container);
     AddPanel<SwitchWeaponPanel>(root, container);
     AddPanel<battle::ImmortalityPanel>(root, container);
-    AddPanel<NotificationPanel>(root, container);
+    BuildNotificationPanel(*AddPanel<NotificationPanel>(root, container));
     BuildDamagePanel(*AddPanel<DamagePanel>(root, container));
     AddPanel<DamageBodyPanel>(root, container);
     AddPanel<DamageArmorPanel>(root, container);
@@ -469,7 +469,6 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     Single<core::UnitInfoView>(resources, "Prefabs/UI/UnitHealth/UnitInfoView");
     resources.RegisterPrefab("Prefabs/UI/Log/EventLog", BuildEventLogLine);
     // Behind the reference assets of the same folders.
-    Single<core::AchievementView>(resources, "Prefabs/UI/Achievements/Models/BattleAchievement");
     resources.RegisterPrefab("Prefabs/UI/Achievements/Models/Achievement", BuildAchievementCard);
     resources.RegisterPrefab("Prefabs/Consumable/Models/CONS_FAK.1_HP", [](engine::GameObject& root) {
         engine::GameObject::Create("Kit", root.transform());

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/animation/AnimatorEvents.h"
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/hud/feedback/FeedbackViews.h"
+#include "battle/hud/notifications/NotificationViews.h"
 #include "core/ui/Panel.h"
+#include "core/ui/battle/AchievementView.h"
 #include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -21,6 +24,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "ui/views/AchievementAreaView.h"
+#include "ui/views/TextView.h"
+#include "ui/views/UIText.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 
 namespace fox::content {
 
@@ -85,7 +92,79 @@ void ScreenArrowPrefab(engine::ResourceStore& resources, const std::string& name
     });
 }
 
+// A banner slides in on "ToIn" and out on "ToOut"; the service times its age by the clips' lengths.
+constexpr float kBannerClipSeconds = 0.5f;
+std::shared_ptr<engine::AnimatorController> BannerController() {
+    static const std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto in = std::make_shared<engine::AnimationClip>("BattleAchievementIN", kBannerClipSeconds);
+        auto out = std::make_shared<engine::AnimationClip>("BattleAchievementOUT", kBannerClipSeconds);
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "BattleAchievement";
+        c->parameters = {{"ToIn", engine::AnimatorControllerParameterType::Trigger},
+                         {"ToOut", engine::AnimatorControllerParameterType::Trigger}};
+        engine::AnimatorControllerLayer layer{"Base Layer", 1, false, {{"Idle"}, {"In", in}, {"Out", out}},
+                                              "Idle",       {}};
+        layer.transitions = {{"Idle", "In", {{engine::AnimatorConditionMode::If, "ToIn"}}},
+                             {"Out", "In", {{engine::AnimatorConditionMode::If, "ToIn"}}},
+                             {"In", "Out", {{engine::AnimatorConditionMode::If, "ToOut"}}},
+                             {"Out", "Idle", {}, true, 1}};
+        c->layers = {std::move(layer)};
+        return c;
+    }();
+    return controller;
+}
+
+void BuildBattleAchievement(GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(BannerController());
+    root.AddComponent<battle::AnimatorReferenceView>()->OnValidate();
+    auto* view = root.AddComponent<core::AchievementView>();
+    view->AchievementText = engine::Ref<engine::Text>(Child<engine::Text>(root, "Title"));
+    view->IconImage = engine::Ref<engine::Image>(Child<engine::Image>(root, "Icon"));
+    view->_MoveAFactor = -400.0f;
+    view->_MoveBFactor = 200.0f;
+    view->OnValidate();
+}
+
+// One layer of the notification panel: its faded group with the caption, bar and background.
+void NotificationLayer(GameObject& panel, battle::hud::NotificationLayerType type, const std::string& name) {
+    auto* root = Child<battle::hud::NotificationRootView>(panel, name);
+    GameObject& o = *root->gameObject();
+    o.AddComponent<engine::RectTransform>();
+    o.AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    auto* group = o.AddComponent<core::CanvasGroupView>();
+    group->OnValidate();
+    root->LayerType = type;
+    root->CanvasGroup = engine::Ref<core::CanvasGroupView>(group);
+    root->BackgroundImage = engine::Ref<engine::Image>(Child<engine::Image>(o, "Background"));
+    auto* text = Child<ui::TextView>(o, "Text");
+    text->gameObject()->AddComponent<ui::UIText>()->set_text("N/A");
+    text->OnValidate();
+    root->Text = engine::Ref<ui::TextView>(text);
+    if (type != battle::hud::NotificationLayerType::Progress) return;
+    auto* line = Child<ui::SimpleProgressLine>(o, "ProgressLine");
+    auto* fill = Child<engine::Image>(*line->gameObject(), "Fill");
+    line->_Image = engine::Ref<engine::Graphic>(fill);
+    root->ProgressLine = engine::Ref<ui::SimpleProgressLine>(line);
+    root->ProgressLineImage = engine::Ref<engine::Image>(fill);
+}
+
 }  // namespace
+
+void BuildNotificationPanel(core::Panel& panel) {
+    using battle::hud::NotificationLayerType;
+    NotificationLayer(*panel.gameObject(), NotificationLayerType::Top, "TopNotification");
+    NotificationLayer(*panel.gameObject(), NotificationLayerType::Bottom, "BottomNotification");
+    NotificationLayer(*panel.gameObject(), NotificationLayerType::Progress, "ProgressNotification");
+}
+
+void BuildAchievementPanel(core::Panel& panel) {
+    auto* area = Child<ui::AchievementAreaView>(*panel.gameObject(), "AchievementArea");
+    area->gameObject()->AddComponent<engine::RectTransform>();
+    panel.AddView(area);
+}
 
 void BuildHitFeedbackPanel(core::Panel& panel) {
     auto* area = Child<battle::hud::HitFeedBackAreaView>(*panel.gameObject(), "HitFeedBackArea");
@@ -123,6 +202,7 @@ void RegisterHudPrefabs(engine::ResourceStore& resources) {
     ScreenArrowPrefab(resources, "BodyDamageArrowView");
     ScreenArrowPrefab(resources, "ArmorDamageArrowView");
     RegisterEquipmentItemViewPrefab(resources);
+    resources.RegisterPrefab("Prefabs/UI/Achievements/Models/BattleAchievement", BuildBattleAchievement);
 }
 
 void RegisterEquipmentItemViewPrefab(engine::ResourceStore& resources) {

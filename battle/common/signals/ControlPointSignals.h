@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/common/signals/ProgressBarSignals.h"
 #include "engine/math/Vector3.h"
 #include "runtime/Object.h"
 
@@ -35,16 +36,7 @@ struct ControlPointSoundSignal {
 };
 
 // A local unit entered or left a point: the HUD's progress notification.
-class ProgressBarNotificationGamePlaySignal final : public rt::Object {
-    FOX_CLASS(ProgressBarNotificationGamePlaySignal,
-              "ProgressBarNotificationGamePlaySignal`1[GamePlay.ControlPoints.ControlPointViewData]",
-              rt::Object)
-public:
-    ProgressBarNotificationGamePlaySignal(std::shared_ptr<ControlPointViewData> data, std::int32_t unitId)
-        : Data(std::move(data)), UnitId(unitId) {}
-    std::shared_ptr<ControlPointViewData> Data;
-    std::int32_t UnitId = 0;
-};
+using ControlPointProgressSignal = ProgressBarNotificationGamePlaySignal<ControlPointViewData>;
 
 // The developer console asks for a point's log.
 class DevDropCPLogsSignal final : public rt::Object {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/common/signals/ProgressBarSignals.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IdIntData.h"
 
@@ -42,15 +43,6 @@ class ImmortalityTimeWrapper final : public rt::Object {
     FOX_CLASS(ImmortalityTimeWrapper, "Gameplay.Features.Immortality.ImmortalityTimeWrapper", rt::Object)
 public:
     float NormalizedTime = 1.0f;
-};
-
-// Shows a progress bar over the game play that follows a value (until the battle HUD has its own).
-template <class T>
-struct ProgressBarNotificationGamePlaySignal {
-    FOX_INLINE_STRUCT(ProgressBarNotificationGamePlaySignal,
-                      "Gameplay.UI.ProgressBarNotificationGamePlaySignal`1")
-    std::shared_ptr<T> Value;
-    std::shared_ptr<shared::protocol::IdIntData> Id;
 };
 
 }  // namespace fox::battle

@@ -195,7 +195,7 @@ void ControlPointsContextService::OnControlPointTriggered(engine::GameObject* ot
         players.erase(std::remove(players.begin(), players.end(), unitId), players.end());
         Events(pointId).push_back(std::make_shared<CPLeaved>(unitId, group->Team()));
     }
-    _SignalBus->FireSignal(std::make_shared<ProgressBarNotificationGamePlaySignal>(data->second, unitId));
+    _SignalBus->FireSignal(ControlPointProgressSignal(data->second, unitId));
     if (enter)
         Send<UnitControlPointEnterSignal>(pointId, unitId);
     else

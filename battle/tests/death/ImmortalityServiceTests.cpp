@@ -34,7 +34,7 @@ protected:
             this);
         bus_->Subscribe<ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>>(
             [this](const ProgressBarNotificationGamePlaySignal<ImmortalityTimeWrapper>& s) {
-                bars_.push_back(s.Value);
+                bars_.push_back(s.ControllerData);
             },
             this);
         CreateUnit(local_);

@@ -207,11 +207,8 @@ TEST_F(ControlPointsTest, OnlyLocalUnitsAreReportedAndARepeatedEnterSendsNothing
     Create(mine);
     Create(remote);
     std::vector<std::int32_t> notified;
-    bus_->Subscribe<ProgressBarNotificationGamePlaySignal>(
-        [&](const std::shared_ptr<ProgressBarNotificationGamePlaySignal>& s) {
-            notified.push_back(s->UnitId);
-        },
-        this);
+    bus_->Subscribe<ControlPointProgressSignal>(
+        [&](const ControlPointProgressSignal& s) { notified.push_back(s.Data ? s.Data->Id : -1); }, this);
     Enter(1, mine);
     Enter(1, mine);
     Enter(1, remote);

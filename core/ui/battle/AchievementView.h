@@ -30,6 +30,16 @@ public:
     void SetAge(float age, bool firstTake);
 
     void OnValidate() override;
+    // A copy moves and fills its own parts, not the template's.
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        ViewsContainer::RemapReferences(remap);
+        remap(AchievementText);
+        remap(ScoreText);
+        remap(MyRect);
+        for (auto& image : Images) remap(image);
+        for (auto& text : Texts) remap(text);
+        remap(IconImage);
+    }
 };
 
 }  // namespace fox::core

@@ -12,6 +12,7 @@
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
+#include "match-network/protocol/configs/PointsValuesConfig.h"
 #include "match-network/protocol/configs/scene/PointCaptureModeSceneConfig.h"
 #include "match-network/protocol/configs/scene/SpawnpointsSceneConfig.h"
 #include "match-network/protocol/configs/scene/TeamDeathMatchModeSceneConfig.h"
@@ -151,6 +152,8 @@ void MatchHostPlugin::OnCreated(room::IRoomPluginHost& host) {
         properties, matchnet::match::ControlPointsConfig::ConfigKey, error);
     auto points = ReadOptional<matchnet::match::PointsConfigAllMods>(
         properties, matchnet::match::PointsConfigAllMods::ConfigKey, error);
+    achievements_ = AchievementGrants(ReadOptional<matchnet::match::PointsValuesConfig>(
+        properties, matchnet::match::PointsValuesConfig::ConfigKey, error));
     if (!error.empty()) return Fail(host, error);
     // A room's own tender config is its creator's word: the bound takes the content's.
     DamageFactors factors;

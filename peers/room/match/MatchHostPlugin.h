@@ -30,6 +30,7 @@
 #include "peers/link/PeerLinkClient.h"
 #include "peers/room/RoomPlugin.h"
 #include "peers/room/RoomServer.h"
+#include "peers/room/match/AchievementGrants.h"
 #include "peers/room/match/ConsumableAuthority.h"
 #include "peers/room/match/DamageAuthority.h"
 #include "peers/room/match/GrenadeAuthority.h"
@@ -176,6 +177,8 @@ public:
         std::int32_t assists = 0;
     };
     const UnitStatistics& StatisticsOf(std::int32_t unit) const;
+    // The achievements granted in this match, per unit.
+    const AchievementGrants& Achievements() const { return achievements_; }
     // The whole snapshot of that number while it is kept, else null.
     std::shared_ptr<matchnet::protocol::ISnapshot> Snapshot(std::int32_t number) const;
     std::optional<std::int32_t> LastAcknowledged(std::int32_t actor) const;
@@ -324,6 +327,9 @@ private:
     std::map<std::int32_t, UnitStatistics> statistics_;
     // Who hurt a unit since its last death.
     std::map<std::int32_t, std::set<std::int32_t>> attackers_;
+    AchievementGrants achievements_;
+    // One signal to every client for the grants of one event.
+    void SendAchievements(room::IRoomPluginHost& host, AchievementGrants::Grants grants);
     // The kill feed's last events, a fixed number of slots overwritten in turn: a new kill changes one
     // slot, so the phones' differences carry it alone. Empty slots hold the default event.
     static constexpr std::size_t kEventSlots = 8;

@@ -36,6 +36,8 @@ link::MatchReportParticipant MatchHostPlugin::Participant(room::IRoomPluginHost&
         p.Kills += stats.kills;
         p.Deaths += stats.deaths;
         p.Assists += stats.assists;
+        for (const auto& [type, count] : achievements_.Of(id))
+            p.Achievements.insert(p.Achievements.end(), static_cast<std::size_t>(count), type);
         if (auto it = healed_.find(id); it != healed_.end()) {
             p.HealedHealth += it->second.health;
             p.HealedArmor += it->second.armor;

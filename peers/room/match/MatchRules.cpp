@@ -20,6 +20,7 @@
 #include "match-network/protocol/events/SuicideEvent.h"
 #include "match-network/protocol/events/WeaponKillEvent.h"
 #include "match-network/protocol/model/MatchDataIdConverter.h"
+#include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ClientsSpawnRequestSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
@@ -269,6 +270,7 @@ void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
         const std::optional<std::uint8_t> team =
             teams.empty() ? std::nullopt : std::optional<std::uint8_t>(teams.begin()->first);
         const float rate = team ? CaptureRate(teams.begin()->second) : 0.0f;
+        const bool wasNeutral = std::dynamic_pointer_cast<NeutralStateDescriptor>(run.state) != nullptr;
         const bool coolable = run.cooled < capture_->CoolDawnPointsMax;
         auto step = [&](float amount) {
             run.cooled += static_cast<std::int32_t>(amount);
@@ -325,6 +327,9 @@ void MatchHostPlugin::CaptureTick(room::IRoomPluginHost& host) {
                 run.state = std::make_shared<NeutralStateDescriptor>();
             }
         }
+        // Only a team standing on it takes a point back to neutral; the cool-down earns nobody anything.
+        if (team && !wasNeutral && std::dynamic_pointer_cast<NeutralStateDescriptor>(run.state))
+            SendAchievements(host, achievements_.ToNeutral(run.population));
     }
     // A captured point scores for its team while it holds, attacked or not.
     for (const PointRun& run : point_runs_) {
@@ -400,6 +405,8 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
             if (record && record->Receiver && !refused && record->Receiver->Id != author)
                 attackers_[record->Receiver->Id].insert(author);
         }
+    for (const auto& record : damage_outcome_.Applied)
+        if (record && record->Receiver) achievements_.Hit(record->Receiver->Id, author, Now(host));
     const std::optional<std::int32_t> weapon =
         signal.EquipmentIdData ? std::optional<std::int32_t>(signal.EquipmentIdData->Id) : std::nullopt;
     for (std::int32_t killed : damage_outcome_.Killed) {
@@ -421,6 +428,9 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
         for (std::int32_t helper : attackers_[killed])
             if (helper != author) ++statistics_[helper].assists;
         attackers_.erase(killed);
+        SendAchievements(
+            host, achievements_.Died(killed, byAnother ? std::optional<std::int32_t>(author) : std::nullopt,
+                                     Now(host)));
     }
     if (match_->GameModeIndex == matchnet::match::GameModeIds::TeamDeathmatch) EndOnPoints(host);
     if (damage_outcome_.Refused.empty()) return;
@@ -429,6 +439,12 @@ void MatchHostPlugin::Damage(room::IRoomPluginHost& host, std::int32_t actor,
     host.RaiseEvent({actor}, kServerEventCode, NetworkMessageCodec::Encode(refused), 0, true);
     Refuse(actor, std::to_string(damage_outcome_.Refused.size()) + " damage record(s) (" +
                       damage_outcome_.Reason + ")");
+}
+
+void MatchHostPlugin::SendAchievements(room::IRoomPluginHost& host, AchievementGrants::Grants grants) {
+    if (grants.empty()) return;
+    auto signal = std::make_shared<AchievementNetworkSignal>(std::move(grants));
+    host.RaiseEvent({}, kServerEventCode, NetworkMessageCodec::Encode(signal), 0, true);
 }
 
 void MatchHostPlugin::RelayDamage(room::IRoomPluginHost& host, std::int32_t actor,

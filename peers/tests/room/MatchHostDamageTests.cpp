@@ -6,12 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
+#include "match-network/protocol/configs/PointsValuesConfig.h"
 #include "match-network/protocol/data/UnitServerData.h"
 #include "match-network/protocol/events/DefaultEvent.h"
 #include "match-network/protocol/events/WeaponKillEvent.h"
+#include "match-network/protocol/signals/AchievementNetworkSignal.h"
 #include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
@@ -127,6 +130,9 @@ protected:
         if (points_)
             properties[matchnet::match::PointsConfigAllMods::ConfigKey] =
                 platform::LZ4MessagePackSerializer::Serialize(*points_);
+        if (values_)
+            properties[matchnet::match::PointsValuesConfig::ConfigKey] =
+                platform::LZ4MessagePackSerializer::Serialize(*values_);
         a_ = &Join(kUserA, &properties);
         ASSERT_FALSE(plugin_->Failed()) << plugin_->FailReason();
         b_ = &Join(kUserB, nullptr);
@@ -187,6 +193,22 @@ protected:
     HostClient* c_ = nullptr;
     // The room's points config, when the test gives one.
     std::shared_ptr<matchnet::match::PointsConfigAllMods> points_;
+    // What each achievement is worth, when the test gives it.
+    std::shared_ptr<matchnet::match::PointsValuesConfig> values_;
+    // Every grant the phone heard, as (unit, kind, points), signal by signal.
+    using GrantList = std::vector<std::tuple<std::int32_t, PointType, std::int32_t>>;
+    static std::vector<GrantList> Grants(const HostClient& c) {
+        std::vector<GrantList> out;
+        for (const auto& s : c.Of<AchievementNetworkSignal>()) {
+            GrantList grants;
+            if (s->AchievementDatas)
+                for (const auto& d : *s->AchievementDatas)
+                    grants.emplace_back(d->Author ? d->Author->Id : -1,
+                                        static_cast<PointType>(d->AchievementType), d->Points);
+            out.push_back(std::move(grants));
+        }
+        return out;
+    }
     // Spawn protection: off here, since most tests hit units right after their spawn.
     std::int32_t protection_ms_ = 0;
     std::function<std::shared_ptr<matchnet::match::UnitServerData>()> unit_ = Unit;
@@ -384,6 +406,42 @@ TEST_F(MatchHostDamageTest, AfterARevivalThePhonesReadNoKiller) {
         EXPECT_EQ(b->Killer, nullptr);
         EXPECT_EQ(b->LastDamageEquipmentIdData, nullptr);
     }
+}
+
+TEST_F(MatchHostDamageTest, TheFirstKillEarnsFirstBloodAndRecentHelpAnAssistForEveryPhone) {
+    matchnet::match::PointsValuesConfig::ValuesMap values;
+    values.Add(PointType::FirstBlood, matchnet::match::PointData(30, 3));
+    values.Add(PointType::Assist, matchnet::match::PointData(10, 0));
+    values_ = std::make_shared<matchnet::match::PointsValuesConfig>(std::move(values));
+    Start(false);
+    // B's own phone cannot speak for the master's bot: that hit is refused and helps nobody.
+    Send(*b_, Damage(kBot, kRifle, {Hit(kUnitB, 10.0f)}));
+    Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 25.0f)}));
+    for (int i = 0; i < 3; ++i) Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    Settle();
+    const std::vector<GrantList> expected{
+        {{kUnitA, PointType::FirstBlood, 30}, {kBot, PointType::Assist, 10}}};
+    EXPECT_EQ(Grants(*a_), expected);
+    EXPECT_EQ(Grants(*b_), expected);
+    EXPECT_EQ(plugin_->Achievements().Of(kUnitA).at(PointType::FirstBlood), 1);
+}
+
+TEST_F(MatchHostDamageTest, OnlyHelpWithinTenSecondsOfTheKillIsAnAssistAndFirstBloodComesOnce) {
+    Start(false);
+    Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 25.0f)}));
+    Settle();
+    now_ += AchievementGrants::kAssistWindowMs + 1;
+    KillB();
+    EXPECT_EQ(Grants(*a_), (std::vector<GrantList>{{{kUnitA, PointType::FirstBlood, 0}}}));
+    // B's second death, at the bot's hand right after A's hit: A helped, and first blood came already.
+    Send(*b_, SpawnRequest(kUnitB, 201, false));
+    Settle();
+    Send(*a_, Damage(kUnitA, kRifle, {Hit(kUnitB, 25.0f)}));
+    for (int i = 0; i < 3; ++i) Send(*a_, Damage(kBot, kRifle, {Hit(kUnitB, 25.0f)}));
+    Settle();
+    const auto grants = Grants(*a_);
+    ASSERT_EQ(grants.size(), 2u);
+    EXPECT_EQ(grants[1], (GrantList{{kUnitA, PointType::Assist, 0}}));
 }
 
 TEST_F(MatchHostDamageTest, AKillMarksTheDeadAndTheNextSpawnRevives) {

@@ -20,6 +20,7 @@
 #include "peers/tests/http/RawConnection.h"
 #include "peers/tests/room/MatchHostFixture.h"
 #include "shared-logic/data/MaxHealthEquipmentMapData.h"
+#include "shared-logic/data/PointType.h"
 
 // The match host's report to the back-end: who played for which team with what result, signed; the
 // end reaches the actors once the back-end has it or its time ran out.
@@ -158,7 +159,10 @@ TEST_F(MatchHostReportTest, TheEndWaitsForTheBackEndToHoldTheReport) {
     EXPECT_EQ(b->Result, shared::MatchResult::Lose);
     EXPECT_EQ(b->Deaths, 1);
     EXPECT_EQ(b->Kills, 0);
-    EXPECT_TRUE(a->Achievements.empty());
+    // The match's first kill is A's: the report carries the grant.
+    EXPECT_EQ(a->Achievements,
+              std::vector<shared::protocol::PointType>{shared::protocol::PointType::FirstBlood});
+    EXPECT_TRUE(b->Achievements.empty());
 }
 
 TEST_F(MatchHostReportTest, ABackEndThatNeverAnswersHoldsTheEndTwoSecondsAndGrantsNothing) {
