@@ -5,6 +5,8 @@
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/vfx/GameObjectPoolContainer.h"
+#include "battle/hud/vfx/VfxContextService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 #include "core/startup/UnloadUITask.h"
@@ -15,6 +17,8 @@ namespace fox::battle::hud::startup {
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using battle::startup::GameServiceEntry;
     return {
+        // The battle's first service: later ones share its pools.
+        GameServiceEntry<GameObjectPoolContainer>("GameObjectPoolContainer"),
         // Every panel is in the battle scope before the first service looks for its own.
         {"GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas",
          [] {
@@ -22,6 +26,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                  std::make_shared<core::GenericLoadUITask<core::GameContainer>>(
                      std::string(core::UnloadUITask::GameCanvas)));
          }},
+        GameServiceEntry<VfxContextService>("VfxContextService"),
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
