@@ -6,6 +6,8 @@
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "battle/hud/vfx/GameObjectPoolContainer.h"
+#include "battle/hud/vfx/Highlighter.h"
+#include "battle/hud/vfx/UnitMaterialEffects.h"
 #include "battle/hud/vfx/VfxContextService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
@@ -28,6 +30,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         GameServiceEntry<VfxContextService>("VfxContextService"),
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
+        GameServiceEntry<UnitMaterialEffectsContextService>("UnitMaterialEffectsContextService"),
+        GameServiceEntry<HighlighterService>("HighlighterService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
     };
