@@ -16,9 +16,9 @@
 #include "core/battle-helpers/GodModeSceneSettings.h"
 #include "core/contexts/GameContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/EngineObjectPtr.h"
 #include "core/di/GameContainer.h"
 #include "core/frame/UnityEventProvider.h"
-#include "core/di/EngineObjectPtr.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/signals/SignalBus.h"
 #include "core/tests/CoreEngineTest.h"
@@ -147,8 +147,10 @@ TEST_F(MaterialTest, AWeaponIsInstancedOnceAndStartsWithoutTheGlow) {
         auto* part = engine::GameObject::Create("Part", gun->transform());
         part->AddComponent<engine::MeshRenderer>()->set_sharedMaterials({Authored(3.0f, 0)});
         part->SetActive(false);  // inactive parts count too
-        auto data = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr, matchnet::protocol::ItemList{});
-        data->ViewContainer = std::make_shared<battle::weapons::WeaponViewsContainer>(gun->AddComponent<core::ViewsContainer>());
+        auto data = std::make_shared<matchnet::protocol::WeaponConstructData>(nullptr,
+                                                                              matchnet::protocol::ItemList{});
+        data->ViewContainer = std::make_shared<battle::weapons::WeaponViewsContainer>(
+            gun->AddComponent<core::ViewsContainer>());
         return data;
     };
     glow.DisplayImmortality({true, nullptr});
@@ -181,18 +183,21 @@ TEST_F(MaterialTest, TheEndScreensApplyTheLookOfTheResult) {
     game->RegisterInstance(context);
     game->RegisterInstance<core::ILogger>(logger_);
     game->RegisterInstance(ui);
-    game->RegisterInstance(core::ShareEngineObject(engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>()));
+    game->RegisterInstance(core::ShareEngineObject(
+        engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>()));
     game->ParentContainer = container_;
     container().IgnoreResolveErrors = true;
     auto service = std::make_shared<UnitMaterialEffectsContextService>();
-    core::ServiceInitializationExtensions::RegisterAndLoadService<UnitMaterialEffectsContextService>(*game, service);
+    core::ServiceInitializationExtensions::RegisterAndLoadService<UnitMaterialEffectsContextService>(*game,
+                                                                                                     service);
 
     const struct {
         std::optional<std::int32_t> winner;
         core::GlobalGodModeSettings* look;
     } cases[] = {{1, win}, {2, defeat}, {std::nullopt, draw}};
     auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(10), std::make_shared<shared::protocol::CurrentClientData>(true),
+        std::make_shared<shared::protocol::IdIntData>(10),
+        std::make_shared<shared::protocol::CurrentClientData>(true),
         std::make_shared<shared::protocol::TeamData>(1, [] { return true; })});
     bus->FireSignal(std::make_shared<battle::DataCreatedSignal>(unit));
     for (const auto& c : cases) {

@@ -42,7 +42,8 @@ private:
 };
 
 class StandardGodModeSettings final : public GlobalGodModeSettings {
-    FOX_CLASS(StandardGodModeSettings, "Rendering.SceneSettings.StandardGodModeSettings", GlobalGodModeSettings)
+    FOX_CLASS(StandardGodModeSettings, "Rendering.SceneSettings.StandardGodModeSettings",
+              GlobalGodModeSettings)
 };
 class WinGodModeSettings final : public GlobalGodModeSettings {
     FOX_CLASS(WinGodModeSettings, "Rendering.SceneSettings.WinGodModeSettings", GlobalGodModeSettings)

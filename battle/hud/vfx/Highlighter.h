@@ -27,12 +27,14 @@ class HighlighterView final : public core::ViewsContainer {
 
 // One shell per highlighter host of a unit's model, all drawn with one material of the team colour.
 class HighlighterController final : public DataGroupController<UnitMaterialDataGroup> {
-    FOX_CLASS(HighlighterController, "GamePlay.FeedBack.HighlighterController", DataGroupController<UnitMaterialDataGroup>)
+    FOX_CLASS(HighlighterController, "GamePlay.FeedBack.HighlighterController",
+              DataGroupController<UnitMaterialDataGroup>)
 public:
     static constexpr const char* kHighlighterFolder = "Prefabs/Unit/";
     static constexpr const char* kHighlighterName = "Highlighter";
 
-    HighlighterController(const std::shared_ptr<shared::protocol::IDataGroup>& data, std::shared_ptr<core::ILogger> logger,
+    HighlighterController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
+                          std::shared_ptr<core::ILogger> logger,
                           std::shared_ptr<core::IResourceLoaderService> resourceLoader);
 
     const std::vector<engine::Ref<HighlighterView>>& Views() const { return _HighlighterViews; }
@@ -53,7 +55,8 @@ class HighlighterService final : public battle::GameContextService {
 public:
     void Load() override;
     void Unload() override;
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
     void OnUnitCreated(const shared::protocol::UnitData& unit);
 
 private:

@@ -63,8 +63,10 @@ void RestoreInstance(const MaterialPropertyValues& values) {
     engine::Renderer* renderer = values.Render.get();
     if (!renderer || !values.Material || renderer->sharedMaterial() == values.Material) return;
     std::vector<std::shared_ptr<engine::Material>> materials = renderer->sharedMaterials();
-    if (materials.empty()) materials.push_back(values.Material);
-    else materials[0] = values.Material;
+    if (materials.empty())
+        materials.push_back(values.Material);
+    else
+        materials[0] = values.Material;
     renderer->set_sharedMaterials(std::move(materials));
 }
 
@@ -80,7 +82,8 @@ UnitMaterialsEffectsController::UnitMaterialsEffectsController(
     if (UnitRootView* root = Data ? RootViewOf(Data->ViewData.get()) : nullptr)
         body.Object = engine::Ref<engine::GameObject>(root->gameObject());
     for (ui::BodyPartView* part : BodyPartsOf(Data.get()))
-        if (engine::Renderer* renderer = RendererOfPart(part)) body.Materials.push_back(CreateMaterialInstance(renderer));
+        if (engine::Renderer* renderer = RendererOfPart(part))
+            body.Materials.push_back(CreateMaterialInstance(renderer));
     _ObjectMaterials.push_back(std::move(body));
     if (callbackSource) {
         std::weak_ptr<bool> alive = _Alive;
@@ -95,7 +98,8 @@ void UnitMaterialsEffectsController::DisplayImmortality(const DisplayImmortality
     _IsDisplayed = signal.IsActive;
     const bool active = _IsDisplayed;
     const float duration = active ? _GodModeSettings->EnableTime : _GodModeSettings->DisableTime;
-    const engine::AnimationCurve* curve = active ? &_GodModeSettings->EnableCurve : &_GodModeSettings->DisableCurve;
+    const engine::AnimationCurve* curve =
+        active ? &_GodModeSettings->EnableCurve : &_GodModeSettings->DisableCurve;
     for (auto& entry : _ObjectMaterials)
         for (auto& values : entry.Materials) {
             if (!values.Material) continue;
@@ -106,11 +110,11 @@ void UnitMaterialsEffectsController::DisplayImmortality(const DisplayImmortality
             std::shared_ptr<engine::Material> material = values.Material;
             const int property = _ColorPowerProperty;
             const auto settings = _GodModeSettings;
-            values.Tween = engine::Tweens::Float(current, target, duration,
-                                                 [material, property, curve, settings, current, target](float x) {
-                                                     const float t = engine::Mathf::InverseLerp(current, target, x);
-                                                     material->SetFloat(property, curve->Evaluate(t) * x);
-                                                 });
+            values.Tween = engine::Tweens::Float(
+                current, target, duration, [material, property, curve, settings, current, target](float x) {
+                    const float t = engine::Mathf::InverseLerp(current, target, x);
+                    material->SetFloat(property, curve->Evaluate(t) * x);
+                });
             values.Tween->SetEase(engine::Ease::Linear);
         }
 }
@@ -127,8 +131,8 @@ void UnitMaterialsEffectsController::ActivateEffect(bool isActive) {
 
 void UnitMaterialsEffectsController::OnWeaponReconstructed(const weapons::ReconstructWeaponViewSignal&) {
     if (!Data || !Data->ItemEquipmentData || !Data->ItemEquipmentData->ActiveItem()) return;
-    auto container =
-        std::dynamic_pointer_cast<weapons::WeaponViewsContainer>(Data->ItemEquipmentData->ActiveItem()->ViewContainer);
+    auto container = std::dynamic_pointer_cast<weapons::WeaponViewsContainer>(
+        Data->ItemEquipmentData->ActiveItem()->ViewContainer);
     engine::GameObject* weapon = container && container->Views ? container->Views->gameObject() : nullptr;
     if (!weapon) return;
     for (const auto& entry : _ObjectMaterials)
@@ -164,26 +168,28 @@ HitFeedbackToUnitMaterialController::HitFeedbackToUnitMaterialController(
         engine::Renderer* renderer = RendererOfPart(part);
         if (!renderer) continue;
         _Renderers.emplace_back(renderer);
-        _Emissions.push_back(renderer->sharedMaterial() ? renderer->sharedMaterial()->GetFloat(_PropertyId) : 0.0f);
+        _Emissions.push_back(renderer->sharedMaterial() ? renderer->sharedMaterial()->GetFloat(_PropertyId)
+                                                        : 0.0f);
     }
 }
 
-void HitFeedbackToUnitMaterialController::OnFeedback(const std::shared_ptr<HitFeedbackToUnitMaterialSignal>&) {
+void HitFeedbackToUnitMaterialController::OnFeedback(
+    const std::shared_ptr<HitFeedbackToUnitMaterialSignal>&) {
     CompleteTween(_Tween);
     // The renderers and emissions are copied: the tween may outlive a disposal it is completed by.
     auto renderers = _Renderers;
     auto emissions = _Emissions;
     auto settings = _HitFeedbackSettings;
     const int property = _PropertyId;
-    _Tween = engine::Tweens::Float(0.0f, 1.0f, settings->MaterialEmissionTime,
-                                   [renderers, emissions, settings, property](float x) {
-                                       const float add = settings->MaterialEmissionCurve.Evaluate(x);
-                                       for (std::size_t i = 0; i < renderers.size(); ++i) {
-                                           engine::Renderer* renderer = renderers[i].get();
-                                           if (renderer && renderer->sharedMaterial())
-                                               renderer->sharedMaterial()->SetFloat(property, emissions[i] + add);
-                                       }
-                                   });
+    _Tween = engine::Tweens::Float(
+        0.0f, 1.0f, settings->MaterialEmissionTime, [renderers, emissions, settings, property](float x) {
+            const float add = settings->MaterialEmissionCurve.Evaluate(x);
+            for (std::size_t i = 0; i < renderers.size(); ++i) {
+                engine::Renderer* renderer = renderers[i].get();
+                if (renderer && renderer->sharedMaterial())
+                    renderer->sharedMaterial()->SetFloat(property, emissions[i] + add);
+            }
+        });
 }
 
 void HitFeedbackToUnitMaterialController::Dispose() {
@@ -233,18 +239,19 @@ DataControllersProcessor::Controllers UnitMaterialEffectsContextService::GetCont
 }
 
 DataControllersProcessor::Routes UnitMaterialEffectsContextService::GetSubscriptions() {
-    return {SignalSubscription<HitFeedbackToUnitMaterialSignal, HitFeedbackToUnitMaterialController>::Subscribe(
-                [](HitFeedbackToUnitMaterialController& c) {
-                    return [&c](const std::shared_ptr<HitFeedbackToUnitMaterialSignal>& s) { c.OnFeedback(s); };
-                }),
-            SignalSubscription<DisplayImmortalitySignal, UnitMaterialsEffectsController>::Subscribe(
-                [](UnitMaterialsEffectsController& c) {
-                    return [&c](DisplayImmortalitySignal s) { c.DisplayImmortality(s); };
-                }),
-            SignalSubscription<weapons::ReconstructWeaponViewSignal, UnitMaterialsEffectsController>::Subscribe(
-                [](UnitMaterialsEffectsController& c) {
-                    return [&c](weapons::ReconstructWeaponViewSignal s) { c.OnWeaponReconstructed(s); };
-                })};
+    return {
+        SignalSubscription<HitFeedbackToUnitMaterialSignal, HitFeedbackToUnitMaterialController>::Subscribe(
+            [](HitFeedbackToUnitMaterialController& c) {
+                return [&c](const std::shared_ptr<HitFeedbackToUnitMaterialSignal>& s) { c.OnFeedback(s); };
+            }),
+        SignalSubscription<DisplayImmortalitySignal, UnitMaterialsEffectsController>::Subscribe(
+            [](UnitMaterialsEffectsController& c) {
+                return [&c](DisplayImmortalitySignal s) { c.DisplayImmortality(s); };
+            }),
+        SignalSubscription<weapons::ReconstructWeaponViewSignal, UnitMaterialsEffectsController>::Subscribe(
+            [](UnitMaterialsEffectsController& c) {
+                return [&c](weapons::ReconstructWeaponViewSignal s) { c.OnWeaponReconstructed(s); };
+            })};
 }
 
 void UnitMaterialEffectsContextService::OnUnitCreated(const shared::protocol::UnitData& unit) {
@@ -274,7 +281,8 @@ void UnitMaterialEffectsContextService::OnEndGame(std::optional<std::int32_t> wi
     _NoneGodMode = Resolve<core::NoneGodModeSettings>();
 }
 
-void UnitMaterialEffectsContextService::Apply(const engine::Ref<core::GlobalGodModeSettings>& settings) const {
+void UnitMaterialEffectsContextService::Apply(
+    const engine::Ref<core::GlobalGodModeSettings>& settings) const {
     if (core::GlobalGodModeSettings* live = settings.get()) live->ApplySettings(true);
 }
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "battle/common/GameContextService.h"
+#include "battle/common/settings/HitFeedbackSettings.h"
 #include "battle/common/signals/DeathSignals.h"
 #include "battle/common/signals/FeedbackSignals.h"
 #include "battle/common/signals/WeaponSignals.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/units/controllers/DataGroupController.h"
 #include "battle/common/units/data/UnitConstructionDataGroups.h"
-#include "battle/common/settings/HitFeedbackSettings.h"
 #include "core/battle-helpers/GodModeSceneSettings.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/settings/records/GodModeSettings.h"
@@ -40,8 +40,9 @@ public:
     std::shared_ptr<shared::protocol::TeamData> TeamData;
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
     std::shared_ptr<WeaponItemEquipmentData> ItemEquipmentData;
-    FOX_DATA_GROUP(UnitMaterialDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(ViewData),
-                   FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(ItemEquipmentData))
+    FOX_DATA_GROUP(UnitMaterialDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(ViewData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(CurrentData),
+                   FOX_GROUP_FIELD(ItemEquipmentData))
 };
 
 // A unit's own material instance and the effect power it was authored with.
@@ -58,7 +59,8 @@ struct ObjectMaterials {
 };
 
 // The immortality glow of a unit's body and weapons, switched fully on at the end screens.
-class UnitMaterialsEffectsController final : public DataGroupController<UnitMaterialDataGroup>, public rt::IDisposable {
+class UnitMaterialsEffectsController final : public DataGroupController<UnitMaterialDataGroup>,
+                                             public rt::IDisposable {
     FOX_CLASS(UnitMaterialsEffectsController, "GamePlay.FeedBack.UnitMaterialsEffectsController",
               DataGroupController<UnitMaterialDataGroup>, rt::IDisposable)
 public:
@@ -66,7 +68,8 @@ public:
     static constexpr std::string_view kEffectPower = "_EffectPower";
 
     UnitMaterialsEffectsController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
-                                   std::shared_ptr<core::ILogger> logger, std::shared_ptr<core::GodModeSettings> settings,
+                                   std::shared_ptr<core::ILogger> logger,
+                                   std::shared_ptr<core::GodModeSettings> settings,
                                    GameUiService* callbackSource);
 
     // Copies the renderer's material as "INST_<name>" with the effects keyword on and its power at 0.
@@ -123,7 +126,8 @@ public:
     void Load() override;
     void Unload() override;
 
-    DataControllersProcessor::Controllers GetControllers(const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
+    DataControllersProcessor::Controllers GetControllers(
+        const std::shared_ptr<shared::protocol::IDataGroup>& group) override;
     DataControllersProcessor::Routes GetSubscriptions() override;
 
     void OnUnitCreated(const shared::protocol::UnitData& unit);
