@@ -357,7 +357,7 @@ TEST_F(LifetimeTest, PausesFollowFiringOrderAndPassedEntriesAreDropped) {
     for (int i = 0; i < 100; ++i) {
         controller.AddNewBullet(Effect(), Effect(), {}, engine::Quaternion::identity, 0.05f, 1.2f);
         Run(controller, 0.1);
-        EXPECT_LE(controller.Tracked(), 14u);
+        EXPECT_LE(controller.Tracked(), 20u);  // never more than the last 2 s of shots
     }
 }
 

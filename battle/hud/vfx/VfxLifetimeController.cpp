@@ -52,7 +52,15 @@ void VfxLifetimeController::Update() {
     // Entries both indices have passed are done with, so sustained fire keeps only the live trails
     // rather than every trail since the last quiet moment.
     const std::size_t done = std::min(_StopIndex, _TrailIndex);
-    if (done == 0) return;
+    if (done == _TrailParticles.size()) {
+        _TrailParticles.clear();
+        _BulletParticleLifeTime.clear();
+        _TrailLifeTime.clear();
+        _StopIndex = _TrailIndex = 0;
+        return;
+    }
+    // A few at a time: shifting the lists for every retired trail would cost more than it keeps.
+    if (done < kCompactAt) return;
     const auto drop = static_cast<std::ptrdiff_t>(done);
     _TrailParticles.erase(_TrailParticles.begin(), _TrailParticles.begin() + drop);
     _BulletParticleLifeTime.erase(_BulletParticleLifeTime.begin(), _BulletParticleLifeTime.begin() + drop);

@@ -14,6 +14,9 @@ namespace fox::battle::hud {
 // three lists grow in step, in firing order; times are game time in seconds.
 class VfxLifetimeController {
 public:
+    // Retired entries are dropped once this many have gathered (or all are retired).
+    static constexpr std::size_t kCompactAt = 4;
+
     // Plays the bullet (particles drawn, no trail) and the trail (trail drawn, no particles) from one
     // place: the trail pauses at now + bulletLifeTime and stops at now + trailLifeTime.
     void AddNewBullet(core::ParticleEffect* bullet, core::ParticleEffect* trail, engine::Vector3 position,
