@@ -124,7 +124,7 @@ void BattleEffects(engine::ResourceStore& resources) {
             root.AddComponent<core::InitialCacheCount>()->Count = 16;
             root.AddComponent<core::ParticleEffect>();
         });
-        for (const std::string shell :
+        for (const std::string& shell :
              {std::string(person) + "_ShellParticles", std::string(person) + "_ShellParticles_Rifle"})
             resources.RegisterPrefab("Prefabs/Effects/" + shell, [](engine::GameObject& root) {
                 auto* particles = engine::GameObject::Create("Particles", root.transform());
