@@ -112,7 +112,8 @@ public:
                                                       "reconnect completed",
                                                       "reconnect gave up after",
                                                       "Headless play:",
-                                                      "match report "};
+                                                      "match report ",
+                                                      "Battle effects: "};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 // A reconnect tries every frame; its first try says enough.

@@ -7,6 +7,10 @@
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "battle/hud/notifications/AchievementContextService.h"
 #include "battle/hud/notifications/NotificationPanelUiContextService.h"
+#include "battle/hud/vfx/GameObjectPoolContainer.h"
+#include "battle/hud/vfx/Highlighter.h"
+#include "battle/hud/vfx/UnitMaterialEffects.h"
+#include "battle/hud/vfx/VfxContextService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 #include "core/startup/UnloadUITask.h"
@@ -17,6 +21,8 @@ namespace fox::battle::hud::startup {
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using battle::startup::GameServiceEntry;
     return {
+        // The battle's first service: later ones share its pools.
+        GameServiceEntry<GameObjectPoolContainer>("GameObjectPoolContainer"),
         // Every panel is in the battle scope before the first service looks for its own.
         {"GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas",
          [] {
@@ -24,7 +30,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                  std::make_shared<core::GenericLoadUITask<core::GameContainer>>(
                      std::string(core::UnloadUITask::GameCanvas)));
          }},
+        GameServiceEntry<VfxContextService>("VfxContextService"),
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
+        GameServiceEntry<UnitMaterialEffectsContextService>("UnitMaterialEffectsContextService"),
+        GameServiceEntry<HighlighterService>("HighlighterService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
         GameServiceEntry<NotificationPanelUiContextService>("NotificationPanelUiContextService"),

@@ -102,6 +102,39 @@ void Effect(engine::ResourceStore& resources, const std::string& name, int count
     });
 }
 
+// The battle effects' templates by the names the effects service builds: a surface impact per surface
+// (and its grenade form), a muzzle flash and a bullet trace per person view (the trace's particle
+// flies at one constant speed, so the bullet of a shot dies at the hit), and the shell emitters, one of
+// them for the rifles' group.
+void BattleEffects(engine::ResourceStore& resources) {
+    static const char* const kSurfaces[] = {"None",     "Stone", "Flesh", "Metal", "Sand", "Wood",
+                                            "HeadShot", "Glass", "Misc",  "Grass", "Snow", "Deflected"};
+    for (const char* surface : kSurfaces) {
+        Effect(resources, std::string(surface) + "ImpactVFX", 4);
+        Effect(resources, std::string(surface) + "GrenadeImpactVFX", 1);
+    }
+    for (const char* person : {"First", "Third"}) {
+        Effect(resources, std::string(person) + "PersonMuzzleVFX", 4);
+        const std::string trace = std::string(person) + "PersonBulletTraceVFX";
+        resources.RegisterPrefab("Prefabs/Effects/" + trace, [](engine::GameObject& root) {
+            auto* particles = engine::GameObject::Create("Particles", root.transform());
+            auto* system = particles->AddComponent<engine::ParticleSystem>();
+            system->set_startSpeed(300.0f);
+            system->set_startLifetime(1.2f);
+            root.AddComponent<core::InitialCacheCount>()->Count = 16;
+            root.AddComponent<core::ParticleEffect>();
+        });
+        for (const std::string& shell :
+             {std::string(person) + "_ShellParticles", std::string(person) + "_ShellParticles_Rifle"})
+            resources.RegisterPrefab("Prefabs/Effects/" + shell, [](engine::GameObject& root) {
+                auto* particles = engine::GameObject::Create("Particles", root.transform());
+                particles->AddComponent<engine::ParticleSystem>()->set_startLifetime(1.0f);
+                root.AddComponent<core::InitialCacheCount>()->Count = 1;
+                root.AddComponent<core::SingleParticleEffect>();
+            });
+    }
+}
+
 using engine::GameObject;
 using prefabs::AddPanel;
 using prefabs::Child;
@@ -493,6 +526,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     Effect(resources, "BulletImpact", 30);
     Effect(resources, "MuzzleFlash", 20);
     Effect(resources, "GrenadeExplosion", 5);
+    BattleEffects(resources);
     FireEffect(resources);
 }
 

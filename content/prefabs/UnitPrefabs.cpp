@@ -12,6 +12,7 @@
 #include "battle/common/cameras/CameraViews.h"
 #include "battle/common/containers/UnitRootView.h"
 #include "battle/common/death/EnabledWithRagdoll.h"
+#include "battle/common/ui/GeometryView.h"
 #include "battle/common/units/UnitViews.h"
 #include "battle/common/utils/DataContainer.h"
 #include "battle/common/weapons/AnimatorBehaviours.h"
@@ -20,8 +21,11 @@
 #include "battle/common/weapons/WeaponViews.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
+#include "battle/hud/controls/BattleViews.h"
+#include "battle/hud/vfx/Highlighter.h"
 #include "battle/weapons/selection/EquipUpClip.h"
 #include "content/prefabs/CharacterModels.h"
+#include "content/prefabs/ModelMeshes.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -30,6 +34,9 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/views/AnimatorCachedParameters.h"
@@ -328,6 +335,8 @@ void BuildUnitRoot(engine::GameObject& root) {
     marker->SetActive(false);
     BuildAimTargets(root, *body);
     view->AddView(BuildGrenadeTargets(root, *body, *hand));
+    // The team shell over the body.
+    Point<battle::hud::HighlighterHostView>("HighlighterHost", body->transform(), 0.9f);
     for (core::View* holder :
          BuildWeaponHolders(*body, hand->transform(), shared::protocol::PersonType::Third))
         view->AddView(holder);
@@ -364,11 +373,26 @@ void BuildCameraHost(engine::GameObject& root) {
         ->AddComponent<battle::weapons::FollowedTransform>();
 }
 
+// The team shell: a box over the body in the team's colour, with its lens flare.
+void BuildHighlighter(engine::GameObject& root) {
+    auto* shell = engine::GameObject::Create("Shell", root.transform());
+    shell->AddComponent<engine::MeshFilter>();
+    shell->AddComponent<engine::MeshRenderer>()->set_sharedMaterials({meshes::Standard({1, 1, 1, 0.25f})});
+    shell->AddComponent<battle::GeometryView>()->OnValidate();
+    auto* flare = engine::GameObject::Create("Flare", root.transform());
+    flare->AddComponent<engine::LensFlare>();
+    flare->AddComponent<battle::hud::FlareView>()->OnValidate();
+    root.AddComponent<battle::hud::HighlighterView>()->Validate();
+}
+
 }  // namespace
 
 void RegisterUnitPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(battle::UnitConstructionGameContextService::UnitRootPath, BuildUnitRoot);
     resources.RegisterPrefab(battle::UnitConstructionGameContextService::CameraHostPath, BuildCameraHost);
+    resources.RegisterPrefab(std::string(battle::hud::HighlighterController::kHighlighterFolder) +
+                                 battle::hud::HighlighterController::kHighlighterName,
+                             BuildHighlighter);
     RegisterEquipmentModels(resources);
     // The shared skeleton units' body parts are bound to: its bones listed by name, its light-probe anchor
     // on the hips.

@@ -7,6 +7,7 @@
 #include "battle/common/aim/AimTargetViews.h"
 #include "battle/common/weapons/WeaponItemViews.h"
 #include "battle/common/weapons/WeaponViews.h"
+#include "battle/hud/vfx/VfxViews.h"
 #include "content/prefabs/ModelMeshes.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
@@ -203,6 +204,10 @@ void BuildGun(engine::GameObject& root, std::int32_t gunId, float length, bool p
     PlacedChild("BarrelSocket", root, {0, 0.03f, length / 2})
         ->AddComponent<ui::MuzzlePointView>()
         ->SetLink(WeaponSocketLink("Barrel"));
+    // Where shots leave the barrel and shells leave the gun, for the effects.
+    PlacedChild("MuzzleSpawn", root, {0, 0.03f, length / 2 + 0.02f})
+        ->AddComponent<battle::hud::MuzzleSpawnView>();
+    PlacedChild("ShellPort", root, {0.02f, 0.03f, 0.02f})->AddComponent<ui::ShellParticelsHostView>();
     PlacedChild("BulletSocket", root, {0, -0.02f, 0.06f})
         ->AddComponent<ui::BulletPointView>()
         ->SetLink(WeaponSocketLink("Bullet"));

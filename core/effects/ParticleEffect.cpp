@@ -1,5 +1,7 @@
 #include "core/effects/ParticleEffect.h"
 
+#include <algorithm>
+
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,9 +20,12 @@ bool ParticleEffect::AnyAlive() const {
 }
 
 engine::Coroutine ParticleEffect::PlayTask() {
-    // A headless system plays as one burst of a particle per system.
-    for (engine::ParticleSystem* system : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
-        system->Emit(1);
+    // A headless system plays as one burst of a particle per system, from its own place.
+    for (engine::ParticleSystem* system :
+         gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        system->Play();
+        system->EmitFromSource(1);
+    }
     OnParticleEffectStarted();
     while (AnyAlive()) co_await engine::NextFrame{};
     OnParticleEffectComplete();
@@ -36,9 +41,34 @@ void ParticleEffect::SetLifeTime(float lifetime) {
     if (engine::ParticleSystem* system = mainParticleSystem()) system->set_startLifetime(lifetime);
 }
 
+void ParticleEffect::ParticleEnabled(bool enabled) {
+    if (engine::ParticleSystem* system = mainParticleSystem())
+        system->set_renderMode(enabled ? engine::ParticleSystemRenderMode::Mesh
+                                       : engine::ParticleSystemRenderMode::None);
+}
+
+void ParticleEffect::TrailEnabled(bool enabled) {
+    if (engine::ParticleSystem* system = mainParticleSystem()) system->set_trailsEnabled(enabled);
+}
+
+void ParticleEffect::Pause() {
+    engine::ParticleSystem* system = mainParticleSystem();
+    if (!system) return;
+    if (_Particles.empty()) _Particles.resize(static_cast<std::size_t>(std::max(system->maxParticles(), 1)));
+    _ParticlesAlive = system->GetParticles(_Particles.data(), static_cast<int>(_Particles.size()));
+    for (int i = 0; i < _ParticlesAlive; ++i) _Particles[static_cast<std::size_t>(i)].velocity = {};
+    system->SetParticles(_Particles.data(), _ParticlesAlive);
+}
+
+float ParticleEffect::GetParticleSpeed() const {
+    engine::ParticleSystem* system = mainParticleSystem();
+    return system ? system->startSpeedMax() : 0.0f;
+}
+
 void SingleParticleEffect::Play() {
     gameObject()->SetActive(true);
-    if (auto* system = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true)) system->Emit(1);
+    if (auto* system = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true))
+        system->EmitFromSource(1);
 }
 
 engine::Coroutine SingleParticleEffect::PlayTask() {

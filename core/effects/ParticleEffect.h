@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/effects/VisualEffect.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
@@ -14,6 +16,14 @@ class ParticleEffect : public VisualEffect {
 public:
     void Stop() override;
     void SetLifeTime(float lifetime);
+    // Whether the particles are drawn (they are simulated either way).
+    void ParticleEnabled(bool enabled);
+    void TrailEnabled(bool enabled);
+    // Stops the live particles where they are for the rest of their lifetime.
+    void Pause();
+    // The start speed's constant maximum.
+    float GetParticleSpeed() const;
+    int ParticlesAlive() const { return _ParticlesAlive; }
     engine::ParticleSystem* mainParticleSystem() const;
 
 protected:
@@ -24,6 +34,9 @@ protected:
 
 private:
     bool AnyAlive() const;
+
+    std::vector<engine::Particle> _Particles;
+    int _ParticlesAlive = 0;
 };
 
 // An effect that emits exactly one particle of its main system per play and stays active.

@@ -132,6 +132,15 @@ std::vector<std::string> VisualEffect::GetCachedVfxResourceNames() {
     return names;
 }
 
+std::vector<VisualEffect*> VisualEffect::InstancesOf(std::string_view name) {
+    std::vector<VisualEffect*> out;
+    auto it = State()._EffectsCache.find(name);
+    if (it != State()._EffectsCache.end())
+        for (const auto& instance : it->second)
+            if (instance) out.push_back(instance.get());
+    return out;
+}
+
 std::vector<VisualEffect*> VisualEffect::EffectsForTextureAndShaderPrewarm() {
     std::vector<VisualEffect*> out;
     for (const auto& [name, list] : State()._EffectsCache) {

@@ -50,6 +50,8 @@ public:
     static std::vector<std::string> GetCachedVfxResourceNames();
     static std::vector<VisualEffect*> EffectsForTextureAndShaderPrewarm();
     static engine::GameObject* EffectsHost();
+    // The live instances made under a name, in creation order (for tests and diagnostics).
+    static std::vector<VisualEffect*> InstancesOf(std::string_view name);
 
     static bool PreWarmed() { return State()._PreWarmed; }
     static std::size_t DownloadListSize() { return State()._DownloadList.size(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace fox::engine {
@@ -19,6 +20,22 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
         p.startColor = params.startColor;
         p.startSize = start_size_;
         p.remainingLifetime = start_lifetime_;
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::EmitFromSource(int count) {
+    const int n = std::min(count, max_particles_ - particleCount());
+    if (n <= 0) return;
+    const Vector3 from = transform()->position();
+    const Vector3 forward = transform()->forward();
+    for (int i = 0; i < n; ++i) {
+        const float t = n == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(n - 1);
+        Particle p;
+        p.position = from;
+        p.startSize = start_size_;
+        p.remainingLifetime = start_lifetime_;
+        p.velocity = forward * (start_speed_min_ + (start_speed_max_ - start_speed_min_) * t);
         particles_.push_back(p);
     }
 }
@@ -69,7 +86,10 @@ void ParticleSystem::KeepParticles(int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    for (Particle& p : particles_) p.remainingLifetime -= dt;
+    for (Particle& p : particles_) {
+        p.remainingLifetime -= dt;
+        p.position = p.position + p.velocity * dt;
+    }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
 }
 

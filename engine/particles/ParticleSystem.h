@@ -16,6 +16,17 @@ struct Particle {
     float startSize = 1.0f;
     Vector3 rotation3D;  // Euler angles in degrees
     float remainingLifetime = 0.0f;
+    Vector3 velocity;  // world units a second
+};
+
+// How particles are drawn, numbered as the engine numbers it; None keeps simulating them unseen.
+enum class ParticleSystemRenderMode {
+    Billboard = 0,
+    Stretch = 1,
+    HorizontalBillboard = 2,
+    VerticalBillboard = 3,
+    Mesh = 4,
+    None = 5
 };
 
 // A particle system without drawing: live particles as readable state, emitted by scripts, aged by
@@ -36,10 +47,32 @@ public:
     float startSize() const { return start_size_; }
     void set_startSize(float size) { start_size_ = size; }
 
+    // The start speed's constant range; a particle emitted from the source takes a speed within it.
+    float startSpeedMin() const { return start_speed_min_; }
+    float startSpeedMax() const { return start_speed_max_; }
+    void set_startSpeed(float min, float max) {
+        start_speed_min_ = min;
+        start_speed_max_ = max;
+    }
+    void set_startSpeed(float speed) { set_startSpeed(speed, speed); }
+    // The trail module and the renderer's mode: state for whoever draws.
+    bool trailsEnabled() const { return trails_enabled_; }
+    void set_trailsEnabled(bool value) { trails_enabled_ = value; }
+    ParticleSystemRenderMode renderMode() const { return render_mode_; }
+    void set_renderMode(ParticleSystemRenderMode mode) { render_mode_ = mode; }
+    // The emission cone's angle (degrees) and the shape's scale.
+    float shapeAngle() const { return shape_angle_; }
+    void set_shapeAngle(float degrees) { shape_angle_ = degrees; }
+    const Vector3& shapeScale() const { return shape_scale_; }
+    void set_shapeScale(const Vector3& scale) { shape_scale_ = scale; }
+
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Emits at the given place and colour; particles beyond the maximum are not made.
     void Emit(const EmitParams& params, int count);
     void Emit(int count) { Emit(EmitParams{}, count); }
+    // Emits from the system's own place along its forward axis, each at a speed of the start range
+    // (evenly spread over it, the range's middle for one).
+    void EmitFromSource(int count);
     // Copies up to `size` live particles into `out`, in the system's order; answers how many.
     int GetParticles(Particle* out, int size) const;
     // Replaces the live particles with the first `count` of `in`, leaving out those whose
@@ -60,7 +93,8 @@ public:
     void Play() { is_playing_ = true; }
     void Stop() { is_playing_ = false; }
 
-    // Ages every particle by `dt` seconds, dropping the expired ones; Update does it by game time.
+    // Ages and moves every particle by `dt` seconds, dropping the expired ones; Update does it by
+    // game time.
     void Simulate(float dt);
     void Update() override;
 
@@ -69,6 +103,12 @@ private:
     int max_particles_ = 1000;
     float start_lifetime_ = 5.0f;
     float start_size_ = 1.0f;
+    float start_speed_min_ = 0.0f;
+    float start_speed_max_ = 0.0f;
+    float shape_angle_ = 25.0f;
+    Vector3 shape_scale_{1, 1, 1};
+    ParticleSystemRenderMode render_mode_ = ParticleSystemRenderMode::Billboard;
+    bool trails_enabled_ = false;
     bool is_playing_ = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,8 @@ public:
           shader_name_(other.shader_name_),
           colors_(other.colors_),
           floats_(other.floats_),
-          textures_(other.textures_) {}
+          textures_(other.textures_),
+          keywords_(other.keywords_) {}
 
     const std::string& shaderName() const { return shader_name_; }
 
@@ -48,6 +50,13 @@ public:
     Object* GetTexture(std::string_view name) const;
     Object* GetTexture(int nameID) const;
 
+    // The shader keywords switched on for this material.
+    void EnableKeyword(std::string_view keyword) { keywords_.insert(std::string(keyword)); }
+    void DisableKeyword(std::string_view keyword) { keywords_.erase(std::string(keyword)); }
+    bool IsKeywordEnabled(std::string_view keyword) const {
+        return keywords_.count(std::string(keyword)) > 0;
+    }
+
     bool HasProperty(std::string_view name) const;
     bool HasProperty(int nameID) const {
         return colors_.count(nameID) > 0 || floats_.count(nameID) > 0 || textures_.count(nameID) > 0;
@@ -61,6 +70,7 @@ private:
     std::map<int, Color> colors_;
     std::map<int, float> floats_;
     std::map<int, Ref<Object>> textures_;
+    std::set<std::string> keywords_;
 };
 
 }  // namespace fox::engine

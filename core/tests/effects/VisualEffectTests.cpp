@@ -94,5 +94,40 @@ TEST_F(VisualEffectTest, UnloadDestroysTheInstancesAndAPrewarmBuildsThemAgain) {
     EXPECT_EQ(again->transform()->childCount(), 6);
 }
 
+TEST_F(VisualEffectTest, APausedEffectsParticlesStayWhereTheyAre) {
+    auto* effect = VisualEffect::GetEffect<ParticleEffect>("Impact");
+    ASSERT_NE(effect, nullptr);
+    engine::ParticleSystem* system = effect->mainParticleSystem();
+    system->set_startSpeed(10.0f, 30.0f);
+    system->set_startLifetime(5.0f);
+    EXPECT_FLOAT_EQ(effect->GetParticleSpeed(), 30.0f);  // the constant maximum
+
+    effect->ParticleEnabled(false);
+    effect->TrailEnabled(true);
+    EXPECT_EQ(system->renderMode(), engine::ParticleSystemRenderMode::None);
+    EXPECT_TRUE(system->trailsEnabled());
+    effect->ParticleEnabled(true);
+    effect->TrailEnabled(false);
+    EXPECT_EQ(system->renderMode(), engine::ParticleSystemRenderMode::Mesh);
+    EXPECT_FALSE(system->trailsEnabled());
+
+    effect->Play();
+    step().Step();
+    step().Step();
+    engine::Particle flying{};
+    ASSERT_EQ(system->GetParticles(&flying, 1), 1);
+    EXPECT_GT(flying.position.z, 0.0f);  // flies along the effect's forward axis at the middle speed
+
+    effect->Pause();
+    EXPECT_EQ(effect->ParticlesAlive(), 1);
+    engine::Particle paused{};
+    system->GetParticles(&paused, 1);
+    for (int i = 0; i < 5; ++i) step().Step();
+    engine::Particle later{};
+    ASSERT_EQ(system->GetParticles(&later, 1), 1);
+    EXPECT_FLOAT_EQ(later.position.z, paused.position.z);
+    EXPECT_LT(later.remainingLifetime, paused.remainingLifetime);  // still ageing
+}
+
 }  // namespace
 }  // namespace fox::core::testing
