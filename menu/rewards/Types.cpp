@@ -1,6 +1,8 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "menu/rewards/NotEnoughCurrencySignal.h"
+#include "menu/rewards/SetCurrencyCountSignal.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::menu::NotEnoughCurrencySignal)
+FOX_TYPE(fox::menu::SetCurrencyCountSignal)
