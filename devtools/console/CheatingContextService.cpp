@@ -148,8 +148,9 @@ void CheatingContextService::CheckDevStatus(bool byPlayer) {
     publicKey_ = endpoint->PublicKey;
     byPlayer_ = byPlayer;
     deadline_ = engine::Time::realtimeSinceStartupAsDouble() + endpoint->TimeoutSeconds;
-    request_ = engine::WebRequest::Get(endpoint->Url + (endpoint->Url.find('?') == std::string::npos ? "?" : "&") +
-                                       "id=" + GateQueryValue(deviceId_) + "&nonce=" + nonce_);
+    request_ =
+        engine::WebRequest::Get(endpoint->Url + (endpoint->Url.find('?') == std::string::npos ? "?" : "&") +
+                                "id=" + GateQueryValue(deviceId_) + "&nonce=" + nonce_);
     request_->set_maxReplyBytes(kMaxAnswerBytes);
     request_->Send();
 }
@@ -170,9 +171,9 @@ void CheatingContextService::Poll() {
     const std::shared_ptr<engine::WebRequest> request = request_;
     Finish();
     if (request->hasError() || request->responseCode() != 200) {
-        core::ConsoleLog::LogError("Error While Sending: " + (request->hasError()
-                                                                   ? request->error()
-                                                                   : "HTTP " + std::to_string(request->responseCode())));
+        core::ConsoleLog::LogError(
+            "Error While Sending: " +
+            (request->hasError() ? request->error() : "HTTP " + std::to_string(request->responseCode())));
         return;
     }
     if (!Signed(*request)) {
@@ -199,7 +200,8 @@ void CheatingContextService::HandleAnswer(const std::string& body) {
     try {
         configs = DevModeConfigs::Read(body);
     } catch (const std::exception&) {
-        core::ConsoleLog::LogError("Error while parsing response! Response: " + body.substr(0, kLoggedAnswerChars));
+        core::ConsoleLog::LogError("Error while parsing response! Response: " +
+                                   body.substr(0, kLoggedAnswerChars));
         NotADeveloper();
         return;
     }
