@@ -1,6 +1,3 @@
-#include <httplib.h>
-#include <openssl/evp.h>
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +21,7 @@
 #include "devtools/console/DevConsoleSignals.h"
 #include "devtools/console/DevGameConsoleService.h"
 #include "devtools/console/DevModeEndpointSettings.h"
+#include "devtools/tests/console/FakeDeveloperList.h"
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -36,87 +34,9 @@
 namespace fox::devtools {
 namespace gate_tests {
 
-// The private halves of the test keys; the content's key is the public half of the first.
-constexpr const char* kListKey = "767a500d4e2f1f862f898cca8208ef055a03a227f54badf18e02b0384357b1c6";
-constexpr const char* kOtherKey = "def5d0f4d9650c7f30f6b6583b71ecc1c8c638df32d1b93ffd9c9e3c50d10ed2";
+using testing::FakeDeveloperList;
+using testing::Signing;
 constexpr const char* kDevice = "device 7";
-
-std::string SignWithTestKey(const char* hex, const std::string& message) {
-    std::array<unsigned char, 32> raw{};
-    for (std::size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<unsigned char>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, raw.data(), raw.size()), EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    std::vector<std::uint8_t> signature(64);
-    std::size_t size = signature.size();
-    EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get());
-    EVP_DigestSign(ctx.get(), signature.data(), &size,
-                   reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    return rt::Base64Encode(std::span<const std::uint8_t>(signature));
-}
-
-enum class Signing { ListKey, None, OtherKey, OtherNonce, Stall };
-
-// The developer list on a loopback port: answers every ask with the body it is given, signed as told.
-class FakeDeveloperList {
-public:
-    FakeDeveloperList() {
-        server_.Get("/exec", [this](const httplib::Request& req, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            ++asks_;
-            ids_.push_back(req.get_param_value("id"));
-            if (signing_ == Signing::Stall) {
-                cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
-                return;
-            }
-            const std::string nonce =
-                signing_ == Signing::OtherNonce ? std::string(32, '0') : req.get_param_value("nonce");
-            const std::string message = req.get_param_value("id") + "\n" + nonce + "\n" + body_;
-            if (signing_ != Signing::None)
-                res.set_header("X-Signature",
-                               SignWithTestKey(signing_ == Signing::OtherKey ? kOtherKey : kListKey, message));
-            res.set_content(body_, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
-    }
-    ~FakeDeveloperList() {
-        {
-            std::lock_guard lock(mutex_);
-            released_ = true;
-            cv_.notify_all();
-        }
-        server_.stop();
-        thread_.join();
-    }
-    void Answer(std::string body, Signing signing = Signing::ListKey) {
-        std::lock_guard lock(mutex_);
-        body_ = std::move(body);
-        signing_ = signing;
-    }
-    int Asks() {
-        std::lock_guard lock(mutex_);
-        return asks_;
-    }
-    std::vector<std::string> Ids() {
-        std::lock_guard lock(mutex_);
-        return ids_;
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/exec"; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    std::string body_ = "404";
-    Signing signing_ = Signing::ListKey;
-    int asks_ = 0;
-    std::vector<std::string> ids_;
-    bool released_ = false;
-};
 
 class GateTest : public core::testing::CoreEngineTest {
 protected:
@@ -147,7 +67,9 @@ protected:
         engine_.reset();
     }
 
-    void StoreIsDev(int value) { engine::PlayerPrefs::Current().SetInt(CheatingContextService::KEY_IS_DEV, value); }
+    void StoreIsDev(int value) {
+        engine::PlayerPrefs::Current().SetInt(CheatingContextService::KEY_IS_DEV, value);
+    }
     int IsDev() { return engine::PlayerPrefs::Current().GetInt(CheatingContextService::KEY_IS_DEV, -1); }
 
     // Loads the gate (a start-up check when "IsADeveloper" is 1) and lets any check finish.
@@ -265,12 +187,11 @@ TEST_F(GateTest, SignedAnswersWithoutAGrantLeaveDeveloperModeOff) {
         int isDev;  // what "IsADeveloper" (stored as 1) becomes
         bool parseError;
     };
-    for (const Row& row : {Row{"404", 0, false}, Row{"{not json", 0, true}, Row{"[]", 1, false},
-                           Row{"null", 1, false}, Row{R"([[],["DebugMode","1"]])", 1, false},
-                           Row{R"([["DebugMode"],["DebugMode","1"]])", 1, false},
-                           Row{R"([["DebugMode","0"],["AlwaysCheck",1]])", 1, false},
-                           Row{R"({"DebugMode":"1"})", 0, true}, Row{tooMany, 0, true},
-                           Row{R"([["DebugMode",")" + std::string(300, '1') + R"("]])", 0, true}}) {
+    for (const Row& row :
+         {Row{"404", 0, false}, Row{"{not json", 0, true}, Row{"[]", 1, false}, Row{"null", 1, false},
+          Row{R"([[],["DebugMode","1"]])", 1, false}, Row{R"([["DebugMode"],["DebugMode","1"]])", 1, false},
+          Row{R"([["DebugMode","0"],["AlwaysCheck",1]])", 1, false}, Row{R"({"DebugMode":"1"})", 0, true},
+          Row{tooMany, 0, true}, Row{R"([["DebugMode",")" + std::string(300, '1') + R"("]])", 0, true}}) {
         SCOPED_TRACE(row.body.substr(0, 40));
         log().Clear();
         StoreIsDev(1);

@@ -93,7 +93,8 @@ TEST_F(DeveloperFlagsTest, AnalOnUnlocksAndAnyOtherWordLocks) {
         EXPECT_EQ(printed_, row.hint ? std::vector<std::string>{std::string(BoolSwitcher::kHint)}
                                      : std::vector<std::string>{});
         State();
-        EXPECT_EQ(printed_, std::vector<std::string>{row.locked ? "LockAnalytic: True" : "LockAnalytic: False"});
+        EXPECT_EQ(printed_,
+                  std::vector<std::string>{row.locked ? "LockAnalytic: True" : "LockAnalytic: False"});
     }
 }
 
