@@ -25,15 +25,16 @@ constexpr const char* kOtherKey = "def5d0f4d9650c7f30f6b6583b71ecc1c8c638df32d1b
 
 inline std::string SignWithTestKey(const char* hex, const std::string& message) {
     std::array<unsigned char, 32> raw{};
-    for (std::size_t i = 0; i < raw.size(); ++i) raw[i] = static_cast<unsigned char>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        raw[i] = static_cast<unsigned char>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, raw.data(), raw.size()), EVP_PKEY_free);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::vector<std::uint8_t> signature(64);
     std::size_t size = signature.size();
     EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get());
-    EVP_DigestSign(ctx.get(), signature.data(), &size,
-                   reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    EVP_DigestSign(ctx.get(), signature.data(), &size, reinterpret_cast<const unsigned char*>(message.data()),
+                   message.size());
     return rt::Base64Encode(std::span<const std::uint8_t>(signature));
 }
 
@@ -55,8 +56,9 @@ public:
                 signing_ == Signing::OtherNonce ? std::string(32, '0') : req.get_param_value("nonce");
             const std::string message = req.get_param_value("id") + "\n" + nonce + "\n" + body_;
             if (signing_ != Signing::None)
-                res.set_header("X-Signature",
-                               SignWithTestKey(signing_ == Signing::OtherKey ? kOtherKey : kListKey, message));
+                res.set_header(
+                    "X-Signature",
+                    SignWithTestKey(signing_ == Signing::OtherKey ? kOtherKey : kListKey, message));
             res.set_content(body_, "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
