@@ -1,6 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "devtools/console/DevConsoleSignals.h"
+#include "devtools/console/DevModeEndpointSettings.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::devtools::AnalyticsActivitySignal)
@@ -17,6 +18,7 @@ FOX_TYPE(fox::devtools::DevForceEndGameSignal)
 FOX_TYPE(fox::devtools::DevGiveGroupSignal)
 FOX_TYPE(fox::devtools::DevGiveSetsSignal)
 FOX_TYPE(fox::devtools::DevInfiniteConsSignal)
+FOX_TYPE(fox::devtools::DevModeEndpointSettings)
 FOX_TYPE(fox::devtools::DevSetShaderLodSignal)
 FOX_TYPE(fox::devtools::DevStatisticSignal)
 FOX_TYPE(fox::devtools::DisableDevSignal)

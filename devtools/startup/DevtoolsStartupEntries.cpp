@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "devtools/console/CheatingContextService.h"
 #include "devtools/console/DevConsolePrintService.h"
 #include "devtools/console/DevGameConsoleService.h"
+#include "devtools/console/DeveloperService.h"
 
 namespace fox::devtools::startup {
 
@@ -20,6 +22,18 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<DevConsolePrintService>>());
+         }},
+        // Global, the last of the base list's developer tools: a start-up check may open the console.
+        {"CheatingContextService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<CheatingContextService>>());
+         }},
+        // Global, of the back-end list.
+        {"DeveloperService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<DeveloperService>>());
          }},
     };
 }

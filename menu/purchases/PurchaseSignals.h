@@ -18,6 +18,12 @@ struct IAPPriceContainer {
     std::string ToString() const;
 };
 
+// A purchase the analytics are not to count (a test purchase among them); the developer flags lock
+// analytics on it.
+struct TestPurchaseCompleteSignal {
+    FOX_STRUCT(TestPurchaseCompleteSignal, "FG.Analytics.TestPurchaseCompleteSignal")
+};
+
 // Asks the in-app purchase service for a product's price; answered once, at once or when the store
 // has initialised.
 class PriceRequestSignal final : public rt::Object {

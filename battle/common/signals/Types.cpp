@@ -13,6 +13,7 @@
 #include "battle/common/signals/EndGameSignals.h"
 #include "battle/common/signals/FeedbackSignals.h"
 #include "battle/common/signals/GrenadeSignals.h"
+#include "battle/common/signals/HealthViewSignals.h"
 #include "battle/common/signals/InteractableSignals.h"
 #include "battle/common/signals/InterpretedSignals.h"
 #include "battle/common/signals/LeaveSignals.h"
@@ -48,6 +49,7 @@ FOX_TYPE(fox::battle::EquipmentSelectionIntentSignal)
 FOX_TYPE(fox::battle::ForceGrenadeSignal)
 FOX_TYPE(fox::battle::ForceHealSignal)
 FOX_TYPE(fox::battle::ForceLeaveClickSignal)
+FOX_TYPE(fox::battle::HealthViewServiceLoadedSignal)
 FOX_TYPE(fox::battle::HitFeedbackToUnitMaterialSignal)
 FOX_TYPE(fox::battle::ImmortalLocalSignal)
 FOX_TYPE(fox::battle::ImmortalityTimeWrapper)
@@ -58,6 +60,7 @@ FOX_TYPE(fox::battle::KillAllDevSignal)
 FOX_TYPE(fox::battle::KillStatisticSignal)
 FOX_TYPE(fox::battle::LeaveSignal)
 FOX_TYPE(fox::battle::LiveLocalSignal)
+FOX_TYPE(fox::battle::MarkBotsSignal)
 FOX_TYPE(fox::battle::MatchStatus)
 FOX_TYPE(fox::battle::NextClickSignal)
 FOX_TYPE(fox::battle::PlayOnMapSignal)
