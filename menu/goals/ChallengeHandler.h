@@ -22,7 +22,8 @@ public:
 // running challenge of its type: the rules match each event against them by its parameters.
 class ChallengeHandler {
 public:
-    ChallengeHandler(IChallengeProgressEventSender& eventSender, std::shared_ptr<const ChallengeDefinition> def)
+    ChallengeHandler(IChallengeProgressEventSender& eventSender,
+                     std::shared_ptr<const ChallengeDefinition> def)
         : eventSender_(&eventSender), def_(std::move(def)) {}
     virtual ~ChallengeHandler() = default;
     ChallengeHandler(const ChallengeHandler&) = delete;

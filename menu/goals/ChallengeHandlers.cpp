@@ -107,7 +107,8 @@ protected:
     }
 };
 
-class EarnCurrencyChallengeHandler final : public EventOnSignalChallengeHandler<backend::DropCurrencyLocalSignal> {
+class EarnCurrencyChallengeHandler final
+    : public EventOnSignalChallengeHandler<backend::DropCurrencyLocalSignal> {
 public:
     using EventOnSignalChallengeHandler::EventOnSignalChallengeHandler;
 
@@ -120,12 +121,15 @@ protected:
     }
 };
 
-class HealChallengeHandler final : public EventOnSignalChallengeHandler<battle::consumables::HealLocalSignal> {
+class HealChallengeHandler final
+    : public EventOnSignalChallengeHandler<battle::consumables::HealLocalSignal> {
 public:
     using EventOnSignalChallengeHandler::EventOnSignalChallengeHandler;
 
 protected:
-    void SendEvent(const battle::consumables::HealLocalSignal& s) override { Report(s.HealthHeal + s.ArmorHeal); }
+    void SendEvent(const battle::consumables::HealLocalSignal& s) override {
+        Report(s.HealthHeal + s.ArmorHeal);
+    }
 };
 
 class HealArmorChallengeHandler final
@@ -183,19 +187,22 @@ constexpr std::array<std::string_view, 3> kInvaderAchievements{
 
 class AssistChallengeHandler final : public SeveralAchievementChallengeHandler {
 public:
-    AssistChallengeHandler(IChallengeProgressEventSender& sender, std::shared_ptr<const ChallengeDefinition> def)
+    AssistChallengeHandler(IChallengeProgressEventSender& sender,
+                           std::shared_ptr<const ChallengeDefinition> def)
         : SeveralAchievementChallengeHandler(sender, std::move(def), kAssistAchievements) {}
 };
 
 class GrenadeChallengeHandler final : public SeveralAchievementChallengeHandler {
 public:
-    GrenadeChallengeHandler(IChallengeProgressEventSender& sender, std::shared_ptr<const ChallengeDefinition> def)
+    GrenadeChallengeHandler(IChallengeProgressEventSender& sender,
+                            std::shared_ptr<const ChallengeDefinition> def)
         : SeveralAchievementChallengeHandler(sender, std::move(def), kGrenadeAchievements) {}
 };
 
 class InvaderChallengeHandler final : public SeveralAchievementChallengeHandler {
 public:
-    InvaderChallengeHandler(IChallengeProgressEventSender& sender, std::shared_ptr<const ChallengeDefinition> def)
+    InvaderChallengeHandler(IChallengeProgressEventSender& sender,
+                            std::shared_ptr<const ChallengeDefinition> def)
         : SeveralAchievementChallengeHandler(sender, std::move(def), kInvaderAchievements) {}
 };
 

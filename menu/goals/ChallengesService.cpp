@@ -1,6 +1,7 @@
 #include "menu/goals/ChallengesService.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "backend/commands/SharedLogicCommand.h"
@@ -85,7 +86,8 @@ void ChallengesService::Load() {
         },
         this);
     _SignalBus->Subscribe<shared::BattleStartedSharedLogicSignal>(
-        [this](const std::shared_ptr<shared::BattleStartedSharedLogicSignal>&) { _BattleEvents.clear(); }, this);
+        [this](const std::shared_ptr<shared::BattleStartedSharedLogicSignal>&) { _BattleEvents.clear(); },
+        this);
 }
 
 void ChallengesService::Unload() {
@@ -176,11 +178,21 @@ void ChallengesService::OnBattleStatistic(const shared::EndGamePlayerStatisticSh
     _BattleEvents.clear();
     if (!signal.MatchStatistic) return;
     const shared::MatchStatistic& statistic = *signal.MatchStatistic;
-    // One event per distinct type and parameters, in the order first reported.
+    // One event per distinct type and parameters, in the order first reported; a type that a running
+    // challenge counts by its largest event keeps its events apart.
+    std::set<ChallengeType> byLargest;
+    for (const auto& [id, state] : Challenges())
+        if (const auto def = DefOf(id);
+            def && state && !state->Completed && def->CollectType == shared::CollectType::Max)
+            byLargest.insert(def->ChallengeType);
     std::vector<std::pair<std::string, std::shared_ptr<shared::ChallengeEvent>>> merged;
-    for (const auto& event : held) {
-        const std::string key = ChallengeEventKey(*event);
-        const auto same = std::find_if(merged.begin(), merged.end(), [&](const auto& m) { return m.first == key; });
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const auto& event = held[i];
+        const std::string key =
+            ChallengeEventKey(*event) +
+            (byLargest.contains(event->ChallengeType) ? "#" + std::to_string(i) : std::string());
+        const auto same =
+            std::find_if(merged.begin(), merged.end(), [&](const auto& m) { return m.first == key; });
         if (same == merged.end())
             merged.emplace_back(key, std::make_shared<shared::ChallengeEvent>(*event));
         else
@@ -209,7 +221,8 @@ void ChallengesService::OnBattleStatistic(const shared::EndGamePlayerStatisticSh
 }
 
 shared::ChallengeModuleState::StateMap ChallengesService::Challenges() const {
-    return _ChallengesModule ? _ChallengesModule->CurrentChallengesCopy() : shared::ChallengeModuleState::StateMap{};
+    return _ChallengesModule ? _ChallengesModule->CurrentChallengesCopy()
+                             : shared::ChallengeModuleState::StateMap{};
 }
 
 std::string ChallengesService::GetChallengeDescription(const ChallengeDefinition&) const {
@@ -221,8 +234,9 @@ void ChallengesService::PrintChallenges() {
     std::string text = challenges.empty() ? "Don't have challenges" : "";
     for (const auto& [id, state] : challenges)
         if (state)
-            text += rt::Format("challengeId: {0} progress: {1} completed: {2} \n", id, std::to_string(state->Progress),
-                               std::string(state->Completed ? "True" : "False"));
+            text +=
+                rt::Format("challengeId: {0} progress: {1} completed: {2} \n", id,
+                           std::to_string(state->Progress), std::string(state->Completed ? "True" : "False"));
     if (_SignalBus) _SignalBus->FireSignal(std::make_shared<battle::PrintDevConsoleSignal>(text));
 }
 
