@@ -17,20 +17,43 @@ using shared::ChallengeType;
 using shared::protocol::PointType;
 
 // The achievement names the client reports, by point type.
-constexpr std::array<std::string_view, 37> kPointTypeNames{
-    "None",          "Berserk",       "Inexorable",
-    "Ruthless",      "Butcher",       "Merciless",
-    "Daemon",        "Daddy",         "Revenge",
-    "Bully",         "KingsKiller",   "FirstBlood",
-    "Punisher",      "Kill2InRow",    "Kill3InRow",
-    "Kill4InRow",    "Kill5InRow",    "Incredible",
-    "HeadShot",      "BoomDestroyer", "BoomMaster",
-    "StealthMaster", "WildWest",      "TurretMaster",
-    "DroneBomber",   "DroneMaster",   "Assist",
-    "CriticalAssist", "Abuser",       "Suicide",
-    "CapturePointToNeutral", "CapturePointToCapturedInitiator", "CapturePointToCapturedAssist",
-    "CapturePointBackToCaptured", "Sniper", "Defender",
-    "Attacker"};
+constexpr std::array<std::string_view, 37> kPointTypeNames{"None",
+                                                           "Berserk",
+                                                           "Inexorable",
+                                                           "Ruthless",
+                                                           "Butcher",
+                                                           "Merciless",
+                                                           "Daemon",
+                                                           "Daddy",
+                                                           "Revenge",
+                                                           "Bully",
+                                                           "KingsKiller",
+                                                           "FirstBlood",
+                                                           "Punisher",
+                                                           "Kill2InRow",
+                                                           "Kill3InRow",
+                                                           "Kill4InRow",
+                                                           "Kill5InRow",
+                                                           "Incredible",
+                                                           "HeadShot",
+                                                           "BoomDestroyer",
+                                                           "BoomMaster",
+                                                           "StealthMaster",
+                                                           "WildWest",
+                                                           "TurretMaster",
+                                                           "DroneBomber",
+                                                           "DroneMaster",
+                                                           "Assist",
+                                                           "CriticalAssist",
+                                                           "Abuser",
+                                                           "Suicide",
+                                                           "CapturePointToNeutral",
+                                                           "CapturePointToCapturedInitiator",
+                                                           "CapturePointToCapturedAssist",
+                                                           "CapturePointBackToCaptured",
+                                                           "Sniper",
+                                                           "Defender",
+                                                           "Attacker"};
 
 std::string_view ChallengePointName(PointType type) {
     const auto i = static_cast<std::size_t>(type);
@@ -43,7 +66,8 @@ std::string ParameterOf(const shared::ChallengeEvent& e, ChallengeParameterType 
     return value ? value->ValueOr(std::string()) : std::string();
 }
 
-std::int64_t AchievementsOf(const link::MatchReportParticipant& me, std::initializer_list<std::string_view> names) {
+std::int64_t AchievementsOf(const link::MatchReportParticipant& me,
+                            std::initializer_list<std::string_view> names) {
     std::int64_t count = 0;
     for (PointType point : me.Achievements)
         for (std::string_view name : names)
@@ -56,8 +80,8 @@ std::int64_t Healed(float amount) {
 }
 
 // What one report backs of a battle's challenge type (with its event's parameter where it counts).
-std::int64_t ReportBacks(const link::MatchReport& match, const link::MatchReportParticipant& me, ChallengeType type,
-                         const std::string& achievement) {
+std::int64_t ReportBacks(const link::MatchReport& match, const link::MatchReportParticipant& me,
+                         ChallengeType type, const std::string& achievement) {
     const bool won = me.Result == shared::MatchResult::Win;
     switch (type) {
         case ChallengeType::Play:
@@ -92,7 +116,8 @@ Backing ChallengeGrants::Back(const GrantCommand& command, shared::SharedLogicCo
     const shared::ChallengeEvent& event = *record->challengeEvent;
     const std::string typeName(shared::EnumName(event.ChallengeType));
     if (event.Amount < 0) return Backing::No("evidence of a negative " + typeName + " progress");
-    if (event.ChallengeType == ChallengeType::Ad) return Backing::No("signed advert outcome of " + typeName + " progress");
+    if (event.ChallengeType == ChallengeType::Ad)
+        return Backing::No("signed advert outcome of " + typeName + " progress");
     std::string key = typeName;
     std::int64_t backs = 0;
     std::string of;
@@ -110,8 +135,8 @@ Backing ChallengeGrants::Back(const GrantCommand& command, shared::SharedLogicCo
     }
     std::int64_t& taken = taken_[key];
     if (taken + event.Amount > backs)
-        return Backing::No("evidence of " + key + " progress " + std::to_string(taken + event.Amount) + " (" + of +
-                           " back " + std::to_string(backs) + ")");
+        return Backing::No("evidence of " + key + " progress " + std::to_string(taken + event.Amount) + " (" +
+                           of + " back " + std::to_string(backs) + ")");
     taken += event.Amount;
     return Backing::Yes();
 }

@@ -19,7 +19,8 @@ class BattleGrants;
 class ChallengeGrants : public GrantEvidence {
 public:
     // `battles` gives the batch's battle evidence; `gained` what the batch has added to a currency.
-    ChallengeGrants(std::function<BattleGrants&()> battles, std::function<std::int64_t(const std::string&)> gained)
+    ChallengeGrants(std::function<BattleGrants&()> battles,
+                    std::function<std::int64_t(const std::string&)> gained)
         : battles_(std::move(battles)), gained_(std::move(gained)) {}
 
     Backing Back(const GrantCommand& command, shared::SharedLogicCore& engine) override;

@@ -38,14 +38,18 @@ protected:
     void SetUp() override {
         module = game->engine.GetModule<shared::ChallengesModule>();
         bus->Subscribe<battle::PrintDevConsoleSignal>(
-            [this](const std::shared_ptr<battle::PrintDevConsoleSignal>& s) { printed.push_back(s->Data); }, this);
+            [this](const std::shared_ptr<battle::PrintDevConsoleSignal>& s) { printed.push_back(s->Data); },
+            this);
         bus->Subscribe<ChallengeUpdatedSignal>(
-            [this](const ChallengeUpdatedSignal& s) { updated.push_back(s.Id + " " + std::to_string(s.Progress)); },
+            [this](const ChallengeUpdatedSignal& s) {
+                updated.push_back(s.Id + " " + std::to_string(s.Progress));
+            },
             this);
     }
     void TearDown() override { bus->UnSubscribeFromAll(this); }
     std::shared_ptr<ChallengesService> Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ChallengesService>(container());
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<ChallengesService>(container());
         return service;
     }
     void Start(const std::string& id) {
@@ -67,10 +71,13 @@ protected:
     std::vector<std::int32_t> Commands() const {
         std::vector<std::int32_t> out;
         for (const auto& command : *processor->RAMBuffer().commandsList) {
-            auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-            if (envelope->CommandId != backend::SharedLogicCommand::ChallengesModule::AddProgressCode) continue;
-            out.push_back(shared::Serializer::Deserialize<S::ChallengesModule_AddProgress>(*envelope->CommandData)
-                              ->challengeEvent->Amount);
+            auto envelope =
+                shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
+            if (envelope->CommandId != backend::SharedLogicCommand::ChallengesModule::AddProgressCode)
+                continue;
+            out.push_back(
+                shared::Serializer::Deserialize<S::ChallengesModule_AddProgress>(*envelope->CommandData)
+                    ->challengeEvent->Amount);
         }
         return out;
     }
@@ -107,7 +114,8 @@ TEST_F(ChallengesServiceTest, TheConsolePrintsNoneThenEachChallenge) {
 TEST_F(ChallengesServiceTest, EventsOutsideABattleAreOneCommandEachOnTheNextFrameInOrder) {
     Load();
     Start("challenge_6");
-    for (std::int32_t amount : {10, 20, 30}) bus->FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_SOFT", amount});
+    for (std::int32_t amount : {10, 20, 30})
+        bus->FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_SOFT", amount});
     // Spending and what is no currency never count.
     bus->FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_SOFT", -5});
     bus->FireSignal(backend::DropCurrencyLocalSignal{"EXPERIENCE", 50});
@@ -163,8 +171,8 @@ TEST_F(ChallengesServiceTest, ATypeWithoutHandlerLeavesOnlyItsChallengeUncounted
 
 TEST_F(ChallengesServiceTest, ABattlesEventsWaitForItsStatisticsAndStayWithinThem) {
     Load();
-    for (const char* id : {"challenge_2", "challenge_9", "challenge_15", "challenge_17", "challenge_8", "challenge_3",
-                           "challenge_14"})
+    for (const char* id : {"challenge_2", "challenge_9", "challenge_15", "challenge_17", "challenge_8",
+                           "challenge_3", "challenge_14"})
         Start(id);
     bus->FireSignal(battle::KillStatisticSignal{3, "Rifle"});
     bus->FireSignal(battle::KillStatisticSignal{2, "Shotgun"});
@@ -230,34 +238,67 @@ struct HandlerCase {
 
 TEST(ChallengeHandlers, EachSignalGivesTheEventsOfItsTypes) {
     const std::vector<HandlerCase> cases{
-        {"a lost match", [](core::SignalBus& b) { b.FireSignal(battle::PlayOnMapSignal{"Hangar", "PointCapture", false}); },
+        {"a lost match",
+         [](core::SignalBus& b) {
+             b.FireSignal(battle::PlayOnMapSignal{"Hangar", "PointCapture", false});
+         },
          {"Play 1", "PlayOnMap 1 Hangar", "PlayMode 1 PointCapture"}},
-        {"a won match", [](core::SignalBus& b) { b.FireSignal(battle::PlayOnMapSignal{"Hangar", "PointCapture", true}); },
+        {"a won match",
+         [](core::SignalBus& b) {
+             b.FireSignal(battle::PlayOnMapSignal{"Hangar", "PointCapture", true});
+         },
          {"Play 1", "PlayOnMap 1 Hangar", "PlayMode 1 PointCapture", "Win 1", "WinOnMap 1 Hangar",
           "WinMode 1 PointCapture"}},
-        {"a grenade killing three", [](core::SignalBus& b) { b.FireSignal(battle::KillStatisticSignal{3, "Grenade"}); },
+        {"a grenade killing three",
+         [](core::SignalBus& b) {
+             b.FireSignal(battle::KillStatisticSignal{3, "Grenade"});
+         },
          {"Kill 3", "KillWeapon 3 Grenade"}},
         {"a health-only heal",
-         [](core::SignalBus& b) { b.FireSignal(battle::consumables::HealLocalSignal{40, 0}); },
+         [](core::SignalBus& b) {
+             b.FireSignal(battle::consumables::HealLocalSignal{40, 0});
+         },
          {"Heal 40", "HealArmor 0 Armor", "HealHealth 40 Hp"}},
-        {"a currency gain", [](core::SignalBus& b) { b.FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_HARD", 7}); },
+        {"a currency gain",
+         [](core::SignalBus& b) {
+             b.FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_HARD", 7});
+         },
          {"Earn 7 CURRENCY_HARD"}},
-        {"a spend", [](core::SignalBus& b) { b.FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_HARD", -7}); }, {}},
-        {"another item", [](core::SignalBus& b) { b.FireSignal(backend::DropCurrencyLocalSignal{"EXPERIENCE", 7}); }, {}},
+        {"a spend",
+         [](core::SignalBus& b) {
+             b.FireSignal(backend::DropCurrencyLocalSignal{"CURRENCY_HARD", -7});
+         },
+         {}},
+        {"another item",
+         [](core::SignalBus& b) {
+             b.FireSignal(backend::DropCurrencyLocalSignal{"EXPERIENCE", 7});
+         },
+         {}},
         {"a skipped advert",
-         [](core::SignalBus& b) { b.FireSignal(AdWatchedSignal{AdSource::Currency, AdShowResult::Skipped}); },
+         [](core::SignalBus& b) {
+             b.FireSignal(AdWatchedSignal{AdSource::Currency, AdShowResult::Skipped});
+         },
          {"Ad 1"}},
         {"a finished advert",
-         [](core::SignalBus& b) { b.FireSignal(AdWatchedSignal{AdSource::AdRewards, AdShowResult::Finished}); },
+         [](core::SignalBus& b) {
+             b.FireSignal(AdWatchedSignal{AdSource::AdRewards, AdShowResult::Finished});
+         },
          {"Ad 1"}},
         {"a failed advert",
-         [](core::SignalBus& b) { b.FireSignal(AdWatchedSignal{AdSource::Currency, AdShowResult::Failed}); }, {}},
-        {"an assist", [](core::SignalBus& b) { b.FireSignal(battle::hud::AchievementLocalSignal{"Assist"}); },
+         [](core::SignalBus& b) {
+             b.FireSignal(AdWatchedSignal{AdSource::Currency, AdShowResult::Failed});
+         },
+         {}},
+        {"an assist",
+         [](core::SignalBus& b) { b.FireSignal(battle::hud::AchievementLocalSignal{"Assist"}); },
          {"Achieve 1 Assist", "Assist 1"}},
-        {"a boom", [](core::SignalBus& b) { b.FireSignal(battle::hud::AchievementLocalSignal{"BoomMaster"}); },
+        {"a boom",
+         [](core::SignalBus& b) { b.FireSignal(battle::hud::AchievementLocalSignal{"BoomMaster"}); },
          {"Achieve 1 BoomMaster", "Grenade 1"}},
         {"a capture",
-         [](core::SignalBus& b) { b.FireSignal(battle::hud::AchievementLocalSignal{"CapturePointBackToCaptured"}); },
+         [](core::SignalBus& b) {
+             b.FireSignal(battle::hud::AchievementLocalSignal{"CapturePointBackToCaptured"});
+         },
          {"Achieve 1 CapturePointBackToCaptured", "Invader 1"}},
     };
     ASSERT_EQ(ChallengeHandlerTable().size(), 17u);

@@ -24,11 +24,11 @@
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/definitions/records/ItemIapDef.h"
+#include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/BattleEndData.h"
-#include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
 #include "shared-logic/records/ContractModule_CancelContract.h"
 #include "shared-logic/records/ContractModule_HardRefreshContracts.h"
@@ -760,14 +760,18 @@ TEST_F(GrantPeerTest, ChallengeProgressStaysWithinTheBatchsEvidence) {
         std::vector<Envelope> batch;
         std::string refused;
     } cases[] = {
-        {"one kill more than the report", end({Progress(ChallengeType::Kill, 2), Progress(ChallengeType::Kill, 2)}),
+        {"one kill more than the report",
+         end({Progress(ChallengeType::Kill, 2), Progress(ChallengeType::Kill, 2)}),
          "grant ChallengesModule_AddProgress (serial 5): no evidence of Kill progress 4 (the batch's match "
          "reports back 3) nor developer mode"},
-        {"a second win for one report", end({Progress(ChallengeType::Win, 1), Progress(ChallengeType::Win, 1)}),
-         "grant ChallengesModule_AddProgress (serial 5): no evidence of Win progress 2 (the batch's match reports "
+        {"a second win for one report",
+         end({Progress(ChallengeType::Win, 1), Progress(ChallengeType::Win, 1)}),
+         "grant ChallengesModule_AddProgress (serial 5): no evidence of Win progress 2 (the batch's match "
+         "reports "
          "back 1) nor developer mode"},
         {"kills without the match's statistics", {Progress(ChallengeType::Kill, 1)}, ""},
-        {"earnings without a gain", {Progress(ChallengeType::Earn, 10, "CURRENCY_SOFT")},
+        {"earnings without a gain",
+         {Progress(ChallengeType::Earn, 10, "CURRENCY_SOFT")},
          "grant ChallengesModule_AddProgress (serial 1): no evidence of Earn CURRENCY_SOFT progress 10 (the "
          "batch's gains of CURRENCY_SOFT back 0) nor developer mode"},
         {"an advert", {Progress(ChallengeType::Ad, 1)}, ""},
