@@ -92,6 +92,10 @@ void ChallengesService::Load() {
 
 void ChallengesService::Unload() {
     _links.Reset();
+    for (auto& [type, handler] : _ChallengeHandlers) handler->Dispose();
+    _ChallengeHandlers.clear();
+    _ChallengeEventQueue.clear();
+    _BattleEvents.clear();
 }
 
 std::shared_ptr<const ChallengeDefinition> ChallengesService::DefOf(const std::string& id) const {

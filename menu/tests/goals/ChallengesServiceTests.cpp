@@ -166,7 +166,7 @@ TEST_F(ChallengesServiceTest, ATypeWithoutHandlerLeavesOnlyItsChallengeUncounted
     EXPECT_TRUE(log->Contains("handler for challenge type Kill not implemented"));
     EXPECT_EQ(service->HandlerOf(ChallengeType::Kill), nullptr);
     EXPECT_NE(service->HandlerOf(ChallengeType::Earn), nullptr);
-    service->Unload();
+    service->UnloadService();
 }
 
 TEST_F(ChallengesServiceTest, ABattlesEventsWaitForItsStatisticsAndStayWithinThem) {
