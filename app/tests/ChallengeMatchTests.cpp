@@ -34,14 +34,6 @@ namespace fs = std::filesystem;
 using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
-std::int32_t CountedKills(const S::UserProfile& profile) {
-    if (profile.ModulesDict.IsNull()) return -1;
-    for (const auto& [name, state] : *profile.ModulesDict)
-        if (name == shared::StatisticsModule::StaticType().Name() && !state.IsNull())
-            return shared::Serializer::Deserialize<shared::StatisticsModuleState>(*state)->Kills;
-    return -1;
-}
-
 TEST(ChallengeMatch, AKillChallengeAdvancesByTheKillsTheHostCounted) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
@@ -76,8 +68,9 @@ TEST(ChallengeMatch, AKillChallengeAdvancesByTheKillsTheHostCounted) {
     EXPECT_FALSE(run.log().Contains("WRONG_REQUEST_DATA")) << all();
 
     const auto profile = shared::Serializer::Deserialize<S::UserProfile>(rules->SerializedState());
-    const std::int32_t kills = CountedKills(*profile);
-    ASSERT_GE(kills, 0);
+    const auto statistics = testing::StatisticsOf(*profile);
+    ASSERT_TRUE(statistics);
+    const std::int32_t kills = statistics->Kills;
     const auto states = challenges->CurrentChallengesCopy();
     ASSERT_TRUE(states.contains("challenge_2"));
     EXPECT_EQ(states.find("challenge_2")->second->Progress, std::min(kills, 15)) << all();
