@@ -7,9 +7,22 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
+#include "shared-logic/modules/statistics/StatisticsModule.h"
+#include "shared-logic/records/StatisticsModuleState.h"
+#include "shared-logic/records/UserProfile.h"
 #include "shared-logic/rules/ISharedLogic.h"
+#include "shared-logic/serialization/Serializer.h"
 
 namespace fox::app::testing {
+
+// The profile's statistics module state; null without one.
+inline std::shared_ptr<shared::StatisticsModuleState> StatisticsOf(const S::UserProfile& profile) {
+    if (profile.ModulesDict.IsNull()) return nullptr;
+    for (const auto& [name, state] : *profile.ModulesDict)
+        if (name == shared::StatisticsModule::StaticType().Name() && !state.IsNull())
+            return shared::Serializer::Deserialize<shared::StatisticsModuleState>(*state);
+    return nullptr;
+}
 
 // Stops the peers: the back-end took every batch when its stored profile is the client's state.
 inline ::testing::AssertionResult BackEndKeepsTheClientsState(SteppedGame& run) {

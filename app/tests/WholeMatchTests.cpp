@@ -10,6 +10,7 @@
 #include "app/SteppedGame.h"
 #include "app/tests/HostRefusals.h"
 #include "app/tests/PrintedLines.h"
+#include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/Container.h"
@@ -51,11 +52,8 @@ using fox::app::testing::TempFolder;
 
 // The matches a profile's statistics count.
 std::int32_t MatchesPlayed(const S::UserProfile& profile) {
-    if (profile.ModulesDict.IsNull()) return -1;
-    for (const auto& [name, state] : *profile.ModulesDict)
-        if (name == shared::StatisticsModule::StaticType().Name() && !state.IsNull())
-            return shared::Serializer::Deserialize<shared::StatisticsModuleState>(*state)->MatchCount;
-    return -1;
+    const auto statistics = testing::StatisticsOf(profile);
+    return statistics ? statistics->MatchCount : -1;
 }
 
 class WholeMatchTest : public ::testing::TestWithParam<std::uint8_t> {};

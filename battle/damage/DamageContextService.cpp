@@ -3,6 +3,7 @@
 #include "backend/commands/DeveloperMode.h"
 #include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "engine/time/Time.h"
 #include "match-network/protocol/damage/DamageProcessor.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
@@ -84,8 +85,10 @@ void DamageContextService::Load() {
         [this](const std::shared_ptr<matchnet::DataCreatedSignal<UnitData>>& s) {
             if (!s->Data) return;
             auto receiver = DataGroupGetter::GetDataGroupClient<DamageReceiverDataGroup>(*s->Data);
-            const bool mine = receiver->CurrentClientData && receiver->CurrentClientData->IsCurrent() &&
-                              receiver->DriverData && receiver->DriverData->DriverType == DriverType::User;
+            // The player's unit as the ratings see it: a headless run's autoplayed unit is the player's.
+            const bool current = receiver->CurrentClientData && receiver->CurrentClientData->IsCurrent();
+            const bool mine = current && receiver->DriverData &&
+                              IsPlayerUnit(current, receiver->DriverData->DriverType, current);
             if (!receiver->IdData) return;
             if (mine) _LocalPlayerIntId = receiver->IdData->Id;
             auto health = DataGroupGetter::GetDataGroupClient<HealthDataGroup>(*s->Data);

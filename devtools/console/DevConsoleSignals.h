@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/common/signals/DevConsoleSignals.h"
 #include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/signals/ConsoleCommandAttribute.h"
@@ -204,12 +205,8 @@ public:
     std::string Type;
 };
 
-// Prints the current challenges.
-class DevChallengeSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevChallengeSignal, "DevChallengeSignal", rt::Object, core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"challenge"};
-};
+// Prints the current challenges; declared below the menu, whose challenges service answers it.
+using battle::DevChallengeSignal;
 
 // Discards the changes to the battle interface layout.
 class DiscardHudDevSignal final : public rt::Object, public core::ISignal {

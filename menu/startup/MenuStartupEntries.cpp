@@ -12,6 +12,7 @@
 #include "menu/arsenal/models/UnitPreviewContextService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/goals/ChallengesService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
@@ -68,6 +69,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<SharedLogicSignalRouterContextService>>());
+         }},
+        // After the router: the battle's statistics are a command before their challenges' progress.
+        {"ChallengesService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<ChallengesService>>());
          }},
         {"ExperienceCoreContextService",
          [] {

@@ -166,6 +166,16 @@ Backing BattleGrants::Back(const GrantCommand& command, shared::SharedLogicCore&
     return Backing::No(first.empty() ? "match report" : first);
 }
 
+std::vector<std::pair<const link::MatchReport*, const link::MatchReportParticipant*>>
+BattleGrants::StatisticsBacked() const {
+    std::vector<std::pair<const link::MatchReport*, const link::MatchReportParticipant*>> out;
+    if (!reports_) return out;
+    for (const Kept& report : *reports_)
+        if ((report.used & Statistic) != 0 && (report.storedUsed & Statistic) == 0)
+            out.emplace_back(&report.stored->Report, &report.Me());
+    return out;
+}
+
 void BattleGrants::Ran(const GrantCommand&, shared::SharedLogicCore& engine) {
     if (!leagueUpdate_) return;
     (*reports_)[*leagueUpdate_].league = std::make_pair(levelBefore_, LeagueLevel(engine));

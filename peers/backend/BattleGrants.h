@@ -30,6 +30,9 @@ public:
     BattleGrants& operator=(const BattleGrants&) = delete;
 
     Backing Back(const GrantCommand& command, shared::SharedLogicCore& engine) override;
+    // The reports whose end-of-match statistics this batch sent, with the player's entry in each.
+    std::vector<std::pair<const link::MatchReport*, const link::MatchReportParticipant*>> StatisticsBacked()
+        const;
     void Ran(const GrantCommand& command, shared::SharedLogicCore& engine) override;
     void Commit() override;
     void Announce() override;

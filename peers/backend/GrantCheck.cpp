@@ -5,6 +5,7 @@
 #include "backend/commands/CommandNames.h"
 #include "backend/commands/DeveloperSignals.h"
 #include "peers/backend/BattleGrants.h"
+#include "peers/backend/ChallengeGrants.h"
 #include "peers/backend/Charges.h"
 #include "peers/backend/StoreReceipts.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
@@ -64,7 +65,7 @@ GrantCheck::GrantCheck(GrantContext context)
 
 GrantCheck::~GrantCheck() = default;
 
-GrantEvidence& GrantCheck::Evidence(EvidenceKind kind) {
+GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& engine) {
     for (auto& [k, evidence] : evidence_)
         if (k == kind) return *evidence;
     std::unique_ptr<GrantEvidence> made;
@@ -76,6 +77,13 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind) {
             made = std::make_unique<DeveloperEvidence>(context_.developerMode);
             break;
         case EvidenceKind::Charge: made = std::make_unique<ChargeEvidence>(charges_); break;
+        case EvidenceKind::ChallengeProgress:
+            made = std::make_unique<ChallengeGrants>(
+                [this, &engine]() -> BattleGrants& {
+                    return static_cast<BattleGrants&>(Evidence(EvidenceKind::MatchReport, engine));
+                },
+                [this, &engine](const std::string& currency) { return Gained(engine, currency); });
+            break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
                                                    context_.receipts, context_.player, context_.nowTicks);
@@ -135,7 +143,7 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
     if (command.row->bare && command.row->bare(command, engine)) return std::nullopt;
     std::string missing;
     for (EvidenceKind kind : command.row->evidence) {
-        GrantEvidence& evidence = Evidence(kind);
+        GrantEvidence& evidence = Evidence(kind, engine);
         Backing backing = evidence.Back(command, engine);
         if (backing.answer == Backing::Answer::Backed) {
             backedBy = &evidence;
@@ -159,6 +167,11 @@ std::optional<GrantRefusal> GrantCheck::Replay(
             break;
         }
     }
+    countsBefore_.clear();
+    if (const auto inventory = engine.Module<shared::InventoryModule>().Inventory())
+        for (const auto& [id, item] : inventory->ItemsMap)
+            if (id.starts_with("CURRENCY"))
+                if (const auto count = ChargeEvidence::CountOf(*inventory, id)) countsBefore_[id] = *count;
     std::int64_t latest = context_.lastCommandTicks;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const shared::Command& command = *commands[i];
@@ -211,6 +224,17 @@ std::optional<GrantRefusal> GrantCheck::Replay(
         if (auto unbacked = evidence->Close()) return Refusal(S::ResponseCode::WRONG_REQUEST_DATA, *unbacked);
     lastTicks_ = latest;
     return std::nullopt;
+}
+
+std::int64_t GrantCheck::Gained(shared::SharedLogicCore& engine, const std::string& currency) const {
+    const auto inventory = engine.Module<shared::InventoryModule>().Inventory();
+    const auto now = inventory ? ChargeEvidence::CountOf(*inventory, currency) : std::nullopt;
+    if (!now) return 0;
+    const auto before = countsBefore_.find(currency);
+    std::int64_t gained = *now - (before == countsBefore_.end() ? 0 : before->second);
+    for (const BatchCharges::Charge& charge : charges_.All())
+        if (charge.currency == currency) gained += charge.amount;
+    return gained > 0 ? gained : 0;
 }
 
 void GrantCheck::Commit() {

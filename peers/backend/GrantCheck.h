@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,10 +158,13 @@ public:
     void Announce();
 
     const GrantContext& Context() const { return context_; }
+    // What the batch has added to a currency so far: its count now less its count before the batch,
+    // with what the batch charged of it.
+    std::int64_t Gained(shared::SharedLogicCore& engine, const std::string& currency) const;
     BatchCharges& Charges() { return charges_; }
 
 private:
-    GrantEvidence& Evidence(EvidenceKind kind);
+    GrantEvidence& Evidence(EvidenceKind kind, shared::SharedLogicCore& engine);
     static GrantCommand Read(shared::SharedLogicCore& engine, const shared::Command& command,
                              std::size_t index);
     // What the row makes of the command: nothing to refuse, with the evidence that backed it (null
@@ -172,6 +176,7 @@ private:
     std::int64_t lastTicks_ = 0;
     BatchCharges charges_;
     std::vector<std::pair<EvidenceKind, std::unique_ptr<GrantEvidence>>> evidence_;
+    std::map<std::string, std::int64_t> countsBefore_;
 };
 
 }  // namespace fox::peers

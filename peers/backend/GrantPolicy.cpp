@@ -96,7 +96,7 @@ const std::vector<GrantRow>& Table() {
         {"TutorialModule_StartNextTutorial", Kind::Action, {}},
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
         {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::StoreReceipt, Evidence::DeveloperMode}},
-        {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::ChallengeProgress, Evidence::DeveloperMode}},
         {"ContractModule_StartContract", Kind::Grant, {Evidence::DeveloperMode}},
         {"ContractModule_TakeContractReward", Kind::Action, {}},
         {"ContractModule_CancelContract", Kind::Action, {}},
@@ -157,6 +157,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::DeveloperMode: return "developer mode";
         case EvidenceKind::Charge: return "charge";
         case EvidenceKind::StoreReceipt: return "store receipt";
+        case EvidenceKind::ChallengeProgress: return "challenge evidence";
     }
     return "evidence";
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
+#include "shared-logic/signals/ConsoleCommandAttribute.h"
 
 // The developer console's signals that the battle answers.
 namespace fox::battle {
@@ -34,6 +36,13 @@ class PrintDevConsoleSignal final : public rt::Object {
 public:
     explicit PrintDevConsoleSignal(std::string data) : Data(std::move(data)) {}
     std::string Data;
+};
+
+// The console's request to print the current challenges (the challenges service answers it).
+class DevChallengeSignal final : public rt::Object, public core::ISignal {
+    FOX_CLASS(DevChallengeSignal, "DevChallengeSignal", rt::Object, core::ISignal)
+public:
+    static inline const shared::ConsoleCommandAttribute Console{"challenge"};
 };
 
 // Switches a unit's post-processing.

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "battle/common/signals/AchievementSignals.h"
 #include "battle/common/signals/AimSignals.h"
 #include "battle/common/signals/AttackSignals.h"
 #include "battle/common/signals/BattleSignals.h"
@@ -66,6 +67,8 @@ FOX_TYPE(fox::battle::NextClickSignal)
 FOX_TYPE(fox::battle::PlayOnMapSignal)
 FOX_TYPE(fox::battle::PrepareMatchTimeTickSignal)
 FOX_TYPE(fox::battle::PrintDevConsoleSignal)
+FOX_TYPE(fox::battle::DevChallengeSignal)
+FOX_TYPE(fox::battle::hud::AchievementLocalSignal)
 FOX_TYPE(fox::battle::ReconstructWeaponViewSignal)
 FOX_TYPE(fox::battle::ResetRangeSignal)
 FOX_TYPE(fox::battle::RestoreOnlyTimeScaleSignal)

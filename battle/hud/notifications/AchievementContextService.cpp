@@ -245,5 +245,4 @@ void AchievementContextService::TryPlayAchievement(bool isFirstTake) {
 
 }  // namespace fox::battle::hud
 
-FOX_TYPE(fox::battle::hud::AchievementLocalSignal)
 FOX_TYPE(fox::battle::hud::AchievementContextService)

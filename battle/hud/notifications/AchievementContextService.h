@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "battle/common/GameContextService.h"
+#include "battle/common/signals/AchievementSignals.h"
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/ui/GameUiService.h"
 #include "core/localization/ILocalization.h"
@@ -23,12 +24,6 @@
 #include "ui/views/AchievementAreaView.h"
 
 namespace fox::battle::hud {
-
-// An achievement of the local player's, or a place-in-team reward, for the challenges.
-struct AchievementLocalSignal {
-    FOX_STRUCT(AchievementLocalSignal, "GamePlay.Achievement.AchievementLocalSignal")
-    std::string AchievementType;
-};
 
 // The name of a point kind (its text key suffix, icon id and local signal text); empty outside the kinds.
 std::string_view PointTypeName(shared::protocol::PointType type);

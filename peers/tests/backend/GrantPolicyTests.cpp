@@ -24,6 +24,7 @@
 #include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/definitions/records/ItemIapDef.h"
+#include "shared-logic/modules/challenges/ChallengesModule.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
@@ -727,6 +728,71 @@ TEST_F(GrantPeerTest, DeveloperModeBacksGrantsWithoutEvidence) {
     EXPECT_EQ(Send({EndBattle(MatchResult::Win)}), S::ResponseCode::OK) << refusal_;
     ASSERT_EQ(Unspent().size(), 1u);
     EXPECT_EQ(Unspent()[0].Used, BattleGrants::EndBattle);
+}
+
+Envelope Progress(shared::ChallengeType type, std::int32_t amount, std::string currency = {}) {
+    auto record = std::make_shared<S::ChallengesModule_AddProgress>();
+    record->challengeEvent = std::make_shared<shared::ChallengeEvent>();
+    record->challengeEvent->ChallengeType = type;
+    record->challengeEvent->Amount = amount;
+    shared::ChallengeEvent::ParameterMap parameters;
+    if (!currency.empty()) parameters[shared::ChallengeParameterType::CurrencyType] = currency;
+    record->challengeEvent->Parameters = std::move(parameters);
+    return Of(record);
+}
+
+// Challenge progress only within what the batch's report and gains back: refused whole beyond it,
+// nothing stored; within it, stored with the report's grants.
+TEST_F(GrantPeerTest, ChallengeProgressStaysWithinTheBatchsEvidence) {
+    using shared::ChallengeType;
+    Start();
+    ASSERT_TRUE(client_->Module<shared::ChallengesModule>().StartChallenge("challenge_2"));  // Kill 15
+    peer_->profiles().Store().SaveProfile(player_, client_->SerializedState());
+    Reported(Report("match-1", player_, MatchResult::Win));  // 3 kills, 2 assists
+    const auto end = [](std::vector<Envelope> progress) {
+        std::vector<Envelope> batch{EndBattle(MatchResult::Win), League(MatchResult::Win),
+                                    Statistic(MatchResult::Win, 3, 1, 2)};
+        batch.insert(batch.end(), progress.begin(), progress.end());
+        return batch;
+    };
+    const struct {
+        const char* what;
+        std::vector<Envelope> batch;
+        std::string refused;
+    } cases[] = {
+        {"one kill more than the report",
+         end({Progress(ChallengeType::Kill, 2), Progress(ChallengeType::Kill, 2)}),
+         "grant ChallengesModule_AddProgress (serial 5): no evidence of Kill progress 4 (the batch's match "
+         "reports back 3) nor developer mode"},
+        {"a second win for one report",
+         end({Progress(ChallengeType::Win, 1), Progress(ChallengeType::Win, 1)}),
+         "grant ChallengesModule_AddProgress (serial 5): no evidence of Win progress 2 (the batch's match "
+         "reports "
+         "back 1) nor developer mode"},
+        {"kills without the match's statistics", {Progress(ChallengeType::Kill, 1)}, ""},
+        {"earnings without a gain",
+         {Progress(ChallengeType::Earn, 10, "CURRENCY_SOFT")},
+         "grant ChallengesModule_AddProgress (serial 1): no evidence of Earn CURRENCY_SOFT progress 10 (the "
+         "batch's gains of CURRENCY_SOFT back 0) nor developer mode"},
+        {"an advert", {Progress(ChallengeType::Ad, 1)}, ""},
+        {"a negative amount", {Progress(ChallengeType::Assist, -1)}, ""},
+    };
+    const rt::Bytes before = Stored();
+    for (const auto& c : cases) {
+        EXPECT_EQ(Send(c.batch), S::ResponseCode::WRONG_REQUEST_DATA) << c.what;
+        if (!c.refused.empty()) {
+            EXPECT_EQ(refusal_, c.refused) << c.what;
+        }
+        EXPECT_EQ(Stored(), before) << c.what;
+    }
+    EXPECT_EQ(Send(end({Progress(ChallengeType::Kill, 3), Progress(ChallengeType::Win, 1),
+                        Progress(ChallengeType::Assist, 2)})),
+              S::ResponseCode::OK)
+        << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
+    const auto states = client_->Module<shared::ChallengesModule>().CurrentChallengesCopy();
+    ASSERT_TRUE(states.contains("challenge_2"));
+    EXPECT_EQ(states.find("challenge_2")->second->Progress, 3);
 }
 
 // An upgrade without its charge is refused and stores nothing; with it, it is stored.
