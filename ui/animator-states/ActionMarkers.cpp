@@ -10,7 +10,9 @@ void HasExitTimeSimulateBehaviour::OnStateUpdate(const engine::AnimatorStateInfo
     if (stateInfo.normalizedTime >= 1.0f - std::numeric_limits<float>::denorm_min()) Apply();
 }
 
-void HasExitTimeSimulateBehaviour::OnStateExit() { Apply(); }
+void HasExitTimeSimulateBehaviour::OnStateExit() {
+    Apply();
+}
 
 void HasExitTimeSimulateBehaviour::Apply() {
     if (engine::Animator* a = animator()) a->SetBool(_BoolParameterName, _Value);

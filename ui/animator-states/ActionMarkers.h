@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/animation/StateMachineBehaviour.h"
 #include "core/ui/View.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "runtime/Object.h"
 #include "ui/animator-states/ActionBehaviour.h"
 #include "ui/animator-states/DataBehaviour.h"
@@ -34,16 +34,19 @@ class ReloadStartActionBehaviour final : public ActionBehaviour {
     FOX_CLASS(ReloadStartActionBehaviour, "GamePlay.Animation.ReloadStartActionBehaviour", ActionBehaviour)
 };
 class ReloadProcessActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(ReloadProcessActionBehaviour, "GamePlay.Animation.ReloadProcessActionBehaviour", ActionBehaviour)
+    FOX_CLASS(ReloadProcessActionBehaviour, "GamePlay.Animation.ReloadProcessActionBehaviour",
+              ActionBehaviour)
 };
 class ReloadEndActionBehaviour final : public ActionBehaviour {
     FOX_CLASS(ReloadEndActionBehaviour, "GamePlay.Animation.ReloadEndActionBehaviour", ActionBehaviour)
 };
 class NotificatorShowedActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(NotificatorShowedActionBehaviour, "GamePlay.Animation.NotificatorShowedActionBehaviour", ActionBehaviour)
+    FOX_CLASS(NotificatorShowedActionBehaviour, "GamePlay.Animation.NotificatorShowedActionBehaviour",
+              ActionBehaviour)
 };
 class NotificatorHiddenActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(NotificatorHiddenActionBehaviour, "GamePlay.Animation.NotificatorHiddenActionBehaviour", ActionBehaviour)
+    FOX_CLASS(NotificatorHiddenActionBehaviour, "GamePlay.Animation.NotificatorHiddenActionBehaviour",
+              ActionBehaviour)
 };
 // Authored on states, looked up by nothing.
 class SniperShootActionBehaviour final : public ActionBehaviour {

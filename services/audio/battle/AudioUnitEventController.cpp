@@ -37,7 +37,8 @@ AudioUnitEventController::AudioUnitEventController(const std::shared_ptr<shared:
                                                    std::shared_ptr<AudioService> audioService)
     : DataGroupController(group, std::move(logger)), _AudioService(std::move(audioService)) {}
 
-std::string AudioUnitEventController::GetWeaponTrackName(std::string_view weaponName, std::string_view audioType) {
+std::string AudioUnitEventController::GetWeaponTrackName(std::string_view weaponName,
+                                                         std::string_view audioType) {
     std::string_view first, second;
     if (!SplitWeaponSoundName(weaponName, first, second)) return {};
     std::string name;
@@ -56,9 +57,13 @@ std::string AudioUnitEventController::GetWeaponGroupTrackName(std::string_view w
     return name;
 }
 
-void AudioUnitEventController::OnWeaponCached(const battle::weapons::WeaponViewesIsCachedSignal&) { BindAnimator(); }
+void AudioUnitEventController::OnWeaponCached(const battle::weapons::WeaponViewesIsCachedSignal&) {
+    BindAnimator();
+}
 
-void AudioUnitEventController::OnLive(const battle::LiveLocalSignal&) { BindAnimator(); }
+void AudioUnitEventController::OnLive(const battle::LiveLocalSignal&) {
+    BindAnimator();
+}
 
 void AudioUnitEventController::OnShoot(const battle::network::GunshotVfxSignal&) {
     if (Data && !Data->IsCurrent()) PlaySound("Shoot", NameRule::Full, false, true);
@@ -79,8 +84,8 @@ void AudioUnitEventController::PlaySound(std::string_view audioType, NameRule ru
     if (track.empty()) {
         // Outside what the name rules take: silent, said once per unit.
         if (!_WarnedWeaponName && _Logger)
-            _Logger->LogWarning("unit " + std::to_string(Data->Id()) + " has no weapon sound name for \"" + weapon +
-                                "\"");
+            _Logger->LogWarning("unit " + std::to_string(Data->Id()) + " has no weapon sound name for \"" +
+                                weapon + "\"");
         _WarnedWeaponName = true;
         return;
     }
@@ -112,34 +117,39 @@ void AudioUnitEventController::PlayMelee() {
 void AudioUnitEventController::BindAnimator() {
     if (!Data || !Data->AnimatorsData) return;
     const bool local = Data->IsCurrent();
-    engine::Animator* animator = battle::AnimatorOf(
-        *Data->AnimatorsData, local ? matchnet::protocol::AnimatorType::FirstPerson
-                                    : matchnet::protocol::AnimatorType::ThirdPerson);
+    engine::Animator* animator =
+        battle::AnimatorOf(*Data->AnimatorsData, local ? matchnet::protocol::AnimatorType::FirstPerson
+                                                       : matchnet::protocol::AnimatorType::ThirdPerson);
     _CurrentAnimator = animator;
     if (!animator) return;
     auto& a = *animator;
     if (local) {
-        HangOnEnter<ui::ReloadStartActionBehaviour>(a, "StartReload",
-                                                    WhileAlive([this] { PlaySound("Reload", NameRule::Full, true); }));
+        HangOnEnter<ui::ReloadStartActionBehaviour>(
+            a, "StartReload", WhileAlive([this] { PlaySound("Reload", NameRule::Full, true); }));
         HangOnEnter<ui::ReloadProcessActionBehaviour>(
             a, "ProcessReload", WhileAlive([this] { PlaySound("Reload_Process", NameRule::Full, true); }));
-        HangOnEnter<ui::ReloadEndActionBehaviour>(a, "EndReload",
-                                                  WhileAlive([this] { PlaySound("Reload_End", NameRule::Full, true); }));
-        HangOnEnter<battle::weapons::EquipUpWeaponActionBehaviour>(a, "SwitchUp", WhileAlive([this] { PlayLocal("Switch_Up"); }));
-        HangOnEnter<battle::weapons::EquipDownWeaponActionBehaviour>(a, "SwitchDown",
-                                                                     WhileAlive([this] { PlayLocal("Switch_Down"); }));
+        HangOnEnter<ui::ReloadEndActionBehaviour>(
+            a, "EndReload", WhileAlive([this] { PlaySound("Reload_End", NameRule::Full, true); }));
+        HangOnEnter<battle::weapons::EquipUpWeaponActionBehaviour>(
+            a, "SwitchUp", WhileAlive([this] { PlayLocal("Switch_Up"); }));
+        HangOnEnter<battle::weapons::EquipDownWeaponActionBehaviour>(
+            a, "SwitchDown", WhileAlive([this] { PlayLocal("Switch_Down"); }));
         HangOnEnter<ui::ShootActionBehaviour>(a, "Shoot", WhileAlive([this] {
-            PlaySound("Shoot", NameRule::Full, false, true);
-            PlaySound("Recharge", NameRule::Full, true);
-        }));
-        HangOnEnter<ui::AimActionBehaviour>(a, "OnAimEnter", WhileAlive([this] { PlaySound("Aim_In", NameRule::Group, true); }));
+                                                  PlaySound("Shoot", NameRule::Full, false, true);
+                                                  PlaySound("Recharge", NameRule::Full, true);
+                                              }));
+        HangOnEnter<ui::AimActionBehaviour>(
+            a, "OnAimEnter", WhileAlive([this] { PlaySound("Aim_In", NameRule::Group, true); }));
         for (const auto& behaviour : a.GetBehaviours())
             if (auto* aim = dynamic_cast<ui::AimActionBehaviour*>(behaviour.get()))
-                aim->SetExitEventAction("OnAimExit", WhileAlive([this] { PlaySound("Aim_Out", NameRule::Group, true); }));
+                aim->SetExitEventAction("OnAimExit",
+                                        WhileAlive([this] { PlaySound("Aim_Out", NameRule::Group, true); }));
         HangOnEnter<ui::TackleActionBehaviour>(a, "Tackle", WhileAlive([this] { PlayLocal("Tackle"); }));
         HangOnEnter<ui::HealingActionBehaviour>(a, "Healing", WhileAlive([this] { PlayLocal("Healing"); }));
-        HangOnEnter<ui::GrenadeTakeActionBehaviour>(a, "GrenadeTake", WhileAlive([this] { PlayLocal("GrenadeTake"); }));
-        HangOnEnter<ui::GrenadeThrowActionBehaviour>(a, "GrenadeThrow", WhileAlive([this] { PlayLocal("GrenadeThrow"); }));
+        HangOnEnter<ui::GrenadeTakeActionBehaviour>(a, "GrenadeTake",
+                                                    WhileAlive([this] { PlayLocal("GrenadeTake"); }));
+        HangOnEnter<ui::GrenadeThrowActionBehaviour>(a, "GrenadeThrow",
+                                                     WhileAlive([this] { PlayLocal("GrenadeThrow"); }));
     }
     HangOnEnter<ui::MeleeActionBehaviour>(a, "Melee", WhileAlive([this] { PlayMelee(); }));
 }

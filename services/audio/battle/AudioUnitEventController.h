@@ -33,7 +33,8 @@ public:
     enum class NameRule { Full, Group };
 
     AudioUnitEventController(const std::shared_ptr<shared::protocol::IDataGroup>& group,
-                             std::shared_ptr<core::ILogger> logger, std::shared_ptr<AudioService> audioService);
+                             std::shared_ptr<core::ILogger> logger,
+                             std::shared_ptr<AudioService> audioService);
 
     void OnWeaponCached(const battle::weapons::WeaponViewesIsCachedSignal& signal);
     void OnLive(const battle::LiveLocalSignal& signal);
@@ -53,7 +54,9 @@ private:
     void PlayLocal(const char* track);
     void PlayMelee();
     // The action, run only while this controller lives: the animator may outlive it.
-    std::function<void()> WhileAlive(std::function<void()> action) const { return _Lifetime.Guard(std::move(action)); }
+    std::function<void()> WhileAlive(std::function<void()> action) const {
+        return _Lifetime.Guard(std::move(action));
+    }
 
     std::shared_ptr<AudioService> _AudioService;
     engine::Ref<engine::Animator> _CurrentAnimator;

@@ -12,9 +12,20 @@ namespace fox::services::audio {
 namespace {
 
 constexpr const char* kFpsFixedTracks[] = {
-    "Switch_Up",         "Switch_Down",        "Tackle",     "Healing",         "GrenadeTake",
-    "GrenadeThrow",      "Death",              "Kill",       "Armor_Break",     "Knife_Hit",
-    "Healing_Progress_1", "Healing_Progress_2", "Healing_Progress_3", "Healing_Progress_4",
+    "Switch_Up",
+    "Switch_Down",
+    "Tackle",
+    "Healing",
+    "GrenadeTake",
+    "GrenadeThrow",
+    "Death",
+    "Kill",
+    "Armor_Break",
+    "Knife_Hit",
+    "Healing_Progress_1",
+    "Healing_Progress_2",
+    "Healing_Progress_3",
+    "Healing_Progress_4",
 };
 
 }  // namespace
@@ -37,7 +48,8 @@ AudioUnitInitController::AudioUnitInitController(const std::shared_ptr<shared::p
 std::vector<AudioPoolData> AudioUnitInitController::GetFpsAudio() const {
     std::vector<AudioPoolData> list;
     if (_AudioSettings)
-        for (const auto& surface : _AudioSettings->FootstepsAudioData) list.emplace_back(surface.SoundId, 1, true);
+        for (const auto& surface : _AudioSettings->FootstepsAudioData)
+            list.emplace_back(surface.SoundId, 1, true);
     for (const char* name : kFpsFixedTracks) list.emplace_back(name, 1, true);
     // Aiming sounds need their library; without it the rest of the preload still stands.
     if (core::AudioLibrary* aim = core::AudioLibraries::Instance().LoadLibraryBySoundsName(AimLibrary)) {
@@ -51,14 +63,15 @@ std::vector<AudioPoolData> AudioUnitInitController::GetFpsAudio() const {
 std::vector<AudioPoolData> AudioUnitInitController::GetTpsAudio() const {
     std::vector<AudioPoolData> list;
     if (_AudioSettings)
-        for (const auto& surface : _AudioSettings->FootstepsAudioData) list.emplace_back(surface.SoundId, 1, false);
+        for (const auto& surface : _AudioSettings->FootstepsAudioData)
+            list.emplace_back(surface.SoundId, 1, false);
     list.emplace_back("Knife_Hit", 1, false);
     return list;
 }
 
 std::vector<AudioPoolData> AudioUnitInitController::GetAudio() {
     return {
-        {"GrenadeExplosion", 1, false},   {"CP_Process", 3, false}, {"CP_Pause", 3, false},
+        {"GrenadeExplosion", 1, false},   {"CP_Process", 3, false},          {"CP_Pause", 3, false},
         {"CP_Captured_Allies", 3, false}, {"CP_Captured_Enemies", 3, false}, {"TimerTick", 1, true},
         {"StopTimer", 1, true},
     };

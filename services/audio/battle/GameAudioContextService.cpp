@@ -37,8 +37,8 @@ void GameAudioContextService::Load() {
     auto events = _AudioEventController;
     bus.Subscribe<battle::DataCreatedSignal>(
         [events](const std::shared_ptr<battle::DataCreatedSignal>& s) { events->OnDataCreated(s); }, this);
-    bus.Subscribe<battle::DeathLocalSignal>([events](const battle::DeathLocalSignal& s) { events->OnDeath(s); },
-                                            this);
+    bus.Subscribe<battle::DeathLocalSignal>(
+        [events](const battle::DeathLocalSignal& s) { events->OnDeath(s); }, this);
     bus.Subscribe<battle::consumables::ConstructGrenadeDamageAtPointSignal>(
         [events](const battle::consumables::ConstructGrenadeDamageAtPointSignal& s) { events->OnGrenade(s); },
         this);
@@ -73,8 +73,10 @@ DataControllersProcessor::Controllers GameAudioContextService::GetControllers(
     return {
         std::make_shared<AudioUnitInitController>(group, _Logger, _AudioService, _AudioSettings),
         std::make_shared<AudioUnitEventController>(group, _Logger, _AudioService),
-        std::make_shared<FpsUnitFootstepsAudioController>(group, _Logger, *_SettingsGameService, _AudioService),
-        std::make_shared<TpsUnitFootstepsAudioController>(group, _Logger, *_SettingsGameService, _AudioService),
+        std::make_shared<FpsUnitFootstepsAudioController>(group, _Logger, *_SettingsGameService,
+                                                          _AudioService),
+        std::make_shared<TpsUnitFootstepsAudioController>(group, _Logger, *_SettingsGameService,
+                                                          _AudioService),
     };
 }
 
@@ -88,7 +90,9 @@ DataControllersProcessor::Routes GameAudioContextService::GetSubscriptions() {
     };
 }
 
-std::vector<std::shared_ptr<IAudioController>> GameAudioContextService::GetAudioControllers() { return {}; }
+std::vector<std::shared_ptr<IAudioController>> GameAudioContextService::GetAudioControllers() {
+    return {};
+}
 
 engine::AudioListener* GameAudioContextService::GlobalListener() const {
     auto holder = _AudioSourceHolder ? _AudioSourceHolder->Data() : nullptr;

@@ -23,9 +23,9 @@ namespace fox::services::audio {
 // are wired; the global listener is off for the match and the pool is emptied when it ends.
 class GameAudioContextService final : public battle::GameContextService {
     FOX_CLASS(GameAudioContextService, "GameAudioContextService", battle::GameContextService)
-    FOX_DEPENDENCIES(GameAudioContextService, FOX_DEPENDENCY(_AudioService), FOX_DEPENDENCY(_AudioMixerService),
-                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_EngineEventProvider),
-                     FOX_DEPENDENCY(_AudioSourceHolder))
+    FOX_DEPENDENCIES(GameAudioContextService, FOX_DEPENDENCY(_AudioService),
+                     FOX_DEPENDENCY(_AudioMixerService), FOX_DEPENDENCY(_SettingsGameService),
+                     FOX_DEPENDENCY(_EngineEventProvider), FOX_DEPENDENCY(_AudioSourceHolder))
 
 public:
     GameAudioContextService() = default;
@@ -43,7 +43,9 @@ public:
     // One frame: the scene-wide controllers, then the units' (while the match link is up).
     void Update();
 
-    const std::vector<std::shared_ptr<IAudioController>>& AudioControllers() const { return _AudioControllers; }
+    const std::vector<std::shared_ptr<IAudioController>>& AudioControllers() const {
+        return _AudioControllers;
+    }
 
     std::shared_ptr<AudioService> _AudioService;
     std::shared_ptr<audio::AudioMixerService> _AudioMixerService;

@@ -24,7 +24,9 @@ std::string UnitAudioDataGroup::ActiveWeaponName() const {
     return name && name->Name ? *name->Name : std::string();
 }
 
-void RegisterUnitAudioDataGroup() { matchnet::protocol::DataGroupGetter::Register<UnitAudioDataGroup>(); }
+void RegisterUnitAudioDataGroup() {
+    matchnet::protocol::DataGroupGetter::Register<UnitAudioDataGroup>();
+}
 
 }  // namespace fox::services::audio
 

@@ -25,7 +25,8 @@ namespace fox::services::audio {
 
 // What the per-unit audio controllers read of their unit: its own records, never copies.
 class UnitAudioDataGroup final : public rt::Object, public shared::protocol::IDataGroup {
-    FOX_CLASS(UnitAudioDataGroup, "GamePlay.Audio.UnitAudioDataGroup", rt::Object, shared::protocol::IDataGroup)
+    FOX_CLASS(UnitAudioDataGroup, "GamePlay.Audio.UnitAudioDataGroup", rt::Object,
+              shared::protocol::IDataGroup)
 public:
     std::shared_ptr<shared::protocol::IdIntData> IdIntData;
     std::shared_ptr<battle::WeaponItemEquipmentData> WeaponConstructData;

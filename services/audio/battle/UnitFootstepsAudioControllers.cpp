@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/animation/AnimatorEvents.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "services/audio/AudioService.h"
 
 namespace fox::services::audio {
@@ -67,7 +67,8 @@ void FpsUnitFootstepsAudioController::OnUpdate() {
         PlaySound(detector ? detector->CurrentSurfaceType() : ui::SurfaceType::None, nullptr);
         _FixedTime = now;
     }
-    if (const auto& mixer = _AudioService->AudioMixerService()) mixer->SetExposedParameter(VolumeParameter, volume);
+    if (const auto& mixer = _AudioService->AudioMixerService())
+        mixer->SetExposedParameter(VolumeParameter, volume);
 }
 
 TpsUnitFootstepsAudioController::TpsUnitFootstepsAudioController(
@@ -83,7 +84,8 @@ void TpsUnitFootstepsAudioController::Listen() {
     engine::GameObject* root = Data->Root();
     auto* listener = root ? root->GetComponentInChildren<battle::AnimatorEventSoundListener>(true) : nullptr;
     if (!listener) return;
-    listener->SetAction(LeftEvent, _Lifetime.Guard<const std::string&>([this](const std::string&) { OnFootstep(1); }));
+    listener->SetAction(LeftEvent,
+                        _Lifetime.Guard<const std::string&>([this](const std::string&) { OnFootstep(1); }));
     listener->SetAction(RightEvent,
                         _Lifetime.Guard<const std::string&>([this](const std::string&) { OnFootstep(0); }));
     _Listening = true;

@@ -51,7 +51,8 @@ class FpsUnitFootstepsAudioController final : public BaseUnitFootstepAudioContro
               BaseUnitFootstepAudioController)
 public:
     FpsUnitFootstepsAudioController(const std::shared_ptr<shared::protocol::IDataGroup>& group,
-                                    std::shared_ptr<core::ILogger> logger, core::SettingsGameService& settings,
+                                    std::shared_ptr<core::ILogger> logger,
+                                    core::SettingsGameService& settings,
                                     std::shared_ptr<AudioService> audioService);
     bool IsFps() const override { return true; }
     ui::SurfaceDetector* Detector() const { return _SurfaceDetector.get(); }
@@ -77,7 +78,8 @@ public:
     static constexpr const char* RightEvent = "Footstep_Right";
 
     TpsUnitFootstepsAudioController(const std::shared_ptr<shared::protocol::IDataGroup>& group,
-                                    std::shared_ptr<core::ILogger> logger, core::SettingsGameService& settings,
+                                    std::shared_ptr<core::ILogger> logger,
+                                    core::SettingsGameService& settings,
                                     std::shared_ptr<AudioService> audioService);
     bool IsFps() const override { return false; }
     bool Listening() const { return _Listening; }
