@@ -94,6 +94,8 @@ void TpsUnitFootstepsAudioController::Listen() {
 void TpsUnitFootstepsAudioController::OnFootstep(std::int32_t footIndex) {
     // Right is due at 0, left at 1; a repeated foot is dropped.
     if (footIndex != lastFootIndex) return;
+    // A dead body's animator may still walk on its last networked input: it makes no steps.
+    if (Data && Data->DeathData && Data->DeathData->IsDead) return;
     const auto* move = Data ? Data->MoveData.get() : nullptr;
     _AudioSourceData.VolumeRatio = move ? std::hypot(move->Vector.x, move->Vector.y) : 0.0f;
     PlaySound(ui::SurfaceType::None, &_AudioSourceData);

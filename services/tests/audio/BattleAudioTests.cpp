@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/animation/AnimatorEvents.h"
 #include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/InterpretedSignals.h"
 #include "battle/common/signals/WeaponSignals.h"
@@ -13,7 +14,6 @@
 #include "battle/common/weapons/AnimatorBehaviours.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "cmake/TestPaths.h"
-#include "battle/animation/AnimatorEvents.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
@@ -64,12 +64,13 @@ struct AudioTestUnit {
         shared::protocol::CompositeData::DataList datas = *base.unit->Datas;
         root = engine::GameObject::Create("unit" + std::to_string(id));
         root->transform()->set_position(at);
-        datas.push_back(std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root)));
+        datas.push_back(
+            std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root)));
         auto* animated = engine::GameObject::Create("animator", root->transform());
         animator = animated->AddComponent<engine::Animator>();
         auto animators = std::make_shared<matchnet::protocol::AnimatorsData>();
-        animators->Animators.push_back(
-            battle::MakeAnimatorData(local ? AnimatorType::FirstPerson : AnimatorType::ThirdPerson, animator));
+        animators->Animators.push_back(battle::MakeAnimatorData(
+            local ? AnimatorType::FirstPerson : AnimatorType::ThirdPerson, animator));
         datas.push_back(animators);
         equipment = std::make_shared<battle::WeaponItemEquipmentData>();
         if (!weapon.empty()) {
@@ -122,7 +123,8 @@ protected:
         container().RegisterInstance(mixer);
         container().RegisterInstance(settings);
         container().RegisterInstance<core::UnityEventProvider>(core::ShareEngineObject(events));
-        container().RegisterInstance<core::IDataProvider<AudioSourcesHolder>>(core::ShareEngineObject(holder));
+        container().RegisterInstance<core::IDataProvider<AudioSourcesHolder>>(
+            core::ShareEngineObject(holder));
         step().Step(0.02);
     }
     ~BattleAudioTest() override { core::AudioLibraries::ResetInstance(); }
@@ -170,7 +172,8 @@ TEST_F(BattleAudioTest, LoadSilencesTheGlobalListenerAndUnloadEmptiesThePoolsAnd
     EXPECT_GT(Count(AudioPool::SharedId, "GrenadeExplosion", false), 0u);
 
     // A route to a unit that has no controllers is dropped without error.
-    bus_->FireSignal(battle::network::GunshotVfxSignal{std::make_shared<shared::protocol::IdIntData>(30), {}});
+    bus_->FireSignal(
+        battle::network::GunshotVfxSignal{std::make_shared<shared::protocol::IdIntData>(30), {}});
     context_->UnloadService();
     EXPECT_TRUE(Listener()->enabled());
     EXPECT_TRUE(audio->AudioPool()->Instances(0, true).empty());
@@ -225,8 +228,9 @@ TEST(BattleAudioNames, WeaponTrackNamesUseTheFirstTwoPartsOrTheFirst) {
         const char* full;
         const char* group;
     };
-    for (const Case& c : {Case{"AR_M4_Gold", "AR_M4_Shoot", "AR_Shoot"}, Case{"RIFLE_AR", "RIFLE_AR_Shoot", "RIFLE_Shoot"},
-                          Case{"KNIFE", "", ""}, Case{"", "", ""}, Case{"_X", "", ""}}) {
+    for (const Case& c :
+         {Case{"AR_M4_Gold", "AR_M4_Shoot", "AR_Shoot"}, Case{"RIFLE_AR", "RIFLE_AR_Shoot", "RIFLE_Shoot"},
+          Case{"KNIFE", "", ""}, Case{"", "", ""}, Case{"_X", "", ""}}) {
         EXPECT_EQ(AudioUnitEventController::GetWeaponTrackName(c.weapon, "Shoot"), c.full) << c.weapon;
         EXPECT_EQ(AudioUnitEventController::GetWeaponGroupTrackName(c.weapon, "Shoot"), c.group) << c.weapon;
     }
@@ -245,9 +249,11 @@ TEST_F(BattleAudioTest, TheLocalShotIsHeardIn2DAndAnotherUnitsIn3DFollowingIt) {
     CreateUnit(other);
     // Bound twice (weapon models, then a respawn): still one sound per event.
     for (int i = 0; i < 2; ++i) {
-        bus_->FireSignal(battle::weapons::WeaponViewesIsCachedSignal{std::make_shared<shared::protocol::IdIntData>(0)});
+        bus_->FireSignal(
+            battle::weapons::WeaponViewesIsCachedSignal{std::make_shared<shared::protocol::IdIntData>(0)});
         bus_->FireSignal(battle::LiveLocalSignal{std::make_shared<shared::protocol::IdIntData>(0)});
-        bus_->FireSignal(battle::weapons::WeaponViewesIsCachedSignal{std::make_shared<shared::protocol::IdIntData>(10)});
+        bus_->FireSignal(
+            battle::weapons::WeaponViewesIsCachedSignal{std::make_shared<shared::protocol::IdIntData>(10)});
     }
     ClearPlays();
     shoot->OnStateEnter();
@@ -271,7 +277,8 @@ TEST_F(BattleAudioTest, TheLocalShotIsHeardIn2DAndAnotherUnitsIn3DFollowingIt) {
     // The other unit: its shot from the gunshot signal, 3D at the shooter and moving with it; its
     // reload silent; its knife where it stands.
     ClearPlays();
-    bus_->FireSignal(battle::network::GunshotVfxSignal{std::make_shared<shared::protocol::IdIntData>(10), {}});
+    bus_->FireSignal(
+        battle::network::GunshotVfxSignal{std::make_shared<shared::protocol::IdIntData>(10), {}});
     otherReload->OnStateEnter();
     plays = Plays();
     ASSERT_EQ(plays.size(), 1u);
@@ -292,9 +299,11 @@ TEST_F(BattleAudioTest, TheLocalShotIsHeardIn2DAndAnotherUnitsIn3DFollowingIt) {
 
     // Death: the local player hears its own, another unit's is silent here.
     ClearPlays();
-    bus_->FireSignal(battle::DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr, nullptr});
+    bus_->FireSignal(
+        battle::DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(10), nullptr, nullptr});
     EXPECT_TRUE(Plays().empty());
-    bus_->FireSignal(battle::DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(0), nullptr, nullptr});
+    bus_->FireSignal(
+        battle::DeathLocalSignal{std::make_shared<shared::protocol::IdIntData>(0), nullptr, nullptr});
     plays = Plays();
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].source, "Death");
@@ -311,8 +320,9 @@ TEST_F(BattleAudioTest, AWeaponOutsideTheNameRulesIsSilentAndWarnedOncePerUnit) 
     shoot->OnStateEnter();
     EXPECT_TRUE(Plays().empty());
     const auto warnings = log().Lines(engine::LogType::Warning);
-    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
-                            [](const std::string& l) { return l.find("no weapon sound name") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  warnings.begin(), warnings.end(),
+                  [](const std::string& l) { return l.find("no weapon sound name") != std::string::npos; }),
               1);
 }
 
