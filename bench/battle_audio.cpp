@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
 #include "battle/common/controllers/DataControllersProcessor.h"
 #include "battle/common/signals/InterpretedSignals.h"
 #include "battle/common/units/data/UnitRecords.h"
+#include "bench/support/AllocationCounter.h"
 #include "core/libraries/AudioLibraries.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/signals/SignalBus.h"
@@ -49,19 +49,23 @@ std::shared_ptr<shared::protocol::UnitData> BenchUnit(int id, engine::GameObject
     nameDef->SoundsName = std::string("RifleAr");
     auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
         shared::protocol::ItemDefinitionData::DefList{nameDef});
-    auto item = std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
-        std::make_shared<shared::protocol::IdIntData>(1), std::make_shared<shared::protocol::DefIdData>("RIFLE_AR"),
-        std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
+    auto item = std::make_shared<shared::protocol::Item>(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::IdIntData>(1),
+                                         std::make_shared<shared::protocol::DefIdData>("RIFLE_AR"),
+                                         std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
     auto equipment = std::make_shared<battle::WeaponItemEquipmentData>();
     auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
     set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
-    auto record = std::make_shared<matchnet::protocol::WeaponConstructData>(item, shared::protocol::Inventory::ItemList{});
+    auto record = std::make_shared<matchnet::protocol::WeaponConstructData>(
+        item, shared::protocol::Inventory::ItemList{});
     equipment->ListFor(set).push_back(record);
     equipment->SetActiveItem(record);
     return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id), std::make_shared<shared::protocol::CurrentClientData>(id == 0),
+        std::make_shared<shared::protocol::IdIntData>(id),
+        std::make_shared<shared::protocol::CurrentClientData>(id == 0),
         std::make_shared<shared::protocol::MoveData>(), std::make_shared<shared::protocol::DeathData>(false),
-        std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root)), equipment});
+        std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root)),
+        equipment});
 }
 
 struct BattleAudioRig {
@@ -92,14 +96,17 @@ struct BattleAudioRig {
         service->_AudioService = audio;
         service->_AudioMixerService = mixer;
         service->_SettingsGameService = settings;
-        service->ControllersProcessor = std::make_shared<battle::DataControllersProcessor>([] { return true; }, kUnits);
+        service->ControllersProcessor =
+            std::make_shared<battle::DataControllersProcessor>([] { return true; }, kUnits);
         auto& processor = *service->ControllersProcessor;
         processor.SubscribeSignal<battle::network::GunshotVfxSignal>(*bus, &owner);
         for (int unit = 0; unit < kUnits; ++unit) {
             auto* root = engine::GameObject::Create("unit" + std::to_string(unit));
             root->transform()->set_position({float(unit), 0, 3});
             auto data = BenchUnit(unit * 10, root);
-            auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<services::audio::UnitAudioDataGroup>(*data);
+            auto group =
+                matchnet::protocol::DataGroupGetter::GetDataGroupClient<services::audio::UnitAudioDataGroup>(
+                    *data);
             processor.SetupControllers(unit * 10, service->GetControllers(group));
             processor.SetupSubscriptions(unit * 10, service->GetSubscriptions());
         }
@@ -127,8 +134,8 @@ void TimeFrames(benchmark::State& state, Frame frame) {
     rig.engine->RunFrame();
     const long long before = bench::Allocations();
     for (auto _ : state) frame();
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before),
-                                                            benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_BattleAudioFrame(benchmark::State& state) {
@@ -145,7 +152,8 @@ void BM_DirectCallsFrame(benchmark::State& state) {
     std::vector<battle::IDataGroupController*> ticks;
     std::vector<std::function<void()>> handlers;
     for (int unit = 0; unit < kUnits; ++unit)
-        for (const auto& c : *rig.service->ControllersProcessor->ControllersOf(unit * 10)) ticks.push_back(c.get());
+        for (const auto& c : *rig.service->ControllersProcessor->ControllersOf(unit * 10))
+            ticks.push_back(c.get());
     for (const auto& shot : rig.shots) {
         auto* events = dynamic_cast<services::audio::AudioUnitEventController*>(
             (*rig.service->ControllersProcessor->ControllersOf(shot.ShootSourceId->Id))[1].get());
