@@ -30,15 +30,17 @@ TEST(BattleAudioMatchTest, ShotsAndStepsOfEveryUnitAreHeardInTheirPersonsForm) {
     engine::AudioPlayLog::Of(run.game().engine()).SetWriter([&plays](const auto& e) { plays.push_back(e); });
     for (int frame = 0; frame < 30 * 120 && !run.host(); ++frame) run.Frame();
     ASSERT_NE(run.host(), nullptr);
-    for (int frame = 0; frame < 30 * 25; ++frame) run.Frame();
-
-    const std::vector<std::string> unbound = core::InitializationParameters::UnboundEntries();
-    EXPECT_EQ(std::count(unbound.begin(), unbound.end(), "GameAudioContextService"), 0);
     const auto count = [&plays](const std::string& suffix, bool is3D) {
         return std::count_if(plays.begin(), plays.end(), [&](const engine::AudioPlayLog::Entry& e) {
             return e.is3D == is3D && e.source.ends_with(suffix);
         });
     };
+    // 20 s of the match at least; then until the local bot has fired too (when it meets an enemy).
+    for (int frame = 0; frame < 30 * 110 && (frame < 30 * 20 || count("_Shoot", false) == 0); ++frame)
+        run.Frame();
+
+    const std::vector<std::string> unbound = core::InitializationParameters::UnboundEntries();
+    EXPECT_EQ(std::count(unbound.begin(), unbound.end(), "GameAudioContextService"), 0);
     EXPECT_GT(count("_Shoot", false), 0);
     EXPECT_GT(count("_Shoot", true), 0);
     EXPECT_GT(count("Footstep_Default", false), 0);
