@@ -41,7 +41,9 @@
 #include "engine/scene/GameObject.h"
 #include "match-network/views/AnimatorCachedParameters.h"
 #include "match-network/views/SpeedProvider.h"
+#include "ui/animator-states/ActionMarkers.h"
 #include "ui/markers/SceneMarkerViews.h"
+#include "ui/markers/SurfaceViews.h"
 
 namespace fox::content {
 namespace {
@@ -68,17 +70,59 @@ std::vector<engine::AnimatorState> WeaponStates() {
          clip("EquipUp", battle::weapons::EquipUpClip::Seconds),
          1,
          {std::make_shared<battle::weapons::EquipUpWeaponActionBehaviour>(), flag("EquipItem")}},
-        {"Reload", clip("Reload", ReloadClipSeconds), 1, {flag("Reload")}},
+        {"Reload",
+         clip("Reload", ReloadClipSeconds),
+         1,
+         {std::make_shared<ui::ReloadStartActionBehaviour>(), flag("Reload")}},
         {"ShellIn",
          clip("ShellIn", ShellInClipSeconds),
          1,
-         {std::make_shared<battle::weapons::PartReloadedBehaviour>(), flag("Reload"),
-          flag("IsPartialReloading")}},
+         {std::make_shared<battle::weapons::PartReloadedBehaviour>(),
+          std::make_shared<ui::ReloadProcessActionBehaviour>(), flag("Reload"), flag("IsPartialReloading")}},
         {"ShellCheck",
          clip("ShellCheck", ShellCheckClipSeconds),
          1,
          {flag("Reload"), flag("IsPartialReloading")}},
     };
+}
+
+// The layers whose states only mark what the unit does, for its sounds: a shot (its trigger), aiming,
+// a tackle and a heal (while their flags are on), and walking, whose looping clip steps right then left.
+std::vector<engine::AnimatorControllerLayer> ActionSoundLayers() {
+    using engine::AnimatorConditionMode;
+    std::vector<engine::AnimatorControllerLayer> layers;
+    engine::AnimatorControllerLayer shoot{"ShootSounds",
+                                          1,
+                                          false,
+                                          {{"Idle"},
+                                           {"Shoot",
+                                            std::make_shared<engine::AnimationClip>("ShootMark", 0.05f),
+                                            1,
+                                            {std::make_shared<ui::ShootActionBehaviour>()}}},
+                                          "Idle",
+                                          {}};
+    shoot.transitions = {{"", "Shoot", {{AnimatorConditionMode::If, "Gun_Shoot"}}},
+                         {"Shoot", "Idle", {}, true, 1}};
+    layers.push_back(std::move(shoot));
+    const auto whileOn = [](const char* name, const char* flag,
+                            std::shared_ptr<engine::StateMachineBehaviour> mark) {
+        engine::AnimatorControllerLayer layer{
+            name, 1, false, {{"Off"}, {"On", nullptr, 1, {std::move(mark)}}}, "Off", {}};
+        layer.transitions = {{"Off", "On", {{AnimatorConditionMode::If, flag}}},
+                             {"On", "Off", {{AnimatorConditionMode::IfNot, flag}}}};
+        return layer;
+    };
+    layers.push_back(whileOn("AimSounds", "IsAiming", std::make_shared<ui::AimActionBehaviour>()));
+    layers.push_back(whileOn("TackleSounds", "Tackle", std::make_shared<ui::TackleActionBehaviour>()));
+    layers.push_back(whileOn("HealSounds", "Heal_Activate", std::make_shared<ui::HealingActionBehaviour>()));
+    auto walk = std::make_shared<engine::AnimationClip>("WalkSteps", 0.8f, true);
+    walk->events = {{0.0f, "PlaySound", "Footstep_Right", nullptr},
+                    {0.4f, "PlaySound", "Footstep_Left", nullptr}};
+    engine::AnimatorControllerLayer steps{"Steps", 1, false, {{"Stand"}, {"Walk", walk}}, "Stand", {}};
+    steps.transitions = {{"Stand", "Walk", {{AnimatorConditionMode::Greater, "Input", 0.1f}}},
+                         {"Walk", "Stand", {{AnimatorConditionMode::Less, "Input", 0.1f}}}};
+    layers.push_back(std::move(steps));
+    return layers;
 }
 
 // The controller of a unit's person models (body, hands, camera): the parameters the code and the
@@ -140,6 +184,7 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
     pistol.transitions = {{"Holstered", "Pistol", {{AnimatorConditionMode::If, "Pistol_Select"}}},
                           {"Pistol", "Holstered", {{AnimatorConditionMode::IfNot, "Pistol_Select"}}}};
     controller->layers = {std::move(base), std::move(weapon), std::move(pistol)};
+    for (auto& layer : ActionSoundLayers()) controller->layers.push_back(std::move(layer));
     return controller;
 }
 
@@ -270,8 +315,13 @@ void BuildUnitRoot(engine::GameObject& root) {
     controller->set_height(1.8f);
     controller->set_radius(0.3f);
 
+    // Which ground the unit walks on, for the local player's steps.
+    root.AddComponent<ui::SurfaceDetector>();
+
     auto* body = engine::GameObject::Create("ThirdPerson", root.transform());
     AnimatedObject(*body);
+    // The walking clip's step events reach the third-person footsteps here.
+    body->AddComponent<battle::AnimatorEventSoundListener>();
     auto* third = body->AddComponent<battle::ThirdPersonView>();
     third->OnValidate();
     view->AddView(third);

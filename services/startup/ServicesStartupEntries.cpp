@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/startup/GameServiceEntry.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/BaseConfigInitializationTask.h"
@@ -16,6 +17,8 @@
 #include "services/audio/AudioMixerService.h"
 #include "services/audio/AudioService.h"
 #include "services/audio/AudioSourcesHolder.h"
+#include "services/audio/battle/GameAudioContextService.h"
+#include "services/audio/battle/UnitAudioDataGroup.h"
 #include "services/resources/SceneResourceLoadingTask.h"
 #include "services/resources/SceneResourcesConfig.h"
 
@@ -52,6 +55,7 @@ backend::startup::TaskFactory Service() {
 }  // namespace
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
+    audio::RegisterUnitAudioDataGroup();
     return {
         {"AssetBundleService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<AssetBundleServiceTask>()); }},
@@ -73,6 +77,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         {"AudioMixerService", Service<audio::AudioMixerService>()},
         {"AudioService", Service<audio::AudioService>()},
+        battle::startup::GameServiceEntry<audio::GameAudioContextService>("GameAudioContextService"),
         {"SceneResourceLoadingService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<resources::SceneResourceLoadingTask>()); }},
         {"LocalBundlesCachingTask",

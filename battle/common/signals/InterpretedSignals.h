@@ -17,6 +17,8 @@ struct GunshotVfxSignal {
     FOX_STRUCT(GunshotVfxSignal, "GunshotVfxSignal")
     std::shared_ptr<shared::protocol::IdIntData> ShootSourceId;
     HitList HitData;
+    // The shooter, for the routes to its controllers.
+    const std::shared_ptr<shared::protocol::IdIntData>& Data() const { return ShootSourceId; }
 };
 
 // The shooter's third-person shot animation.

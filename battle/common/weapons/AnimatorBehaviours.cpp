@@ -3,3 +3,5 @@
 FOX_TYPE(fox::battle::weapons::PartReloadedBehaviour)
 FOX_TYPE(fox::battle::weapons::PistolBehaviour)
 FOX_TYPE(fox::battle::weapons::EquipUpWeaponActionBehaviour)
+
+FOX_TYPE(fox::battle::weapons::EquipDownWeaponActionBehaviour)

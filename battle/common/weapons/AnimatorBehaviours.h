@@ -24,4 +24,10 @@ class EquipUpWeaponActionBehaviour final : public ActionBehaviour {
               ActionBehaviour)
 };
 
+// On the animator's equip-down state: the weapon being put away.
+class EquipDownWeaponActionBehaviour final : public ActionBehaviour {
+    FOX_CLASS(EquipDownWeaponActionBehaviour, "GamePlay.Animation.EquipDownWeaponActionBehaviour",
+              ActionBehaviour)
+};
+
 }  // namespace fox::battle::weapons

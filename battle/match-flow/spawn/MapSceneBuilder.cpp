@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/LayerMask.h"
 #include "match-network/state/ControlPointsSettings.h"
+#include "ui/markers/SurfaceViews.h"
 
 namespace fox::battle {
 
@@ -26,6 +27,8 @@ MapScene MapSceneBuilder::Build(const matchnet::match::MapLayout& layout) {
         if (const int layer = engine::LayerMask::NameToLayer(box.Layer); layer >= 0) object->set_layer(layer);
         object->transform()->set_position({box.Centre.x, box.Centre.y, box.Centre.z});
         object->AddComponent<engine::BoxCollider>()->set_size({box.Size.x, box.Size.y, box.Size.z});
+        // The sample maps' blocks are all concrete: their steps and impacts sound of stone.
+        object->AddComponent<ui::StoneSurfaceMonoData>();
     }
 
     auto* spawns = engine::GameObject::Create("PlayersSpawnSettings", root->transform());

@@ -1,0 +1,6 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "runtime/Object.h"
+#include "services/audio/battle/IAudioController.h"
+
+FOX_TYPE(fox::services::audio::IAudioController)
