@@ -21,14 +21,14 @@
 namespace fox::battle::weapons {
 namespace {
 
-constexpr const char* kAdditional = "Additional";
+constexpr const char* kAdditionalGroupPart = "Additional";
 constexpr const char* kDrawWeaponEvent = "Event.DrawWeapon";
 
 // The index search and the slot rules read the group text.
 bool GroupTextIsAdditional(const GunRecord* gun) {
     auto defs = ActiveWeapon::DefinitionsOf(gun);
     return defs && defs->GroupDef && defs->GroupDef->Group &&
-           defs->GroupDef->Group->find(kAdditional) != std::string::npos;
+           defs->GroupDef->Group->find(kAdditionalGroupPart) != std::string::npos;
 }
 
 // The equip animation reads the group's segments.
@@ -36,7 +36,7 @@ bool GroupArrayIsAdditional(const GunRecord* gun) {
     auto defs = ActiveWeapon::DefinitionsOf(gun);
     if (!defs || !defs->GroupDef) return false;
     for (const auto& part : defs->GroupDef->GroupArray())
-        if (part == kAdditional) return true;
+        if (part == kAdditionalGroupPart) return true;
     return false;
 }
 
