@@ -69,6 +69,4 @@ void NotificatorWidget::OnHide() {
 
 }  // namespace fox::ui
 
-FOX_TYPE(fox::ui::NotificatorShowedActionBehaviour)
-FOX_TYPE(fox::ui::NotificatorHiddenActionBehaviour)
 FOX_TYPE(fox::ui::NotificatorWidget)

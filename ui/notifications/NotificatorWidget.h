@@ -14,21 +14,10 @@
 #include "engine/ui/Text.h"
 #include "runtime/Event.h"
 #include "runtime/Nullable.h"
-#include "ui/animator-states/ActionBehaviour.h"
+#include "ui/animator-states/ActionMarkers.h"
 #include "ui/notifications/GlobalNotificationSignal.h"
 
 namespace fox::ui {
-
-// On the notificator's state entered when the notice is fully in.
-class NotificatorShowedActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(NotificatorShowedActionBehaviour, "GamePlay.Animation.NotificatorShowedActionBehaviour",
-              ActionBehaviour)
-};
-// On the notificator's state entered when the notice is fully out.
-class NotificatorHiddenActionBehaviour final : public ActionBehaviour {
-    FOX_CLASS(NotificatorHiddenActionBehaviour, "GamePlay.Animation.NotificatorHiddenActionBehaviour",
-              ActionBehaviour)
-};
 
 // The icon of a notificator's style.
 struct NotificatorContainer {
