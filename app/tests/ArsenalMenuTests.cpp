@@ -22,6 +22,7 @@
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
 #include "menu/arsenal/flows/EquipProcessors.h"
+#include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/ButtonDataParts.h"
 #include "menu/arsenal/widgets/ItemButtonViewController.h"
 #include "peers/backend/BackendPeer.h"
@@ -120,6 +121,21 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     ASSERT_TRUE(header && header->GetView<ui::ItemStandardNameView>());
     EXPECT_EQ(header->GetView<ui::ItemStandardNameView>()->Text(),
               shared::inventory::DefinitionOf<shared::ItemVisualNameDef>(*smg)->Name.ValueOr(std::string()));
+    // Its stat lines, from the sample definitions: damage, accuracy, distance, ammo and rate of fire.
+    auto* stats = itemPanel->GetView<ui::StatsWidgetView>();
+    ASSERT_TRUE(stats);
+    EXPECT_TRUE(stats->gameObject()->activeSelf());
+    std::vector<std::string> lines;
+    for (auto* line : stats->GetViews<menu::StatView>())
+        if (line->gameObject()->activeSelf())
+            lines.push_back(line->GetView<ui::StatNameView>()->_Normal->text() + " " +
+                            line->GetView<ui::StatCountView>()->Text());
+    const auto stat = [&](const char* key, const char* value) {
+        return localization->Get(std::string("MainMenu/Arsenal/Stat/") + key) + " " + value;
+    };
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{stat("Damage", "17"), stat("Accuracy", "99"), stat("Distance", "30"),
+                                        stat("Ammo", "35"), stat("FireRate", "1791")}));
     bus->FireSignal(ui::EquipButtonClickSignal{});
     run.Frame();
     run.Frame();

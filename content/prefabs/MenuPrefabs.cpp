@@ -6,6 +6,7 @@
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/StateView.h"
 #include "core/ui/StatesContainer.h"
@@ -25,9 +26,12 @@
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
+#include "ui/views/ShadowTextView.h"
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
+#include "ui/views/progress/DeltaProgressLine.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 
 namespace fox::content {
 
@@ -122,8 +126,37 @@ void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) 
     panel->InterpolatorDriver = engine::Ref<ui::UIInterpolatorDriver>(
         count->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>());
     WithText(MenuView<ui::StatDeltaView>(*rating, "Delta"));
+    MenuView<ui::StatsWidgetView>(*item, "Stats");
     ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
     ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
+}
+
+template <class TColors>
+void StatColors(menu::StatView& stat, const std::string& name) {
+    auto* colours = MenuView<TColors>(stat, name);
+    colours->_Colors = {std::make_shared<ui::PalleteColor>("Text/Default"),
+                        std::make_shared<ui::PalleteColor>("Game/UI/GreenText")};
+}
+
+// One stat line of the item card: its bar and the delta drawn against it, the signed delta, the name,
+// the number, the colours of the number and of the line.
+void BuildStatWidget(engine::GameObject& root) {
+    auto* stat = root.AddComponent<menu::StatView>();
+    auto* line = MenuView<ui::SimpleProgressLine>(*stat, "Line");
+    auto* lineImage = line->gameObject()->AddComponent<engine::Image>();
+    line->_Image = engine::Ref<engine::Graphic>(lineImage);
+    auto* lineView = line->gameObject()->AddComponent<ui::ImageView>();
+    lineView->_image = engine::Ref<engine::Image>(lineImage);
+    stat->AddView(lineView);
+    auto* delta = MenuView<ui::DeltaProgressLine>(*stat, "DeltaLine");
+    delta->_Image = engine::Ref<engine::Graphic>(delta->gameObject()->AddComponent<engine::Image>());
+    delta->_StatLine = engine::Ref<ui::SimpleProgressLine>(line);
+    WithText(MenuView<ui::StatDeltaView>(*stat, "Delta"));
+    auto* name = MenuView<ui::StatNameView>(*stat, "Name");
+    name->_Normal = engine::Ref<engine::Text>(name->gameObject()->AddComponent<engine::Text>());
+    WithText(MenuView<ui::StatCountView>(*stat, "Count"));
+    StatColors<ui::StatTextColorView>(*stat, "TextColors");
+    StatColors<ui::StatLineColorView>(*stat, "LineColors");
 }
 
 void BuildMenuCanvas(engine::GameObject& root) {
@@ -168,6 +201,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
 
 void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Builds/MenuCanvas", BuildMenuCanvas);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::StatView.FullPath(), BuildStatWidget);
     RegisterEquipmentItemViewPrefab(resources);
 }
 

@@ -26,6 +26,7 @@
 #include "menu/arsenal/widgets/ItemCardsWidgetController.h"
 #include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
 #include "menu/arsenal/widgets/ItemRpWidgetController.h"
+#include "menu/arsenal/widgets/StatsController.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "runtime/Format.h"
@@ -175,6 +176,16 @@ void ArsenalContextService::BuildListeners() {
                                    itemPanel ? itemPanel->GetView<ui::EquipButtonWidgetView>() : nullptr,
                                    itemPanel ? itemPanel->GetView<ui::UpgradeButtonWidgetView>() : nullptr,
                                    _Localization};
+    const auto statSettings =
+        _SettingsGameService ? _SettingsGameService->GetSettings<matchnet::ItemStatSettings>() : nullptr;
+    const StatsInputs stats{_CoreContext,
+                            _SignalBus,
+                            _UiService,
+                            _ResourceLoaderService.get(),
+                            itemPanel ? itemPanel->GetView<ui::StatsWidgetView>() : nullptr,
+                            _Localization,
+                            statSettings};
+    for (auto& controller : MakeStatsControllers(stats)) _Listeners.push_back(std::move(controller));
     auto* header = itemPanel ? itemPanel->GetView<ui::ItemHeaderWidgetView>() : nullptr;
     for (auto& controller :
          MakeItemHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService, header, _Localization))
@@ -191,6 +202,8 @@ void ArsenalContextService::BuildListeners() {
         _Listeners.push_back(std::move(controller));
     _Listeners.push_back(std::make_unique<MainMenuCameraPositionController>(
         _CoreContext, _SignalBus, _UiService, _SettingsGameService));
+    for (auto& controller : MakeUpgradeProcessStatsControllers(stats))
+        _Listeners.push_back(std::move(controller));
     for (auto& controller : MakeUpgradeProcessHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService,
                                                                       header, _Localization))
         _Listeners.push_back(std::move(controller));

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "match-network/protocol/items/InventoryUtils.h"
 #include "menu/arsenal/flows/ArsenalProcessor.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/UnlockData.h"
@@ -46,6 +47,14 @@ ui::ViewExtensions::DefinitionsLookup ClientDefinitionsLookup(
     };
 }
 
+ItemDefinitionsById ClientDefinitionsById(const matchnet::ClientContextDataGroup& clientData) {
+    ItemDefinitionsById byId;
+    if (!clientData.DefinitionsContextData || !clientData.DefinitionsContextData->Definitions) return byId;
+    for (const auto& [id, wrapped] : *clientData.DefinitionsContextData->Definitions)
+        if (wrapped) byId[id] = wrapped->Definitions;
+    return byId;
+}
+
 ItemWidgetController::ItemWidgetController(std::shared_ptr<core::Context> context,
                                            std::shared_ptr<core::SignalBus> signalBus,
                                            std::shared_ptr<StateHandlerType> stateHandler,
@@ -66,6 +75,17 @@ std::shared_ptr<shared::protocol::Item> ItemWidgetController::Item() const {
 
 std::shared_ptr<shared::protocol::ItemEquip> ItemWidgetController::ItemEquip() const {
     return SelectedSetItemEquip(*ClientData, Item().get());
+}
+
+std::optional<matchnet::protocol::ItemList> ItemWidgetController::InstalledUpgrades(
+    const std::shared_ptr<shared::protocol::Item>& selected) const {
+    auto item = Item();
+    auto equip = ItemEquip();
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    if (!item || !equip || !inventory) return std::nullopt;
+    return matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, equip.get(),
+                                                                         selected);
 }
 
 bool ItemWidgetController::IsItemEquipped() const {

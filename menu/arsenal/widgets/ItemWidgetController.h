@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/contexts/Context.h"
@@ -10,6 +11,7 @@
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
 #include "match-network/items/ClientContextDataGroup.h"
+#include "menu/arsenal/widgets/DeltaComputeUtil.h"
 #include "shared-logic/data/Item.h"
 #include "shared-logic/data/ItemEquip.h"
 #include "ui/panels/ScenePanelsServices.h"
@@ -27,6 +29,8 @@ bool IsUpgradeUnlockedFor(const shared::protocol::Item* upgrade, const shared::p
 // The definitions of an item level by key ("{id}_{level}") from the client's definitions.
 ui::ViewExtensions::DefinitionsLookup ClientDefinitionsLookup(
     std::shared_ptr<matchnet::ClientContextDataGroup> clientData);
+// Every definitions record of the client by its id.
+ItemDefinitionsById ClientDefinitionsById(const matchnet::ClientContextDataGroup& clientData);
 
 // A listener that draws one item widget of the arsenal's item panel: it knows the UI states, its
 // views, the client data and the texts, and names the item it draws.
@@ -44,6 +48,10 @@ protected:
     virtual std::shared_ptr<shared::protocol::Item> Item() const;
     virtual std::shared_ptr<shared::protocol::ItemEquip> ItemEquip() const;
     virtual bool IsItemEquipped() const;
+    // The upgrades installed on the drawn item in the selected set (with `selected` in its slot when
+    // given); none when the item is not in the set.
+    std::optional<matchnet::protocol::ItemList> InstalledUpgrades(
+        const std::shared_ptr<shared::protocol::Item>& selected = nullptr) const;
 
     template <class... TSignals>
     void SubscribeUpdates() {
