@@ -20,6 +20,7 @@
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/items/ClientContextDataGroup.h"
+#include "menu/arsenal/context/ArsenalClickSignals.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
 #include "menu/arsenal/flows/EquipProcessors.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
@@ -41,6 +42,7 @@
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/SkillViews.h"
 #include "ui/views/WidgetViews.h"
 
 // The arsenal in the played menu: its canvas and services bound at the menu's load, clicks moving its
@@ -163,6 +165,20 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     }
     EXPECT_TRUE(equipped);
     EXPECT_TRUE(testing::BackEndKeepsTheClientsState(run));
+
+    // A helmet's card describes its ability from the sample definitions.
+    auto helmet = data->InventorySharedData->Inventory->ItemsMap.at("HELMET_SCOUT");
+    bus->FireSignal(menu::BodyPartClickSignal{helmet});
+    run.Frame();
+    ASSERT_TRUE(ui->IsCurrentState<ui::UnitConstructionUIState>());
+    auto* abilities = itemPanel->GetView<ui::ItemAbilitiesView>();
+    ASSERT_TRUE(abilities);
+    const auto skills = abilities->GetViews<ui::SkillWidgetView>();
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_TRUE(skills[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(skills[1]->gameObject()->activeSelf());
+    EXPECT_EQ(skills[0]->GetView<ui::SkillDescriptionView>()->Text(),
+              localization->Get("Abilities/HeadGuard"));
 }
 
 }  // namespace arsenal_menu_tests

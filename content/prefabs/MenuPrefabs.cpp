@@ -24,9 +24,11 @@
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/views/GraphicsView.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/ShadowTextView.h"
+#include "ui/views/SkillViews.h"
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
@@ -127,6 +129,7 @@ void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) 
         count->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>());
     WithText(MenuView<ui::StatDeltaView>(*rating, "Delta"));
     MenuView<ui::StatsWidgetView>(*item, "Stats");
+    MenuView<ui::ItemAbilitiesView>(*item, "Abilities");
     ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
     ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
 }
@@ -157,6 +160,20 @@ void BuildStatWidget(engine::GameObject& root) {
     WithText(MenuView<ui::StatCountView>(*stat, "Count"));
     StatColors<ui::StatTextColorView>(*stat, "TextColors");
     StatColors<ui::StatLineColorView>(*stat, "LineColors");
+}
+
+// One ability of the item card: its fading group, description, rarity tint and icon.
+void BuildAbilityWidget(engine::GameObject& root) {
+    auto* skill = root.AddComponent<ui::SkillWidgetView>();
+    engine::GameObject* canvas = Child(root, "Canvas");
+    canvas->AddComponent<engine::CanvasGroup>();
+    skill->AddView(canvas->AddComponent<ui::SkillCanvasGroup>());
+    WithText(MenuView<ui::SkillDescriptionView>(*skill, "Description"));
+    auto* rarity = MenuView<ui::ItemRarityGraphicsView>(*skill, "Rarity");
+    rarity->gameObject()->AddComponent<engine::Image>();
+    rarity->OnValidate();
+    auto* icon = MenuView<ui::IconImageView>(*skill, "Icon");
+    icon->_image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
 }
 
 void BuildMenuCanvas(engine::GameObject& root) {
@@ -202,6 +219,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
 void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Builds/MenuCanvas", BuildMenuCanvas);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::StatView.FullPath(), BuildStatWidget);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::AbilityView.FullPath(), BuildAbilityWidget);
     RegisterEquipmentItemViewPrefab(resources);
 }
 
