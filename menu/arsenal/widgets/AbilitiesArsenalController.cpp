@@ -42,42 +42,12 @@ AbilitiesArsenalController::AbilitiesArsenalController(
       _Name(std::move(name)),
       _Shown(shown),
       _AbilityDefs(std::move(abilityDefs)) {
-    CreateAbilityWidgets(resources);
-}
-
-void AbilitiesArsenalController::CreateAbilityWidgets(core::IResourceLoaderService* resources) {
-    auto* host = ViewsContainer.get();
-    if (!host) return;
-    for (auto* widget : host->GetViews<ui::SkillWidgetView>()) _AbilityWidgets.emplace_back(widget);
-    auto* prefab =
-        resources ? resources->LoadResource<ui::SkillWidgetView>(core::ResourceAssetsLibrary::AbilityView)
-                  : nullptr;
-    while (static_cast<int>(_AbilityWidgets.size()) < ABILITY_WIDGET_COUNT) {
-        try {
-            if (!prefab)
-                throw std::runtime_error("no ability widget template at " +
-                                         core::ResourceAssetsLibrary::AbilityView.FullPath());
-            ui::SkillWidgetView* widget = engine::Object::Instantiate(prefab, host->transform());
-            widget->gameObject()->SetActive(false);
-            host->AddView(widget);
-            _AbilityWidgets.emplace_back(widget);
-        } catch (const std::exception& error) {
-            core::ConsoleLog::LogError(rt::Format("Something wrong: {0}", error.what()));
-            // Without a template every attempt fails alike.
-            if (!prefab) break;
-        }
-    }
+    _AbilityWidgets = MakeHostWidgets<ui::SkillWidgetView>(
+        ViewsContainer.get(), resources, core::ResourceAssetsLibrary::AbilityView, ABILITY_WIDGET_COUNT);
 }
 
 std::shared_ptr<shared::protocol::Item> AbilitiesArsenalController::Item() const {
-    switch (_Shown) {
-        case Shown::PreviewedBodyPart:
-            return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
-        case Shown::SelectedUpgrade:
-            return ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
-        case Shown::PreviewedItem: break;
-    }
-    return ItemWidgetController::Item();
+    return ShownItemOf(*ClientData, _Shown);
 }
 
 std::string AbilitiesArsenalController::Description(const shared::protocol::Item& item,

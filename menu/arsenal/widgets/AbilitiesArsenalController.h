@@ -18,7 +18,7 @@ class AbilitiesArsenalController : public ItemWidgetController {
 public:
     static constexpr int ABILITY_WIDGET_COUNT = 3;
 
-    enum class Shown { PreviewedItem, PreviewedBodyPart, SelectedUpgrade };
+    using Shown = ShownItem;
 
     AbilitiesArsenalController(std::string name, Shown shown, std::shared_ptr<core::Context> context,
                                std::shared_ptr<core::SignalBus> signalBus,
@@ -35,7 +35,6 @@ protected:
     void UpdateController() override;
 
 private:
-    void CreateAbilityWidgets(core::IResourceLoaderService* resources);
     std::string Description(const shared::protocol::Item& item, const shared::AbilityDef& ability,
                             const std::vector<std::string>& arguments) const;
 

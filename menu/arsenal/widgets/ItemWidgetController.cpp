@@ -10,6 +10,18 @@
 
 namespace fox::menu {
 
+std::shared_ptr<shared::protocol::Item> ShownItemOf(const matchnet::ClientContextDataGroup& clientData,
+                                                    ShownItem shown) {
+    switch (shown) {
+        case ShownItem::PreviewedBodyPart:
+            return clientData.PreviewedBodyPartData ? clientData.PreviewedBodyPartData->Item : nullptr;
+        case ShownItem::SelectedUpgrade:
+            return clientData.SelectedUpgradeData ? clientData.SelectedUpgradeData->Item : nullptr;
+        case ShownItem::PreviewedItem: break;
+    }
+    return clientData.PreviewedItemData ? clientData.PreviewedItemData->Item : nullptr;
+}
+
 std::shared_ptr<shared::protocol::ItemEquip> SelectedSetItemEquip(
     const matchnet::ClientContextDataGroup& clientData, const shared::protocol::Item* item) {
     auto set = ArsenalProcessor::SelectedSetOf(clientData);
@@ -70,7 +82,7 @@ ItemWidgetController::ItemWidgetController(std::shared_ptr<core::Context> contex
 }
 
 std::shared_ptr<shared::protocol::Item> ItemWidgetController::Item() const {
-    return ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
+    return ShownItemOf(*ClientData, ShownItem::PreviewedItem);
 }
 
 std::shared_ptr<shared::protocol::ItemEquip> ItemWidgetController::ItemEquip() const {

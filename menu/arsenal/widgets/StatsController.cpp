@@ -191,35 +191,13 @@ StatsController::StatsController(std::string name, Shown shown, std::shared_ptr<
       _Shown(shown),
       _ItemStatSettings(itemStatSettings ? std::move(itemStatSettings)
                                          : std::make_shared<matchnet::ItemStatSettings>()) {
-    CreateStatWidgets(resources);
-}
-
-void StatsController::CreateStatWidgets(core::IResourceLoaderService* resources) {
-    auto* host = ViewsContainer.get();
-    if (!host) return;
-    for (auto* widget : host->GetViews<StatView>()) _StatWidgets.emplace_back(widget);
-    auto* prefab =
-        resources ? resources->LoadResource<StatView>(core::ResourceAssetsLibrary::StatView) : nullptr;
-    while (static_cast<int>(_StatWidgets.size()) < STAT_WIDGET_COUNT) {
-        try {
-            if (!prefab)
-                throw std::runtime_error("no stat widget template at " +
-                                         core::ResourceAssetsLibrary::StatView.FullPath());
-            StatView* widget = engine::Object::Instantiate(prefab, host->transform());
-            widget->gameObject()->SetActive(false);
-            host->AddView(widget);
-            _StatWidgets.emplace_back(widget);
-        } catch (const std::exception& error) {
-            core::ConsoleLog::LogError(rt::Format("Something wrong: {0}", error.what()));
-            // Without a template every attempt fails alike.
-            if (!prefab) break;
-        }
-    }
+    _StatWidgets = MakeHostWidgets<StatView>(ViewsContainer.get(), resources,
+                                             core::ResourceAssetsLibrary::StatView, STAT_WIDGET_COUNT);
 }
 
 std::shared_ptr<shared::protocol::Item> StatsController::Item() const {
-    if (_Shown != Shown::PreviewedBodyPart) return ItemWidgetController::Item();
-    return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
+    return ShownItemOf(*ClientData, _Shown == Shown::PreviewedBodyPart ? ShownItem::PreviewedBodyPart
+                                                                       : ShownItem::PreviewedItem);
 }
 
 std::shared_ptr<shared::protocol::Item> StatsController::CharacterStatItem() const {
@@ -371,23 +349,8 @@ using ui::ToUnitConstructionSignal;
 using ui::UpgradeItemPreviewClickSignal;
 using Shown = StatsController::Shown;
 
-// A stats member: drawn while one of TStates is the UI's state.
 template <class TProcessor, class... TStates>
-class StatsMember final : public StatsOver<TProcessor> {
-public:
-    using StatsOver<TProcessor>::StatsOver;
-
-    template <class... TSignals>
-    StatsMember& Triggers() {
-        this->template SubscribeUpdates<TSignals...>();
-        return *this;
-    }
-
-protected:
-    bool UpdateCondition() const override {
-        return this->StateHandler && (this->StateHandler->template IsCurrentState<TStates>() || ...);
-    }
-};
+using StatsMember = ItemWidgetMember<StatsOver<TProcessor>, TStates...>;
 
 template <class TMember, class... TSignals>
 std::unique_ptr<core::SignalListenerController> StatsOf(const StatsInputs& in, const char* name,

@@ -62,11 +62,9 @@ public:
     virtual bool ShowDeltaText() const = 0;
 };
 
-// The first level's value for a levelled item; no delta.
-class DefaultStatDisplayStrategy final : public IStatDisplayable {
+// The strategies that show a value without a delta, in the normal colours.
+class PlainStatStrategy : public IStatDisplayable {
 public:
-    std::shared_ptr<shared::protocol::ItemDefinitionData> GetBaseItem(
-        const shared::protocol::Item& item, const ItemDefinitionsById& definitions) const override;
     std::shared_ptr<DeltaItem> GetDeltaItem(
         const shared::protocol::Item&, const ItemDefinitionsById&,
         const std::optional<matchnet::protocol::ItemList>&) const override {
@@ -82,24 +80,18 @@ public:
     bool ShowDeltaText() const override { return false; }
 };
 
-// The item's own value; no delta.
-class UpgradedItemDisplayStrategy final : public IStatDisplayable {
+// The first level's value for a levelled item.
+class DefaultStatDisplayStrategy final : public PlainStatStrategy {
 public:
     std::shared_ptr<shared::protocol::ItemDefinitionData> GetBaseItem(
         const shared::protocol::Item& item, const ItemDefinitionsById& definitions) const override;
-    std::shared_ptr<DeltaItem> GetDeltaItem(
-        const shared::protocol::Item&, const ItemDefinitionsById&,
-        const std::optional<matchnet::protocol::ItemList>&) const override {
-        return nullptr;
-    }
-    std::int32_t GetTextStatValue(std::int32_t value, std::int32_t) const override { return value; }
-    engine::Color GetTextColor(engine::Color normal, engine::Color, std::int32_t) const override {
-        return normal;
-    }
-    engine::Color GetLineColor(engine::Color normal, engine::Color, std::int32_t) const override {
-        return normal;
-    }
-    bool ShowDeltaText() const override { return false; }
+};
+
+// The item's own value.
+class UpgradedItemDisplayStrategy final : public PlainStatStrategy {
+public:
+    std::shared_ptr<shared::protocol::ItemDefinitionData> GetBaseItem(
+        const shared::protocol::Item& item, const ItemDefinitionsById& definitions) const override;
 };
 
 // The strategies that show a delta and highlight a gain of 1 or more.
@@ -169,7 +161,6 @@ protected:
     virtual std::shared_ptr<matchnet::ArsenalItemState> ItemState() const = 0;
 
 private:
-    void CreateStatWidgets(core::IResourceLoaderService* resources);
     void UpdateStatView(StatView& widget, const std::shared_ptr<StatContainer>& stat,
                         const IStatDisplayable& strategy,
                         const std::shared_ptr<shared::protocol::ItemDefinitionData>& characterDefinitions,
