@@ -47,21 +47,21 @@ namespace fox::menu {
 
 namespace {
 
-using Definitions = shared::protocol::ItemDefinitionData;
+using StatDefinitions = shared::protocol::ItemDefinitionData;
 using matchnet::protocol::DefinitionExtensions;
 using matchnet::protocol::ItemList;
 
-std::shared_ptr<Definitions> OwnDefinitionsOf(const shared::protocol::Item& item) {
+std::shared_ptr<StatDefinitions> OwnDefinitionsOf(const shared::protocol::Item& item) {
     auto wrapped = item.GetData<shared::protocol::WrappedDefinitionsData>();
     return wrapped ? wrapped->Definitions : nullptr;
 }
 
 template <class TDef>
-bool StatHas(const Definitions& definitions) {
+bool StatHas(const StatDefinitions& definitions) {
     return definitions.Get<TDef>() != nullptr;
 }
 
-float DamageStat(const Definitions& definitions, const ItemList* upgrades, bool byRays) {
+float DamageStat(const StatDefinitions& definitions, const ItemList* upgrades, bool byRays) {
     auto damage = definitions.Get<shared::ItemDamageDef>();
     if (!damage) return 0.0f;
     auto shoot = byRays ? definitions.Get<shared::ItemShootDef>() : nullptr;
@@ -69,12 +69,12 @@ float DamageStat(const Definitions& definitions, const ItemList* upgrades, bool 
     return DefinitionExtensions::GetDamage(*damage, upgrades) * rays;
 }
 
-float DistanceStat(const Definitions& definitions, const ItemList* upgrades) {
+float DistanceStat(const StatDefinitions& definitions, const ItemList* upgrades) {
     auto damage = definitions.Get<shared::ItemDamageDef>();
     return damage ? DefinitionExtensions::GetDistance(*damage, upgrades) : 0.0f;
 }
 
-float FireRateStat(const Definitions& definitions, const ItemList* upgrades) {
+float FireRateStat(const StatDefinitions& definitions, const ItemList* upgrades) {
     auto shoot = definitions.Get<shared::ItemShootDef>();
     const float rate = shoot ? DefinitionExtensions::GetFireRate(*shoot, upgrades) : 0.0f;
     // No shots a second is no rate, not an infinite one.
@@ -91,19 +91,19 @@ StatsMap::MapType BuildStatsMap() {
     };
     put(StatType::Damage, StatConstantData::Damage, "MainMenu/Arsenal/Stat/Damage",
         StatHas<shared::ItemDamageDef>,
-        [](const Definitions& d, const ItemList* u) { return DamageStat(d, u, true); });
+        [](const StatDefinitions& d, const ItemList* u) { return DamageStat(d, u, true); });
     put(StatType::GrenadeDamage, StatConstantData::GrenadeDamage, "MainMenu/Arsenal/Stat/Damage",
         StatHas<shared::ItemDamageDef>,
-        [](const Definitions& d, const ItemList* u) { return DamageStat(d, u, false); });
+        [](const StatDefinitions& d, const ItemList* u) { return DamageStat(d, u, false); });
     put(StatType::Accuracy, StatConstantData::Accuracy, "MainMenu/Arsenal/Stat/Accuracy",
-        StatHas<shared::ItemSpreadDef>, [](const Definitions& d, const ItemList*) {
+        StatHas<shared::ItemSpreadDef>, [](const StatDefinitions& d, const ItemList*) {
             auto spread = d.Get<shared::ItemSpreadDef>();
             return spread ? 100.0f - 10.0f * spread->MinimumSpread * spread->AimSpreadMod : 0.0f;
         });
     put(StatType::Distance, StatConstantData::Distance, "MainMenu/Arsenal/Stat/Distance",
         StatHas<shared::ItemDamageDef>, DistanceStat);
     put(StatType::Ammo, StatConstantData::Ammo, "MainMenu/Arsenal/Stat/Ammo", StatHas<shared::ItemShootDef>,
-        [](const Definitions& d, const ItemList* u) {
+        [](const StatDefinitions& d, const ItemList* u) {
             auto shoot = d.Get<shared::ItemShootDef>();
             return shoot ? static_cast<float>(DefinitionExtensions::GetMaxAmmo(*shoot, u)) : 0.0f;
         });
@@ -112,29 +112,29 @@ StatsMap::MapType BuildStatsMap() {
     put(StatType::GrenadeExplosionRange, StatConstantData::GrenadeExplosionRange,
         "MainMenu/Arsenal/Stat/GrenadeExplosionRange", StatHas<shared::ItemDamageDef>, DistanceStat);
     put(StatType::SummaryHeal, StatConstantData::SummaryHeal, "MainMenu/Arsenal/Stat/SummaryHeal",
-        StatHas<shared::protocol::ItemHealDef>, [](const Definitions& d, const ItemList*) {
+        StatHas<shared::protocol::ItemHealDef>, [](const StatDefinitions& d, const ItemList*) {
             auto heal = d.Get<shared::protocol::ItemHealDef>();
             return heal ? static_cast<float>(heal->InstaHeal + heal->TickHeal * heal->TickNumber) : 0.0f;
         });
     put(StatType::HP, StatConstantData::Hp, "MainMenu/Arsenal/Stat/HP", StatHas<shared::ItemEquipmentDef>,
-        [](const Definitions& d, const ItemList* u) {
+        [](const StatDefinitions& d, const ItemList* u) {
             auto equipment = d.Get<shared::ItemEquipmentDef>();
             return equipment ? static_cast<float>(DefinitionExtensions::GetHpExcludeBase(*equipment, u))
                              : 0.0f;
         });
     put(StatType::Armor, StatConstantData::Armor, "MainMenu/Arsenal/Stat/Armor",
-        StatHas<shared::ItemEquipmentDef>, [](const Definitions& d, const ItemList* u) {
+        StatHas<shared::ItemEquipmentDef>, [](const StatDefinitions& d, const ItemList* u) {
             auto equipment = d.Get<shared::ItemEquipmentDef>();
             return equipment ? DefinitionExtensions::GetArmor(*equipment, u) : 0.0f;
         });
     return map;
 }
 
-const ItemList* ListOf(const std::optional<ItemList>& upgrades) {
+const ItemList* StatUpgradesList(const std::optional<ItemList>& upgrades) {
     return upgrades ? &*upgrades : nullptr;
 }
 
-engine::Color ColorAt(const ui::ColorHostView* colours, std::size_t index) {
+engine::Color StatColourAt(const ui::ColorHostView* colours, std::size_t index) {
     if (!colours || colours->Colors().size() <= index) return engine::Color::magenta;
     return ui::PalleteColor::ToColor(colours->Colors()[index]);
 }
@@ -146,7 +146,7 @@ const StatsMap::MapType& StatsMap::Map() {
     return map;
 }
 
-std::shared_ptr<Definitions> DefaultStatDisplayStrategy::GetBaseItem(
+std::shared_ptr<StatDefinitions> DefaultStatDisplayStrategy::GetBaseItem(
     const shared::protocol::Item& item, const ItemDefinitionsById& definitions) const {
     auto level = item.GetData<shared::protocol::LevelData>();
     auto defId = item.GetData<shared::protocol::DefIdData>();
@@ -157,13 +157,13 @@ std::shared_ptr<Definitions> DefaultStatDisplayStrategy::GetBaseItem(
     return OwnDefinitionsOf(item);
 }
 
-std::shared_ptr<Definitions> UpgradedItemDisplayStrategy::GetBaseItem(const shared::protocol::Item& item,
-                                                                      const ItemDefinitionsById&) const {
+std::shared_ptr<StatDefinitions> UpgradedItemDisplayStrategy::GetBaseItem(const shared::protocol::Item& item,
+                                                                          const ItemDefinitionsById&) const {
     return OwnDefinitionsOf(item);
 }
 
-std::shared_ptr<Definitions> HighlightedDeltaStrategy::GetBaseItem(const shared::protocol::Item& item,
-                                                                   const ItemDefinitionsById&) const {
+std::shared_ptr<StatDefinitions> HighlightedDeltaStrategy::GetBaseItem(const shared::protocol::Item& item,
+                                                                       const ItemDefinitionsById&) const {
     return OwnDefinitionsOf(item);
 }
 
@@ -290,7 +290,7 @@ void StatsController::UpdateController() {
 
 void StatsController::UpdateStatView(StatView& widget, const std::shared_ptr<StatContainer>& statContainer,
                                      const IStatDisplayable& strategy,
-                                     const std::shared_ptr<Definitions>& characterDefinitions,
+                                     const std::shared_ptr<StatDefinitions>& characterDefinitions,
                                      const std::optional<ItemList>& itemUpgrades,
                                      const std::optional<ItemList>& installed,
                                      const ItemDefinitionsById& definitions) {
@@ -299,7 +299,7 @@ void StatsController::UpdateStatView(StatView& widget, const std::shared_ptr<Sta
     auto base = strategy.GetBaseItem(*item, definitions);
     auto deltaItem = strategy.GetDeltaItem(*item, definitions, itemUpgrades);
     const std::int32_t value =
-        base ? DeltaComputeUtil::RoundStat(stat.ValueCallback(*base, ListOf(installed))) : 0;
+        base ? DeltaComputeUtil::RoundStat(stat.ValueCallback(*base, StatUpgradesList(installed))) : 0;
     if (auto* line = widget.GetView<ui::SimpleProgressLine>())
         line->set_Progress({static_cast<float>(value) / stat.MaxValue, _ItemStatSettings->ProgressDuration});
     DeltaComputationData data;
@@ -315,11 +315,12 @@ void StatsController::UpdateStatView(StatView& widget, const std::shared_ptr<Sta
     if (auto* count = widget.GetView<ui::StatCountView>()) {
         count->set_Text(std::to_string(strategy.GetTextStatValue(value, delta)));
         const auto* colours = widget.GetView<ui::StatTextColorView>();
-        count->set_Color(strategy.GetTextColor(ColorAt(colours, 0), ColorAt(colours, 1), delta));
+        count->set_Color(strategy.GetTextColor(StatColourAt(colours, 0), StatColourAt(colours, 1), delta));
     }
     if (auto* image = widget.GetView<ui::ImageView>(); image && image->Image()) {
         const auto* colours = widget.GetView<ui::StatLineColorView>();
-        image->Image()->set_color(strategy.GetLineColor(ColorAt(colours, 0), ColorAt(colours, 1), delta));
+        image->Image()->set_color(
+            strategy.GetLineColor(StatColourAt(colours, 0), StatColourAt(colours, 1), delta));
     }
     widget.gameObject()->SetActive(true);
 }
@@ -347,14 +348,14 @@ using shared::UpgradeItemLevelSharedLogicSignal;
 using ui::BackClickSignal;
 using ui::ToUnitConstructionSignal;
 using ui::UpgradeItemPreviewClickSignal;
-using Shown = StatsController::Shown;
+using StatsShown = StatsController::Shown;
 
 template <class TProcessor, class... TStates>
 using StatsMember = ItemWidgetMember<StatsOver<TProcessor>, TStates...>;
 
 template <class TMember, class... TSignals>
 std::unique_ptr<core::SignalListenerController> StatsOf(const StatsInputs& in, const char* name,
-                                                        Shown shown) {
+                                                        StatsShown shown) {
     return MakeWidgetMember<TMember, TSignals...>(name, shown, in.Context, in.SignalBus, in.StateHandler,
                                                   in.Resources, in.StatsHost, in.Localization,
                                                   in.ItemStatSettings);
@@ -365,7 +366,7 @@ std::unique_ptr<core::SignalListenerController> WeaponStats(const StatsInputs& i
     return StatsOf<StatsMember<WeaponUpgradeProcessor, TStates...>, ui::WeaponClickSignal,
                    EquipItemSharedLogicSignal, BackClickSignal, ChangeItemCountSharedLogicSignal,
                    UnlockItemSharedLogicSignal, UpgradeItemLevelSharedLogicSignal,
-                   UpgradeItemPreviewClickSignal>(in, name, Shown::PreviewedItem);
+                   UpgradeItemPreviewClickSignal>(in, name, StatsShown::PreviewedItem);
 }
 
 template <class... TStates>
@@ -374,7 +375,7 @@ std::unique_ptr<core::SignalListenerController> BodyPartStats(const StatsInputs&
                    BodyPartSlotClickSignal, EquipItemSharedLogicSignal, ToUnitConstructionSignal,
                    ChangeItemCountSharedLogicSignal, UnlockItemSharedLogicSignal,
                    UpgradeItemLevelSharedLogicSignal, UpgradeItemPreviewClickSignal>(
-        in, name, Shown::PreviewedBodyPart);
+        in, name, StatsShown::PreviewedBodyPart);
 }
 
 }  // namespace
@@ -390,10 +391,10 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeStatsController
                 battle::movement::UpgradesSlotClickSignal, ui::UpgradeClickSignal,
                 ui::UpgradeButtonClickSignal, ChangeItemCountSharedLogicSignal,
                 UnEquipUpgradeSharedLogicSignal, EquipUpgradeSharedLogicSignal>(in, "UpgradeStatsController",
-                                                                                Shown::FittedUpgrade));
+                                                                                StatsShown::FittedUpgrade));
     out.push_back(StatsOf<StatsMember<ConsumableBottomProcessor, ui::ConsumableSelectionUIState>,
                           ui::ConsumableClickSignal, EquipItemSharedLogicSignal>(
-        in, "ConsumableStatsController", Shown::PreviewedItem));
+        in, "ConsumableStatsController", StatsShown::PreviewedItem));
     return out;
 }
 

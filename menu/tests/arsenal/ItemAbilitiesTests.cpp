@@ -104,7 +104,9 @@ TEST_F(ItemAbilitiesTest, EveryMemberSharesTheThreeWidgetsMadeFromTheTemplate) {
     EXPECT_EQ(dynamic_cast<AbilitiesArsenalController&>(*abilities[3]).AbilityWidgets().back(),
               Weapon().AbilityWidgets().back());
     Show("");
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(Shown(i)) << "no abilities, no widget";
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Shown(i)) << "no abilities, no widget";
+    }
 }
 
 TEST_F(ItemAbilitiesTest, AnUnknownAbilityLeavesItsPositionHiddenAndTheOthersInPlace) {
@@ -134,7 +136,9 @@ TEST_F(ItemAbilitiesTest, AFormatThatDoesNotFitItsArgumentsShowsTheTextAsItIs) {
 TEST_F(ItemAbilitiesTest, AbilitiesBeyondTheThreeWidgetsAreSkippedWithOneWarningNamingTheItem) {
     texts->Suffix = "";
     Show("Guard(), Boost(), Resist(), Extra(), Guard()");
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(Shown(i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Shown(i));
+    }
     EXPECT_EQ(Logged("no ability widget at position 3 for RIFLE_AR"), 1u);
 }
 
