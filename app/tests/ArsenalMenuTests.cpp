@@ -20,8 +20,10 @@
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/items/ClientContextDataGroup.h"
+#include "menu/arsenal/context/ArsenalClickSignals.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
 #include "menu/arsenal/flows/EquipProcessors.h"
+#include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/ButtonDataParts.h"
 #include "menu/arsenal/widgets/ItemButtonViewController.h"
 #include "peers/backend/BackendPeer.h"
@@ -40,6 +42,7 @@
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/SkillViews.h"
 #include "ui/views/WidgetViews.h"
 
 // The arsenal in the played menu: its canvas and services bound at the menu's load, clicks moving its
@@ -120,6 +123,21 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     ASSERT_TRUE(header && header->GetView<ui::ItemStandardNameView>());
     EXPECT_EQ(header->GetView<ui::ItemStandardNameView>()->Text(),
               shared::inventory::DefinitionOf<shared::ItemVisualNameDef>(*smg)->Name.ValueOr(std::string()));
+    // Its stat lines, from the sample definitions: damage, accuracy, distance, ammo and rate of fire.
+    auto* stats = itemPanel->GetView<ui::StatsWidgetView>();
+    ASSERT_TRUE(stats);
+    EXPECT_TRUE(stats->gameObject()->activeSelf());
+    std::vector<std::string> lines;
+    for (auto* line : stats->GetViews<menu::StatView>())
+        if (line->gameObject()->activeSelf())
+            lines.push_back(line->GetView<ui::StatNameView>()->_Normal->text() + " " +
+                            line->GetView<ui::StatCountView>()->Text());
+    const auto stat = [&](const char* key, const char* value) {
+        return localization->Get(std::string("MainMenu/Arsenal/Stat/") + key) + " " + value;
+    };
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{stat("Damage", "17"), stat("Accuracy", "99"), stat("Distance", "30"),
+                                        stat("Ammo", "35"), stat("FireRate", "1791")}));
     bus->FireSignal(ui::EquipButtonClickSignal{});
     run.Frame();
     run.Frame();
@@ -147,6 +165,20 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     }
     EXPECT_TRUE(equipped);
     EXPECT_TRUE(testing::BackEndKeepsTheClientsState(run));
+
+    // A helmet's card describes its ability from the sample definitions.
+    auto helmet = data->InventorySharedData->Inventory->ItemsMap.at("HELMET_SCOUT");
+    bus->FireSignal(menu::BodyPartClickSignal{helmet});
+    run.Frame();
+    ASSERT_TRUE(ui->IsCurrentState<ui::UnitConstructionUIState>());
+    auto* abilities = itemPanel->GetView<ui::ItemAbilitiesView>();
+    ASSERT_TRUE(abilities);
+    const auto skills = abilities->GetViews<ui::SkillWidgetView>();
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_TRUE(skills[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(skills[1]->gameObject()->activeSelf());
+    EXPECT_EQ(skills[0]->GetView<ui::SkillDescriptionView>()->Text(),
+              localization->Get("Abilities/HeadGuard"));
 }
 
 }  // namespace arsenal_menu_tests

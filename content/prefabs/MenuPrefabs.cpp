@@ -6,6 +6,7 @@
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/StateView.h"
 #include "core/ui/StatesContainer.h"
@@ -29,11 +30,16 @@
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/views/GraphicsView.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
+#include "ui/views/ShadowTextView.h"
+#include "ui/views/SkillViews.h"
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
+#include "ui/views/progress/DeltaProgressLine.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 #include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ViewExtensions.h"
 
@@ -164,8 +170,52 @@ void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) 
     panel->InterpolatorDriver = engine::Ref<ui::UIInterpolatorDriver>(
         count->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>());
     WithText(MenuView<ui::StatDeltaView>(*rating, "Delta"));
+    MenuView<ui::StatsWidgetView>(*item, "Stats");
+    MenuView<ui::ItemAbilitiesView>(*item, "Abilities");
     ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
     ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
+}
+
+template <class TColors>
+void StatColors(menu::StatView& stat, const std::string& name) {
+    auto* colours = MenuView<TColors>(stat, name);
+    colours->_Colors = {std::make_shared<ui::PalleteColor>("Text/Default"),
+                        std::make_shared<ui::PalleteColor>("Game/UI/GreenText")};
+}
+
+// One stat line of the item card: its bar and the delta drawn against it, the signed delta, the name,
+// the number, the colours of the number and of the line.
+void BuildStatWidget(engine::GameObject& root) {
+    auto* stat = root.AddComponent<menu::StatView>();
+    auto* line = MenuView<ui::SimpleProgressLine>(*stat, "Line");
+    auto* lineImage = line->gameObject()->AddComponent<engine::Image>();
+    line->_Image = engine::Ref<engine::Graphic>(lineImage);
+    auto* lineView = line->gameObject()->AddComponent<ui::ImageView>();
+    lineView->_image = engine::Ref<engine::Image>(lineImage);
+    stat->AddView(lineView);
+    auto* delta = MenuView<ui::DeltaProgressLine>(*stat, "DeltaLine");
+    delta->_Image = engine::Ref<engine::Graphic>(delta->gameObject()->AddComponent<engine::Image>());
+    delta->_StatLine = engine::Ref<ui::SimpleProgressLine>(line);
+    WithText(MenuView<ui::StatDeltaView>(*stat, "Delta"));
+    auto* name = MenuView<ui::StatNameView>(*stat, "Name");
+    name->_Normal = engine::Ref<engine::Text>(name->gameObject()->AddComponent<engine::Text>());
+    WithText(MenuView<ui::StatCountView>(*stat, "Count"));
+    StatColors<ui::StatTextColorView>(*stat, "TextColors");
+    StatColors<ui::StatLineColorView>(*stat, "LineColors");
+}
+
+// One ability of the item card: its fading group, description, rarity tint and icon.
+void BuildAbilityWidget(engine::GameObject& root) {
+    auto* skill = root.AddComponent<ui::SkillWidgetView>();
+    engine::GameObject* canvas = Child(root, "Canvas");
+    canvas->AddComponent<engine::CanvasGroup>();
+    skill->AddView(canvas->AddComponent<ui::SkillCanvasGroup>());
+    WithText(MenuView<ui::SkillDescriptionView>(*skill, "Description"));
+    auto* rarity = MenuView<ui::ItemRarityGraphicsView>(*skill, "Rarity");
+    rarity->gameObject()->AddComponent<engine::Image>();
+    rarity->OnValidate();
+    auto* icon = MenuView<ui::IconImageView>(*skill, "Icon");
+    icon->_image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
 }
 
 void BuildMenuCanvas(engine::GameObject& root) {
@@ -211,6 +261,8 @@ void BuildMenuCanvas(engine::GameObject& root) {
 
 void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Builds/MenuCanvas", BuildMenuCanvas);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::StatView.FullPath(), BuildStatWidget);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::AbilityView.FullPath(), BuildAbilityWidget);
     RegisterEquipmentItemViewPrefab(resources);
 }
 

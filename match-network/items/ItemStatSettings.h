@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/helpers/EnumUtils.h"
 #include "core/settings/Settings.h"
 #include "engine/resources/ScriptableObject.h"
 #include "match-network/items/SettingsFields.h"
@@ -24,6 +26,20 @@ enum class StatType : std::int32_t {
     Armor = 8,
     GrenadeDamage = 9,
 };
+
+}  // namespace fox::matchnet
+
+template <>
+struct fox::core::EnumValues<fox::matchnet::StatType> {
+    using StatType = fox::matchnet::StatType;
+    static constexpr std::array Values{StatType::Damage,      StatType::Accuracy,
+                                       StatType::Distance,    StatType::Ammo,
+                                       StatType::FireRate,    StatType::GrenadeExplosionRange,
+                                       StatType::SummaryHeal, StatType::HP,
+                                       StatType::Armor,       StatType::GrenadeDamage};
+};
+
+namespace fox::matchnet {
 
 // The statistics shown for the items whose group starts with `GroupStart`, in order.
 struct ItemStatContainer {

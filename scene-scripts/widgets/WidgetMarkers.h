@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/ui/CanvasGroupView.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ObjectRemap.h"
@@ -21,11 +20,6 @@ class WatchAdsButton final : public ui::ButtonView {
 // The text shown with the advert button; its widget hides or shows it.
 class WatchAdsText final : public core::View {
     FOX_CLASS(WatchAdsText, "WatchAdsText", core::View)
-};
-
-// The fading group of a skill widget.
-class SkillCanvasGroup final : public core::CanvasGroupView {
-    FOX_CLASS(SkillCanvasGroup, "SkillCanvasGroup", core::CanvasGroupView)
 };
 
 // The base of the settings' level toggles (graphics, frame rate): the level its toggle stands for.

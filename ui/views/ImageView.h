@@ -2,6 +2,7 @@
 
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Image.h"
 
 namespace fox::ui {
@@ -16,6 +17,7 @@ public:
 
     // The image on the same object, else the first one below it (inactive ones included).
     void OnValidate() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_image); }
 };
 
 }  // namespace fox::ui

@@ -17,6 +17,7 @@
 #include "ui/views/PlayerPositionView.h"
 #include "ui/views/RewardSoftView.h"
 #include "ui/views/ShadowTextView.h"
+#include "ui/views/SkillViews.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/StandardDescriptionView.h"
 #include "ui/views/StandardHostView.h"
@@ -41,6 +42,8 @@ FOX_TYPE(fox::ui::PlayerPointsView)
 FOX_TYPE(fox::ui::PlayerPositionView)
 FOX_TYPE(fox::ui::RewardSoftView)
 FOX_TYPE(fox::ui::ShadowTextView)
+FOX_TYPE(fox::ui::SkillCanvasGroup)
+FOX_TYPE(fox::ui::SkillWidgetView)
 FOX_TYPE(fox::ui::StandardCountView)
 FOX_TYPE(fox::ui::StandardDescriptionView)
 FOX_TYPE(fox::ui::StandardHostView)

@@ -8,6 +8,7 @@
 #include "battle/common/containers/RandomUtils.h"
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/common/signals/SmallViewSignals.h"
+#include "core/data/IDataProvider.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/logging/ConsoleLog.h"
@@ -22,15 +23,18 @@
 #include "menu/arsenal/controllers/EquipmentStateDataControllers.h"
 #include "menu/arsenal/controllers/MainMenuCameraPositionController.h"
 #include "menu/arsenal/flows/ArsenalProcessor.h"
+#include "menu/arsenal/widgets/AbilitiesArsenalController.h"
 #include "menu/arsenal/widgets/ItemButtonViewControllers.h"
 #include "menu/arsenal/widgets/ItemCardsWidgetController.h"
 #include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
 #include "menu/arsenal/widgets/ItemRpWidgetController.h"
+#include "menu/arsenal/widgets/StatsController.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "runtime/Format.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/ItemConfigData.h"
+#include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/records/ItemCompatibleGroupsDef.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
@@ -175,6 +179,29 @@ void ArsenalContextService::BuildListeners() {
                                    itemPanel ? itemPanel->GetView<ui::EquipButtonWidgetView>() : nullptr,
                                    itemPanel ? itemPanel->GetView<ui::UpgradeButtonWidgetView>() : nullptr,
                                    _Localization};
+    std::vector<std::shared_ptr<shared::AbilityDef>> abilityDefs;
+    if (auto definitions = Optional<core::IDataProvider<shared::Definitions>>(nullptr))
+        if (auto data = definitions->Data(); data && data->AbilityDefs)
+            abilityDefs.assign(data->AbilityDefs->begin(), data->AbilityDefs->end());
+    const AbilitiesInputs abilities{_CoreContext,
+                                    _SignalBus,
+                                    _UiService,
+                                    _ResourceLoaderService.get(),
+                                    itemPanel ? itemPanel->GetView<ui::ItemAbilitiesView>() : nullptr,
+                                    _Localization,
+                                    abilityDefs};
+    for (auto& controller : MakeAbilitiesArsenalControllers(abilities))
+        _Listeners.push_back(std::move(controller));
+    const auto statSettings =
+        _SettingsGameService ? _SettingsGameService->GetSettings<matchnet::ItemStatSettings>() : nullptr;
+    const StatsInputs stats{_CoreContext,
+                            _SignalBus,
+                            _UiService,
+                            _ResourceLoaderService.get(),
+                            itemPanel ? itemPanel->GetView<ui::StatsWidgetView>() : nullptr,
+                            _Localization,
+                            statSettings};
+    for (auto& controller : MakeStatsControllers(stats)) _Listeners.push_back(std::move(controller));
     auto* header = itemPanel ? itemPanel->GetView<ui::ItemHeaderWidgetView>() : nullptr;
     for (auto& controller :
          MakeItemHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService, header, _Localization))
@@ -191,6 +218,10 @@ void ArsenalContextService::BuildListeners() {
         _Listeners.push_back(std::move(controller));
     _Listeners.push_back(std::make_unique<MainMenuCameraPositionController>(
         _CoreContext, _SignalBus, _UiService, _SettingsGameService));
+    for (auto& controller : MakeUpgradeProcessStatsControllers(stats))
+        _Listeners.push_back(std::move(controller));
+    for (auto& controller : MakeUpgradeProcessAbilitiesArsenalControllers(abilities))
+        _Listeners.push_back(std::move(controller));
     for (auto& controller : MakeUpgradeProcessHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService,
                                                                       header, _Localization))
         _Listeners.push_back(std::move(controller));

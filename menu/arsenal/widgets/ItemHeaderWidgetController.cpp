@@ -29,14 +29,7 @@
 namespace fox::menu {
 
 std::shared_ptr<shared::protocol::Item> ItemHeaderWidgetController::Item() const {
-    switch (_Shown) {
-        case Shown::PreviewedBodyPart:
-            return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
-        case Shown::SelectedUpgrade:
-            return ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
-        case Shown::PreviewedItem: break;
-    }
-    return ItemWidgetController::Item();
+    return ShownItemOf(*ClientData, _Shown);
 }
 
 std::shared_ptr<shared::protocol::ItemEquip> ItemHeaderWidgetController::ItemEquip() const {

@@ -13,7 +13,7 @@ namespace fox::menu {
 // level when it has levels, and the equipped mark.
 class ItemHeaderWidgetController : public ItemWidgetController {
 public:
-    enum class Shown { PreviewedItem, PreviewedBodyPart, SelectedUpgrade };
+    using Shown = ShownItem;
 
     ItemHeaderWidgetController(std::string name, Shown shown, std::shared_ptr<core::Context> context,
                                std::shared_ptr<core::SignalBus> signalBus,

@@ -50,14 +50,6 @@ std::int32_t ShownCount(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-ItemDefinitionsById ClientDefinitionsById(const matchnet::ClientContextDataGroup& clientData) {
-    ItemDefinitionsById byId;
-    if (!clientData.DefinitionsContextData || !clientData.DefinitionsContextData->Definitions) return byId;
-    for (const auto& [id, wrapped] : *clientData.DefinitionsContextData->Definitions)
-        if (wrapped) byId[id] = wrapped->Definitions;
-    return byId;
-}
-
 }  // namespace
 
 std::shared_ptr<shared::protocol::Item> ItemRpWidgetController::Item() const {
@@ -66,13 +58,7 @@ std::shared_ptr<shared::protocol::Item> ItemRpWidgetController::Item() const {
 }
 
 std::optional<matchnet::protocol::ItemList> ItemRpWidgetController::Upgrades() const {
-    auto item = Item();
-    auto equip = ItemEquip();
-    const auto& inventory =
-        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
-    if (!item || !equip || !inventory) return std::nullopt;
-    return matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, equip.get(),
-                                                                         nullptr);
+    return InstalledUpgrades();
 }
 
 std::shared_ptr<DeltaItem> ItemRpWidgetController::DeltaItemObject() const {
@@ -82,14 +68,8 @@ std::shared_ptr<DeltaItem> ItemRpWidgetController::DeltaItemObject() const {
         return std::make_shared<DeltaItem>(
             DeltaComputeUtil::GetNextLevelItem(*item, ClientDefinitionsById(*ClientData)), Upgrades());
     // The upgrade screen compares the weapon with the selected upgrade installed.
-    auto equip = ItemEquip();
-    const auto& inventory =
-        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
-    std::optional<matchnet::protocol::ItemList> withSelected;
-    if (equip && inventory)
-        withSelected = matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(
-            *inventory, *item, equip.get(),
-            ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr);
+    auto withSelected =
+        InstalledUpgrades(ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr);
     auto wrapped = item->GetData<shared::protocol::WrappedDefinitionsData>();
     return std::make_shared<DeltaItem>(wrapped ? wrapped->Definitions : nullptr, std::move(withSelected));
 }

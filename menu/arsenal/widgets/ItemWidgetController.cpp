@@ -3,11 +3,24 @@
 #include <stdexcept>
 #include <utility>
 
+#include "match-network/protocol/items/InventoryUtils.h"
 #include "menu/arsenal/flows/ArsenalProcessor.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/UnlockData.h"
 
 namespace fox::menu {
+
+std::shared_ptr<shared::protocol::Item> ShownItemOf(const matchnet::ClientContextDataGroup& clientData,
+                                                    ShownItem shown) {
+    switch (shown) {
+        case ShownItem::PreviewedBodyPart:
+            return clientData.PreviewedBodyPartData ? clientData.PreviewedBodyPartData->Item : nullptr;
+        case ShownItem::SelectedUpgrade:
+            return clientData.SelectedUpgradeData ? clientData.SelectedUpgradeData->Item : nullptr;
+        case ShownItem::PreviewedItem: break;
+    }
+    return clientData.PreviewedItemData ? clientData.PreviewedItemData->Item : nullptr;
+}
 
 std::shared_ptr<shared::protocol::ItemEquip> SelectedSetItemEquip(
     const matchnet::ClientContextDataGroup& clientData, const shared::protocol::Item* item) {
@@ -46,6 +59,14 @@ ui::ViewExtensions::DefinitionsLookup ClientDefinitionsLookup(
     };
 }
 
+ItemDefinitionsById ClientDefinitionsById(const matchnet::ClientContextDataGroup& clientData) {
+    ItemDefinitionsById byId;
+    if (!clientData.DefinitionsContextData || !clientData.DefinitionsContextData->Definitions) return byId;
+    for (const auto& [id, wrapped] : *clientData.DefinitionsContextData->Definitions)
+        if (wrapped) byId[id] = wrapped->Definitions;
+    return byId;
+}
+
 ItemWidgetController::ItemWidgetController(std::shared_ptr<core::Context> context,
                                            std::shared_ptr<core::SignalBus> signalBus,
                                            std::shared_ptr<StateHandlerType> stateHandler,
@@ -61,11 +82,22 @@ ItemWidgetController::ItemWidgetController(std::shared_ptr<core::Context> contex
 }
 
 std::shared_ptr<shared::protocol::Item> ItemWidgetController::Item() const {
-    return ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
+    return ShownItemOf(*ClientData, ShownItem::PreviewedItem);
 }
 
 std::shared_ptr<shared::protocol::ItemEquip> ItemWidgetController::ItemEquip() const {
     return SelectedSetItemEquip(*ClientData, Item().get());
+}
+
+std::optional<matchnet::protocol::ItemList> ItemWidgetController::InstalledUpgrades(
+    const std::shared_ptr<shared::protocol::Item>& selected) const {
+    auto item = Item();
+    auto equip = ItemEquip();
+    const auto& inventory =
+        ClientData->InventorySharedData ? ClientData->InventorySharedData->Inventory : nullptr;
+    if (!item || !equip || !inventory) return std::nullopt;
+    return matchnet::protocol::InventoryUtils::GetUpgradesIncludeDefault(*inventory, *item, equip.get(),
+                                                                         selected);
 }
 
 bool ItemWidgetController::IsItemEquipped() const {

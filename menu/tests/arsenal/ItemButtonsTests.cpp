@@ -8,10 +8,12 @@
 #include "core/localization/ILocalization.h"
 #include "menu/arsenal/controllers/MainMenuCameraPositionController.h"
 #include "menu/arsenal/flows/EquipProcessors.h"
+#include "menu/arsenal/widgets/AbilitiesArsenalController.h"
 #include "menu/arsenal/widgets/ItemButtonViewControllers.h"
 #include "menu/arsenal/widgets/ItemCardsWidgetController.h"
 #include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
 #include "menu/arsenal/widgets/ItemRpWidgetController.h"
+#include "menu/arsenal/widgets/StatsController.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "shared-logic/data/UnlockData.h"
 #include "ui/signals/ClickSignals.h"
@@ -180,27 +182,41 @@ protected:
 
 TEST_F(RosterButtonsTest, TheRosterPlacesTheItemWidgetsBetweenTheStateControllersAndTheCamera) {
     const auto& listeners = service->Listeners();
-    // Set buttons, character stats, 12 state controllers, 4 headers, 4 RP widgets, 4 cards progresses,
-    // 8 buttons, the camera, then the upgrade process's 2 headers, 2 RP widgets and 4 buttons.
-    ASSERT_EQ(listeners.size(), 1u + 1u + 12u + 4u + 4u + 4u + 8u + 1u + 2u + 2u + 4u);
+    // Set buttons, character stats, 12 state controllers, 4 abilities, 4 stats, 4 headers, 4 RP widgets,
+    // 4 cards progresses, 8 buttons, the camera, then the upgrade process's 2 stats, 2 abilities,
+    // 2 headers, 2 RP widgets and 4 buttons.
+    ASSERT_EQ(listeners.size(), 1u + 1u + 12u + 4u + 4u + 4u + 4u + 4u + 8u + 1u + 2u + 2u + 2u + 2u + 4u);
     auto named = [&](std::size_t at) -> std::string {
         if (auto* header = dynamic_cast<ItemHeaderWidgetController*>(listeners[at].get()))
             return header->Name();
         if (auto* cards = dynamic_cast<ItemCardsWidgetController*>(listeners[at].get())) return cards->Name();
         if (auto* rp = dynamic_cast<ItemRpWidgetController*>(listeners[at].get())) return rp->Name();
+        if (auto* stats = dynamic_cast<StatsController*>(listeners[at].get())) return stats->Name();
+        if (auto* skills = dynamic_cast<AbilitiesArsenalController*>(listeners[at].get()))
+            return skills->Name();
         if (auto* button = dynamic_cast<BottomButton*>(listeners[at].get())) return button->Name();
         return {};
     };
-    EXPECT_EQ(named(14), "WeaponHeaderWidgetController");
-    EXPECT_EQ(named(17), "BodyPartHeaderWidgetController");
-    EXPECT_EQ(named(18), "WeaponRPWidgetController");
-    EXPECT_EQ(named(20), "ConsumableeRPWidgetController");
-    EXPECT_EQ(named(22), "WeaponCardsWidgetController");
-    EXPECT_EQ(named(25), "BodyPartCardsWidgetController");
-    EXPECT_EQ(named(26), "WeaponBottomButtonViewController");
-    EXPECT_NE(dynamic_cast<MainMenuCameraPositionController*>(listeners[34].get()), nullptr);
-    EXPECT_EQ(named(35), "WeaponUpgradeProcessHeaderWidgetController");
-    EXPECT_EQ(named(38), "BodyPartUpgradeProcessRPWidgetController");
+    EXPECT_EQ(named(14), "WeaponAbilitiesArsenalController");
+    EXPECT_EQ(named(16), "UpgradeAbilitiesArsenalController");
+    EXPECT_EQ(named(17), "ConsumableAbilitiesArsenalController");
+    EXPECT_EQ(named(18), "WeaponStatsController");
+    EXPECT_EQ(named(20), "UpgradeStatsController");
+    EXPECT_EQ(named(21), "ConsumableStatsController");
+    EXPECT_EQ(named(22), "WeaponHeaderWidgetController");
+    EXPECT_EQ(named(25), "BodyPartHeaderWidgetController");
+    EXPECT_EQ(named(26), "WeaponRPWidgetController");
+    EXPECT_EQ(named(28), "ConsumableeRPWidgetController");
+    EXPECT_EQ(named(30), "WeaponCardsWidgetController");
+    EXPECT_EQ(named(33), "BodyPartCardsWidgetController");
+    EXPECT_EQ(named(34), "WeaponBottomButtonViewController");
+    EXPECT_NE(dynamic_cast<MainMenuCameraPositionController*>(listeners[42].get()), nullptr);
+    EXPECT_EQ(named(43), "WeaponUpgradeProcessStatsController");
+    EXPECT_EQ(named(44), "BodyPartUpgradeProcessStatsController");
+    EXPECT_EQ(named(45), "WeaponUpgradeProcessAbilitiesArsenalController");
+    EXPECT_EQ(named(46), "BodyPartUpgradeProcessAbilitiesArsenalController");
+    EXPECT_EQ(named(47), "WeaponUpgradeProcessHeaderWidgetController");
+    EXPECT_EQ(named(50), "BodyPartUpgradeProcessRPWidgetController");
 }
 
 TEST_F(RosterButtonsTest, AnUnlockedConsumablesTopButtonOffersTheCasesInTheNormalLook) {

@@ -12,6 +12,7 @@
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemLevelLockDef.h"
 #include "shared-logic/definitions/records/ItemRPDef.h"
+#include "shared-logic/signals/EquipUpgradeSharedLogicSignal.h"
 #include "ui/interpolators/UICountInterpolator.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
 #include "ui/interpolators/UIInterpolatorGroup.h"
@@ -20,6 +21,7 @@
 #include "ui/views/PictureViews.h"
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/WidgetViews.h"
+#include "ui/widgets/ArsenalItemStates.h"
 
 namespace fox::menu::testing {
 namespace {
@@ -146,6 +148,48 @@ TEST_F(ItemRpWidgetTest, TheDeltaIsTheNextLevelsRatingAndHiddenForALockedItem) {
     ASSERT_FALSE(viper->GetData<shared::protocol::UnlockData>()->IsUnlocked);
     Show(viper);
     EXPECT_EQ(delta->Text(), "");
+}
+
+// The upgrade screen's widget over an item state the test chooses.
+class ChosenStateRp final : public ItemRpWidgetController {
+public:
+    ChosenStateRp(const std::shared_ptr<core::Context>& context, const std::shared_ptr<core::SignalBus>& bus,
+                  const std::shared_ptr<ui::MainMenuUiPanelsService>& ui, ui::RPWidgetView* view)
+        : ItemRpWidgetController("Chosen", false, Compared::SelectedUpgrade, context, bus, ui, view,
+                                 nullptr) {}
+    using ItemRpWidgetController::UpdateController;
+    std::shared_ptr<matchnet::ArsenalItemState> State;
+
+protected:
+    std::shared_ptr<matchnet::ArsenalItemState> ItemState() const override { return State; }
+};
+
+TEST_F(ItemRpWidgetTest, TheUpgradeScreensDeltaIsTheRatingWithTheSelectedUpgradeLessTheCurrentOne) {
+    auto rifle = Item("RIFLE_AR");
+    if (auto unlock = rifle->GetData<shared::protocol::UnlockData>()) unlock->Unlock();
+    data->PreviewedItemData->Item = rifle;
+    // A selected sight that sets the rating to 40 outright.
+    auto sight = Item("SCOPE_RED_DOT");
+    auto rating = std::make_shared<shared::ItemRPDef>();
+    rating->Value = std::make_shared<shared::ComplexValue>(40.0f, 0.0f, 0.0f);
+    Redefine(sight, rating);
+    data->SelectedUpgradeData->Item = sight;
+    ChosenStateRp upgrade(context, bus, ui, view);
+    upgrade.State = std::make_shared<ui::UpgradeArsenalItemState>(nullptr, false);
+    upgrade.UpdateController();
+    ASSERT_GT(upgrade.TargetRp(), 0) << "the equipped rifle's own rating";
+    EXPECT_EQ(delta->Text(), DeltaComputeUtil::GetSignedDelta(40 - upgrade.TargetRp()));
+
+    // An upgrade preview hides the delta.
+    upgrade.State = std::make_shared<ui::UpgradePreviewArsenalItemState>(nullptr, false);
+    upgrade.UpdateController();
+    EXPECT_EQ(delta->Text(), "");
+
+    // The screen's own member reads the same delta.
+    ui->SetStateGeneric<ui::UpgradeSelectionUIState>();
+    widgets[1]->OnSignal(std::make_shared<shared::EquipUpgradeSharedLogicSignal>());
+    EXPECT_EQ(dynamic_cast<ItemRpWidgetController&>(*widgets[1]).Name(), "UpgradeRPWidgetController");
+    EXPECT_EQ(delta->Text(), DeltaComputeUtil::GetSignedDelta(40 - upgrade.TargetRp()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Graphic.h"
 #include "ui/views/progress/ProgressLineController.h"
 
@@ -27,6 +28,8 @@ public:
 
     const T& Progress() const { return _Progress; }
     virtual void set_Progress(const T& value) { _Progress = value; }
+    // A copy scales its own image.
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Image); }
 
     // Made on first use and kept, so that a new fill can complete the last one.
     ProgressLineController& ProgressController() {

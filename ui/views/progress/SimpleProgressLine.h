@@ -16,6 +16,10 @@ public:
 
     void set_Progress(const ProgressLineTimeData& value) override;
     void OnValidate() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        ProgressLine::RemapReferences(remap);
+        remap(_FullLineView);
+    }
 };
 
 }  // namespace fox::ui
