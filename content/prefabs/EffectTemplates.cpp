@@ -20,7 +20,8 @@ namespace fox::content {
 namespace {
 
 template <class Build>
-void EffectComponentTemplate(engine::ResourceStore& resources, const std::string& name, int count, Build build) {
+void EffectComponentTemplate(engine::ResourceStore& resources, const std::string& name, int count,
+                             Build build) {
     resources.RegisterPrefab("Prefabs/Effects/" + name, [count, build](engine::GameObject& root) {
         root.AddComponent<core::InitialCacheCount>()->Count = count;
         build(root);
@@ -33,7 +34,8 @@ std::shared_ptr<engine::Material> EffectMaterial(const char* shader) {
 
 // A trail that thins to nothing and fades from white to clear.
 engine::TrailRenderer* FadingTrail(engine::GameObject& root, float time) {
-    auto* trail = engine::GameObject::Create("Trail", root.transform())->AddComponent<engine::TrailRenderer>();
+    auto* trail =
+        engine::GameObject::Create("Trail", root.transform())->AddComponent<engine::TrailRenderer>();
     trail->set_time(time);
     trail->set_sharedMaterials({EffectMaterial("Trail")});
     trail->set_colorGradient(engine::Gradient({{engine::Color::white, 0.0f}, {engine::Color::white, 1.0f}},
@@ -47,7 +49,8 @@ void AnimateTrail(engine::TrailRenderer& trail, float minLifetime, float maxLife
     animation->MinLifetime = minLifetime;
     animation->MaxLifetime = maxLifetime;
     animation->WidthOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0);
-    animation->ColorOverLifetime = engine::Gradient({{engine::Color::white, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    animation->ColorOverLifetime =
+        engine::Gradient({{engine::Color::white, 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     auto* order = trail.gameObject()->AddComponent<core::TrailRandomOrder>();
     order->MinOrder = 0;
     order->MaxOrder = 3;
@@ -57,10 +60,12 @@ void AnimateTrail(engine::TrailRenderer& trail, float minLifetime, float maxLife
 
 void RegisterEffectComponentTemplates(engine::ResourceStore& resources) {
     EffectComponentTemplate(resources, "ShotgunShotVFX", 2, [](engine::GameObject& root) {
-        auto* cone = engine::GameObject::Create("Pellets", root.transform())->AddComponent<engine::ParticleSystem>();
+        auto* cone =
+            engine::GameObject::Create("Pellets", root.transform())->AddComponent<engine::ParticleSystem>();
         cone->set_startSpeed(80.0f, 120.0f);
         cone->set_startLifetime(0.3f);
-        root.AddComponent<core::ShotgunShotEffect>()->_ConeBulletsEffect = engine::Ref<engine::ParticleSystem>(cone);
+        root.AddComponent<core::ShotgunShotEffect>()->_ConeBulletsEffect =
+            engine::Ref<engine::ParticleSystem>(cone);
     });
     EffectComponentTemplate(resources, "LaserBeamVFX", 1, [](engine::GameObject& root) {
         root.AddComponent<engine::LineRenderer>()->set_sharedMaterials({EffectMaterial("Beam")});
@@ -87,7 +92,8 @@ void RegisterEffectComponentTemplates(engine::ResourceStore& resources) {
     });
     EffectComponentTemplate(resources, "FlowImpactVFX", 1, [](engine::GameObject& root) {
         auto* sprite = engine::GameObject::Create("Sprite", root.transform());
-        sprite->AddComponent<engine::MeshRenderer>()->set_sharedMaterials({EffectMaterial("FlowSpritesheet")});
+        sprite->AddComponent<engine::MeshRenderer>()->set_sharedMaterials(
+            {EffectMaterial("FlowSpritesheet")});
         sprite->AddComponent<core::BillboardController>();
         auto* flow = sprite->AddComponent<core::FlowSpritesheetAnimation>();
         flow->PlayOnAwake = false;

@@ -76,8 +76,10 @@ engine::Coroutine LineRendererEffect::PlayTask() {
             const float width = _WidthCurve.Evaluate(f);
             line->set_startWidth(width);
             line->set_endWidth(width);
-            _Material->SetColor(colorId, engine::Color::Lerp(_StartColor, _EndColor, _ColorCurve.Evaluate(f)));
-            _Material->SetColor(color2Id, engine::Color::Lerp(_StartColor2, _EndColor2, _ColorCurve2.Evaluate(f)));
+            _Material->SetColor(colorId,
+                                engine::Color::Lerp(_StartColor, _EndColor, _ColorCurve.Evaluate(f)));
+            _Material->SetColor(color2Id,
+                                engine::Color::Lerp(_StartColor2, _EndColor2, _ColorCurve2.Evaluate(f)));
             _PositionsCache[0] = AttachPosition();
             _PositionsCache[1] = _Target;
             line->SetPositions(_PositionsCache, 2);
@@ -262,7 +264,8 @@ void TrailLifetimeAnimation::Awake() {
 
 void TrailLifetimeAnimation::OnEnable() {
     _Lifetime = engine::Random::Range(MinLifetime, MaxLifetime);
-    StartCoroutine(RunEffectLifetimeLoop(_Lifetime, [this](float fraction) { ApplyLifetimeFraction(fraction); }));
+    StartCoroutine(
+        RunEffectLifetimeLoop(_Lifetime, [this](float fraction) { ApplyLifetimeFraction(fraction); }));
 }
 
 void TrailLifetimeAnimation::ApplyLifetimeFraction(float fraction) {
@@ -273,7 +276,8 @@ void TrailLifetimeAnimation::ApplyLifetimeFraction(float fraction) {
     const auto& sourceAlphas = _SourceGradient.alphaKeys();
     for (std::size_t i = 0; i < _GradientColorKeys.size(); ++i) {
         const engine::Color& s = sourceColors[i].color;
-        _GradientColorKeys[i] = {PostProcessColor({s.r * c.r, s.g * c.g, s.b * c.b, s.a * c.a}), sourceColors[i].time};
+        _GradientColorKeys[i] = {PostProcessColor({s.r * c.r, s.g * c.g, s.b * c.b, s.a * c.a}),
+                                 sourceColors[i].time};
     }
     for (std::size_t i = 0; i < _GradientAlphaKeys.size(); ++i)
         _GradientAlphaKeys[i] = {PostProcessAlpha(c.a * sourceAlphas[i].alpha), sourceAlphas[i].time};
@@ -309,7 +313,8 @@ void BillboardController::OnWillRenderObject(const engine::Camera* camera) {
     if (!camera) return;
     const engine::Transform* eye = camera->transform();
     transform()->set_rotation(
-        engine::Quaternion::LookRotation(transform()->position() - eye->position(), eye->up()) * _OffsetQuaternion);
+        engine::Quaternion::LookRotation(transform()->position() - eye->position(), eye->up()) *
+        _OffsetQuaternion);
 }
 
 void BillboardController::OnRenderObject() {

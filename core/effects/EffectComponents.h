@@ -242,7 +242,8 @@ private:
 
 // Scales its object from one scale to another over its lifetime, every time it is enabled.
 class ScaleOverLifetimeAnimation : public engine::MonoBehaviour {
-    FOX_CLASS(ScaleOverLifetimeAnimation, "Tools.VisualEffects.ScaleOverLifetimeAnimation", engine::MonoBehaviour)
+    FOX_CLASS(ScaleOverLifetimeAnimation, "Tools.VisualEffects.ScaleOverLifetimeAnimation",
+              engine::MonoBehaviour)
 
 public:
     float Lifetime = 1.0f;

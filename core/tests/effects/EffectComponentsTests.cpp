@@ -241,13 +241,14 @@ TEST_F(EffectComponentsTest, TrailLifetimeTintsTheSourceKeysAndSmokeCarriesItsOf
         root->SetActive(false);
         auto* trail = root->AddComponent<engine::TrailRenderer>();
         trail->set_colorGradient(source);
-        TrailLifetimeAnimation* animation = smoke ? root->AddComponent<SmokeTrailAnimation>()
-                                                  : root->AddComponent<TrailLifetimeAnimation>();
+        TrailLifetimeAnimation* animation =
+            smoke ? root->AddComponent<SmokeTrailAnimation>() : root->AddComponent<TrailLifetimeAnimation>();
         animation->MinLifetime = 0.5f;
         animation->MaxLifetime = 1.0f;
         animation->WidthOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0);
-        animation->ColorOverLifetime = engine::Gradient({{engine::Color(1, 1, 1), 0.0f}, {engine::Color(0.5f, 0.5f, 0.5f), 1.0f}},
-                                                        {{1.0f, 0.0f}, {0.0f, 1.0f}});
+        animation->ColorOverLifetime =
+            engine::Gradient({{engine::Color(1, 1, 1), 0.0f}, {engine::Color(0.5f, 0.5f, 0.5f), 1.0f}},
+                             {{1.0f, 0.0f}, {0.0f, 1.0f}});
         root->SetActive(true);
         EXPECT_GE(animation->lifetime(), 0.5f);
         EXPECT_LE(animation->lifetime(), 1.0f);

@@ -12,8 +12,9 @@ TEST(MathGradientTest, BlendsEachKeyListOnItsOwnAndHoldsTheEnds) {
     struct Case {
         float t, r, b, a;
     };
-    const Case cases[] = {{-1.0f, 1, 0, 1},           {0.0f, 1, 0, 1},       {0.25f, 0.75f, 0.25f, 1},
-                          {0.375f, 0.625f, 0.375f, 0.5f}, {0.5f, 0.5f, 0.5f, 0}, {2.0f, 0, 1, 0}};
+    const Case cases[] = {{-1.0f, 1, 0, 1},         {0.0f, 1, 0, 1},
+                          {0.25f, 0.75f, 0.25f, 1}, {0.375f, 0.625f, 0.375f, 0.5f},
+                          {0.5f, 0.5f, 0.5f, 0},    {2.0f, 0, 1, 0}};
     for (const Case& c : cases) {
         const Color got = g.Evaluate(c.t);
         EXPECT_NEAR(got.r, c.r, 1e-5f) << c.t;
