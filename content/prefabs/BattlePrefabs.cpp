@@ -2,6 +2,7 @@
 
 #include "content/prefabs/CameraPrefabs.h"
 #include "content/prefabs/CharacterModels.h"
+#include "content/prefabs/EffectTemplates.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
@@ -133,6 +134,7 @@ void BattleEffects(engine::ResourceStore& resources) {
                 root.AddComponent<core::SingleParticleEffect>();
             });
     }
+    RegisterEffectComponentTemplates(resources);
 }
 
 using engine::GameObject;

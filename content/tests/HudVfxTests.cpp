@@ -18,6 +18,7 @@
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/di/GameContainer.h"
+#include "core/effects/EffectComponents.h"
 #include "core/effects/ParticleEffect.h"
 #include "core/frame/CoroutineExecutor.h"
 #include "core/frame/UnityEventProvider.h"
@@ -26,6 +27,8 @@
 #include "core/tests/CoreEngineTest.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
@@ -314,6 +317,55 @@ TEST_F(VfxTest, AVeryCloseHitGivesTheShortestBulletLife) {
         if (!e->gameObject()->activeSelf() || e == trail) continue;
         EXPECT_FLOAT_EQ(static_cast<core::ParticleEffect*>(e)->mainParticleSystem()->startLifetime(), 0.035f);
     }
+}
+
+TEST_F(VfxTest, TheComponentTemplatesWarmAndPlayFromTheCache) {
+    Load();
+    // Warmed at load and idle again.
+    for (const char* name : {"ShotgunShotVFX", "LaserBeamVFX", "HitLineVFX", "BulletTrailVFX",
+                             "SmokeTrailVFX", "FlowImpactVFX", "SmokePuffVFX"}) {
+        ASSERT_TRUE(VisualEffect::IsInCache(name)) << name;
+        EXPECT_EQ(ActiveOf(name), 0) << name;
+    }
+    ASSERT_NE(VisualEffect::GetEffect<core::ShotgunShotEffect>("ShotgunShotVFX"), nullptr);
+    ASSERT_NE(VisualEffect::GetEffect<core::LaserBeamEffect>("LaserBeamVFX"), nullptr);
+
+    auto* bullet = engine::GameObject::Create("Bullet");
+    auto* trail = VisualEffect::GetEffect<core::TrailEffect>("BulletTrailVFX");
+    ASSERT_NE(trail, nullptr);
+    auto* renderer = trail->gameObject()->GetComponentInChildren<engine::TrailRenderer>(true);
+    const int order = renderer->sortingOrder();
+    EXPECT_TRUE(order >= 0 && order <= 3);
+    trail->Attach(bullet);
+    trail->Play();
+    step().Step();
+    EXPECT_TRUE(renderer->emitting());
+    trail->Detach();
+    step().RunFor(0.4);
+    EXPECT_FALSE(trail->gameObject()->activeSelf());
+
+    auto* muzzle = engine::GameObject::Create("Muzzle");
+    auto* line = VisualEffect::GetEffect<core::LineRendererEffect>("HitLineVFX");
+    ASSERT_NE(line, nullptr);
+    line->transform()->SetParent(muzzle->transform(), false);
+    line->Attach(muzzle);
+    line->SetTarget({0, 0, 20});
+    line->Play();
+    auto* lineRenderer = line->gameObject()->GetComponent<engine::LineRenderer>();
+    EXPECT_EQ(lineRenderer->GetPosition(1), engine::Vector3(0, 0, 20));
+    const auto lines = VisualEffect::InstancesOf("HitLineVFX");
+    ASSERT_EQ(lines.size(), 2u);  // each instance draws with its own material
+    EXPECT_NE(lines[0]->gameObject()->GetComponent<engine::LineRenderer>()->sharedMaterial(),
+              lines[1]->gameObject()->GetComponent<engine::LineRenderer>()->sharedMaterial());
+    step().RunFor(0.3);
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+    EXPECT_EQ(line->transform()->parent(), VisualEffect::EffectsHost()->transform());
+
+    auto* flow = VisualEffect::GetEffect<core::VFXAnimationEffect>("FlowImpactVFX");
+    ASSERT_NE(flow, nullptr);
+    flow->Play();
+    step().RunFor(0.6);
+    EXPECT_FALSE(flow->gameObject()->activeSelf());
 }
 
 // The lifetime controller alone, on bare effects.

@@ -1,0 +1,3 @@
+#include "engine/render/TrailRenderer.h"
+
+FOX_TYPE(fox::engine::TrailRenderer)
