@@ -6,9 +6,11 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ui/notifications/NotificationTemplates.h"
 #include "ui/panels/DevConsolePanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::content {
 
@@ -25,19 +27,33 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     loading->_PlayerId = engine::Ref<engine::Text>(Child<engine::Text>(*loading->gameObject(), "PlayerId"));
     AddPanel<ui::ScreenBlockerPanel>(root, *container);
     AddPanel<ui::ScreenBlackPanel>(root, *container);
-    AddPanel<ui::NotificatorsPanel>(root, *container);
-    AddPanel<ui::GlobalNotificationPanel>(root, *container);
-    AddPanel<ui::GamePausePanel>(root, *container);
+    namespace notifications = ui::GlobalNotification::Templates;
+    notifications::BuildNotificatorsContainer(*AddPanel<ui::NotificatorsPanel>(root, *container));
+    notifications::BuildNotificationWindow(*AddPanel<ui::GlobalNotificationPanel>(root, *container));
+    notifications::BuildNotificationWindow(*AddPanel<ui::GamePausePanel>(root, *container));
     AddPanel<ui::ConsumableBuyPanel>(root, *container);
     AddPanel<ui::DevConsolePanel>(root, *container)->BuildContent();
     // The screen manager message boxes and status overlays are shown through; it lives with the canvas.
     Child<core::Gui>(root, "Gui");
 }
 
+// An item card of the widget pool: its content lies under its wrapper.
+void BuildPooledItemCard(engine::GameObject& root) {
+    root.AddComponent<engine::Canvas>();
+    auto* card = root.AddComponent<ui::ItemWidgetView>();
+    card->Wrapper = engine::Ref<engine::GameObject>(prefabs::Child(root, "Wrapper"));
+    card->OnValidate();
+}
+
 }  // namespace
 
 void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
+    namespace notifications = ui::GlobalNotification::Templates;
     resources.RegisterPrefab("Prefabs/UI/Builds/GlobalCanvas", BuildGlobalCanvas);
+    resources.RegisterPrefab("Prefabs/UI/Common/NotificatorWidget", notifications::BuildNotificatorWidget);
+    resources.RegisterPrefab("Prefabs/UI/Common/Button", notifications::BuildCommonButton);
+    resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmall", BuildPooledItemCard);
+    resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMedium", BuildPooledItemCard);
 }
 
 }  // namespace fox::content

@@ -35,37 +35,10 @@ TPanel* AddPanel(engine::GameObject& root, core::PanelsContainer& container) {
     return panel;
 }
 
-// The animator of an interface effect: "EffectOn" holds the effect in its "On" state, whose
-// OffUiEffectActionBehaviour runs the effect's end action as the state is left; "TriggerEffectOn"
-// plays it once.
+// The animator of an interface effect (UiEffectAnimatableView::StandardController).
 inline engine::Animator* EffectAnimator(engine::GameObject& object) {
-    static const std::shared_ptr<engine::AnimatorController> controller = [] {
-        using engine::AnimatorConditionMode;
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->name = "UiEffect";
-        c->parameters = {
-            {ui::UiEffectAnimatableView::EffectOnParameter, engine::AnimatorControllerParameterType::Bool},
-            {ui::UiEffectAnimatableView::TriggerEffectOnParameter,
-             engine::AnimatorControllerParameterType::Trigger}};
-        engine::AnimatorControllerLayer layer{
-            "Base Layer",
-            1,
-            false,
-            {{"Off"}, {"On", nullptr, 1, {std::make_shared<ui::OffUiEffectActionBehaviour>()}}, {"Once"}},
-            "Off",
-            {}};
-        layer.transitions = {
-            {"Off", "On", {{AnimatorConditionMode::If, ui::UiEffectAnimatableView::EffectOnParameter}}},
-            {"On", "Off", {{AnimatorConditionMode::IfNot, ui::UiEffectAnimatableView::EffectOnParameter}}},
-            {"Off",
-             "Once",
-             {{AnimatorConditionMode::If, ui::UiEffectAnimatableView::TriggerEffectOnParameter}}},
-            {"Once", "Off", {}, true, 1}};
-        c->layers = {std::move(layer)};
-        return c;
-    }();
     auto* animator = object.AddComponent<engine::Animator>();
-    animator->set_runtimeAnimatorController(controller);
+    animator->set_runtimeAnimatorController(ui::UiEffectAnimatableView::StandardController());
     return animator;
 }
 

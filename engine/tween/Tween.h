@@ -90,6 +90,8 @@ public:
     Ease ease() const { return ease_; }
 
     int completedLoops() const { return completed_loops_; }
+    // Unique among the tweens of its engine's run, for a kill by id (TweenRunner::Kill).
+    int id() const { return id_; }
 
     // Stops the tween. With `complete` it first jumps to the end value and runs OnComplete.
     void Kill(bool complete = false);
@@ -149,6 +151,7 @@ private:
     std::function<void()> on_kill_;
     bool yoyo_ = false;
     bool reversed_ = false;  // a yoyo loop on its way back
+    int id_ = 0;
 };
 
 }  // namespace fox::engine

@@ -18,6 +18,7 @@ TweenRunner::~TweenRunner() {
 std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, Tween::Setter setter) {
     std::shared_ptr<Tween> t(
         new Tween(this, from, to, duration, std::move(setter), engine_.time().frameCount()));
+    t->id_ = ++last_id_;
     tweens_.push_back(t);
     return t;
 }
@@ -55,6 +56,17 @@ void TweenRunner::KillAll(bool complete) {
     }
     // A running Update still steps the tween it was at: keep the killed ones alive until it ends.
     if (updating_) killed_.insert(killed_.end(), all.begin(), all.end());
+}
+
+bool TweenRunner::Kill(int id, bool complete) {
+    for (const auto& t : tweens_) {
+        if (t->id_ != id || !t->IsActive()) continue;
+        // Kill may end the runner's hold on it: keep it alive through its callbacks.
+        const std::shared_ptr<Tween> held = t;
+        held->Kill(complete);
+        return true;
+    }
+    return false;
 }
 
 std::size_t TweenRunner::activeCount() const {
@@ -123,6 +135,11 @@ std::shared_ptr<Tween> Tweens::Sequence() {
 std::shared_ptr<Tween> Tweens::DelayedCall(float delay, std::function<void()> callback,
                                            bool ignoreTimeScale) {
     return CurrentRunner().DelayedCall(delay, std::move(callback), ignoreTimeScale);
+}
+
+bool Tweens::Kill(int id, bool complete) {
+    Engine* e = Engine::Current();
+    return e ? e->tweens().Kill(id, complete) : false;
 }
 
 }  // namespace fox::engine

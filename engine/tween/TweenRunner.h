@@ -31,6 +31,8 @@ public:
                                        bool ignoreTimeScale = true);
     // Kills every tween; with `complete` each jumps to its end first.
     void KillAll(bool complete = false);
+    // Kills the listed tween of that id (see Tween::id); false when none is running.
+    bool Kill(int id, bool complete = false);
     std::size_t activeCount() const;
 
     void Update();
@@ -44,6 +46,7 @@ private:
     std::vector<std::shared_ptr<Tween>> killed_;
     bool updating_ = false;
     std::uint64_t hook_ = 0;
+    int last_id_ = 0;
 };
 
 // The current engine's tweens, as game code starts them.
@@ -54,6 +57,8 @@ public:
     static std::shared_ptr<Tween> Sequence();
     static std::shared_ptr<Tween> DelayedCall(float delay, std::function<void()> callback,
                                               bool ignoreTimeScale = true);
+    // The current engine's tween of that id; nothing without an engine.
+    static bool Kill(int id, bool complete = false);
 };
 
 }  // namespace fox::engine

@@ -1,8 +1,9 @@
 #include "ui/notifications/GlobalNotificationService.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "backend/events/CloseNotificationSignal.h"
+#include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 
 namespace fox::ui::GlobalNotification {
@@ -10,8 +11,12 @@ namespace fox::ui::GlobalNotification {
 GlobalNotificationService::~GlobalNotificationService() {}
 
 void GlobalNotificationService::LoadService() {
-    _Controllers[NotificationType::Big] = std::make_shared<SequentialNotificationController>();
-    _Controllers[NotificationType::Small] = std::make_shared<ParallelNotificationController>();
+    _Settings = _SettingsGameService ? _SettingsGameService->GetSettings<GlobalNotificationSettings>()
+                                     : std::make_shared<GlobalNotificationSettings>();
+    _Controllers[NotificationType::Big] =
+        std::make_shared<SequentialNotificationController>(_GlobalUiPanelsService, _Settings);
+    _Controllers[NotificationType::Small] = std::make_shared<ParallelNotificationController>(
+        _ResourceLoaderService, _GlobalUiPanelsService, _Settings, _RoutineExecutor);
     if (!_SignalBus) return;
     links_ += _SignalBus->SubscribeScoped<GlobalNotificationSignal>(
         [this](const GlobalNotificationSignalPtr& request) { Show(request); }, this);
@@ -22,27 +27,31 @@ void GlobalNotificationService::LoadService() {
         this);
     links_ += _SignalBus->SubscribeScoped<backend::CloseNotificationSignal>(
         [this](const backend::CloseNotificationSignal&) {
-            ControllerOf(NotificationType::Big).CloseCurrentNotification(false);
+            if (NotificationControllerBase* big = Controller(NotificationType::Big))
+                big->CloseCurrentNotification(false);
         },
         this);
 }
 
 bool GlobalNotificationService::ShowNotificationNow() const {
-    const auto big = _Controllers.find(NotificationType::Big);
-    return big != _Controllers.end() && big->second->ShowNotificationNow();
+    const NotificationControllerBase* big = Controller(NotificationType::Big);
+    return big && big->ShowNotificationNow();
+}
+
+NotificationControllerBase* GlobalNotificationService::Controller(NotificationType type) const {
+    const auto found = _Controllers.find(type);
+    return found == _Controllers.end() ? nullptr : found->second.get();
 }
 
 void GlobalNotificationService::Show(const GlobalNotificationSignalPtr& request) {
     if (!request) return;
-    auto& controller = ControllerOf(request->Type);
-    controller.AddNotification(controller.CreateNotification(request));
-}
-
-NotificationControllerBase& GlobalNotificationService::ControllerOf(NotificationType type) const {
-    const auto found = _Controllers.find(type);
-    if (found == _Controllers.end())
-        throw std::out_of_range("The given key was not present in the dictionary.");
-    return *found->second;
+    NotificationControllerBase* controller = Controller(request->Type);
+    if (!controller) {
+        core::ConsoleLog::LogError("No notification controller for type " +
+                                   std::to_string(static_cast<int>(request->Type)) + ": request skipped");
+        return;
+    }
+    controller->AddNotification(controller->CreateNotification(request));
 }
 
 }  // namespace fox::ui::GlobalNotification

@@ -14,6 +14,7 @@
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
 #include "ui/matchmaking/MatchMakingUIStateService.h"
 #include "ui/notifications/GlobalNotificationService.h"
+#include "ui/notifications/ItemWidgetPoolService.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/screen/ScreenBlackService.h"
 #include "ui/screen/ScreenBlockerService.h"
@@ -78,6 +79,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GlobalServiceEntry<ScreenBlackService>("ScreenBlackService"),
         GlobalServiceEntry<GlobalNotification::GlobalNotificationService>("GlobalNotificationService"),
         GlobalServiceEntry<GlobalInputService>("GlobalInputService"),
+        GlobalServiceEntry<GlobalNotification::ItemWidgetPoolService>("ItemWidgetPoolService"),
         {"load PanelsContainer from Prefabs/UI/Builds/MatchMakingCanvas",
          [] {
              return std::shared_ptr<core::Task>(

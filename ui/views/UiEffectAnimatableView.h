@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/ui/View.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ObjectRemap.h"
 #include "ui/animator-states/ActionBehaviour.h"
@@ -26,6 +28,10 @@ public:
     static constexpr const char* EffectOffAction = "EffectOff";
 
     engine::Ref<engine::Animator> _Animator;
+
+    // The animation every effect template plays: "EffectOn" holds the effect in its "On" state, whose
+    // OffUiEffectActionBehaviour runs the end action as the state is left; "TriggerEffectOn" plays it once.
+    static const std::shared_ptr<engine::AnimatorController>& StandardController();
 
     // The effect group each kind of effect names.
     virtual std::string Group() const { return {}; }

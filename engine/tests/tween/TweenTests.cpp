@@ -125,6 +125,23 @@ TEST_F(TweenTest, DelayedCallsRunOnUnscaledTimeRepeatAndRestart) {
     EXPECT_EQ(ticks, 4);
 }
 
+// A delayed call is killed by its id alone: no other tween goes, and an id no longer running kills nothing.
+TEST_F(TweenTest, ATweenIsKilledByItsId) {
+    int first = 0, second = 0;
+    auto a = Tweens::DelayedCall(0.2f, [&] { ++first; });
+    auto b = Tweens::DelayedCall(0.2f, [&] { ++second; });
+    EXPECT_NE(a->id(), b->id());
+    EXPECT_TRUE(Tweens::Kill(a->id()));
+    EXPECT_FALSE(Tweens::Kill(a->id()));
+    step().StepFrames(4, 0.1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(Tweens::Kill(b->id())) << "it ran out";
+    auto c = Tweens::DelayedCall(5.0f, [&] { ++first; });
+    EXPECT_TRUE(Tweens::Kill(c->id(), true));
+    EXPECT_EQ(first, 1) << "a completing kill runs the call";
+}
+
 TEST_F(TweenTest, SequencesRunCallbacksAtTheirPlaceAndUpdatesEveryStep) {
     std::vector<std::string> seen;
     step().Step();

@@ -180,6 +180,7 @@ TEST_F(ScreenServicesTest, TheBackKeyClosesTheShownNotificationsFirstThenGoesBac
     bus_->Subscribe<BackClickSignal>([&](const BackClickSignal&) { heard.push_back("back"); }, this);
     auto& input = engine::InputState::Of(engine());
     auto press = [&] {
+        step().RunFor(0.3, 0.05);  // past the notification's show guard
         input.PressKey(engine::KeyCode::Escape);
         step().Step(0.02f);
         step().Step(0.02f);  // held: no second press
@@ -197,6 +198,7 @@ TEST_F(ScreenServicesTest, TheBackKeyClosesTheShownNotificationsFirstThenGoesBac
     EXPECT_TRUE(closedWithAction.empty());
 
     bus_->FireSignal(Modal("third", closedWithAction));
+    step().RunFor(0.3, 0.05);
     bus_->FireSignal(matchnet::protocol::EndGameSignal{});
     EXPECT_FALSE(notifications->ShowNotificationNow());
     EXPECT_TRUE(closedWithAction.empty());

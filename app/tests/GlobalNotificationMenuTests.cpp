@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SteppedGame.h"
+#include "app/tests/TempFolder.h"
+#include "backend/events/CloseNotificationSignal.h"
+#include "cmake/TestPaths.h"
+#include "core/di/ContainerHolder.h"
+#include "core/signals/SignalBus.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
+#include "ui/input/BackClickSignal.h"
+#include "ui/notifications/GlobalNotificationService.h"
+#include "ui/notifications/GlobalNotificationViews.h"
+#include "ui/notifications/ItemWidgetPoolService.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/signals/ClickSignalSources.h"
+
+// In the played menu, a modal notification shows on the global canvas, the device's back key closes it,
+// and only then the back key goes back.
+namespace fox::app {
+// Named, not anonymous: the test files share a translation unit in a batched build.
+namespace global_notification_menu_tests {
+
+namespace fs = std::filesystem;
+using namespace ui::GlobalNotification;
+
+TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBeforeGoingBack) {
+    testing::TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    SteppedGame::Options options;
+    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
+    options.data = (folder.path() / "data").string();
+    options.matches = 0;
+    SteppedGame run(options);
+    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+    ASSERT_TRUE(run.game().InMenu());
+    run.Frame();
+
+    auto global = core::ContainerHolder::Container();
+    auto notifications = global->Resolve<GlobalNotificationService>();
+    auto panels = global->Resolve<GlobalPanelsService>();
+    auto bus = global->Resolve<core::SignalBus>();
+    ASSERT_TRUE(notifications && panels && bus);
+    // The widget pool is bound, its small cards made.
+    auto pool = global->Resolve<ItemWidgetPoolService>();
+    ASSERT_TRUE(pool && pool->ItemWidgetHost());
+    EXPECT_EQ(pool->SmallItemWidgetPool().Objects().size(), 50u);
+    EXPECT_TRUE(notifications->Settings()->NotificationsSettings.size() >= 20u)
+        << "the designed notifications load";
+
+    // What the no-internet notification asks for: a header, an error style and one accepting button.
+    auto request = std::make_shared<GlobalNotificationSignal>(
+        "Check the connection", "No internet", "", NotificationStyle::Error, false, true, true, nullptr);
+    auto ok = std::make_shared<NotificationButton>();
+    ok->Text = "OK";
+    ok->Type = ButtonSourceKind::Of<ui::GlobalNotificationAcceptSignalSource>();
+    request->ButtonTypes = {ok};
+    bus->FireSignal(request);
+    auto* panel = panels->GetPanel<ui::GlobalNotificationPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsPanelActive());
+    EXPECT_EQ(panel->GetComponentInChildren<ui::GlobalNotificationHeaderView>(true)->Text(), "NO INTERNET");
+    auto* row = panel->GetComponentInChildren<ui::GamePlay::GlobalNotificationButtonsContainer>(true);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponentsInChildren<ui::GlobalNotificationAcceptSignalSource>(true).size(), 1u);
+    EXPECT_TRUE(notifications->ShowNotificationNow());
+
+    std::vector<std::string> heard;
+    bus->Subscribe<backend::CloseNotificationSignal>(
+        [&heard](const backend::CloseNotificationSignal&) { heard.push_back("close"); }, &heard);
+    bus->Subscribe<ui::BackClickSignal>([&heard](const ui::BackClickSignal&) { heard.push_back("back"); },
+                                        &heard);
+    auto& input = engine::InputState::Of(*engine::Engine::Current());
+    auto press = [&] {
+        for (int i = 0; i < 12; ++i) run.Frame();  // past the show guard and the hide effect
+        input.PressKey(engine::KeyCode::Escape);
+        run.Frame();
+        input.ReleaseKey(engine::KeyCode::Escape);
+        for (int i = 0; i < 12; ++i) run.Frame();
+    };
+    press();
+    EXPECT_FALSE(notifications->ShowNotificationNow());
+    EXPECT_FALSE(panel->IsPanelActive());
+    press();
+    EXPECT_EQ(heard, (std::vector<std::string>{"close", "back"}));
+    bus->UnSubscribeFromAll(&heard);
+}
+
+}  // namespace global_notification_menu_tests
+}  // namespace fox::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "core/signals/SignalBus.h"
+#include "core/ui/View.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/ObjectRemap.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "ui/notifications/GlobalNotificationSignal.h"
+
+namespace fox::ui::GlobalNotification {
+
+// The controller of a notification's content pop-up, on its template. A pooled pop-up is released
+// (hidden and out of layout and input) instead of destroyed, and prepared again on its next use.
+class PopupBase : public core::View {
+    FOX_CLASS(PopupBase, "GlobalNotification.PopupBase", core::View)
+public:
+    std::shared_ptr<core::SignalBus> _SignalBus;
+    engine::Ref<engine::LayoutElement> _LayoutElement;
+    engine::Ref<engine::CanvasGroup> _CanvasGroup;
+
+    virtual void SetParameters(const GlobalNotificationSignal& /*request*/) {}
+    void Prepare() { SetShown(true); }
+    void Release() { SetShown(false); }
+
+    // The layout element and canvas group of its own object.
+    void OnValidate() override;
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        remap(_LayoutElement);
+        remap(_CanvasGroup);
+    }
+
+private:
+    void SetShown(bool shown);
+};
+
+}  // namespace fox::ui::GlobalNotification
