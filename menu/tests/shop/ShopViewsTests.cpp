@@ -11,7 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "menu/shop/ShopViews.h"
-#include "menu/shop/UiEffectsUtil.h"
+#include "ui/views/UiEffectsUtil.h"
 #include "ui/views/UiEffectAnimatableView.h"
 
 namespace fox::menu::testing {
@@ -64,9 +64,9 @@ protected:
     // Switches the group on, lets the animators reach the held state, then off.
     int EndsOfGroupGoingOff(const std::string& group) {
         int ended = 0;
-        UiEffectsUtil::SetActiveEffectsByGroup(*container, true, group, [&] { ++ended; });
+        ui::UiEffectsUtil::SetActiveEffectsByGroup(*container, true, group, [&] { ++ended; });
         step().StepFrames(2, 0.1);
-        UiEffectsUtil::SetActiveEffectsByGroup(*container, false, group, [&] { ++ended; });
+        ui::UiEffectsUtil::SetActiveEffectsByGroup(*container, false, group, [&] { ++ended; });
         step().StepFrames(2, 0.1);
         return ended;
     }
@@ -83,9 +83,9 @@ TEST_F(UiEffectsUtilTest, TheGroupGoesOffWithOneEndActionOnlyWhenTheFirstEffectI
     EXPECT_FALSE(first->_Animator->GetBool("EffectOn"));
     EXPECT_FALSE(second->_Animator->GetBool("EffectOn"));
     // The other group was left alone.
-    UiEffectsUtil::SetActiveEffect(*other, true);
+    ui::UiEffectsUtil::SetActiveEffect(*other, true);
     EXPECT_TRUE(other->_Animator->GetBool("EffectOn"));
-    UiEffectsUtil::SetActiveEffectsByGroup(*container, false, "Glow", nullptr);
+    ui::UiEffectsUtil::SetActiveEffectsByGroup(*container, false, "Glow", nullptr);
     EXPECT_TRUE(other->_Animator->GetBool("EffectOn"));
     // The first effect below the container is not of this group: nobody is given the end action.
     EXPECT_EQ(EndsOfGroupGoingOff("Pulse"), 0);
