@@ -13,12 +13,15 @@
 #include "core/signals/SignalBus.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/notifications/GlobalNotificationService.h"
 #include "ui/notifications/GlobalNotificationViews.h"
 #include "ui/notifications/ItemWidgetPoolService.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/signals/ArsenalSignals.h"
 #include "ui/signals/ClickSignalSources.h"
+#include "ui/signals/ClickSignals.h"
 
 // In the played menu, a modal notification shows on the global canvas, the device's back key closes it,
 // and only then the back key goes back.
@@ -89,6 +92,47 @@ TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBe
     press();
     EXPECT_EQ(heard, (std::vector<std::string>{"close", "back"}));
     bus->UnSubscribeFromAll(&heard);
+}
+
+// A typed signal becomes its designed window through the aggregator: the wallet's not-enough notice
+// offers the shop's tab of the currency and hides when its button is pressed.
+TEST(GlobalNotificationMenu, NotEnoughHardCurrencyShowsTheDesignedModalThatOpensTheShop) {
+    testing::TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    SteppedGame::Options options;
+    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
+    options.data = (folder.path() / "data").string();
+    options.matches = 0;
+    SteppedGame run(options);
+    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+    ASSERT_TRUE(run.game().InMenu());
+    run.Frame();
+
+    auto global = core::ContainerHolder::Container();
+    auto notifications = global->Resolve<GlobalNotificationService>();
+    auto panels = global->Resolve<GlobalPanelsService>();
+    auto bus = global->Resolve<core::SignalBus>();
+    ASSERT_TRUE(notifications && panels && bus);
+    std::vector<std::string> tabs;
+    bus->Subscribe<ui::ToShopClickSignal>([&tabs](const ui::ToShopClickSignal& s) { tabs.push_back(s.Tab); },
+                                          &tabs);
+    bus->FireSignal(std::make_shared<ui::NotEnoughCurrencySignal>(shared::CurrencyType::CURRENCY_HARD));
+    auto* panel = panels->GetPanel<ui::GlobalNotificationPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsPanelActive());
+    EXPECT_TRUE(notifications->ShowNotificationNow());
+    auto* row = panel->GetComponentInChildren<ui::GamePlay::GlobalNotificationButtonsContainer>(true);
+    ASSERT_NE(row, nullptr);
+    const auto buttons = row->GetComponentsInChildren<engine::Button>(false);
+    ASSERT_FALSE(buttons.empty());
+    for (int i = 0; i < 12; ++i) run.Frame();  // past the show guard
+    engine::PointerEventData press;
+    buttons.front()->OnPointerClick(press);
+    for (int i = 0; i < 12; ++i) run.Frame();
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Hard"}));
+    EXPECT_FALSE(notifications->ShowNotificationNow());
+    EXPECT_FALSE(panel->IsPanelActive());
+    bus->UnSubscribeFromAll(&tabs);
 }
 
 }  // namespace global_notification_menu_tests

@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "menu/notifications/NotificationVisitors.h"
 #include "menu/notifications/UpgradeCurrencySignals.h"
 #include "runtime/Object.h"
 
