@@ -13,8 +13,7 @@ using backend::GlobalNotificationId;
 std::string GlobalNotificationIdName(GlobalNotificationId id) {
     switch (id) {
 #define FOX_NOTIFICATION_ID_NAME(N) \
-    case GlobalNotificationId::N:   \
-        return #N;
+    case GlobalNotificationId::N: return #N;
         FOX_NOTIFICATION_ID_NAME(BuyContractSlot)
         FOX_NOTIFICATION_ID_NAME(NoContractSlot)
         FOX_NOTIFICATION_ID_NAME(PromocodeError)
@@ -51,9 +50,10 @@ NotificationAggregatorService::~NotificationAggregatorService() {}
 template <class TSignal>
 void NotificationAggregatorService::Listen(GlobalNotificationId id, const char* signalName) {
     const auto visit = [this, id, signalName](const TSignal& signal) {
-        Handle(id, signalName, [&signal](NotificationVisitor& visitor, const NotificationVisitor::Content& c) {
-            visitor.Visit(signal, c);
-        });
+        Handle(id, signalName,
+               [&signal](NotificationVisitor& visitor, const NotificationVisitor::Content& c) {
+                   visitor.Visit(signal, c);
+               });
     };
     if constexpr (std::is_base_of_v<rt::Object, TSignal>) {
         links_ += _SignalBus->SubscribeScoped<TSignal>(
@@ -80,17 +80,19 @@ void NotificationAggregatorService::ListenObject(const char* signalName) {
 }
 
 void NotificationAggregatorService::LoadService() {
-    _Settings = _SettingsGameService ? _SettingsGameService->GetSettings<ui::GlobalNotificationSettings>()
-                                     : nullptr;
+    _Settings =
+        _SettingsGameService ? _SettingsGameService->GetSettings<ui::GlobalNotificationSettings>() : nullptr;
     if (!_Settings) _Settings = std::make_shared<ui::GlobalNotificationSettings>();
     _Settings->Init();
     if (!_SignalBus) return;
     ListenObject<ui::TryQuitApplicationSignal>("TryQuitApplicationSignal");
     ListenObject<ui::ArsenalConsumableBuySignal>("ArsenalConsumableBuySignal");
     Listen<battle::TryLeaveBattleSignal>(GlobalNotificationId::LeaveBattle, "TryLeaveBattleSignal");
+    Listen<ShowAvatarChangePopupSignal>(GlobalNotificationId::ChangeAvatar, "ShowAvatarChangePopupSignal");
     ListenObject<ui::NotEnoughCurrencySignal>("NotEnoughCurrencySignal");
+    Listen<ShowCasePreviewSignal>(GlobalNotificationId::CasePreview, "ShowCasePreviewSignal");
     Listen<NotEnoughUpgradeCurrencySignal>(GlobalNotificationId::NotEnoughUpgradeCurrency,
-                                          "NotEnoughUpgradeCurrencySignal");
+                                           "NotEnoughUpgradeCurrencySignal");
     Listen<backend::NoInternetSignal>(GlobalNotificationId::NoInternet, "NoInternetSignal");
     Listen<backend::UpdateClientSignal>(GlobalNotificationId::UpdateClient, "UpdateClientSignal");
     Listen<core::ConnectionErrorSignal>(GlobalNotificationId::ConnectionError, "ConnectionErrorSignal");
@@ -106,26 +108,34 @@ void NotificationAggregatorService::LoadService() {
         },
         this);
     ListenObject<ui::BuyItemPopupSignal>("BuyItemPopupSignal");
+    Listen<PromocodeErrorSignal>(GlobalNotificationId::PromocodeError, "PromocodeErrorSignal");
+    Listen<NoContractSlotSignal>(GlobalNotificationId::NoContractSlot, "NoContractSlotSignal");
+    Listen<BuyContractSlotSignal>(GlobalNotificationId::BuyContractSlot, "BuyContractSlotSignal");
     Listen<UnlockWeaponBodyPartUpgradePopupSignal>(GlobalNotificationId::ItemUnlock,
                                                    "UnlockWeaponBodyPartUpgradePopupSignal");
     Listen<UpgradeItemPopupSignal>(GlobalNotificationId::ItemUpgrade, "UpgradeItemPopupSignal");
     ListenObject<ui::ItemUnEquipNotificationSignal>("ItemUnEquipNotificationSignal");
     ListenObject<ui::ItemIsLockedNotificationSignal>("ItemIsLockedNotificationSignal");
     ListenObject<ui::LockedByItemLevelSignal>("LockedByItemLevelSignal");
-    Listen<GetFromCasesNotificationSignal>(GlobalNotificationId::GetFromCases, "GetFromCasesNotificationSignal");
+    Listen<GetFromCasesNotificationSignal>(GlobalNotificationId::GetFromCases,
+                                           "GetFromCasesNotificationSignal");
     ListenObject<ui::UiCustomizationSaveNotificationSignal>("UiCustomizationSaveNotificationSignal");
     ListenObject<ui::UiCustomizationResetNotificationSignal>("UiCustomizationResetNotificationSignal");
+    Listen<TryCloseGameHudCustomizationSignal>(GlobalNotificationId::TryCloseGameHudCustomization,
+                                               "TryCloseGameHudCustomizationSignal");
     Listen<battle::InGameSettingsNotificationSignal>(GlobalNotificationId::InGameSettings,
                                                      "InGameSettingsNotificationSignal");
 }
 
-void NotificationAggregatorService::Handle(GlobalNotificationId id, const char* signalName, const Accept& accept) {
+void NotificationAggregatorService::Handle(GlobalNotificationId id, const char* signalName,
+                                           const Accept& accept) {
     // An arrival is ordinary traffic: information, not an error for the server log.
     core::ConsoleLog::Log(std::string("Got notification for <b>") + signalName + "</b>");
     const auto& map = _Settings->NotificationsMap();
     const auto found = map.find(id);
     if (found == map.end() || !found->second) {
-        core::ConsoleLog::LogError("Don't have notification settings for -=" + GlobalNotificationIdName(id) + "=-");
+        core::ConsoleLog::LogError("Don't have notification settings for -=" + GlobalNotificationIdName(id) +
+                                   "=-");
         return;
     }
     const NotificationVisitor::Content& content = found->second;

@@ -7,6 +7,8 @@
 #include "core/di/InvalidCastException.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/app/Application.h"
+#include "runtime/Format.h"
+#include "shared-logic/base/EnumNames.h"
 #include "ui/signals/ClickSignalSources.h"
 #include "ui/signals/ClickSignals.h"
 
@@ -64,16 +66,26 @@ void NotificationVisitor::AddButtonAction(std::int32_t buttonId, std::function<v
     ResultedButtons[static_cast<std::size_t>(buttonId)]->OnClickAction = std::move(action);
 }
 
+std::string NotificationVisitor::LocalizeFormat(const std::string& key, std::int32_t value) const {
+    if (!Localization) return key;
+    try {
+        return Localization->Format(key, value);
+    } catch (const rt::FormatException&) {
+        return Localization->Get(key);
+    }
+}
+
 // ---- modal windows ----
 
 void NormalNotificationVisitor::StandartVisit(const Content& content) {
     SetNotificationButtons(content);
     const ui::GlobalNotificationContent empty;
     const ui::GlobalNotificationContent& c = content ? *content : empty;
-    ResultSignal = std::make_shared<Request>(Localize(c.NotificationTextKey), Localize(c.NotificationHeaderKey),
-                                             Localize(c.NotificationSubHeaderKey), c.NotificationStyle,
-                                             /*arrows*/ false, /*canClose*/ true, /*canCloseBySideClick*/ true,
-                                             /*isDeletable*/ true, [] {}, /*forceClose*/ false, ResultedButtons);
+    ResultSignal = std::make_shared<Request>(
+        Localize(c.NotificationTextKey), Localize(c.NotificationHeaderKey),
+        Localize(c.NotificationSubHeaderKey), c.NotificationStyle,
+        /*arrows*/ false, /*canClose*/ true, /*canCloseBySideClick*/ true,
+        /*isDeletable*/ true, [] {}, /*forceClose*/ false, ResultedButtons);
 }
 
 void NormalNotificationVisitor::Visit(const ui::BuyItemPopupSignal& signal, const Content& content) {
@@ -147,13 +159,73 @@ void NormalNotificationVisitor::Visit(const GetFromCasesNotificationSignal& sign
     AddButtonAction(0, signal.OpenCaseAction);
 }
 
-void NormalNotificationVisitor::Visit(const battle::InGameSettingsNotificationSignal&, const Content& content) {
+void NormalNotificationVisitor::Visit(const battle::InGameSettingsNotificationSignal&,
+                                      const Content& content) {
     StandartVisit(content);
     ResultedButtons.clear();
     ResultSignal->ButtonTypes.clear();
     ResultSignal->NotificationText = std::string();
     ResultSignal->SubHeader = std::string();
     ResultSignal->CanClose = false;
+}
+
+void NormalNotificationVisitor::Visit(const BuyContractSlotSignal& signal, const Content& content) {
+    StandartVisit(content);
+    AddButtonClickType(0, ButtonSourceKind::Of<ui::GlobalNotificationCancelSignalSource>());
+    AddButtonAction(1, signal.ConfirmAction);
+    ResultSignal->NotificationText = LocalizeFormat(content ? content->NotificationTextKey : "", signal.Cost);
+}
+
+void NormalNotificationVisitor::Visit(const NoContractSlotSignal&, const Content& content) {
+    StandartVisit(content);
+    AddButtonClickType(0, ButtonSourceKind::Of<ui::GlobalNotificationAcceptSignalSource>());
+}
+
+void NormalNotificationVisitor::Visit(const PromocodeErrorSignal& signal, const Content& content) {
+    StandartVisit(content);
+    AddButtonClickType(0, ButtonSourceKind::Of<ui::GlobalNotificationAcceptSignalSource>());
+    ResultSignal->NotificationText = signal.ErrorText;
+}
+
+void NormalNotificationVisitor::Visit(const ShowAvatarChangePopupSignal&, const Content& content) {
+    StandartVisit(content);
+    AddButtonClickType(0, ButtonSourceKind::Of<ui::GlobalNotificationAcceptSignalSource>());
+}
+
+void NormalNotificationVisitor::Visit(const TryCloseGameHudCustomizationSignal&, const Content& content) {
+    StandartVisit(content);
+    AddButtonAction(0, [bus = SignalBus] {
+        if (bus) bus->FireSignal(DiscardGameHudOnNotificationSignal{});
+    });
+    AddButtonAction(1, [bus = SignalBus] {
+        if (bus) bus->FireSignal(SaveGameHudOnNotificationSignal{});
+    });
+    ResultSignal->ForceClose = true;
+}
+
+void NormalNotificationVisitor::Visit(const ShowCasePreviewSignal& signal, const Content& content) {
+    const auto& pool = signal.ItemsPoolData;
+    if (content && pool && !content->ButtonContents.empty()) {
+        ui::NotificationButtonContent& first = content->ButtonContents.front();
+        if (pool->Currency)
+            if (const auto currency = shared::ParseEnumName<shared::CurrencyType>(*pool->Currency))
+                first.CurrencyType = *currency;
+        first.CurrencyAmount = static_cast<std::int32_t>(pool->Amount);
+        first.IsNotEnoughCurrency = pool->IsNotEnoughCurrency;
+        first.CurrencyIconPath = pool->CurrencyIconPath ? *pool->CurrencyIconPath : std::string();
+    }
+    SetNotificationButtons(content);
+    AddButtonClickType(0, ButtonSourceKind::Of<ui::GlobalNotificationAcceptSignalSource>());
+    AddButtonAction(0, signal.OnAccept);
+    const std::int32_t rewards = pool ? pool->RewardsQuantity : 0;
+    const std::string label = LocalizeFormat(kRewardLabelKey, rewards);
+    const std::string header = pool && pool->CaseVisualName ? Localize(*pool->CaseVisualName) : std::string();
+    const std::string subHeader = LocalizeFormat(content ? content->NotificationSubHeaderKey : "", rewards);
+    const auto style =
+        content ? content->NotificationStyle : ui::GlobalNotification::NotificationStyle::CasePreview;
+    ResultSignal = std::make_shared<Request>(
+        header, label, subHeader, style, /*arrows*/ false, /*canClose*/ true,
+        /*isDeletable*/ true, [] {}, pool, ResultedButtons);
 }
 
 // ---- small notices ----
@@ -166,8 +238,8 @@ void NotificatorVisitor::StandartVisit(const Content& content) {
 
 void NotificatorVisitor::Visit(const ui::LockedByItemLevelSignal& signal, const Content& content) {
     StandartVisit(content);
-    ResultSignal->NotificationText =
-        Localize(content ? content->NotificationTextKey : std::string()) + " " + std::to_string(signal.LockLevel);
+    ResultSignal->NotificationText = Localize(content ? content->NotificationTextKey : std::string()) + " " +
+                                     std::to_string(signal.LockLevel);
 }
 
 void NotificatorVisitor::Visit(const ui::BuyItemPopupSignal&, const Content&) {
@@ -178,6 +250,18 @@ void NotificatorVisitor::Visit(const ui::TryQuitApplicationSignal&, const Conten
 }
 void NotificatorVisitor::Visit(const battle::TryLeaveBattleSignal&, const Content&) {
     RefuseNotificator("TryLeaveBattleSignal");
+}
+
+void NotificatorVisitor::Visit(const BuyContractSlotSignal& signal, const Content& content) {
+    StandartVisit(content);
+    ResultSignal->NotificationText = LocalizeFormat(content ? content->NotificationTextKey : "", signal.Cost);
+}
+void NotificatorVisitor::Visit(const PromocodeErrorSignal& signal, const Content& content) {
+    StandartVisit(content);
+    ResultSignal->NotificationText = signal.ErrorText;
+}
+void NotificatorVisitor::Visit(const ShowAvatarChangePopupSignal&, const Content&) {
+    RefuseNotificator("ShowAvatarChangePopupSignal");
 }
 
 void NotificatorVisitor::Visit(const battle::InGameSettingsNotificationSignal&, const Content& content) {

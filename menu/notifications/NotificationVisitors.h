@@ -11,6 +11,7 @@
 #include "core/localization/ILocalization.h"
 #include "core/scenes/ConnectionErrorSignal.h"
 #include "core/signals/SignalBus.h"
+#include "menu/notifications/NotificationSignals.h"
 #include "menu/notifications/UpgradeCurrencySignals.h"
 #include "ui/notifications/GlobalNotificationSettings.h"
 #include "ui/notifications/GlobalNotificationSignal.h"
@@ -25,7 +26,8 @@ struct UpgradeItemPopupSignal {
     FOX_STRUCT(UpgradeItemPopupSignal, "GlobalNotification.UpgradeItemPopupSignal")
 };
 struct UnlockWeaponBodyPartUpgradePopupSignal {
-    FOX_STRUCT(UnlockWeaponBodyPartUpgradePopupSignal, "GlobalNotification.UnlockWeaponBodyPartUpgradePopupSignal")
+    FOX_STRUCT(UnlockWeaponBodyPartUpgradePopupSignal,
+               "GlobalNotification.UnlockWeaponBodyPartUpgradePopupSignal")
 };
 
 // Turns one typed notification signal and its designed content into a request for the global
@@ -37,7 +39,8 @@ public:
     using RequestPtr = ui::GlobalNotification::GlobalNotificationSignalPtr;
     using Buttons = ui::GlobalNotification::NotificationButtons;
 
-    NotificationVisitor(std::shared_ptr<core::ILocalization> localization, std::shared_ptr<core::SignalBus> bus)
+    NotificationVisitor(std::shared_ptr<core::ILocalization> localization,
+                        std::shared_ptr<core::SignalBus> bus)
         : Localization(std::move(localization)), SignalBus(std::move(bus)) {}
 
     RequestPtr ResultSignal;
@@ -55,28 +58,46 @@ public:
     virtual void Visit(const NotEnoughUpgradeCurrencySignal&, const Content& content) {
         StandartVisit(content);
     }
-    virtual void Visit(const battle::TryLeaveBattleSignal&, const Content& content) { StandartVisit(content); }
+    virtual void Visit(const battle::TryLeaveBattleSignal&, const Content& content) {
+        StandartVisit(content);
+    }
     virtual void Visit(const GetFromCasesNotificationSignal&, const Content& content) {
         StandartVisit(content);
     }
     virtual void Visit(const battle::InGameSettingsNotificationSignal&, const Content& content) {
         StandartVisit(content);
     }
+    virtual void Visit(const BuyContractSlotSignal&, const Content& content) { StandartVisit(content); }
+    virtual void Visit(const NoContractSlotSignal&, const Content& content) { StandartVisit(content); }
+    virtual void Visit(const PromocodeErrorSignal&, const Content& content) { StandartVisit(content); }
+    virtual void Visit(const ShowAvatarChangePopupSignal&, const Content& content) { StandartVisit(content); }
+    virtual void Visit(const TryCloseGameHudCustomizationSignal&, const Content& content) {
+        StandartVisit(content);
+    }
+    virtual void Visit(const ShowCasePreviewSignal&, const Content& content) { StandartVisit(content); }
 
-    void Visit(const ui::ItemEquipNotificationSignal&, const Content& content) override { StandartVisit(content); }
+    void Visit(const ui::ItemEquipNotificationSignal&, const Content& content) override {
+        StandartVisit(content);
+    }
     void Visit(const ui::ItemUnEquipNotificationSignal&, const Content& content) override {
         StandartVisit(content);
     }
     void Visit(const ui::ItemIsLockedNotificationSignal&, const Content& content) override {
         StandartVisit(content);
     }
-    void Visit(const ui::LockedByItemLevelSignal&, const Content& content) override { StandartVisit(content); }
+    void Visit(const ui::LockedByItemLevelSignal&, const Content& content) override {
+        StandartVisit(content);
+    }
     void Visit(const ui::BuyItemPopupSignal&, const Content& content) override { StandartVisit(content); }
-    void Visit(const ui::NotEnoughCurrencySignal&, const Content& content) override { StandartVisit(content); }
+    void Visit(const ui::NotEnoughCurrencySignal&, const Content& content) override {
+        StandartVisit(content);
+    }
     void Visit(const ui::ArsenalConsumableBuySignal&, const Content& content) override {
         StandartVisit(content);
     }
-    void Visit(const ui::TryQuitApplicationSignal&, const Content& content) override { StandartVisit(content); }
+    void Visit(const ui::TryQuitApplicationSignal&, const Content& content) override {
+        StandartVisit(content);
+    }
     void Visit(const ui::UiCustomizationSaveNotificationSignal&, const Content& content) override {
         StandartVisit(content);
     }
@@ -96,6 +117,8 @@ public:
 
 protected:
     std::string Localize(const std::string& key) const;
+    // The key's text as a format of one number; the plain text when it is no valid format.
+    std::string LocalizeFormat(const std::string& key, std::int32_t value) const;
 };
 
 // A modal window per signal, with the buttons and actions its kind is designed with.
@@ -116,6 +139,17 @@ public:
     void Visit(const battle::TryLeaveBattleSignal& signal, const Content& content) override;
     void Visit(const GetFromCasesNotificationSignal& signal, const Content& content) override;
     void Visit(const battle::InGameSettingsNotificationSignal& signal, const Content& content) override;
+    void Visit(const BuyContractSlotSignal& signal, const Content& content) override;
+    void Visit(const NoContractSlotSignal& signal, const Content& content) override;
+    void Visit(const PromocodeErrorSignal& signal, const Content& content) override;
+    void Visit(const ShowAvatarChangePopupSignal& signal, const Content& content) override;
+    void Visit(const TryCloseGameHudCustomizationSignal& signal, const Content& content) override;
+    // Writes the case's price into the first designed button of the shared content, which the next
+    // preview overwrites.
+    void Visit(const ShowCasePreviewSignal& signal, const Content& content) override;
+
+    // The key of the preview's header label, a format of the number of rewards.
+    static constexpr const char* kRewardLabelKey = "GlobalNotification/Header/Label/Reward";
 };
 
 // A small notice per signal; the signals that need an answer refuse it (core::InvalidCastException).
@@ -131,6 +165,9 @@ public:
     void Visit(const ui::TryQuitApplicationSignal& signal, const Content& content) override;
     void Visit(const battle::TryLeaveBattleSignal& signal, const Content& content) override;
     void Visit(const battle::InGameSettingsNotificationSignal& signal, const Content& content) override;
+    void Visit(const BuyContractSlotSignal& signal, const Content& content) override;
+    void Visit(const PromocodeErrorSignal& signal, const Content& content) override;
+    void Visit(const ShowAvatarChangePopupSignal& signal, const Content& content) override;
 };
 
 // Whether a store address may be handed to the platform's opener: only "https://" and "market://".

@@ -11,6 +11,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "engine/app/Application.h"
 #include "menu/notifications/NotificationAggregatorService.h"
+#include "runtime/Format.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
 #include "ui/signals/ClickSignalSources.h"
 #include "ui/signals/ClickSignals.h"
@@ -34,7 +35,9 @@ public:
     engine::SystemLanguage CurrentLanguage() const override { return engine::SystemLanguage::English; }
     const std::vector<std::string>& Languages() override { return languages_; }
     std::string Get(std::string_view key) override { return "t:" + std::string(key); }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override { return Get(key); }
+    std::string Format(std::string_view key, std::span<const rt::FormatArg> args) override {
+        return Get(key) + (args.empty() ? "" : " " + rt::FormatValue(args.front()));
+    }
 
 private:
     std::string locale_ = "en_US";
@@ -59,13 +62,19 @@ protected:
             Wrapper(GlobalNotificationId::UpdateClient, ui::GlobalNotificationType::Normal, 1),
             Wrapper(GlobalNotificationId::InGameSettings, ui::GlobalNotificationType::Normal, 2),
             Wrapper(GlobalNotificationId::UpgradeWeaponForUnlock, ui::GlobalNotificationType::Notificator, 0),
+            Wrapper(GlobalNotificationId::BuyContractSlot, ui::GlobalNotificationType::Normal, 2),
+            Wrapper(GlobalNotificationId::PromocodeError, ui::GlobalNotificationType::Notificator, 0),
+            Wrapper(GlobalNotificationId::CasePreview, ui::GlobalNotificationType::Normal, 1),
+            Wrapper(GlobalNotificationId::TryCloseGameHudCustomization, ui::GlobalNotificationType::Normal,
+                    1),
         };
         bus_->Subscribe<GlobalNotificationSignal>(
             [this](const std::shared_ptr<GlobalNotificationSignal>& r) { requests_.push_back(r); }, this);
-        bus_->Subscribe<ui::ToShopClickSignal>([this](const ui::ToShopClickSignal& s) { tabs_.push_back(s.Tab); },
-                                               this);
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<NotificationAggregatorService>(
-            container());
+        bus_->Subscribe<ui::ToShopClickSignal>(
+            [this](const ui::ToShopClickSignal& s) { tabs_.push_back(s.Tab); }, this);
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<NotificationAggregatorService>(
+                container());
     }
     ~NotificationAggregatorTest() override { bus_->UnSubscribeFromAll(this); }
 
@@ -86,7 +95,8 @@ protected:
     void Click(std::size_t i) const { Last().ButtonTypes.at(i)->OnClickAction(); }
 
     std::shared_ptr<core::SignalBus> bus_ = std::make_shared<core::SignalBus>();
-    std::shared_ptr<core::SettingsGameService> settingsService_ = std::make_shared<core::SettingsGameService>();
+    std::shared_ptr<core::SettingsGameService> settingsService_ =
+        std::make_shared<core::SettingsGameService>();
     std::shared_ptr<NotificationAggregatorService> service_;
     std::vector<std::shared_ptr<GlobalNotificationSignal>> requests_;
     std::vector<std::string> tabs_;
@@ -134,9 +144,11 @@ TEST_F(NotificationAggregatorTest, UpgradeAndUnlockComeBackAsTheirOwnNotices) {
 TEST_F(NotificationAggregatorTest, WithoutContentNothingShowsAndARefusedNotificatorReachesTheSender) {
     bus_->FireSignal(backend::NoInternetSignal{});
     EXPECT_TRUE(requests_.empty());
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Don't have notification settings for -=NoInternet=-"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error, "Don't have notification settings for -=NoInternet=-"));
 
-    auto buy = std::make_shared<ui::BuyItemPopupSignal>(nullptr, [] {}, 10, 1);
+    auto buy = std::make_shared<ui::BuyItemPopupSignal>(
+        nullptr, [] {}, 10, 1);
     EXPECT_THROW(bus_->FireSignal(buy), core::InvalidCastException);
     EXPECT_TRUE(requests_.empty());
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Can't make Notificator for -=BuyItemPopupSignal=-"));
@@ -184,6 +196,57 @@ TEST_F(NotificationAggregatorTest, TheUpdateNoticeOpensOnlyAStorePage) {
         EXPECT_EQ(engine::Application::Current().openedURL(), c.opened ? c.uri : "") << c.uri;
     }
     engine::Application::Current().OpenURL("");
+}
+
+TEST_F(NotificationAggregatorTest, ContractSlotPromoAndHudEditorNotices) {
+    int confirmed = 0;
+    bus_->FireSignal(std::make_shared<BuyContractSlotSignal>(250, [&confirmed] { ++confirmed; }));
+    EXPECT_EQ(*Last().NotificationText, "t:BuyContractSlot/Text 250");
+    EXPECT_EQ(Last().ButtonTypes.at(0)->Type.Type, &rt::TypeOf<ui::GlobalNotificationCancelSignalSource>());
+    Click(1);
+    EXPECT_EQ(confirmed, 1);
+
+    // A notice shows the back-end's text as it came, not as a key.
+    bus_->FireSignal(PromocodeErrorSignal{"Code {0} expired"});
+    EXPECT_EQ(Last().Type, NotificationType::Small);
+    EXPECT_EQ(*Last().NotificationText, "Code {0} expired");
+
+    // The editor's notice has one designed button: the save action has no button to go on.
+    int discarded = 0;
+    bus_->Subscribe<DiscardGameHudOnNotificationSignal>(
+        [&discarded](const DiscardGameHudOnNotificationSignal&) { ++discarded; }, this);
+    bus_->FireSignal(TryCloseGameHudCustomizationSignal{});
+    ASSERT_EQ(Last().ButtonTypes.size(), 1u);
+    EXPECT_TRUE(Last().ForceClose);
+    Click(0);
+    EXPECT_EQ(discarded, 1);
+}
+
+TEST_F(NotificationAggregatorTest, ACasePreviewCarriesItsPriceUntilTheNextPreview) {
+    auto preview = [this](const char* currency, float amount, const char* item) {
+        auto pool = std::make_shared<ui::GlobalNotification::ItemsPoolData>();
+        pool->Currency = std::string(currency);
+        pool->Amount = amount;
+        pool->CaseVisualName = std::string("Cases/Silver");
+        pool->RewardsQuantity = 3;
+        pool->TargetItemNames[item] = {1, 2};
+        bus_->FireSignal(std::make_shared<ShowCasePreviewSignal>([] {}, pool));
+    };
+    const auto& designed = service_->Settings()->NotificationsMap().at(GlobalNotificationId::CasePreview);
+    preview("CURRENCY_HARD", 80.9f, "AK");
+    const GlobalNotificationSignal& r = Last();
+    EXPECT_EQ(r.ButtonTypes.at(0)->CurrencyAmount, 80);
+    EXPECT_EQ(r.ButtonTypes.at(0)->CurrencyType, shared::CurrencyType::CURRENCY_HARD);
+    EXPECT_EQ(r.ButtonTypes.at(0)->Type.Type, &rt::TypeOf<ui::GlobalNotificationAcceptSignalSource>());
+    EXPECT_EQ(*r.Header, "t:Cases/Silver");
+    EXPECT_EQ(*r.HeaderLabel, "t:GlobalNotification/Header/Label/Reward 3");
+    EXPECT_EQ(*r.SubHeader, "t:CasePreview/SubHeader 3");
+    EXPECT_FALSE(r.NotificationText.HasValue());
+    EXPECT_TRUE(r.PoolKey.IsPoolable());
+    EXPECT_EQ(designed->ButtonContents.at(0).CurrencyAmount, 80);
+    preview("CURRENCY_SOFT", 500, "M4");
+    EXPECT_EQ(designed->ButtonContents.at(0).CurrencyAmount, 500);
+    EXPECT_EQ(designed->ButtonContents.at(0).CurrencyType, shared::CurrencyType::CURRENCY_SOFT);
 }
 
 }  // namespace notification_aggregator_tests
