@@ -44,7 +44,8 @@ struct DiscardGameHudOnNotificationSignal {
                "Menu.Features.ConfigurableGameHUD.DiscardGameHudOnNotificationSignal")
 };
 struct SaveGameHudOnNotificationSignal {
-    FOX_STRUCT(SaveGameHudOnNotificationSignal, "Menu.Features.ConfigurableGameHUD.SaveGameHudOnNotificationSignal")
+    FOX_STRUCT(SaveGameHudOnNotificationSignal,
+               "Menu.Features.ConfigurableGameHUD.SaveGameHudOnNotificationSignal")
 };
 // Shows what a case holds and its price; OnAccept opens it.
 class ShowCasePreviewSignal final : public rt::Object {

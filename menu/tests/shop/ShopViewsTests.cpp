@@ -11,8 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "menu/shop/ShopViews.h"
-#include "ui/views/UiEffectsUtil.h"
 #include "ui/views/UiEffectAnimatableView.h"
+#include "ui/views/UiEffectsUtil.h"
 
 namespace fox::menu::testing {
 namespace shop_views_tests {
