@@ -10,7 +10,10 @@
 #include "core/settings/SettingsGameService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
 #include "menu/notifications/NotificationAggregatorService.h"
+#include "menu/notifications/PopupControllers.h"
+#include "runtime/Culture.h"
 #include "runtime/Format.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
 #include "ui/signals/ClickSignalSources.h"
@@ -250,4 +253,50 @@ TEST_F(NotificationAggregatorTest, ACasePreviewCarriesItsPriceUntilTheNextPrevie
 }
 
 }  // namespace notification_aggregator_tests
+}  // namespace fox::menu::testing
+
+namespace fox::menu::testing {
+namespace notification_popup_tests {
+
+TEST(ClientUpdatePopup, TheNextVersionIsAnInvariantDecimalPlusOneHundredth) {
+    const rt::Culture& before = rt::Culture::Current();
+    const rt::Culture* russian = rt::Culture::Find("ru-RU");
+    ASSERT_NE(russian, nullptr);
+    for (const rt::Culture* culture : {&rt::Culture::Invariant(), russian}) {
+        rt::Culture::SetCurrent(*culture);
+        EXPECT_EQ(ClientUpdatePopupController::NextVersion("1.10"), "1.11");
+        EXPECT_EQ(ClientUpdatePopupController::NextVersion("2.099"), "2.109");
+        EXPECT_EQ(ClientUpdatePopupController::NextVersion("3"), "3.01");
+        for (const char* odd : {"1.10.107", "1,10", "", "1e3", "-1.0", ".5", "v1.2"})
+            EXPECT_FALSE(ClientUpdatePopupController::NextVersion(odd).has_value()) << odd;
+    }
+    rt::Culture::SetCurrent(before);
+}
+
+class ClientUpdatePopupTest : public core::testing::CoreEngineTest {
+protected:
+    ~ClientUpdatePopupTest() override { engine::Application::Current().SetVersion(versionBefore_); }
+    std::string versionBefore_ = engine::Application::Current().version();
+};
+
+TEST_F(ClientUpdatePopupTest, ShowsTheNextVersionOrKeepsTheTemplatesText) {
+    auto* root = engine::GameObject::Create("UpdateClientPopup");
+    auto* popup = root->AddComponent<ClientUpdatePopupController>();
+    auto* version = engine::GameObject::Create("Version", root->transform())->AddComponent<engine::Text>();
+    auto* text = engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
+    popup->_GameVersion = engine::Ref<engine::Text>(version);
+    popup->_UpdateText = engine::Ref<engine::Text>(text);
+    ui::GlobalNotification::GlobalNotificationSignal request;
+    request.NotificationText = std::string("Update now");
+    for (const auto& [app, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"1.10", "1.11"}, {"1.10.107", "template"}}) {
+        version->set_text("template");
+        engine::Application::Current().SetVersion(app);
+        popup->SetParameters(request);
+        EXPECT_EQ(version->text(), shown) << app;
+        EXPECT_EQ(text->text(), "Update now");
+    }
+}
+
+}  // namespace notification_popup_tests
 }  // namespace fox::menu::testing
