@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
+#include "menu/notifications/PopupControllers.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/notifications/GlobalNotificationService.h"
 #include "ui/notifications/GlobalNotificationViews.h"
@@ -121,6 +122,11 @@ TEST(GlobalNotificationMenu, NotEnoughHardCurrencyShowsTheDesignedModalThatOpens
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsPanelActive());
     EXPECT_TRUE(notifications->ShowNotificationNow());
+    // Its content is the text pop-up with the designed, localized text.
+    auto* text = panel->GetComponentInChildren<menu::TextPopupController>(false);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->_Text.get());
+    EXPECT_FALSE(text->_Text->text().empty());
     auto* row = panel->GetComponentInChildren<ui::GamePlay::GlobalNotificationButtonsContainer>(true);
     ASSERT_NE(row, nullptr);
     const auto buttons = row->GetComponentsInChildren<engine::Button>(false);
