@@ -13,12 +13,16 @@
 #include "core/signals/SignalBus.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
+#include "menu/notifications/PopupControllers.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/notifications/GlobalNotificationService.h"
 #include "ui/notifications/GlobalNotificationViews.h"
 #include "ui/notifications/ItemWidgetPoolService.h"
 #include "ui/panels/PanelClasses.h"
+#include "ui/signals/ArsenalSignals.h"
 #include "ui/signals/ClickSignalSources.h"
+#include "ui/signals/ClickSignals.h"
 
 // In the played menu, a modal notification shows on the global canvas, the device's back key closes it,
 // and only then the back key goes back.
@@ -29,23 +33,35 @@ namespace global_notification_menu_tests {
 namespace fs = std::filesystem;
 using namespace ui::GlobalNotification;
 
-TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBeforeGoingBack) {
-    testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
-    SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
-    run.Frame();
+// The played menu, reached from start-up, with its global notification service, panels and bus.
+class GlobalNotificationMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder_.path() / "data");
+        SteppedGame::Options options;
+        options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
+        options.data = (folder_.path() / "data").string();
+        options.matches = 0;
+        game_ = std::make_unique<SteppedGame>(options);
+        for (int frame = 0; frame < 3000 && !game_->game().InMenu(); ++frame) game_->Frame();
+        ASSERT_TRUE(game_->game().InMenu());
+        game_->Frame();
+        global = core::ContainerHolder::Container();
+        notifications = global->Resolve<GlobalNotificationService>();
+        panels = global->Resolve<GlobalPanelsService>();
+        bus = global->Resolve<core::SignalBus>();
+        ASSERT_TRUE(notifications && panels && bus);
+    }
 
-    auto global = core::ContainerHolder::Container();
-    auto notifications = global->Resolve<GlobalNotificationService>();
-    auto panels = global->Resolve<GlobalPanelsService>();
-    auto bus = global->Resolve<core::SignalBus>();
-    ASSERT_TRUE(notifications && panels && bus);
+    testing::TempFolder folder_;
+    std::unique_ptr<SteppedGame> game_;
+    std::shared_ptr<core::Container> global;
+    std::shared_ptr<GlobalNotificationService> notifications;
+    std::shared_ptr<GlobalPanelsService> panels;
+    std::shared_ptr<core::SignalBus> bus;
+};
+
+TEST_F(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBeforeGoingBack) {
     // The widget pool is bound, its small cards made.
     auto pool = global->Resolve<ItemWidgetPoolService>();
     ASSERT_TRUE(pool && pool->ItemWidgetHost());
@@ -77,11 +93,11 @@ TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBe
                                         &heard);
     auto& input = engine::InputState::Of(*engine::Engine::Current());
     auto press = [&] {
-        for (int i = 0; i < 12; ++i) run.Frame();  // past the show guard and the hide effect
+        for (int i = 0; i < 12; ++i) game_->Frame();  // past the show guard and the hide effect
         input.PressKey(engine::KeyCode::Escape);
-        run.Frame();
+        game_->Frame();
         input.ReleaseKey(engine::KeyCode::Escape);
-        for (int i = 0; i < 12; ++i) run.Frame();
+        for (int i = 0; i < 12; ++i) game_->Frame();
     };
     press();
     EXPECT_FALSE(notifications->ShowNotificationNow());
@@ -89,6 +105,36 @@ TEST(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesItBe
     press();
     EXPECT_EQ(heard, (std::vector<std::string>{"close", "back"}));
     bus->UnSubscribeFromAll(&heard);
+}
+
+// A typed signal becomes its designed window through the aggregator: the wallet's not-enough notice
+// offers the shop's tab of the currency and hides when its button is pressed.
+TEST_F(GlobalNotificationMenu, NotEnoughHardCurrencyShowsTheDesignedModalThatOpensTheShop) {
+    std::vector<std::string> tabs;
+    bus->Subscribe<ui::ToShopClickSignal>([&tabs](const ui::ToShopClickSignal& s) { tabs.push_back(s.Tab); },
+                                          &tabs);
+    bus->FireSignal(std::make_shared<ui::NotEnoughCurrencySignal>(shared::CurrencyType::CURRENCY_HARD));
+    auto* panel = panels->GetPanel<ui::GlobalNotificationPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsPanelActive());
+    EXPECT_TRUE(notifications->ShowNotificationNow());
+    // Its content is the text pop-up with the designed, localized text.
+    auto* text = panel->GetComponentInChildren<menu::TextPopupController>(false);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->_Text.get());
+    EXPECT_FALSE(text->_Text->text().empty());
+    auto* row = panel->GetComponentInChildren<ui::GamePlay::GlobalNotificationButtonsContainer>(true);
+    ASSERT_NE(row, nullptr);
+    const auto buttons = row->GetComponentsInChildren<engine::Button>(false);
+    ASSERT_FALSE(buttons.empty());
+    for (int i = 0; i < 12; ++i) game_->Frame();  // past the show guard
+    engine::PointerEventData press;
+    buttons.front()->OnPointerClick(press);
+    for (int i = 0; i < 12; ++i) game_->Frame();
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Hard"}));
+    EXPECT_FALSE(notifications->ShowNotificationNow());
+    EXPECT_FALSE(panel->IsPanelActive());
+    bus->UnSubscribeFromAll(&tabs);
 }
 
 }  // namespace global_notification_menu_tests

@@ -5,7 +5,9 @@
 #include "core/ui/PanelsContainer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menu/notifications/PopupControllers.h"
 #include "ui/notifications/NotificationTemplates.h"
 #include "ui/panels/DevConsolePanel.h"
 #include "ui/panels/PanelClasses.h"
@@ -45,6 +47,24 @@ void BuildPooledItemCard(engine::GameObject& root) {
     card->OnValidate();
 }
 
+// A notification's text content pop-up: the request's text (the warning one is the same, styled apart).
+void BuildTextPopup(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* popup = root.AddComponent<menu::TextPopupController>();
+    popup->_Text = engine::Ref<engine::Text>(prefabs::Child<engine::Text>(root, "Text"));
+    popup->OnValidate();
+}
+
+void BuildUpdateClientPopup(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* popup = root.AddComponent<menu::ClientUpdatePopupController>();
+    auto* version = prefabs::Child<engine::Text>(root, "GameVersion");
+    version->set_text("New version");
+    popup->_GameVersion = engine::Ref<engine::Text>(version);
+    popup->_UpdateText = engine::Ref<engine::Text>(prefabs::Child<engine::Text>(root, "UpdateText"));
+    popup->OnValidate();
+}
+
 }  // namespace
 
 void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
@@ -54,6 +74,9 @@ void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Common/Button", notifications::BuildCommonButton);
     resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmall", BuildPooledItemCard);
     resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMedium", BuildPooledItemCard);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/TextPopup", BuildTextPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/WarningTextPopup", BuildTextPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/UpdateClientPopup", BuildUpdateClientPopup);
 }
 
 }  // namespace fox::content

@@ -157,6 +157,10 @@ public:
     rt::Event<> quitting;
     void NotifyQuitting();
 
+    // Hands an address to the platform's opener; headless, the last one is kept.
+    void OpenURL(std::string url) { opened_url_ = std::move(url); }
+    const std::string& openedURL() const { return opened_url_; }
+
     // Problems with the folders and the identifier file; stderr by default.
     void SetErrorHook(ErrorHook hook);
 
@@ -177,6 +181,7 @@ private:
 
     RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
     std::string version_ = "0.1.0";
+    std::string opened_url_;
     bool is_editor_ = false;
     bool is_debug_build_ = false;
     bool is_playing_ = true;

@@ -14,6 +14,7 @@
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/goals/ChallengesService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
+#include "menu/notifications/NotificationAggregatorService.h"
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
@@ -80,6 +81,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<ExperienceCoreContextService>>());
+         }},
+        // Typed notification signals into requests for the global notification service.
+        {"NotificationAggregatorService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<NotificationAggregatorService>>());
          }},
         {"GameSessionService",
          [] {
