@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/common/match-flow/BattleClickSources.h"
@@ -90,8 +91,11 @@ protected:
         w.Content.NotificationTextKey = w._Name + "/Text";
         w.Content.NotificationHeaderKey = w._Name + "/Header";
         w.Content.NotificationSubHeaderKey = w._Name + "/SubHeader";
-        for (int i = 0; i < buttons; ++i)
-            w.Content.ButtonContents.push_back({.ButtonTextKey = "Button" + std::to_string(i)});
+        for (int i = 0; i < buttons; ++i) {
+            ui::NotificationButtonContent button;
+            button.ButtonTextKey = "Button" + std::to_string(i);
+            w.Content.ButtonContents.push_back(std::move(button));
+        }
         return w;
     }
     const GlobalNotificationSignal& Last() const { return *requests_.back(); }
