@@ -10,6 +10,7 @@
 
 #include "core/contexts/CoreContextService.h"
 #include "core/di/DependencyTable.h"
+#include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Ref.h"
 #include "menu/goals/ChallengeHandlers.h"

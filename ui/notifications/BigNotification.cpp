@@ -265,7 +265,7 @@ void NotificationWithButtons::ShowNotification() {
     BigNotification::ShowNotification();
 }
 
-void NotificationWithButtons::OnButtonClick(std::shared_ptr<NotificationButton> button) {
+void NotificationWithButtons::OnButtonClick(const std::shared_ptr<NotificationButton>& button) {
     // A click in the show guard, or a second click (a double tap on a buy), does nothing.
     if (clicked_ || !AcceptsHide()) return;
     clicked_ = true;

@@ -105,7 +105,7 @@ public:
     const std::vector<engine::Ref<CommonButtonView>>& Buttons() const { return _Buttons; }
 
 private:
-    void OnButtonClick(std::shared_ptr<NotificationButton> button);
+    void OnButtonClick(const std::shared_ptr<NotificationButton>& button);
 
     NotificationButtons _ButtonTypes;
     engine::Ref<GamePlay::GlobalNotificationButtonsContainer> _ButtonsContainer;

@@ -24,7 +24,8 @@ bool NotificationTweenRunning(const std::shared_ptr<engine::Tween>& tween) {
 NotificationUIController::NotificationUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                                                    ui::NotificationPanel* panel,
                                                    std::shared_ptr<core::SignalBus> bus,
-                                                   std::shared_ptr<core::ILogger> logger, Services services)
+                                                   std::shared_ptr<core::ILogger> logger,
+                                                   const Services& services)
     : DataGroupController(data, std::move(logger)), _SignalBus(std::move(bus)) {
     if (!panel) return;
     for (auto* root : panel->GetComponentsInChildren<NotificationRootView>(true)) {

@@ -39,7 +39,7 @@ public:
 
     NotificationUIController(const std::shared_ptr<shared::protocol::IDataGroup>& data,
                              ui::NotificationPanel* panel, std::shared_ptr<core::SignalBus> bus,
-                             std::shared_ptr<core::ILogger> logger, Services services);
+                             std::shared_ptr<core::ILogger> logger, const Services& services);
     ~NotificationUIController() override;
 
     void NotificationSignalReceived(const NotificationGamePlaySignal& signal);

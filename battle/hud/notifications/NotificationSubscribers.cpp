@@ -34,7 +34,7 @@ void NotificationSubscriberBase::Initialize() {
     listener.ResetCondition = [this] { return ResetCondition(); };
     listener.ExitCondition = [this] { return ExitCondition(); };
     listener.CheckTime = CheckTime;
-    SignalBus->FireSignal(std::move(listener));
+    SignalBus->FireSignal(listener);
 }
 
 void NotificationSubscriberBase::Stop() {

@@ -246,11 +246,11 @@ DataControllersProcessor::Routes UnitMaterialEffectsContextService::GetSubscript
             }),
         SignalSubscription<DisplayImmortalitySignal, UnitMaterialsEffectsController>::Subscribe(
             [](UnitMaterialsEffectsController& c) {
-                return [&c](DisplayImmortalitySignal s) { c.DisplayImmortality(s); };
+                return [&c](const DisplayImmortalitySignal& s) { c.DisplayImmortality(s); };
             }),
         SignalSubscription<weapons::ReconstructWeaponViewSignal, UnitMaterialsEffectsController>::Subscribe(
             [](UnitMaterialsEffectsController& c) {
-                return [&c](weapons::ReconstructWeaponViewSignal s) { c.OnWeaponReconstructed(s); };
+                return [&c](const weapons::ReconstructWeaponViewSignal& s) { c.OnWeaponReconstructed(s); };
             })};
 }
 

@@ -84,7 +84,7 @@ protected:
     }
     // A state callback that does nothing once the service has gone or unloaded.
     template <class TState>
-    void OnState(ui::CallbackType type, std::function<void()> action) {
+    void OnState(ui::CallbackType type, const std::function<void()>& action) {
         if (!UiService) return;
         UiService->AddCallbackToState<TState>(type, [alive = std::weak_ptr<int>(_Alive), action] {
             if (!alive.expired()) action();

@@ -54,7 +54,7 @@ std::string AbilitiesArsenalController::Description(const shared::protocol::Item
                                                     const shared::AbilityDef& ability,
                                                     const std::vector<std::string>& arguments) const {
     const std::string key = ability.LocalizationKey.ValueOr(std::string());
-    const std::string format = Localization ? Localization->Get(key) : key;
+    std::string format = Localization ? Localization->Get(key) : key;
     std::vector<rt::FormatArg> args(arguments.begin(), arguments.end());
     try {
         return rt::FormatList(rt::Culture::Invariant(), format, args);
