@@ -16,50 +16,6 @@ using shared::ChallengeParameterType;
 using shared::ChallengeType;
 using shared::protocol::PointType;
 
-// The achievement names the client reports, by point type.
-constexpr std::array<std::string_view, 37> kPointTypeNames{"None",
-                                                           "Berserk",
-                                                           "Inexorable",
-                                                           "Ruthless",
-                                                           "Butcher",
-                                                           "Merciless",
-                                                           "Daemon",
-                                                           "Daddy",
-                                                           "Revenge",
-                                                           "Bully",
-                                                           "KingsKiller",
-                                                           "FirstBlood",
-                                                           "Punisher",
-                                                           "Kill2InRow",
-                                                           "Kill3InRow",
-                                                           "Kill4InRow",
-                                                           "Kill5InRow",
-                                                           "Incredible",
-                                                           "HeadShot",
-                                                           "BoomDestroyer",
-                                                           "BoomMaster",
-                                                           "StealthMaster",
-                                                           "WildWest",
-                                                           "TurretMaster",
-                                                           "DroneBomber",
-                                                           "DroneMaster",
-                                                           "Assist",
-                                                           "CriticalAssist",
-                                                           "Abuser",
-                                                           "Suicide",
-                                                           "CapturePointToNeutral",
-                                                           "CapturePointToCapturedInitiator",
-                                                           "CapturePointToCapturedAssist",
-                                                           "CapturePointBackToCaptured",
-                                                           "Sniper",
-                                                           "Defender",
-                                                           "Attacker"};
-
-std::string_view ChallengePointName(PointType type) {
-    const auto i = static_cast<std::size_t>(type);
-    return i < kPointTypeNames.size() ? kPointTypeNames[i] : std::string_view();
-}
-
 std::string ParameterOf(const shared::ChallengeEvent& e, ChallengeParameterType type) {
     if (e.Parameters.IsNull()) return {};
     const auto* value = e.Parameters->TryGetValue(type);
@@ -71,7 +27,7 @@ std::int64_t AchievementsOf(const link::MatchReportParticipant& me,
     std::int64_t count = 0;
     for (PointType point : me.Achievements)
         for (std::string_view name : names)
-            if (ChallengePointName(point) == name) ++count;
+            if (shared::protocol::PointTypeName(point) == name) ++count;
     return count;
 }
 

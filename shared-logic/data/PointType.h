@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace fox::shared::protocol {
 
@@ -44,5 +47,50 @@ enum class PointType : std::uint8_t {
     Defender = 35,
     Attacker = 36,
 };
+
+// The point kinds by name, as the achievements and the challenges spell them.
+inline constexpr std::array<std::string_view, 37> kPointTypeNames{"None",
+                                                                  "Berserk",
+                                                                  "Inexorable",
+                                                                  "Ruthless",
+                                                                  "Butcher",
+                                                                  "Merciless",
+                                                                  "Daemon",
+                                                                  "Daddy",
+                                                                  "Revenge",
+                                                                  "Bully",
+                                                                  "KingsKiller",
+                                                                  "FirstBlood",
+                                                                  "Punisher",
+                                                                  "Kill2InRow",
+                                                                  "Kill3InRow",
+                                                                  "Kill4InRow",
+                                                                  "Kill5InRow",
+                                                                  "Incredible",
+                                                                  "HeadShot",
+                                                                  "BoomDestroyer",
+                                                                  "BoomMaster",
+                                                                  "StealthMaster",
+                                                                  "WildWest",
+                                                                  "TurretMaster",
+                                                                  "DroneBomber",
+                                                                  "DroneMaster",
+                                                                  "Assist",
+                                                                  "CriticalAssist",
+                                                                  "Abuser",
+                                                                  "Suicide",
+                                                                  "CapturePointToNeutral",
+                                                                  "CapturePointToCapturedInitiator",
+                                                                  "CapturePointToCapturedAssist",
+                                                                  "CapturePointBackToCaptured",
+                                                                  "Sniper",
+                                                                  "Defender",
+                                                                  "Attacker"};
+
+// A point kind's name; empty outside the kinds.
+inline std::string_view PointTypeName(PointType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < kPointTypeNames.size() ? kPointTypeNames[index] : std::string_view();
+}
 
 }  // namespace fox::shared::protocol

@@ -18,43 +18,6 @@
 namespace fox::battle::hud {
 
 namespace {
-constexpr std::array<std::string_view, 37> kPointTypeNames{"None",
-                                                           "Berserk",
-                                                           "Inexorable",
-                                                           "Ruthless",
-                                                           "Butcher",
-                                                           "Merciless",
-                                                           "Daemon",
-                                                           "Daddy",
-                                                           "Revenge",
-                                                           "Bully",
-                                                           "KingsKiller",
-                                                           "FirstBlood",
-                                                           "Punisher",
-                                                           "Kill2InRow",
-                                                           "Kill3InRow",
-                                                           "Kill4InRow",
-                                                           "Kill5InRow",
-                                                           "Incredible",
-                                                           "HeadShot",
-                                                           "BoomDestroyer",
-                                                           "BoomMaster",
-                                                           "StealthMaster",
-                                                           "WildWest",
-                                                           "TurretMaster",
-                                                           "DroneBomber",
-                                                           "DroneMaster",
-                                                           "Assist",
-                                                           "CriticalAssist",
-                                                           "Abuser",
-                                                           "Suicide",
-                                                           "CapturePointToNeutral",
-                                                           "CapturePointToCapturedInitiator",
-                                                           "CapturePointToCapturedAssist",
-                                                           "CapturePointBackToCaptured",
-                                                           "Sniper",
-                                                           "Defender",
-                                                           "Attacker"};
 
 constexpr const char* kAchievementTextKey = "Common/Achievement/";
 
@@ -76,11 +39,6 @@ float BannerClipLength(engine::Animator* animator, std::string_view suffix) {
     return 0.0f;
 }
 }  // namespace
-
-std::string_view PointTypeName(shared::protocol::PointType type) {
-    const auto index = static_cast<std::size_t>(type);
-    return index < kPointTypeNames.size() ? kPointTypeNames[index] : std::string_view();
-}
 
 AchievementContextService::~AchievementContextService() {
     KillSequences();

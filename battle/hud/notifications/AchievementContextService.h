@@ -25,8 +25,7 @@
 
 namespace fox::battle::hud {
 
-// The name of a point kind (its text key suffix, icon id and local signal text); empty outside the kinds.
-std::string_view PointTypeName(shared::protocol::PointType type);
+using shared::protocol::PointTypeName;
 
 // Shows the local player's achievements, as the match host grants them, one banner after another by
 // priority, and republishes each (and each place-in-team reward) for the challenges.
