@@ -5,15 +5,20 @@
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/minimap/MiniMapService.h"
+#include "battle/hud/minimap/VisibilityService.h"
 #include "battle/startup/GameServiceEntry.h"
 #include "core/di/GameContainer.h"
 #include "core/startup/UnloadUITask.h"
 #include "core/tasks/generic/GenericLoadUITask.h"
+#include "core/ui/battle/MarkerService.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
 
 namespace fox::battle::hud::startup {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using battle::startup::GameServiceEntry;
+    matchnet::protocol::DataGroupGetter::Register<VisibilityDataGroup>();
     return {
         // Every panel is in the battle scope before the first service looks for its own.
         {"GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas",
@@ -25,6 +30,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
+        // After the canvas: the service finds the marker canvases on it at its load.
+        GameServiceEntry<core::MarkerService>("MarkerService"),
+        GameServiceEntry<VisibilityService>("VisibilityService"),
+        GameServiceEntry<MiniMapService>("MiniMapService"),
     };
 }
 

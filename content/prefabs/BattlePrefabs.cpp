@@ -3,6 +3,7 @@
 #include "content/prefabs/CameraPrefabs.h"
 #include "content/prefabs/CharacterModels.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/MarkerPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
@@ -335,7 +336,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<battle::PrepareMatchPanel>(root, container);
     AddPanel<LeftButtonsPanel>(root, container);
     BuildRightButtons(*AddPanel<RightButtonsPanel>(root, container));
-    AddPanel<MiniMapPanel>(root, container);
+    BuildMiniMapPanel(*AddPanel<MiniMapPanel>(root, container));
     BuildServiceInfo(*AddPanel<ServiceInfoPanel>(root, container));
     AddPanel<HealthPanel>(root, container);
     AddPanel<SwitchWeaponPanel>(root, container);
@@ -352,7 +353,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     BuildRootArea(*AddPanel<FeedbackPanel>(root, container));
     BuildCrossHair(*AddPanel<CrossHairPanel>(root, container));
     BuildHitFeedbackPanel(*AddPanel<HitFeedbackPanel>(root, container));
-    AddPanel<MarkerManagerPanel>(root, container);
+    BuildMarkerManagerPanel(*AddPanel<MarkerManagerPanel>(root, container));
     AddPanel<ConsumablePanel>(root, container);
     AddPanel<ConsumableTimerPanel>(root, container);
     // The look area: a finger dragged over it turns a user-driven unit.
@@ -463,6 +464,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     RegisterWeaponUiPrefabs(resources);
     RegisterCameraPrefabs(resources);
     RegisterHudPrefabs(resources);
+    RegisterMarkerPrefabs(resources);
 
     Single<core::MarkerWidget>(resources, "Prefabs/UI/Marker/UnitMarker");
     Single<core::StripeItemView>(resources, "Prefabs/UI/Common/StripeTemplate");
