@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 using prefabs::Child;
 
-constexpr float kMiniMapWindow = 240.0f;
+constexpr float kMiniMapWindow = 160.0f;
 
 engine::RectTransform* StretchedRect(GameObject& object) {
     auto* rect = object.AddComponent<engine::RectTransform>();

@@ -27,8 +27,31 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
-    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
-    const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
+    ProjectionCache& c = projection_cache_;
+    const Transform* t = transform();
+    const Vector3 p = t ? t->position() : Vector3{};
+    const Quaternion q = t ? t->rotation() : Quaternion::identity;
+    const float a = aspect();
+    // Exact comparisons: the engine's == on vectors and rotations is approximate.
+    const bool samePose = c.position.x == p.x && c.position.y == p.y && c.position.z == p.z &&
+                          c.rotation.x == q.x && c.rotation.y == q.y && c.rotation.z == q.z &&
+                          c.rotation.w == q.w;
+    if (!c.valid || !samePose || c.fov != field_of_view_ || c.aspect != a || c.near != near_ ||
+        c.far != far_ || c.size != orthographic_size_ || c.orthographic != orthographic_) {
+        c = {p,
+             q,
+             field_of_view_,
+             a,
+             near_,
+             far_,
+             orthographic_size_,
+             orthographic_,
+             true,
+             worldToCameraMatrix(),
+             projectionMatrix()};
+    }
+    const Vector3 view = c.view.MultiplyPoint3x4(position);
+    const Vector3 ndc = c.projection.MultiplyPoint(view);
     return Vector3((ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -view.z);
 }
 

@@ -82,11 +82,11 @@ private:
         const float xs[] = {q.ox, q.ox + q.ux, q.ox + q.vx, q.ox + q.ux + q.vx};
         const float ys[] = {q.oy, q.oy + q.uy, q.oy + q.vy, q.oy + q.uy + q.vy};
         const float minX = std::max({clip.minX, *std::min_element(xs, xs + 4), 0.0f});
-        const float maxX = std::min({clip.maxX, *std::max_element(xs, xs + 4),
-                                     static_cast<float>(target_.width())});
+        const float maxX =
+            std::min({clip.maxX, *std::max_element(xs, xs + 4), static_cast<float>(target_.width())});
         const float minY = std::max({clip.minY, *std::min_element(ys, ys + 4), 0.0f});
-        const float maxY = std::min({clip.maxY, *std::max_element(ys, ys + 4),
-                                     static_cast<float>(target_.height())});
+        const float maxY =
+            std::min({clip.maxY, *std::max_element(ys, ys + 4), static_cast<float>(target_.height())});
         if (minX >= maxX || minY >= maxY) return;
         for (int y = static_cast<int>(std::floor(minY)); y < static_cast<int>(std::ceil(maxY)); ++y) {
             const float py = static_cast<float>(y) + 0.5f;
@@ -130,8 +130,8 @@ private:
         const Sprite* sprite = image.overrideSprite();
         const Texture2D* texture = sprite ? sprite->texture() : nullptr;
         const Rect r = sprite ? sprite->rect() : Rect();
-        const bool fills = image.type() == Image::Type::Filled &&
-                           image.fillMethod() == Image::FillMethod::Horizontal;
+        const bool fills =
+            image.type() == Image::Type::Filled && image.fillMethod() == Image::FillMethod::Horizontal;
         const float amount = image.fillAmount();
         const bool fromRight = image.fillOrigin() == 1;
         const Color tint = image.color();
@@ -151,13 +151,15 @@ private:
             const float tu = uv.x + u * uv.width, tv = uv.y + v * uv.height;
             Color c(1, 1, 1, 1);
             if (texture) {
-                c = Sample(*texture, Rect(0, 0, static_cast<float>(texture->width()),
-                                          static_cast<float>(texture->height())),
-                           tu - std::floor(tu), tv - std::floor(tv));
+                c = Sample(
+                    *texture,
+                    Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+                    tu - std::floor(tu), tv - std::floor(tv));
             } else if (rendered && rendered->width() > 0 && rendered->height() > 0) {
                 const float fu = tu - std::floor(tu), fv = tv - std::floor(tv);
                 c = Color(rendered->GetPixel32(
-                    std::min(static_cast<int>(fu * static_cast<float>(rendered->width())), rendered->width() - 1),
+                    std::min(static_cast<int>(fu * static_cast<float>(rendered->width())),
+                             rendered->width() - 1),
                     std::min(static_cast<int>(fv * static_cast<float>(rendered->height())),
                              rendered->height() - 1)));
             }
@@ -223,7 +225,8 @@ std::vector<std::uint8_t> EncodeToPNG(const RenderTexture& target) {
         for (int x = 0; x < w; ++x) {
             const Color32 c = target.GetPixel32(x, y);
             const std::size_t at = (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) +
-                                    static_cast<std::size_t>(x)) * 4u;
+                                    static_cast<std::size_t>(x)) *
+                                   4u;
             rows[at] = c.r;
             rows[at + 1] = c.g;
             rows[at + 2] = c.b;

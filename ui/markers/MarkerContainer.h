@@ -28,7 +28,9 @@ public:
         if (!_Inited) return;
         for (int i = 0; i < Count(); ++i) SetAlpha(i, 0.0f);
     }
-    core::UpdateableInterpolator& Interpolator(int index) { return _Interpolators[static_cast<std::size_t>(index)]; }
+    core::UpdateableInterpolator& Interpolator(int index) {
+        return _Interpolators[static_cast<std::size_t>(index)];
+    }
 
 protected:
     void SetAlpha(int index, float alpha) const {
@@ -48,7 +50,9 @@ public:
     static constexpr std::size_t Count() { return N; }
     virtual std::size_t ConvertToIndex(const TState& state) const = 0;
 
-    void Add(const TState& state, TContainer container) { _MarkerMap[ConvertToIndex(state)] = std::move(container); }
+    void Add(const TState& state, TContainer container) {
+        _MarkerMap[ConvertToIndex(state)] = std::move(container);
+    }
     bool TryGetValue(const TState& state, const TContainer*& container) const {
         const auto& slot = _MarkerMap[ConvertToIndex(state)];
         container = slot ? &*slot : nullptr;

@@ -40,7 +40,8 @@ public:
     std::vector<std::string> _GroupNames;
 
     void AwakeAction() override;
-    engine::Transform* GetContainerForMarker(core::MarkerWidget* widget, core::MarkerProvider* provider) override;
+    engine::Transform* GetContainerForMarker(core::MarkerWidget* widget,
+                                             core::MarkerProvider* provider) override;
     MarkerGroup* Group(const std::string& name) const;
 
 private:

@@ -24,7 +24,8 @@ void StripeView::Awake() {
 
 void StripeView::SetupValue(float value) {
     // A value of 0 (no armour) has no stripes; the anchor covers the bar rather than dividing by it.
-    const int n = value > 0.0f && _ValuePerStripe > 0.0f ? static_cast<int>(std::floor(value / _ValuePerStripe)) : 0;
+    const int n =
+        value > 0.0f && _ValuePerStripe > 0.0f ? static_cast<int>(std::floor(value / _ValuePerStripe)) : 0;
     while (static_cast<int>(_StripeItem.size()) > n) {
         if (core::StripeItemView* stripe = _StripeItem.back().get()) {
             if (_Pool) {
@@ -56,7 +57,8 @@ void StripeView::SetupValue(float value) {
             StopCoroutine(_DisableRoutine);
         }
     }
-    _DisableRoutine = executor ? executor->StartCoroutine(DisableLayoutLater()) : StartCoroutine(DisableLayoutLater());
+    _DisableRoutine =
+        executor ? executor->StartCoroutine(DisableLayoutLater()) : StartCoroutine(DisableLayoutLater());
 }
 
 engine::Coroutine StripeView::DisableLayoutLater() {

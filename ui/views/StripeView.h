@@ -7,8 +7,8 @@
 #include "core/pools/UnityComponentPoolContainer.h"
 #include "core/ui/View.h"
 #include "core/ui/battle/StripeItemView.h"
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/Coroutine.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 

@@ -39,8 +39,8 @@ float HealthViewUpdateController::MaxArmorOf(const HealthDataGroup& group) {
     return max ? max->MaxArmor : 0.0f;
 }
 
-HealthViewUpdateController::HealthViewUpdateController(ui::HealthView* view, std::shared_ptr<HealthDataGroup> group,
-                                                       bool minHp)
+HealthViewUpdateController::HealthViewUpdateController(ui::HealthView* view,
+                                                       std::shared_ptr<HealthDataGroup> group, bool minHp)
     : _HealthView(view), _HealthDataGroup(std::move(group)), _MinHp(minHp) {
     if (!view) return;
     const auto bars = view->GetViews<ui::ProgressView>();
@@ -76,8 +76,8 @@ void HealthViewUpdateController::Refresh() {
     if (auto* text = _HealthView->HealthCountText.get()) text->set_text(std::to_string(std::lround(health)));
 }
 
-NameViewController::NameViewController(ui::UnitNameView* view, std::shared_ptr<shared::protocol::NameData> name,
-                                       bool isAlly)
+NameViewController::NameViewController(ui::UnitNameView* view,
+                                       std::shared_ptr<shared::protocol::NameData> name, bool isAlly)
     : _UnitNameView(view), _NameData(std::move(name)) {
     if (!view) return;
     if (view->Text && _NameData && _NameData->Name) view->Text->set_text(*_NameData->Name);

@@ -18,7 +18,8 @@ public:
     static constexpr float kMinHpProgress = 0.01f;
 
     // The view's progress views in order: health, expected health, expected armour, armour.
-    HealthViewUpdateController(ui::HealthView* view, std::shared_ptr<HealthDataGroup> group, bool minHp = false);
+    HealthViewUpdateController(ui::HealthView* view, std::shared_ptr<HealthDataGroup> group,
+                               bool minHp = false);
 
     void ReassignDataGroup(std::shared_ptr<HealthDataGroup> group) { _HealthDataGroup = std::move(group); }
     const std::shared_ptr<HealthDataGroup>& DataGroup() const { return _HealthDataGroup; }

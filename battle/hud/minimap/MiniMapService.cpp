@@ -20,14 +20,16 @@ void MiniMapService::Load() {
         _SceneTypeAccordingMap ? _SceneTypeAccordingMap->GetSceneRealName(type) : std::nullopt;
     if (!scene) scene = std::string(core::SceneTypes::Name(type));
     if (_ResourceLoader)
-        _SceneConfig = engine::Ref<ui::MinimapSceneConfig>(
-            _ResourceLoader->LoadResource<ui::MinimapSceneConfig>("SceneData/" + *scene + "/MinimapConfig"));
+        if (auto* config = _ResourceLoader->LoadResource<ui::MinimapSceneConfig>("SceneData/" + *scene +
+                                                                                 "/MinimapConfig"))
+            _SceneConfig = engine::Ref<ui::MinimapSceneConfig>(config);
     links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) { OnUnit(s ? s->Data : nullptr); }, this);
     links_ += _SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) { tick_.Reset(); }, this);
     if (auto* panel = _GameUiService ? _GameUiService->GetPanel<ui::MiniMapPanel>() : nullptr)
-        _MiniMapView = engine::Ref<ui::MiniMapView>(panel->gameObject()->GetComponentInChildren<ui::MiniMapView>(true));
+        if (auto* view = panel->gameObject()->GetComponentInChildren<ui::MiniMapView>(true))
+            _MiniMapView = engine::Ref<ui::MiniMapView>(view);
     if (_SettingsService) _MiniMapSettings = _SettingsService->GetSettings<ui::MiniMapSettings>();
     if (!_MiniMapSettings) _MiniMapSettings = std::make_shared<ui::MiniMapSettings>();
     const float size = _MinimapBounds ? _MinimapBounds->MinimapBoundsSize : 0.0f;
@@ -58,7 +60,8 @@ float MiniMapService::YawOf(const engine::Transform& t) {
 
 void MiniMapService::OnUnit(const std::shared_ptr<shared::protocol::UnitData>& unit) {
     if (!unit) return;
-    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::MiniMapDataGroup>(*unit);
+    auto group =
+        matchnet::protocol::DataGroupGetter::GetDataGroupClient<matchnet::protocol::MiniMapDataGroup>(*unit);
     if (!group->CurrentData || !group->CurrentData->IsCurrent()) return;
     auto view = group->ViewData ? group->ViewData->CastView<UnitViewData>() : nullptr;
     if (!view || !view->Root) return;

@@ -48,14 +48,15 @@ public:
     std::shared_ptr<GameUiService> _GameUiService;
     std::shared_ptr<core::SettingsGameService> _SettingsService;
     std::shared_ptr<core::SceneTypeAccordingMap> _SceneTypeAccordingMap;
+    // Found at load (the scene's configuration resource, the minimap panel's view); kept when not found.
+    engine::Ref<ui::MinimapSceneConfig> _SceneConfig;
+    engine::Ref<ui::MiniMapView> _MiniMapView;
 
 private:
     void ShowLayer(const ui::MinimapLayerConfig* layer);
     static float YawOf(const engine::Transform& t);
 
-    engine::Ref<ui::MinimapSceneConfig> _SceneConfig;
     engine::Ref<engine::Transform> _CurrentUnit;
-    engine::Ref<ui::MiniMapView> _MiniMapView;
     const ui::MinimapLayerConfig* _CurrentLayer = nullptr;
     std::shared_ptr<ui::MiniMapSettings> _MiniMapSettings;
     float _Rotation = 0;

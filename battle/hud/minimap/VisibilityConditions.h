@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ namespace fox::battle::hud {
 
 // What the visibility service reads and writes of a unit.
 class VisibilityDataGroup final : public matchnet::protocol::DataGroup {
-    FOX_CLASS(VisibilityDataGroup, "Gameplay.Features.MiniMap.VisibilityDataGroup", matchnet::protocol::DataGroup)
+    FOX_CLASS(VisibilityDataGroup, "Gameplay.Features.MiniMap.VisibilityDataGroup",
+              matchnet::protocol::DataGroup)
 public:
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
     std::shared_ptr<NewVisibilityData> VisibilityData;
@@ -33,11 +35,27 @@ public:
     std::shared_ptr<shared::protocol::MoveData> MoveData;
     std::shared_ptr<battle::TransformData> TransformData;
     std::shared_ptr<matchnet::protocol::UIScaleData> UIScaleData;
-    FOX_DATA_GROUP(VisibilityDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(CurrentData),
-                   FOX_GROUP_FIELD(VisibilityData), FOX_GROUP_FIELD(TeamData), FOX_GROUP_FIELD(EnemyDetectionData),
-                   FOX_GROUP_FIELD(MoveData), FOX_GROUP_FIELD(TransformData), FOX_GROUP_FIELD(UIScaleData))
+    FOX_DATA_GROUP(VisibilityDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(VisibilityData), FOX_GROUP_FIELD(TeamData),
+                   FOX_GROUP_FIELD(EnemyDetectionData), FOX_GROUP_FIELD(MoveData),
+                   FOX_GROUP_FIELD(TransformData), FOX_GROUP_FIELD(UIScaleData))
 
     std::int32_t Id() const { return IdData ? IdData->Id : -1; }
+};
+
+// What an evaluation reads of a unit, read once per evaluation rather than once per pair.
+struct VisibilityUnit {
+    const VisibilityDataGroup* Group = nullptr;
+    std::int32_t Id = -1;
+    bool IsRunning = false;
+    // The root's place in the scene, and the data's own position function's answer.
+    std::array<float, 3> TransformPosition{};
+    std::array<float, 3> Position{};
+    const std::vector<std::shared_ptr<rt::Object>>* PlayersInView = nullptr;
+
+    // The positions only when a condition will read them (a running hostile, a shot since the last
+    // evaluation): most evaluations compare none.
+    void Read(const VisibilityDataGroup& group, bool transformPosition, bool position);
 };
 
 template <class T1, class T2>
@@ -50,17 +68,18 @@ struct TupleStruct {
 class IVisibilityCondition {
 public:
     virtual ~IVisibilityCondition() = default;
-    virtual TupleStruct<bool, bool> CheckVisibility(const VisibilityDataGroup& hostile, const VisibilityDataGroup& ally,
-                                                   const VisibilityDataGroup& user) = 0;
+    virtual TupleStruct<bool, bool> CheckVisibility(const VisibilityUnit& hostile, const VisibilityUnit& ally,
+                                                    const VisibilityUnit& user) = 0;
     virtual void Refresh() {}
 };
 
 // A hostile that runs within the running range of the ally.
 class RunningCondition final : public IVisibilityCondition {
 public:
-    explicit RunningCondition(ui::RunningVisibilitySettings settings) : _RunningVisibilitySettings(settings) {}
-    TupleStruct<bool, bool> CheckVisibility(const VisibilityDataGroup& hostile, const VisibilityDataGroup& ally,
-                                           const VisibilityDataGroup& user) override;
+    explicit RunningCondition(ui::RunningVisibilitySettings settings)
+        : _RunningVisibilitySettings(settings) {}
+    TupleStruct<bool, bool> CheckVisibility(const VisibilityUnit& hostile, const VisibilityUnit& ally,
+                                            const VisibilityUnit& user) override;
 
 private:
     ui::RunningVisibilitySettings _RunningVisibilitySettings;
@@ -69,10 +88,10 @@ private:
 // A hostile the ally sees; seen directly when the ally is the local player.
 class VisibilityCondition final : public IVisibilityCondition {
 public:
-    TupleStruct<bool, bool> CheckVisibility(const VisibilityDataGroup& hostile, const VisibilityDataGroup& ally,
-                                           const VisibilityDataGroup& user) override;
+    TupleStruct<bool, bool> CheckVisibility(const VisibilityUnit& hostile, const VisibilityUnit& ally,
+                                            const VisibilityUnit& user) override;
     // Whether `viewer` sees the unit of `id` (its view list is indexed by id / 10).
-    static bool Sees(const VisibilityDataGroup& viewer, std::int32_t id);
+    static bool Sees(const VisibilityUnit& viewer, std::int32_t id);
 };
 
 // Pushes (unit id, range) for every action of its kind it hears.
@@ -127,8 +146,8 @@ private:
 class ActionCondition final : public IVisibilityCondition {
 public:
     ActionCondition(const std::shared_ptr<core::SignalBus>& bus, const ui::MiniMapSettings& settings);
-    TupleStruct<bool, bool> CheckVisibility(const VisibilityDataGroup& hostile, const VisibilityDataGroup& ally,
-                                           const VisibilityDataGroup& user) override;
+    TupleStruct<bool, bool> CheckVisibility(const VisibilityUnit& hostile, const VisibilityUnit& ally,
+                                            const VisibilityUnit& user) override;
     void Refresh() override { _ActionMap.clear(); }
     // (unit id, range) in the order the units first acted; kept in one buffer that is cleared.
     const std::vector<std::pair<std::int32_t, float>>& Actions() const { return _ActionMap; }
@@ -137,5 +156,42 @@ private:
     std::vector<std::unique_ptr<IVisibilityAction>> _Actions;
     std::vector<std::pair<std::int32_t, float>> _ActionMap;
 };
+
+// The conditions' checks, inline: the evaluation runs them for every pair of units.
+inline float VisibilitySquaredDistance(const std::array<float, 3>& a, const std::array<float, 3>& b) {
+    const float x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
+    return x * x + y * y + z * z;
+}
+
+inline TupleStruct<bool, bool> RunningCondition::CheckVisibility(const VisibilityUnit& hostile,
+                                                                 const VisibilityUnit& ally,
+                                                                 const VisibilityUnit&) {
+    if (!hostile.IsRunning) return {false, false};
+    const float limit = _RunningVisibilitySettings.Distance;
+    return {VisibilitySquaredDistance(hostile.TransformPosition, ally.TransformPosition) < limit * limit,
+            false};
+}
+
+inline bool VisibilityCondition::Sees(const VisibilityUnit& viewer, std::int32_t id) {
+    if (!viewer.PlayersInView || id < 0) return false;
+    const auto slot = static_cast<std::size_t>(id / 10);
+    return slot < viewer.PlayersInView->size() && (*viewer.PlayersInView)[slot] != nullptr;
+}
+
+inline TupleStruct<bool, bool> VisibilityCondition::CheckVisibility(const VisibilityUnit& hostile,
+                                                                    const VisibilityUnit& ally,
+                                                                    const VisibilityUnit& user) {
+    const bool seen = Sees(ally, hostile.Id);
+    return {seen, seen && ally.Group == user.Group};
+}
+
+inline TupleStruct<bool, bool> ActionCondition::CheckVisibility(const VisibilityUnit& hostile,
+                                                                const VisibilityUnit& ally,
+                                                                const VisibilityUnit&) {
+    for (const auto& [known, range] : _ActionMap)
+        if (known == hostile.Id)
+            return {VisibilitySquaredDistance(hostile.Position, ally.Position) < range * range, false};
+    return {false, false};
+}
 
 }  // namespace fox::battle::hud

@@ -13,15 +13,23 @@ void VisibilityService::Load() {
     if (!_MiniMapSettings) _MiniMapSettings = std::make_shared<ui::MiniMapSettings>();
     links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) { OnUnit(s ? s->Data : nullptr); }, this);
-    links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); }, this);
-    links_ += _SignalBus->SubscribeScoped<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
+    links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); },
+                                                            this);
+    links_ +=
+        _SignalBus->SubscribeScoped<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
     links_ += _SignalBus->SubscribeScoped<cameras::RespawnIsUnlockedSignal>(
         [this](const cameras::RespawnIsUnlockedSignal&) { OnRespawnUnlocked(); }, this);
     links_ += _SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) { tick_.Reset(); }, this);
-    _Conditions.push_back(std::make_unique<RunningCondition>(_MiniMapSettings->RunningVisibilitySettings));
-    _Conditions.push_back(std::make_unique<VisibilityCondition>());
-    _Conditions.push_back(std::make_unique<ActionCondition>(_SignalBus, *_MiniMapSettings));
+    auto running = std::make_unique<RunningCondition>(_MiniMapSettings->RunningVisibilitySettings);
+    auto sight = std::make_unique<VisibilityCondition>();
+    auto action = std::make_unique<ActionCondition>(_SignalBus, *_MiniMapSettings);
+    _Running = running.get();
+    _Sight = sight.get();
+    _Action = action.get();
+    _Conditions.push_back(std::move(running));
+    _Conditions.push_back(std::move(sight));
+    _Conditions.push_back(std::move(action));
     if (_UpdateProvider) tick_ = _UpdateProvider->OnUpdate().Subscribe([this] { Tick(); });
 }
 
@@ -49,6 +57,9 @@ void VisibilityService::OnUnit(const std::shared_ptr<shared::protocol::UnitData>
     }
     if (_HasAllyTeamId) Sort(group);
     _UnitsOnMap.push_back(group);
+    // The evaluation's buffers grow with the lists, never during an evaluation.
+    _AllyStates.resize(_AllyUnitsOnMap.size());
+    _HostileStates.resize(_HostileUnitsOnMap.size());
 }
 
 void VisibilityService::Tick() {
@@ -57,25 +68,48 @@ void VisibilityService::Tick() {
 
 void VisibilityService::Evaluate() {
     if (_UserDataGroup) {
-        const VisibilityDataGroup& user = *_UserDataGroup;
-        for (const auto& hostile : _HostileUnitsOnMap) {
-            if (!hostile->VisibilityData) continue;
+        // Each unit read once; the buffers keep their size between evaluations.
+        _AllyStates.resize(_AllyUnitsOnMap.size());
+        _HostileStates.resize(_HostileUnitsOnMap.size());
+        const bool shots = !_Action->Actions().empty();
+        bool anyRunning = false;
+        for (std::size_t i = 0; i < _HostileUnitsOnMap.size(); ++i) {
+            const VisibilityDataGroup& g = *_HostileUnitsOnMap[i];
+            const bool running = g.MoveData && g.MoveData->IsRunning;
+            anyRunning = anyRunning || running;
+            _HostileStates[i].Read(g, running, shots);
+        }
+        const VisibilityUnit* user = nullptr;
+        for (std::size_t i = 0; i < _AllyUnitsOnMap.size(); ++i) {
+            _AllyStates[i].Read(*_AllyUnitsOnMap[i], anyRunning, shots);
+            if (_AllyUnitsOnMap[i] == _UserDataGroup) user = &_AllyStates[i];
+        }
+        VisibilityUnit userState;
+        if (!user) {
+            userState.Read(*_UserDataGroup, false, false);
+            user = &userState;
+        }
+        for (std::size_t h = 0; h < _HostileUnitsOnMap.size(); ++h) {
+            NewVisibilityData* data = _HostileUnitsOnMap[h]->VisibilityData.get();
+            if (!data) continue;
             TupleStruct<bool, bool> found;
-            for (const auto& ally : _AllyUnitsOnMap) {
-                for (const auto& condition : _Conditions) {
-                    found = condition->CheckVisibility(*hostile, *ally, user);
-                    if (found.Item1) break;
-                }
+            // The three conditions in their list's order, called by their own classes.
+            const VisibilityUnit& hostile = _HostileStates[h];
+            for (const VisibilityUnit& ally : _AllyStates) {
+                found = _Running->CheckVisibility(hostile, ally, *user);
+                if (!found.Item1) found = _Sight->CheckVisibility(hostile, ally, *user);
+                if (!found.Item1) found = _Action->CheckVisibility(hostile, ally, *user);
                 if (found.Item1) break;
             }
-            hostile->VisibilityData->IsVisible = found.Item1;
-            hostile->VisibilityData->IsDirectVision = found.Item1 && found.Item2;
+            data->IsVisible = found.Item1;
+            data->IsDirectVision = found.Item1 && found.Item2;
         }
-        for (const auto& ally : _AllyUnitsOnMap) {
-            if (!ally->VisibilityData) continue;
-            const bool seen = VisibilityCondition::Sees(user, ally->Id());
-            ally->VisibilityData->IsVisible = seen;
-            ally->VisibilityData->IsDirectVision = seen;
+        for (std::size_t a = 0; a < _AllyUnitsOnMap.size(); ++a) {
+            NewVisibilityData* data = _AllyUnitsOnMap[a]->VisibilityData.get();
+            if (!data) continue;
+            const bool seen = VisibilityCondition::Sees(*user, _AllyStates[a].Id);
+            data->IsVisible = seen;
+            data->IsDirectVision = seen;
         }
     }
     for (const auto& condition : _Conditions) condition->Refresh();

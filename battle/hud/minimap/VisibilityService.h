@@ -53,6 +53,11 @@ private:
     std::uint8_t _AllyTeamId = 0;
     bool _HasAllyTeamId = false;
     std::vector<std::unique_ptr<IVisibilityCondition>> _Conditions;
+    RunningCondition* _Running = nullptr;
+    VisibilityCondition* _Sight = nullptr;
+    ActionCondition* _Action = nullptr;
+    std::vector<VisibilityUnit> _AllyStates;
+    std::vector<VisibilityUnit> _HostileStates;
     rt::ScopedSubscriptions links_;
     rt::ScopedSubscription tick_;  // last: it ends before what it uses
 };

@@ -121,9 +121,9 @@ TEST_F(MarkerSystemTest, APassPollsOneProviderThenFiftyAFrameAndTheNextStartsInT
         perFrame.push_back(now - before);
         before = now;
     }
-    // At load no canvas is registered yet: the routine waits a frame. Then provider 0, 50, 50 and
-    // 19, and the next pass begins in the fifth frame.
-    EXPECT_EQ(perFrame, (std::vector<int>{0, 1, 50, 50, 19, 1, 50}));
+    // The canvas joined the service when it woke: the routine polls provider 0 in the frame of the
+    // load, then 50, 50 and 19, and the next pass begins in the fifth frame.
+    EXPECT_EQ(perFrame, (std::vector<int>{1, 50, 50, 19, 1, 50, 50}));
     EXPECT_EQ(canvas->Widgets().size(), 120u);
 }
 
@@ -189,8 +189,7 @@ TEST_F(MarkerSystemTest, ATypedWidgetReportsDataOfAnotherClassAndStillMoves) {
     plain->data.WorldPosition = {0, 0, 10};
     step().StepFrames(2);
     ASSERT_EQ(canvas->Widgets().size(), 1u);
-    EXPECT_TRUE(log().Contains(
-        "Widget ProbeMarkerWidget can not handle passed data of type: MarkerData"));
+    EXPECT_TRUE(log().Contains("Widget ProbeMarkerWidget can not handle passed data of type: MarkerData"));
     EXPECT_EQ(dynamic_cast<ProbeMarkerWidget*>(canvas->Widgets()[0].get())->handled, 0);
 }
 
@@ -201,7 +200,8 @@ TEST_F(MarkerSystemTest, AnInvisibleProviderGetsNoWidgetAndADestroyedCanvasLeave
     EXPECT_TRUE(canvas->Widgets().empty());
     engine::Object::DestroyImmediate(canvas->gameObject());
     EXPECT_TRUE(service->Canvases().empty());
-    EXPECT_FALSE(container().IsRegistred(rt::TypeOf<MarkerCanvas>(), rt::TypeOf<ProbeMarkerCanvas>().FullName()));
+    EXPECT_FALSE(
+        container().IsRegistred(rt::TypeOf<MarkerCanvas>(), rt::TypeOf<ProbeMarkerCanvas>().FullName()));
 }
 
 }  // namespace

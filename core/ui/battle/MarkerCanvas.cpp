@@ -13,6 +13,8 @@ namespace fox::core {
 void MarkerCanvas::Awake() {
     ContainerHolder::Container()->RegisterInstance<MarkerCanvas>(ShareEngineObject<MarkerCanvas>(this),
                                                                  GetType().FullName());
+    // A canvas on a panel wakes when the panel is first shown, which may be after the service's load.
+    if (auto service = MarkerService::Current()) service->RegisterCanvas(this);
 }
 
 void MarkerCanvas::OnDestroy() {
@@ -38,8 +40,9 @@ void MarkerCanvas::TryRegisterProviders(const std::vector<engine::Ref<MarkerProv
 void MarkerCanvas::TryRegisterProvider(MarkerProvider* provider) {
     if (!_Inited) {
         _MarkerService = MarkerService::Current();
-        if (auto service = _MarkerService.lock(); service && service->_GameContainer &&
-                                                  service->_GameContainer->IsRegistred<UnityComponentPoolContainer>())
+        if (auto service = _MarkerService.lock();
+            service && service->_GameContainer &&
+            service->_GameContainer->IsRegistred<UnityComponentPoolContainer>())
             _ComponentPool = service->_GameContainer->Resolve<UnityComponentPoolContainer>();
         else if (ContainerHolder::Container()->IsRegistred<UnityComponentPoolContainer>())
             _ComponentPool = ContainerHolder::Container()->Resolve<UnityComponentPoolContainer>();

@@ -18,7 +18,8 @@ namespace fox::core {
 class MarkerService;
 
 // An interface surface that hosts pooled marker widgets and decides which providers it shows. It
-// stands in the global container under its concrete class's full name while it lives.
+// stands in the global container under its concrete class's full name while it lives, and joins the
+// battle's marker service when it wakes after the service's load.
 class MarkerCanvas : public engine::MonoBehaviour {
     FOX_CLASS(MarkerCanvas, "Nimbus.MarkerSystem.MarkerCanvas", engine::MonoBehaviour)
 public:

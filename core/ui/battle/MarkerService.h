@@ -8,14 +8,14 @@
 #include "core/frame/UnityEventProvider.h"
 #include "core/ui/battle/MarkerCanvas.h"
 #include "core/ui/battle/MarkerProvider.h"
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/coroutine/Coroutine.h"
 
 namespace fox::core {
 
 // Links marker providers and canvases, and polls every provider's visibility: provider 0 in a pass's
 // first frame, then at most 50 a frame, while any registered canvas is active and enabled.
-class MarkerService final : public GameContextService, public std::enable_shared_from_this<MarkerService> {
+class MarkerService final : public GameContextService {
     FOX_CLASS(MarkerService, "Nimbus.MarkerSystem.MarkerService", GameContextService)
     FOX_DEPENDENCIES(MarkerService, FOX_DEPENDENCY(_GameContainer), FOX_DEPENDENCY(_EventProvider))
 

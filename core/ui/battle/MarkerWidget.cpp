@@ -52,8 +52,8 @@ void MarkerWidget::AssignProvider(MarkerProvider* provider) {
     StopListening();
     _MarkerProvider = engine::Ref<MarkerProvider>(provider);
     if (provider)
-        visibilityLink_ = provider->OnVisibilityChanged.Add(
-            [this](MarkerProvider* p) { OnProviderVisibilityChanged(p); });
+        visibilityLink_ =
+            provider->OnVisibilityChanged.Add([this](MarkerProvider* p) { OnProviderVisibilityChanged(p); });
     Show();
 }
 

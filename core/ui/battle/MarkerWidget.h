@@ -72,7 +72,10 @@ public:
     virtual void HandleData(const D& data) = 0;
     void UpdateMarker(const MarkerData& data) override {
         MarkerWidget::UpdateMarker(data);
-        if (const auto* typed = dynamic_cast<const D*>(&data)) {
+        // The exact class first: a widget reads its own record every frame.
+        const D* typed = &data.GetType() == &rt::TypeOf<D>() ? static_cast<const D*>(&data)
+                                                             : dynamic_cast<const D*>(&data);
+        if (typed) {
             HandleData(*typed);
         } else {
             LogWrongData(data);

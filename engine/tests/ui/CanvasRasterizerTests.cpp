@@ -56,12 +56,12 @@ TEST_F(CanvasRasterizerTest, ImagesDrawInHierarchyOrderInTheirTintTimesTheGroups
     off->set_enabled(false);
     RasterizeCanvas(*canvas, target);
 
-    EXPECT_EQ(At(50, 50), Color32(0, 0, 255, 255));    // the later image on top
+    EXPECT_EQ(At(50, 50), Color32(0, 0, 255, 255));  // the later image on top
     EXPECT_EQ(At(35, 50), Color32(255, 0, 0, 255));
-    EXPECT_EQ(At(29, 50), Color32(0, 0, 0, 0));        // just outside the first image
-    EXPECT_NEAR(At(15, 15).a, 128, 1);  // white at half the group's alpha
-    EXPECT_EQ(At(85, 85), Color32(0, 0, 0, 0));        // inactive object
-    EXPECT_EQ(At(15, 85), Color32(0, 0, 0, 0));        // disabled image
+    EXPECT_EQ(At(29, 50), Color32(0, 0, 0, 0));  // just outside the first image
+    EXPECT_NEAR(At(15, 15).a, 128, 1);           // white at half the group's alpha
+    EXPECT_EQ(At(85, 85), Color32(0, 0, 0, 0));  // inactive object
+    EXPECT_EQ(At(15, 85), Color32(0, 0, 0, 0));  // disabled image
 }
 
 TEST_F(CanvasRasterizerTest, AMaskClipsItsChildrenAndAHorizontalFillCutsTheImage) {
@@ -121,8 +121,8 @@ TEST_F(CanvasRasterizerTest, ThePictureEncodesAsAPngWithTheTopRowFirst) {
     auto decoded = ImageConversion::DecodePNG(png);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->width, 100);
-    EXPECT_EQ(decoded->pixels[0], 255);                                  // top-left red
-    EXPECT_EQ(decoded->pixels[(99 * 100) * 4 + 3], 0);                   // bottom-left transparent
+    EXPECT_EQ(decoded->pixels[0], 255);                 // top-left red
+    EXPECT_EQ(decoded->pixels[(99 * 100) * 4 + 3], 0);  // bottom-left transparent
 }
 
 }  // namespace
