@@ -49,7 +49,8 @@ class BenchMarkerData final : public core::MarkerData {
 
 // A minimap icon: placed by the projection, its alpha eased toward shown.
 class BenchMarkerWidget final : public ui::QMMarkerWidget<BenchMarkerData> {
-    FOX_INLINE_CLASS(BenchMarkerWidget, "Bench.Minimap.BenchMarkerWidget", ui::QMMarkerWidget<BenchMarkerData>)
+    FOX_INLINE_CLASS(BenchMarkerWidget, "Bench.Minimap.BenchMarkerWidget",
+                     ui::QMMarkerWidget<BenchMarkerData>)
 public:
     core::UpdateableInterpolator fade{1000.0f};
     float alpha = 0;
@@ -70,8 +71,8 @@ struct PlainIcon {
     bool running = false, visible = false;
 };
 
-std::shared_ptr<shared::protocol::UnitData> MakeUnit(int id, std::uint8_t team, bool local, engine::GameObject* root,
-                                                     bool running) {
+std::shared_ptr<shared::protocol::UnitData> MakeUnit(int id, std::uint8_t team, bool local,
+                                                     engine::GameObject* root, bool running) {
     auto move = std::make_shared<shared::protocol::MoveData>();
     move->IsRunning = running;
     auto detection = std::make_shared<matchnet::protocol::EnemyDetectionData>();
@@ -84,8 +85,10 @@ std::shared_ptr<shared::protocol::UnitData> MakeUnit(int id, std::uint8_t team, 
         return std::array<float, 3>{p.x, p.y, p.z};
     };
     return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-        std::make_shared<shared::protocol::IdIntData>(id * 10), std::make_shared<shared::protocol::CurrentClientData>(local),
-        std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; })),
+        std::make_shared<shared::protocol::IdIntData>(id * 10),
+        std::make_shared<shared::protocol::CurrentClientData>(local),
+        std::make_shared<shared::protocol::TeamData>(team,
+                                                     shared::protocol::Provider<bool()>([] { return true; })),
         std::make_shared<battle::NewVisibilityData>(), detection, move, transform,
         std::make_shared<matchnet::protocol::UIScaleData>()});
 }
@@ -103,7 +106,9 @@ void BM_MiniMapLateFrameAndVisibilityPass(benchmark::State& state) {
     global->RegisterInstance(bus);
     global->RegisterInstance(context);
     matchnet::protocol::DataGroupGetter::Register<battle::hud::VisibilityDataGroup>();
-    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<battle::hud::VisibilityService>(*global);
+    auto service =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<battle::hud::VisibilityService>(
+            *global);
 
     auto* cameraObject = engine::GameObject::Create("Camera");
     cameraObject->transform()->set_position({0, 40, -40});
@@ -116,7 +121,8 @@ void BM_MiniMapLateFrameAndVisibilityPass(benchmark::State& state) {
     std::vector<PlainIcon> plain(kWidgets);
     for (int i = 0; i < kWidgets; ++i) {
         auto* unit = engine::GameObject::Create("Unit " + std::to_string(i));
-        const engine::Vector3 at{static_cast<float>(i % 8) * 6.0f - 20.0f, 0, static_cast<float>(i / 8) * 7.0f};
+        const engine::Vector3 at{static_cast<float>(i % 8) * 6.0f - 20.0f, 0,
+                                 static_cast<float>(i / 8) * 7.0f};
         unit->transform()->set_position(at);
         auto* provider = unit->AddComponent<BenchMarkerProvider>();
         provider->UpdateProvider();
@@ -160,7 +166,8 @@ void BM_MiniMapLateFrameAndVisibilityPass(benchmark::State& state) {
                 hostile.visible = false;
                 for (int a = 0; a < kSide && !hostile.visible; ++a) {
                     const PlainIcon& ally = plain[static_cast<std::size_t>(a)];
-                    const float dx = hostile.px - ally.px, dy = hostile.py - ally.py, dz = hostile.pz - ally.pz;
+                    const float dx = hostile.px - ally.px, dy = hostile.py - ally.py,
+                                dz = hostile.pz - ally.pz;
                     const float d2 = dx * dx + dy * dy + dz * dz;
                     // Running within 10, else seen by the ally (nobody looks in this scene), else a
                     // shot within its range (none was fired).

@@ -77,7 +77,8 @@ protected:
         auto* root = engine::GameObject::Create("Player");
         root->transform()->set_rotation(engine::Quaternion::Euler(0, yaw, 0));
         auto unit = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
-            std::make_shared<shared::protocol::IdIntData>(10), std::make_shared<shared::protocol::CurrentClientData>(true),
+            std::make_shared<shared::protocol::IdIntData>(10),
+            std::make_shared<shared::protocol::CurrentClientData>(true),
             std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root))});
         bus_->FireSignal(std::make_shared<battle::DataCreatedSignal>(unit));
         return root;
@@ -93,7 +94,8 @@ protected:
     static std::array<int, 3> At(const engine::ImageConversion::Image& image, int dx, int dy) {
         const int x = image.width / 2 + dx, y = image.height / 2 - 1 - dy;
         const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                        static_cast<std::size_t>(x)) * 4u;
+                        static_cast<std::size_t>(x)) *
+                       4u;
         return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
     }
     static bool Red(const std::array<int, 3>& c) { return c[0] > 200 && c[2] < 80; }

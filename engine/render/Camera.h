@@ -3,9 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
 
@@ -68,19 +66,6 @@ public:
     static Camera* main();
 
 private:
-    // The matrices of the last projection and what they were made from: a camera that has not moved
-    // projects many points a frame (markers) without rebuilding them.
-    struct ProjectionCache {
-        Vector3 position;
-        Quaternion rotation;
-        float fov = 0, aspect = 0, near = 0, far = 0, size = 0;
-        bool orthographic = false;
-        bool valid = false;
-        Matrix4x4 view;
-        Matrix4x4 projection;
-    };
-    mutable ProjectionCache projection_cache_;
-
     float field_of_view_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;

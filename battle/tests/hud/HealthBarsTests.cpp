@@ -82,7 +82,8 @@ TEST_F(HealthBarsTest, AnotherUnitsGroupShowsItsValuesInTheSameViews) {
 TEST_F(HealthBarsTest, TheBotMarkIsForBotsWhileMarkingIsOnAndOtherwiseTheNameIsInCapitals) {
     auto* view = engine::GameObject::Create("Name")->AddComponent<ui::UnitNameView>();
     view->Text = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
-    NameViewController controller(view, std::make_shared<shared::protocol::NameData>(std::string("Rook")), true);
+    NameViewController controller(view, std::make_shared<shared::protocol::NameData>(std::string("Rook")),
+                                  true);
     EXPECT_EQ(view->Text->text(), "Rook");
     // The marker asks with (marking on and driver type 2).
     for (const auto driver : {shared::protocol::DriverType::User, shared::protocol::DriverType::Bot}) {

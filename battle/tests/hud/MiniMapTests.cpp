@@ -28,7 +28,8 @@ struct MapUnit : TestUnit {
     std::shared_ptr<NewVisibilityData> visibility = std::make_shared<NewVisibilityData>();
     std::shared_ptr<matchnet::protocol::EnemyDetectionData> detection =
         std::make_shared<matchnet::protocol::EnemyDetectionData>();
-    std::shared_ptr<matchnet::protocol::UIScaleData> scale = std::make_shared<matchnet::protocol::UIScaleData>();
+    std::shared_ptr<matchnet::protocol::UIScaleData> scale =
+        std::make_shared<matchnet::protocol::UIScaleData>();
     engine::GameObject* root;
 
     MapUnit(std::int32_t id, std::uint8_t team, bool local, engine::Vector3 at)
@@ -49,7 +50,9 @@ struct MapUnit : TestUnit {
                         std::make_shared<shared::protocol::ViewData>(std::make_shared<UnitViewData>(root))});
         unit = std::make_shared<shared::protocol::UnitData>(std::move(records));
     }
-    void Sees(const MapUnit& other) { detection->PlayersInView[static_cast<std::size_t>(other.Id() / 10)] = other.unit; }
+    void Sees(const MapUnit& other) {
+        detection->PlayersInView[static_cast<std::size_t>(other.Id() / 10)] = other.unit;
+    }
     std::int32_t Id() const { return unit->Id()->Id; }
 };
 
@@ -57,7 +60,8 @@ class VisibilityServiceTest : public BattleServicesTest {
 protected:
     VisibilityServiceTest() : BattleServicesTest(8) {
         matchnet::protocol::DataGroupGetter::Register<VisibilityDataGroup>();
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<hud::VisibilityService>(container());
+        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<hud::VisibilityService>(
+            container());
     }
     // An evaluation on an odd frame, as the service runs it.
     void Evaluate() { service->Evaluate(); }
@@ -106,7 +110,7 @@ TEST_F(VisibilityServiceTest, ARunningHostileNearbyIsVisibleButNotSeenDirectlyEv
     user.Sees(hostile);
     Evaluate();
     EXPECT_TRUE(hostile.visibility->IsVisible);
-    EXPECT_FALSE(hostile.visibility->IsDirectVision);  // the running condition comes first
+    EXPECT_FALSE(hostile.visibility->IsDirectVision);     // the running condition comes first
     hostile.root->transform()->set_position({0, 0, 10});  // not strictly within 10
     user.detection->PlayersInView.assign(8, nullptr);
     Evaluate();

@@ -19,9 +19,9 @@ void MarkerCanvas::Awake() {
 
 void MarkerCanvas::OnDestroy() {
     if (auto service = _MarkerService.lock()) service->UnregisterCanvas(this);
-    for (auto& [provider, link] : links_)
+    for (auto& [provider, link] : _MarkerProviders)
         if (provider) provider->OnVisibilityChanged.Remove(link);
-    links_.clear();
+    _MarkerProviders.clear();
     if (!ContainerHolder::Exists()) return;
     auto global = ContainerHolder::Container();
     const std::string name = GetType().FullName();
@@ -50,15 +50,21 @@ void MarkerCanvas::TryRegisterProvider(MarkerProvider* provider) {
         AwakeAction();
         _Inited = true;
     }
-    if (!provider || !CheckCompatibility(provider) || !_MarkerProviders.insert(provider).second) return;
-    links_.emplace_back(engine::Ref<MarkerProvider>(provider),
-                        provider->OnVisibilityChanged.Add([this](MarkerProvider* p) { RefreshProvider(p); }));
+    if (!provider || !CheckCompatibility(provider) || Shows(provider)) return;
+    std::erase_if(_MarkerProviders, [](const auto& entry) { return !entry.first; });
+    _MarkerProviders.emplace_back(
+        engine::Ref<MarkerProvider>(provider),
+        provider->OnVisibilityChanged.Add([this](MarkerProvider* p) { RefreshProvider(p); }));
     RefreshProvider(provider);
 }
 
+bool MarkerCanvas::Shows(const MarkerProvider* provider) const {
+    return std::any_of(_MarkerProviders.begin(), _MarkerProviders.end(),
+                       [provider](const auto& entry) { return entry.first.get() == provider; });
+}
+
 void MarkerCanvas::UnregisterProvider(MarkerProvider* provider) {
-    if (_MarkerProviders.erase(provider) == 0) return;
-    std::erase_if(links_, [provider](auto& entry) {
+    std::erase_if(_MarkerProviders, [provider](auto& entry) {
         if (entry.first.get() != provider) return false;
         provider->OnVisibilityChanged.Remove(entry.second);
         return true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,7 +34,7 @@ public:
     virtual engine::Transform* GetContainerForMarker(MarkerWidget*, MarkerProvider*) { return transform(); }
 
     const std::vector<engine::Ref<MarkerWidget>>& Widgets() const { return _MarkerWidgets; }
-    bool Shows(MarkerProvider* provider) const { return _MarkerProviders.count(provider) != 0; }
+    bool Shows(const MarkerProvider* provider) const;
 
 protected:
     MarkerCanvas() = default;
@@ -50,9 +49,9 @@ private:
     MarkerWidget* GetMarker(MarkerProvider* provider);
     MarkerWidget* CreateMarker(MarkerProvider* provider);
 
-    // The providers shown here, each with its visibility subscription (removed while it lives).
-    std::unordered_set<MarkerProvider*> _MarkerProviders;
-    std::vector<std::pair<engine::Ref<MarkerProvider>, rt::Subscription>> links_;
+    // The providers shown here, each with its visibility subscription (removed while it lives); held
+    // by handle, so that a destroyed provider's address, reused, is not taken for it.
+    std::vector<std::pair<engine::Ref<MarkerProvider>, rt::Subscription>> _MarkerProviders;
     std::vector<engine::Ref<MarkerWidget>> _MarkerWidgets;
 };
 

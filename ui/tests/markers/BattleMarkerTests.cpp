@@ -23,12 +23,14 @@ class BattleProbeData final : public core::MarkerData {
 };
 
 class BattleProbeWidget final : public QMMarkerWidget<BattleProbeData> {
-    FOX_INLINE_CLASS(BattleProbeWidget, "Tests.BattleMarkers.BattleProbeWidget", QMMarkerWidget<BattleProbeData>)
+    FOX_INLINE_CLASS(BattleProbeWidget, "Tests.BattleMarkers.BattleProbeWidget",
+                     QMMarkerWidget<BattleProbeData>)
 public:
     void HandleData(const BattleProbeData&) override {}
 };
 
-class BattleProbeProvider final : public QMMarkerProvider<BattleProbeWidget, BattleProbeData>, public IMarkerGroup {
+class BattleProbeProvider final : public QMMarkerProvider<BattleProbeWidget, BattleProbeData>,
+                                  public IMarkerGroup {
     FOX_INLINE_CLASS(BattleProbeProvider, "Tests.BattleMarkers.BattleProbeProvider",
                      QMMarkerProvider<BattleProbeWidget, BattleProbeData>, IMarkerGroup)
 public:
@@ -48,7 +50,8 @@ protected:
             root.AddComponent<core::StripeItemView>();
         });
         container().IgnoreResolveErrors = true;
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
         container().RegisterSingleton<core::UnityComponentPoolContainer>();
         pools = container().Resolve<core::UnityComponentPoolContainer>();
         pools->LoadService();
@@ -75,7 +78,7 @@ TEST_F(BattleMarkerTest, ACanvasShowsOnlyItsLayersProvidersAndGroupsThemByName) 
     canvas->_GroupNames = {"ControlPoints", "Player", "Ally", "Hostile"};
 
     canvas->TryRegisterProvider(Provider(MarkerLayer::Default, "Ally"));
-    EXPECT_TRUE(canvas->Widgets().empty());  // another layer: never a widget here
+    EXPECT_TRUE(canvas->Widgets().empty());           // another layer: never a widget here
     ASSERT_EQ(object->transform()->childCount(), 4);  // the groups, made at the first offer, in order
     EXPECT_EQ(object->transform()->GetChild(3)->gameObject()->name(), "Hostile");
 
