@@ -117,6 +117,23 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     EXPECT_NE(body, std::string::npos) << victim.arrows;
     EXPECT_EQ(victim.arrows.find('A', body), std::string::npos) << victim.arrows;
     EXPECT_TRUE(watches_[0].arrows.empty()) << watches_[0].arrows;
+    // Its own screen: the armour overlay flashed, then the body's, each at most once a hit of more than
+    // 3 points (one that breaks the armour may flash both), and the health bar's warning pulsed on the
+    // way down; the shooter's screen never flashed.
+    ASSERT_FALSE(victim.overlay.empty());
+    EXPECT_EQ(victim.overlay.front(), 'a') << victim.overlay;
+    const auto hitsOnB =
+        std::count_if(victim.damageSent.begin(), victim.damageSent.end(),
+                      [&](const BattleWatch::Sent& s) { return s.receiver == b && s.amount > 3.0f; });
+    const auto bodyFlash = victim.overlay.find('b');
+    EXPECT_NE(bodyFlash, std::string::npos) << victim.overlay;
+    EXPECT_EQ(victim.overlay.find('a', bodyFlash), std::string::npos) << victim.overlay;
+    for (char overlay : {'a', 'b'}) {
+        EXPECT_LE(std::count(victim.overlay.begin(), victim.overlay.end(), overlay), hitsOnB)
+            << victim.overlay;
+    }
+    EXPECT_TRUE(victim.lowHpPulsed);
+    EXPECT_TRUE(watches_[0].overlay.empty()) << watches_[0].overlay;
     ASSERT_TRUE(victim.pushAtDeath.contains(b));
     EXPECT_GT(victim.pushAtDeath.at(b), 0.0f);
 

@@ -20,6 +20,7 @@
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
@@ -297,6 +298,17 @@ void TwoClientMatchTest::Frame() {
 void TwoClientMatchTest::WatchIndicators(int client) {
     BattleWatch& w = watches_[client];
     auto battle = w.battle.lock();
+    using Screen = battle::hud::ReceiveDamageFeedbackUIContextService;
+    if (battle && battle->IsRegistred<Screen>()) {
+        const auto screen = battle->Resolve<Screen>();
+        w.overlay.append(static_cast<std::size_t>(screen->ArmorFlashes() - w.armourFlashes), 'a');
+        w.overlay.append(static_cast<std::size_t>(screen->BodyFlashes() - w.bodyFlashes), 'b');
+        w.armourFlashes = screen->ArmorFlashes();
+        w.bodyFlashes = screen->BodyFlashes();
+        if (const auto* low = screen->LowHpProcessor();
+            low && low->IsActive() && low->BarView() && low->BarView()->Alpha() > 0.0f)
+            w.lowHpPulsed = true;
+    }
     using Feedback = battle::hud::ReceiveDamageFeedbackContextService;
     if (!battle || !battle->IsRegistred<Feedback>()) return;
     const auto feedback = battle->Resolve<Feedback>();

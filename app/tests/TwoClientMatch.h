@@ -71,6 +71,11 @@ struct BattleWatch {
     std::size_t hitHolders = 0;
     std::string arrows;
     std::size_t armourArrows = 0, bodyArrows = 0;
+    // The local player's own overlays frame by frame: 'a' for each armour flash, 'b' for each body
+    // flash; whether its health bar's low-health warning showed.
+    std::string overlay;
+    int armourFlashes = 0, bodyFlashes = 0;
+    bool lowHpPulsed = false;
 
     int Count(const std::string& what, std::int32_t unit) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::make_pair(what, unit)));

@@ -5,6 +5,7 @@
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
 #include "battle/hud/minimap/MiniMapService.h"
 #include "battle/hud/minimap/VisibilityService.h"
 #include "battle/startup/GameServiceEntry.h"
@@ -29,6 +30,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
+        GameServiceEntry<ReceiveDamageFeedbackUIContextService>("ReceiveDamageFeedbackUIContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
         // After the canvas: the service finds the marker canvases on it at its load.
         GameServiceEntry<core::MarkerService>("MarkerService"),

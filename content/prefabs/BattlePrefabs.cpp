@@ -338,13 +338,13 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     BuildRightButtons(*AddPanel<RightButtonsPanel>(root, container));
     BuildMiniMapPanel(*AddPanel<MiniMapPanel>(root, container));
     BuildServiceInfo(*AddPanel<ServiceInfoPanel>(root, container));
-    AddPanel<HealthPanel>(root, container);
+    AddLowHpWarning(*AddPanel<HealthPanel>(root, container));
     AddPanel<SwitchWeaponPanel>(root, container);
     AddPanel<battle::ImmortalityPanel>(root, container);
     AddPanel<NotificationPanel>(root, container);
     BuildDamagePanel(*AddPanel<DamagePanel>(root, container));
-    AddPanel<DamageBodyPanel>(root, container);
-    AddPanel<DamageArmorPanel>(root, container);
+    BuildDamageOverlayPanel(*AddPanel<DamageBodyPanel>(root, container), true);
+    BuildDamageOverlayPanel(*AddPanel<DamageArmorPanel>(root, container), false);
     AddPanel<TackleEffectPanel>(root, container);
     BuildRootArea(*AddPanel<DamageBodyArrowsPanel>(root, container));
     BuildRootArea(*AddPanel<DamageArmorArrowsPanel>(root, container));

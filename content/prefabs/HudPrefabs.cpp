@@ -9,6 +9,7 @@
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/hud/feedback/FeedbackViews.h"
+#include "battle/hud/feedback/LowHpWarning.h"
 #include "core/ui/Panel.h"
 #include "core/ui/battle/ApplyDamageResultFeedBackView.h"
 #include "engine/animation/AnimationClip.h"
@@ -21,6 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "ui/interpolators/UICanvasGroupInterpolator.h"
+#include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/interpolators/UIInterpolatorGroup.h"
 
 namespace fox::content {
 
@@ -108,6 +112,37 @@ void BuildEquipmentSelectionPanel(core::Panel& panel) {
     auto* host = Child<battle::equipment::EquipmentItemsHostView>(*panel.gameObject(), "EquipmentItemsHost");
     host->gameObject()->AddComponent<engine::RectTransform>();
     panel.AddView(host);
+}
+
+// A full-screen picture whose opacity follows its interpolator group's fraction, hidden at 0.
+ui::UICanvasGroupInterpolator* OverlayLayer(GameObject& parent, const std::string& name) {
+    auto* layer = Child(parent, name);
+    layer->AddComponent<engine::Image>();
+    layer->AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    layer->AddComponent<ui::UIInterpolatorGroup>();
+    auto* opacity = layer->AddComponent<ui::UICanvasGroupInterpolator>();
+    // The drivers live on the layer: switching it off at 0 would stop the next flash.
+    opacity->DisableOnZero = false;
+    return opacity;
+}
+
+void BuildDamageOverlayPanel(core::Panel& panel, bool vignette) {
+    GameObject& root = *panel.gameObject();
+    auto* flash = OverlayLayer(root, "Flash");
+    flash->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>()->Damping = 4.0f;
+    panel.AddView(flash->gameObject()->AddComponent<battle::hud::TEST_HitDampingController>());
+    if (!vignette) return;
+    auto* low = Child<battle::hud::LowHPView>(root, "LowHP");
+    low->OpacityInterpolator = engine::Ref<ui::UIInterpolator>(OverlayLayer(*low->gameObject(), "Vignette"));
+    panel.AddView(low);
+}
+
+void AddLowHpWarning(engine::Component& parent) {
+    auto* warning = Child<battle::hud::LowHpHealthBarView>(*parent.gameObject(), "LowHpWarning");
+    warning->gameObject()->AddComponent<engine::Image>();
+    warning->CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(warning->gameObject()->AddComponent<engine::CanvasGroup>());
+    warning->set_Alpha(0.0f);
 }
 
 void RegisterHudPrefabs(engine::ResourceStore& resources) {

@@ -4,8 +4,9 @@ namespace fox::core {
 class Panel;
 }
 namespace fox::engine {
+class Component;
 class ResourceStore;
-}
+}  // namespace fox::engine
 
 namespace fox::content {
 
@@ -13,6 +14,10 @@ namespace fox::content {
 // areas of the hit holders and of the two kinds of screen arrows.
 void BuildHitFeedbackPanel(core::Panel& panel);
 void BuildRootArea(core::Panel& panel);
+// The screen's own health feedback: the body overlay with its flasher and the low-health vignette, the
+// armour overlay with its flasher, and a low-health warning under a view (the health bar, the heal button).
+void BuildDamageOverlayPanel(core::Panel& panel, bool vignette);
+void AddLowHpWarning(engine::Component& parent);
 // The equipment panel's host of the set buttons.
 void BuildEquipmentSelectionPanel(core::Panel& panel);
 // The hit markers ("Prefabs/UI/FeedBack/<kind>Feedback", each playing once from its "Play" trigger),

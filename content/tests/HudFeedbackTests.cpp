@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/ConsumableSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/FeedbackSignals.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/units/data/UnitRecords.h"
@@ -15,6 +17,7 @@
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/contexts/GameContext.h"
@@ -341,6 +344,76 @@ TEST_F(ReceivedDamageTest, IndicatorsShowOnlyOnThePlayersOwnUnitFromAnother) {
     step().RunFor(1.5);
     EXPECT_EQ(service_->HitHolders()->Shown(), 0u);
     EXPECT_FALSE(Logged("There is no authorData view!"));
+}
+
+// The local player's own screen on the shipped canvas: the overlays' flashers, the vignette and both
+// low-health warnings are found, and the health the unit shows drives them frame by frame.
+class ScreenFeedbackTest : public HudTest {
+protected:
+    void SetUp() override {
+        Canvas();
+        service_ = Load(std::make_shared<ReceiveDamageFeedbackUIContextService>());
+    }
+    float FlashAlpha(core::Panel* panel) const {
+        auto* flash = panel->gameObject()->GetComponentInChildren<TEST_HitDampingController>(true);
+        auto* group = flash ? flash->gameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : -1.0f;
+    }
+    std::shared_ptr<ReceiveDamageFeedbackUIContextService> service_;
+    FeedbackUnit me_{1, {0, 0, 0}, true, shared::protocol::DriverType::User, true};
+};
+
+TEST_F(ScreenFeedbackTest, DropsOfMoreThanThreePointsFlashTheirOverlayCorrectionsDoNotAndLowHealthPulses) {
+    ASSERT_NE(service_->Vignette(), nullptr);
+    ASSERT_NE(service_->LowHpProcessor(), nullptr);
+    EXPECT_NE(service_->LowHpProcessor()->BarView(), nullptr);
+    EXPECT_NE(service_->LowHpProcessor()->HealView(), nullptr);
+    auto& health = *me_.health;
+    health.ArmorDamage = 10;  // before the unit exists: nothing is observed
+    step().Step();
+    EXPECT_FALSE(service_->Observing());
+    health.ArmorDamage = 0;
+    bus_->FireSignal(std::make_shared<battle::DataCreatedSignal>(me_.unit));
+    EXPECT_TRUE(service_->Observing());
+    step().Step();
+
+    auto* armourPanel = ui_->GetPanel<ui::DamageArmorPanel>();
+    health.ArmorDamage = 3;
+    step().Step();
+    EXPECT_EQ(service_->ArmorFlashes(), 0);
+    health.ArmorDamage = 10;
+    step().Step();
+    EXPECT_EQ(service_->ArmorFlashes(), 1);
+    EXPECT_GT(FlashAlpha(armourPanel), 0.5f);
+    step().RunFor(3.0);
+    EXPECT_LT(FlashAlpha(armourPanel), 0.05f) << "the flash fades at its driver's speed";
+
+    health.HealthDamage = 2;
+    health.HealthDamage += 2;  // two small hits of one frame
+    step().Step();
+    EXPECT_EQ(service_->BodyFlashes(), 1);
+    EXPECT_EQ(service_->ArmorFlashes(), 1);
+
+    // The server's correction is taken silently; the next frame compares against it.
+    health.HealthDamage = 50;
+    bus_->FireSignal(std::make_shared<battle::ApplySnapshotDamageInfoSignal>(50.0f, 10.0f));
+    step().Step();
+    EXPECT_EQ(service_->BodyFlashes(), 1);
+    EXPECT_FLOAT_EQ(service_->HealthT(), 0.5f);
+
+    bus_->FireSignal(battle::consumables::MedkitNumberChanged{2});
+    EXPECT_EQ(service_->MedkitCount(), 2);
+    health.HealthDamage = 60;  // exactly 40 %
+    step().Step();
+    EXPECT_EQ(service_->BodyFlashes(), 2);
+    EXPECT_FALSE(service_->LowHpProcessor()->IsActive());
+    health.HealthDamage = 61;
+    step().Step();
+    EXPECT_TRUE(service_->LowHpProcessor()->IsActive());
+    health.Heal = 30;  // healed to 69 %
+    step().Step();
+    EXPECT_FALSE(service_->LowHpProcessor()->IsActive());
+    EXPECT_EQ(service_->BodyFlashes(), 2);
 }
 
 TEST(ShakeAberrationTest, TheShareOfTheHealthLeftAndFullWithoutHealth) {

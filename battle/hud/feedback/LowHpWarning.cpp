@@ -2,10 +2,25 @@
 
 namespace fox::battle::hud {
 
+void TEST_HitDampingController::OnHit() {
+    ++_Hits;
+    for (ui::UIInterpolatorDriver* driver : GetComponentsInChildren<ui::UIInterpolatorDriver>(true)) {
+        // A group left unlisted gathers its members here, on the live copy rather than its template.
+        if (auto* group = driver->GetComponent<ui::UIInterpolatorGroup>();
+            group && group->Interpolators.empty())
+            group->GatherInterpolators();
+        driver->SetTargetFraction(1.0f);
+        driver->SnapToTarget();
+        driver->SetTargetFraction(0.0f);
+    }
+}
+
 float DamageFeedBackProcessor::Update(float value, float max) {
     if (max <= 0.0f) return _PreviousT = 1.0f;
     const float t = (value + max) / max;
-    if (t < _PreviousT && _PreviousT - t > hpThreshold / max && _DampingController) _DampingController();
+    // In points, with a little slack: a fraction's rounding must not make a 3-point hit flash.
+    if (t < _PreviousT && (_PreviousT - t) * max > hpThreshold + kPointSlack && _DampingController)
+        _DampingController();
     _PreviousT = t;
     return t;
 }
@@ -34,4 +49,6 @@ void LowHpHealthBarProcessor::Update(float value, float max, int medkits, float 
 }  // namespace fox::battle::hud
 
 FOX_TYPE(fox::battle::hud::LowHPWarningSettings)
+FOX_TYPE(fox::battle::hud::TEST_HitDampingController)
+FOX_TYPE(fox::battle::hud::LowHPView)
 FOX_TYPE(fox::battle::hud::LowHpHealthBarView)

@@ -10,6 +10,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/interpolators/UIInterpolator.h"
+#include "ui/interpolators/UIInterpolatorDriver.h"
 
 namespace fox::battle::hud {
 
@@ -38,11 +40,38 @@ public:
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(CanvasGroup); }
 };
 
+// An overlay's flasher: each hit makes every interpolator driver beneath it jump to 1 and head back to
+// 0 at the driver's own speed.
+class TEST_HitDampingController final : public core::View {
+    FOX_CLASS(TEST_HitDampingController, "TEST_HitDampingController", core::View)
+public:
+    void OnHit();
+    int Hits() const { return _Hits; }
+
+private:
+    int _Hits = 0;
+};
+
+// The low-health vignette on the body overlay's panel, driven by the fraction of its opacity
+// interpolator.
+class LowHPView final : public core::View {
+    FOX_CLASS(LowHPView, "Gameplay.Features.Feedback.LowHPView", core::View)
+public:
+    engine::Ref<ui::UIInterpolator> OpacityInterpolator;
+
+    void SetFraction(float fraction) {
+        if (OpacityInterpolator) OpacityInterpolator->SetFraction(fraction);
+    }
+    float Fraction() const { return OpacityInterpolator ? OpacityInterpolator->GetFraction() : 0.0f; }
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(OpacityInterpolator); }
+};
+
 // One overlay's flash: a drop of more than 3 points within a frame flashes it once; the server's
 // corrections move the reference without a flash. Without a maximum (no armour) it never flashes.
 class DamageFeedBackProcessor {
 public:
     static constexpr float hpThreshold = 3;
+    static constexpr float kPointSlack = 1e-3f;
 
     explicit DamageFeedBackProcessor(std::function<void()> flash) : _DampingController(std::move(flash)) {}
 
@@ -70,6 +99,8 @@ public:
 
     void Update(float value, float max, int medkits, float deltaTime);
     bool IsActive() const { return _IsActive; }
+    const LowHpHealthBarView* BarView() const { return _LowHpBarView.get(); }
+    const LowHpHealthBarView* HealView() const { return _HealWarningView.get(); }
 
 private:
     engine::Ref<LowHpHealthBarView> _LowHpBarView;

@@ -49,7 +49,8 @@ protected:
         for (LowHpHealthBarView** view : {&bar, &heal}) {
             auto* object = engine::GameObject::Create("Warning");
             *view = object->AddComponent<LowHpHealthBarView>();
-            (*view)->CanvasGroup = engine::Ref<engine::CanvasGroup>(object->AddComponent<engine::CanvasGroup>());
+            (*view)->CanvasGroup =
+                engine::Ref<engine::CanvasGroup>(object->AddComponent<engine::CanvasGroup>());
             (*view)->set_Alpha(0);
         }
     }
