@@ -137,6 +137,10 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     ASSERT_TRUE(victim.pushAtDeath.contains(b));
     EXPECT_GT(victim.pushAtDeath.at(b), 0.0f);
 
+    // B's death panel hides the control point markers while it counts down; A's never does.
+    ASSERT_TRUE(RunUntil([&] { return victim.hideCPMarker; }, 1)) << progress_;
+    EXPECT_FALSE(watches_[0].hideCPMarkerSeen);
+
     // B's client asks for its spawn: the host spawns and protects it, B's client shows the
     // countdown, and both clients see B alive, then resurrected.
     // Each client's events count from its own sight of the death: on a real transport one client may
@@ -170,6 +174,8 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
         EXPECT_EQ(watches_[i].Count("death", b), 1);
         EXPECT_FALSE(DeadOn(i, b));
     }
+    // Alive again, B's panel shows the markers again.
+    EXPECT_TRUE(RunUntil([&] { return !victim.hideCPMarker; }, 1));
     if (!Enet()) {
         // Immortal while the protection runs: A's hits do B no harm.
         StageDuel(a);

@@ -18,6 +18,7 @@
 #include "battle/common/utils/FloatExtensions.h"
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
+#include "battle/hud/death/GamePlayUiDeathPanelService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
@@ -298,6 +299,12 @@ void TwoClientMatchTest::Frame() {
 void TwoClientMatchTest::WatchIndicators(int client) {
     BattleWatch& w = watches_[client];
     auto battle = w.battle.lock();
+    using DeathPanel = battle::hud::GamePlayUiDeathPanelService;
+    if (battle && battle->IsRegistred<DeathPanel>()) {
+        const auto& user = battle->Resolve<DeathPanel>()->UserData();
+        w.hideCPMarker = user && user->UIScaleData && user->UIScaleData->HideCPMarker;
+        w.hideCPMarkerSeen = w.hideCPMarkerSeen || w.hideCPMarker;
+    }
     using Screen = battle::hud::ReceiveDamageFeedbackUIContextService;
     if (battle && battle->IsRegistred<Screen>()) {
         const auto screen = battle->Resolve<Screen>();

@@ -76,6 +76,8 @@ struct BattleWatch {
     std::string overlay;
     int armourFlashes = 0, bodyFlashes = 0;
     bool lowHpPulsed = false;
+    // The death panel's hiding of the control point markers, now and ever.
+    bool hideCPMarker = false, hideCPMarkerSeen = false;
 
     int Count(const std::string& what, std::int32_t unit) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::make_pair(what, unit)));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
+#include "battle/hud/death/GamePlayUiDeathPanelService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
@@ -20,6 +21,7 @@ namespace fox::battle::hud::startup {
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using battle::startup::GameServiceEntry;
     matchnet::protocol::DataGroupGetter::Register<VisibilityDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<DeathUIDataGroup>();
     return {
         // Every panel is in the battle scope before the first service looks for its own.
         {"GenericLoadUITask of GameContainer from Prefabs/UI/Builds/GameCanvas",
@@ -36,6 +38,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<core::MarkerService>("MarkerService"),
         GameServiceEntry<VisibilityService>("VisibilityService"),
         GameServiceEntry<MiniMapService>("MiniMapService"),
+        GameServiceEntry<GamePlayUiDeathPanelService>("GamePlayUiDeathPanelService"),
     };
 }
 

@@ -454,6 +454,7 @@ void BuildGameCanvas(GameObject& root) {
     info->AddView(mine);
     info->AddView(theirs);
     KillerParts(*death, *info);
+    BuildDeathPanelRespawnParts(*death);
     OtherPanels(root, *container);
 }
 

@@ -22,9 +22,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "ui/interpolators/UICanvasGroupInterpolator.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
 #include "ui/interpolators/UIInterpolatorGroup.h"
+#include "ui/palette/PalleteColor.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
+#include "ui/views/progress/SpawnProgressLine.h"
 
 namespace fox::content {
 
@@ -108,10 +113,39 @@ void BuildRootArea(core::Panel& panel) {
     panel.AddView(root);
 }
 
+// A progress line whose fill is its child image.
+template <class TLine>
+TLine* FilledLine(GameObject& parent, const std::string& name) {
+    auto* line = Child<TLine>(parent, name);
+    line->_Image = engine::Ref<engine::Graphic>(Child<engine::Image>(*line->gameObject(), "Fill"));
+    return line;
+}
+
 void BuildEquipmentSelectionPanel(core::Panel& panel) {
     auto* host = Child<battle::equipment::EquipmentItemsHostView>(*panel.gameObject(), "EquipmentItemsHost");
     host->gameObject()->AddComponent<engine::RectTransform>();
     panel.AddView(host);
+    panel.AddView(FilledLine<ui::SpawnProgressLine>(*panel.gameObject(), "SpawnProgressLine"));
+}
+
+void BuildDeathPanelRespawnParts(core::Panel& death) {
+    GameObject& root = *death.gameObject();
+    auto* button = Child<ui::SpawnButtonView>(root, "SpawnButton");
+    button->gameObject()->AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    button->_KeepSceneObjectActive = true;
+    button->OnValidate();
+    death.AddView(button);
+    auto* timer = Child<ui::SpawnTimerText>(root, "SpawnTimer");
+    timer->_Text = engine::Ref<engine::Text>(timer->gameObject()->AddComponent<engine::Text>());
+    death.AddView(timer);
+    auto* holder = Child(root, "RespawnProgressLine");
+    auto* line = FilledLine<ui::SimpleProgressLine>(*holder, "Line");
+    death.AddView(line);
+    auto* color = Child<ui::DeltaColorView>(*holder, "Color");
+    color->_PositiveColor = std::make_shared<ui::PalleteColor>("Team/Ally");
+    color->_NegativeColor = std::make_shared<ui::PalleteColor>("Team/Enemy");
+    color->_Graphic = line->_Image;
+    death.AddView(color);
 }
 
 // A full-screen picture whose opacity follows its interpolator group's fraction, hidden at 0.

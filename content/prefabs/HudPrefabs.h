@@ -18,7 +18,10 @@ void BuildRootArea(core::Panel& panel);
 // armour overlay with its flasher, and a low-health warning under a view (the health bar, the heal button).
 void BuildDamageOverlayPanel(core::Panel& panel, bool vignette);
 void AddLowHpWarning(engine::Component& parent);
-// The equipment panel's host of the set buttons.
+// The death panel's respawn parts: the spawn button, the countdown text and the "RespawnProgressLine"
+// with its colour.
+void BuildDeathPanelRespawnParts(core::Panel& death);
+// The equipment panel's host of the set buttons and its spawn progress line.
 void BuildEquipmentSelectionPanel(core::Panel& panel);
 // The hit markers ("Prefabs/UI/FeedBack/<kind>Feedback", each playing once from its "Play" trigger),
 // the indicators ("Prefabs/UI/Views/HitHolderView", "…/BodyDamageArrowView", "…/ArmorDamageArrowView")

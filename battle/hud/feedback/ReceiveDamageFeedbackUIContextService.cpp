@@ -12,7 +12,8 @@ namespace fox::battle::hud {
 namespace {
 
 // The equipped maximum of the observed unit; none while its table lacks the equipped set.
-const shared::protocol::MaxHealthData* LowHpEquippedMax(const matchnet::protocol::HealthFeedBackDataGroup& g) {
+const shared::protocol::MaxHealthData* LowHpEquippedMax(
+    const matchnet::protocol::HealthFeedBackDataGroup& g) {
     const auto& table = g.MaxHealthMapData;
     if (!table || !table->Map || !table->Map->ContainsKey(table->EquippedSetId)) return nullptr;
     return table->Data().get();
@@ -43,15 +44,18 @@ void ReceiveDamageFeedbackUIContextService::Load() {
     links_ += _SignalBus->SubscribeScoped<ApplySnapshotHealInfoSignal>(
         [this](const std::shared_ptr<ApplySnapshotHealInfoSignal>&) { SilentUpdate(); }, this);
 
-    if (_SettingsGameService) _ScreenFeedbackSettings = _SettingsGameService->GetSettings<core::ScreenFeedbackSettings>();
+    if (_SettingsGameService)
+        _ScreenFeedbackSettings = _SettingsGameService->GetSettings<core::ScreenFeedbackSettings>();
     if (!_ScreenFeedbackSettings) _ScreenFeedbackSettings = std::make_shared<core::ScreenFeedbackSettings>();
     GameUiService* ui = _GameUiService.get();
-    _BodyFlasher = engine::Ref<TEST_HitDampingController>(LowHpViewOn<TEST_HitDampingController, ui::DamageBodyPanel>(ui));
+    _BodyFlasher = engine::Ref<TEST_HitDampingController>(
+        LowHpViewOn<TEST_HitDampingController, ui::DamageBodyPanel>(ui));
     _HealthProcessor.emplace([this] {
         if (_BodyFlasher) _BodyFlasher->OnHit();
     });
     _LowHPView = engine::Ref<LowHPView>(LowHpViewOn<LowHPView, ui::DamageBodyPanel>(ui));
-    _ArmorFlasher = engine::Ref<TEST_HitDampingController>(LowHpViewOn<TEST_HitDampingController, ui::DamageArmorPanel>(ui));
+    _ArmorFlasher = engine::Ref<TEST_HitDampingController>(
+        LowHpViewOn<TEST_HitDampingController, ui::DamageArmorPanel>(ui));
     auto warning = _SettingsGameService ? _SettingsGameService->GetSettings<LowHPWarningSettings>() : nullptr;
     auto* bar = LowHpViewOn<LowHpHealthBarView, ui::HealthPanel>(ui);
     _ArmorProcessor.emplace([this] {
@@ -85,7 +89,8 @@ void ReceiveDamageFeedbackUIContextService::LateTick() {
     _HealthT = _HealthProcessor->Update(heal, maxHealth);
     _ArmorProcessor->Update(_HealthGroup->HealthData->ArmorValue(), max ? max->MaxArmor : 0.0f);
     if (_LowHPView) _LowHPView->SetFraction(_ScreenFeedbackSettings->AlphaCurve.Evaluate(_HealthT));
-    if (_LowHpProcessor) _LowHpProcessor->Update(heal, maxHealth, _MedkitCountValue, engine::Time::deltaTime());
+    if (_LowHpProcessor)
+        _LowHpProcessor->Update(heal, maxHealth, _MedkitCountValue, engine::Time::deltaTime());
 }
 
 }  // namespace fox::battle::hud

@@ -20,8 +20,8 @@ namespace fox::battle::hud {
 // flash on drops of more than 3 points, the vignette grows as health falls, and below 40 % the health
 // bar and the heal button pulse. The server's corrections move the overlays' references silently.
 class ReceiveDamageFeedbackUIContextService final : public battle::GameContextService {
-    FOX_CLASS(ReceiveDamageFeedbackUIContextService, "GamePlay.FeedBack.ReceiveDamageFeedbackUIContextService",
-              battle::GameContextService)
+    FOX_CLASS(ReceiveDamageFeedbackUIContextService,
+              "GamePlay.FeedBack.ReceiveDamageFeedbackUIContextService", battle::GameContextService)
     FOX_DEPENDENCIES(ReceiveDamageFeedbackUIContextService, FOX_DEPENDENCY(_SettingsGameService),
                      FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_UpdateProvider))
 
@@ -39,7 +39,9 @@ public:
     bool Observing() const { return _HealthGroup != nullptr; }
     int BodyFlashes() const { return _BodyFlasher ? _BodyFlasher->Hits() : 0; }
     int ArmorFlashes() const { return _ArmorFlasher ? _ArmorFlasher->Hits() : 0; }
-    const LowHpHealthBarProcessor* LowHpProcessor() const { return _LowHpProcessor ? &*_LowHpProcessor : nullptr; }
+    const LowHpHealthBarProcessor* LowHpProcessor() const {
+        return _LowHpProcessor ? &*_LowHpProcessor : nullptr;
+    }
     const LowHPView* Vignette() const { return _LowHPView.get(); }
 
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;
