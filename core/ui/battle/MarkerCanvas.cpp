@@ -40,11 +40,8 @@ void MarkerCanvas::TryRegisterProviders(const std::vector<engine::Ref<MarkerProv
 void MarkerCanvas::TryRegisterProvider(MarkerProvider* provider) {
     if (!_Inited) {
         _MarkerService = MarkerService::Current();
-        if (auto service = _MarkerService.lock();
-            service && service->_GameContainer &&
-            service->_GameContainer->IsRegistred<UnityComponentPoolContainer>())
-            _ComponentPool = service->_GameContainer->Resolve<UnityComponentPoolContainer>();
-        else if (ContainerHolder::Container()->IsRegistred<UnityComponentPoolContainer>())
+        if (auto service = _MarkerService.lock()) _ComponentPool = service->ComponentPool();
+        if (!_ComponentPool && ContainerHolder::Container()->IsRegistred<UnityComponentPoolContainer>())
             _ComponentPool = ContainerHolder::Container()->Resolve<UnityComponentPoolContainer>();
         _CameraData = engine::Ref<engine::Camera>(engine::Camera::main());
         AwakeAction();

@@ -22,7 +22,10 @@ void MarkerService::Load() {
         polling_ = host_->StartCoroutine(UpdateMarkerProviders());
     }
     if (!_GameContainer) return;
-    for (const auto& canvas : _GameContainer->ResolveAll<MarkerCanvas>())
+    gameContainer_ = _GameContainer;
+    const auto game = std::move(_GameContainer);
+    _GameContainer.reset();
+    for (const auto& canvas : game->ResolveAll<MarkerCanvas>())
         if (canvas) _Canvases.emplace_back(canvas.get());
     for (const auto& canvas : _Canvases) RegisterCanvas(canvas.get());
 }
@@ -30,6 +33,13 @@ void MarkerService::Load() {
 void MarkerService::Unload() {
     if (host_ && polling_.running()) host_->StopCoroutine(polling_);
     polling_ = {};
+    _GameContainer.reset();
+}
+
+std::shared_ptr<UnityComponentPoolContainer> MarkerService::ComponentPool() const {
+    auto game = _GameContainer ? _GameContainer : gameContainer_.lock();
+    if (!game || !game->IsRegistred<UnityComponentPoolContainer>()) return nullptr;
+    return game->Resolve<UnityComponentPoolContainer>();
 }
 
 void MarkerService::RegisterCanvas(MarkerCanvas* canvas) {

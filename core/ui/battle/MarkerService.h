@@ -34,7 +34,10 @@ public:
     const std::vector<engine::Ref<MarkerCanvas>>& Canvases() const { return _MarkerCanvases; }
     // The battle scope's service, for the scene's providers and canvases; null outside a battle.
     static std::shared_ptr<MarkerService> Current();
+    // The battle scope's widget pools; null once the scope is gone or without them.
+    std::shared_ptr<UnityComponentPoolContainer> ComponentPool() const;
 
+    // Only until load: the scope holds this service, so it keeps the scope by a weak link after.
     std::shared_ptr<GameContainer> _GameContainer;
     std::shared_ptr<UnityEventProvider> _EventProvider;
 
@@ -42,6 +45,7 @@ private:
     engine::Coroutine UpdateMarkerProviders();
     bool AnyCanvasActive() const;
 
+    std::weak_ptr<GameContainer> gameContainer_;
     std::vector<engine::Ref<MarkerProvider>> _MarkerProviders;
     std::vector<engine::Ref<MarkerCanvas>> _MarkerCanvases;
     std::vector<engine::Ref<MarkerCanvas>> _Canvases;
