@@ -48,17 +48,21 @@ void GamePlayUiDeathPanelService::Load() {
         },
         this);
     auto* death = _GameUiService ? _GameUiService->GetPanel<modes::PlayerDeathPanel>() : nullptr;
-    auto* equipment = _GameUiService ? _GameUiService->GetPanel<equipment::EquipmentSelectionPanel>() : nullptr;
+    auto* equipment =
+        _GameUiService ? _GameUiService->GetPanel<equipment::EquipmentSelectionPanel>() : nullptr;
     _PlayerDeathPanel = engine::Ref<core::Panel>(death);
     _EquipmentSelectionPanel = engine::Ref<core::Panel>(equipment);
     if (_SettingsGameService) _SpawnSettings = _SettingsGameService->GetSettings<core::SpawnSettings>();
     if (!_SpawnSettings) _SpawnSettings = std::make_shared<core::SpawnSettings>();
     _SpawnCanvasView = engine::Ref<ui::SpawnButtonView>(DeathPanelViewUnder<ui::SpawnButtonView>(death));
     _SpawnTimerText = engine::Ref<ui::SpawnTimerText>(DeathPanelViewUnder<ui::SpawnTimerText>(death));
-    _SpawnProgressLine = engine::Ref<ui::SpawnProgressLine>(DeathPanelViewUnder<ui::SpawnProgressLine>(equipment));
+    _SpawnProgressLine =
+        engine::Ref<ui::SpawnProgressLine>(DeathPanelViewUnder<ui::SpawnProgressLine>(equipment));
     if (engine::Transform* line = death ? death->transform()->Find("RespawnProgressLine") : nullptr) {
-        _RespawnProgressLine = engine::Ref<ui::SimpleProgressLine>(DeathPanelViewUnder<ui::SimpleProgressLine>(line));
-        _RespawnProgressLineColorView = engine::Ref<ui::DeltaColorView>(DeathPanelViewUnder<ui::DeltaColorView>(line));
+        _RespawnProgressLine =
+            engine::Ref<ui::SimpleProgressLine>(DeathPanelViewUnder<ui::SimpleProgressLine>(line));
+        _RespawnProgressLineColorView =
+            engine::Ref<ui::DeltaColorView>(DeathPanelViewUnder<ui::DeltaColorView>(line));
     }
     if (_EventProvider)
         tick_ = _EventProvider->OnUpdate().Subscribe([this] {

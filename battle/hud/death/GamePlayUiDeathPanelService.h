@@ -51,17 +51,18 @@ class DeathUIDataGroup final : public matchnet::protocol::DataGroup {
 public:
     std::shared_ptr<shared::protocol::CurrentClientData> CurrentData;
     std::shared_ptr<matchnet::protocol::UIScaleData> UIScaleData;
-    FOX_DATA_GROUP(DeathUIDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup), FOX_GROUP_FIELD(CurrentData),
-                   FOX_GROUP_FIELD(UIScaleData))
+    FOX_DATA_GROUP(DeathUIDataGroup, FOX_GROUP_BASE(matchnet::protocol::DataGroup),
+                   FOX_GROUP_FIELD(CurrentData), FOX_GROUP_FIELD(UIScaleData))
 };
 
 // The countdown from death to respawn: locked over the block time (a line runs down, the control
 // point markers hidden), then unlocked (the spawn button in, a timer and two lines over the automatic
 // delay), then the request by itself, repeated once a second until the player lives.
 class GamePlayUiDeathPanelService final : public battle::GameContextService {
-    FOX_CLASS(GamePlayUiDeathPanelService, "UI.Services.GamePlayUiDeathPanelService", battle::GameContextService)
-    FOX_DEPENDENCIES(GamePlayUiDeathPanelService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_EventProvider),
-                     FOX_DEPENDENCY(_SettingsGameService))
+    FOX_CLASS(GamePlayUiDeathPanelService, "UI.Services.GamePlayUiDeathPanelService",
+              battle::GameContextService)
+    FOX_DEPENDENCIES(GamePlayUiDeathPanelService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_SettingsGameService))
 
 public:
     static constexpr float kFadeSeconds = 0.21f;
