@@ -130,8 +130,29 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
     EXPECT_NE(body, std::string::npos) << victim.arrows;
     EXPECT_EQ(victim.arrows.find('A', body), std::string::npos) << victim.arrows;
     EXPECT_TRUE(watches_[0].arrows.empty()) << watches_[0].arrows;
+    // Its own screen: the armour overlay flashed, then the body's, each at most once a hit of more than
+    // 3 points (one that breaks the armour may flash both), and the health bar's warning pulsed on the
+    // way down; the shooter's screen never flashed.
+    ASSERT_FALSE(victim.overlay.empty());
+    EXPECT_EQ(victim.overlay.front(), 'a') << victim.overlay;
+    const auto hitsOnB =
+        std::count_if(victim.damageSent.begin(), victim.damageSent.end(),
+                      [&](const BattleWatch::Sent& s) { return s.receiver == b && s.amount > 3.0f; });
+    const auto bodyFlash = victim.overlay.find('b');
+    EXPECT_NE(bodyFlash, std::string::npos) << victim.overlay;
+    EXPECT_EQ(victim.overlay.find('a', bodyFlash), std::string::npos) << victim.overlay;
+    for (char overlay : {'a', 'b'}) {
+        EXPECT_LE(std::count(victim.overlay.begin(), victim.overlay.end(), overlay), hitsOnB)
+            << victim.overlay;
+    }
+    EXPECT_TRUE(victim.lowHpPulsed);
+    EXPECT_TRUE(watches_[0].overlay.empty()) << watches_[0].overlay;
     ASSERT_TRUE(victim.pushAtDeath.contains(b));
     EXPECT_GT(victim.pushAtDeath.at(b), 0.0f);
+
+    // B's death panel hides the control point markers while it counts down; A's never does.
+    ASSERT_TRUE(RunUntil([&] { return victim.hideCPMarker; }, 1)) << progress_;
+    EXPECT_FALSE(watches_[0].hideCPMarkerSeen);
 
     // B's client asks for its spawn: the host spawns and protects it, B's client shows the
     // countdown, and both clients see B alive, then resurrected.
@@ -166,6 +187,8 @@ TEST_P(DuelTest, AShootsBWhomTheHostHurtsKillsAndRevivesProtected) {
         EXPECT_EQ(watches_[i].Count("death", b), 1);
         EXPECT_FALSE(DeadOn(i, b));
     }
+    // Alive again, B's panel shows the markers again.
+    EXPECT_TRUE(RunUntil([&] { return !victim.hideCPMarker; }, 1));
     if (!Enet()) {
         // Immortal while the protection runs: A's hits do B no harm.
         StageDuel(a);

@@ -18,8 +18,10 @@
 #include "battle/common/utils/FloatExtensions.h"
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
+#include "battle/hud/death/GamePlayUiDeathPanelService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
 #include "battle/hud/notifications/AchievementContextService.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/Container.h"
@@ -306,6 +308,23 @@ void TwoClientMatchTest::WatchIndicators(int client) {
         const void* banner = battle->Resolve<Achievements>()->CurrentAchievement();
         if (banner && banner != w.lastBanner) ++w.banners;
         w.lastBanner = banner;
+    }
+    using DeathPanel = battle::hud::GamePlayUiDeathPanelService;
+    if (battle && battle->IsRegistred<DeathPanel>()) {
+        const auto& user = battle->Resolve<DeathPanel>()->UserData();
+        w.hideCPMarker = user && user->UIScaleData && user->UIScaleData->HideCPMarker;
+        w.hideCPMarkerSeen = w.hideCPMarkerSeen || w.hideCPMarker;
+    }
+    using Screen = battle::hud::ReceiveDamageFeedbackUIContextService;
+    if (battle && battle->IsRegistred<Screen>()) {
+        const auto screen = battle->Resolve<Screen>();
+        w.overlay.append(static_cast<std::size_t>(screen->ArmorFlashes() - w.armourFlashes), 'a');
+        w.overlay.append(static_cast<std::size_t>(screen->BodyFlashes() - w.bodyFlashes), 'b');
+        w.armourFlashes = screen->ArmorFlashes();
+        w.bodyFlashes = screen->BodyFlashes();
+        if (const auto* low = screen->LowHpProcessor();
+            low && low->IsActive() && low->BarView() && low->BarView()->Alpha() > 0.0f)
+            w.lowHpPulsed = true;
     }
     using Feedback = battle::hud::ReceiveDamageFeedbackContextService;
     if (!battle || !battle->IsRegistred<Feedback>()) return;

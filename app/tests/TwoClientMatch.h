@@ -75,6 +75,13 @@ struct BattleWatch {
     std::vector<std::string> achievements;
     std::size_t banners = 0;
     const void* lastBanner = nullptr;
+    // The local player's own overlays frame by frame: 'a' for each armour flash, 'b' for each body
+    // flash; whether its health bar's low-health warning showed.
+    std::string overlay;
+    int armourFlashes = 0, bodyFlashes = 0;
+    bool lowHpPulsed = false;
+    // The death panel's hiding of the control point markers, now and ever.
+    bool hideCPMarker = false, hideCPMarkerSeen = false;
 
     int Count(const std::string& what, std::int32_t unit) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::make_pair(what, unit)));

@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
+#include "battle/hud/death/GamePlayUiDeathPanelService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
+#include "battle/hud/minimap/MiniMapService.h"
+#include "battle/hud/minimap/VisibilityService.h"
 #include "battle/hud/notifications/AchievementContextService.h"
 #include "battle/hud/notifications/NotificationPanelUiContextService.h"
 #include "battle/hud/vfx/GameObjectPoolContainer.h"
@@ -15,11 +19,15 @@
 #include "core/di/GameContainer.h"
 #include "core/startup/UnloadUITask.h"
 #include "core/tasks/generic/GenericLoadUITask.h"
+#include "core/ui/battle/MarkerService.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
 
 namespace fox::battle::hud::startup {
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using battle::startup::GameServiceEntry;
+    matchnet::protocol::DataGroupGetter::Register<VisibilityDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<DeathUIDataGroup>();
     return {
         // The battle's first service: later ones share its pools.
         GameServiceEntry<GameObjectPoolContainer>("GameObjectPoolContainer"),
@@ -35,9 +43,15 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<UnitMaterialEffectsContextService>("UnitMaterialEffectsContextService"),
         GameServiceEntry<HighlighterService>("HighlighterService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
+        GameServiceEntry<ReceiveDamageFeedbackUIContextService>("ReceiveDamageFeedbackUIContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
         GameServiceEntry<NotificationPanelUiContextService>("NotificationPanelUiContextService"),
         GameServiceEntry<AchievementContextService>("AchievementContextService"),
+        // After the canvas: the service finds the marker canvases on it at its load.
+        GameServiceEntry<core::MarkerService>("MarkerService"),
+        GameServiceEntry<VisibilityService>("VisibilityService"),
+        GameServiceEntry<MiniMapService>("MiniMapService"),
+        GameServiceEntry<GamePlayUiDeathPanelService>("GamePlayUiDeathPanelService"),
     };
 }
 

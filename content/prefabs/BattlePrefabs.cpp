@@ -4,6 +4,7 @@
 #include "content/prefabs/CharacterModels.h"
 #include "content/prefabs/EffectTemplates.h"
 #include "content/prefabs/HudPrefabs.h"
+#include "content/prefabs/MarkerPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
@@ -370,15 +371,15 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddPanel<battle::PrepareMatchPanel>(root, container);
     AddPanel<LeftButtonsPanel>(root, container);
     BuildRightButtons(*AddPanel<RightButtonsPanel>(root, container));
-    AddPanel<MiniMapPanel>(root, container);
+    BuildMiniMapPanel(*AddPanel<MiniMapPanel>(root, container));
     BuildServiceInfo(*AddPanel<ServiceInfoPanel>(root, container));
-    AddPanel<HealthPanel>(root, container);
+    AddLowHpWarning(*AddPanel<HealthPanel>(root, container));
     AddPanel<SwitchWeaponPanel>(root, container);
     AddPanel<battle::ImmortalityPanel>(root, container);
     BuildNotificationPanel(*AddPanel<NotificationPanel>(root, container));
     BuildDamagePanel(*AddPanel<DamagePanel>(root, container));
-    AddPanel<DamageBodyPanel>(root, container);
-    AddPanel<DamageArmorPanel>(root, container);
+    BuildDamageOverlayPanel(*AddPanel<DamageBodyPanel>(root, container), true);
+    BuildDamageOverlayPanel(*AddPanel<DamageArmorPanel>(root, container), false);
     AddPanel<TackleEffectPanel>(root, container);
     BuildRootArea(*AddPanel<DamageBodyArrowsPanel>(root, container));
     BuildRootArea(*AddPanel<DamageArmorArrowsPanel>(root, container));
@@ -387,7 +388,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     BuildRootArea(*AddPanel<FeedbackPanel>(root, container));
     BuildCrossHair(*AddPanel<CrossHairPanel>(root, container));
     BuildHitFeedbackPanel(*AddPanel<HitFeedbackPanel>(root, container));
-    AddPanel<MarkerManagerPanel>(root, container);
+    BuildMarkerManagerPanel(*AddPanel<MarkerManagerPanel>(root, container));
     AddPanel<ConsumablePanel>(root, container);
     AddPanel<ConsumableTimerPanel>(root, container);
     // The look area: a finger dragged over it turns a user-driven unit.
@@ -488,6 +489,7 @@ void BuildGameCanvas(GameObject& root) {
     info->AddView(mine);
     info->AddView(theirs);
     KillerParts(*death, *info);
+    BuildDeathPanelRespawnParts(*death);
     OtherPanels(root, *container);
 }
 
@@ -498,6 +500,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     RegisterWeaponUiPrefabs(resources);
     RegisterCameraPrefabs(resources);
     RegisterHudPrefabs(resources);
+    RegisterMarkerPrefabs(resources);
 
     Single<core::MarkerWidget>(resources, "Prefabs/UI/Marker/UnitMarker");
     Single<core::StripeItemView>(resources, "Prefabs/UI/Common/StripeTemplate");

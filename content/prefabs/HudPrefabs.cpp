@@ -10,6 +10,7 @@
 #include "battle/animation/AnimatorEvents.h"
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/hud/feedback/FeedbackViews.h"
+#include "battle/hud/feedback/LowHpWarning.h"
 #include "battle/hud/notifications/NotificationViews.h"
 #include "core/ui/Panel.h"
 #include "core/ui/battle/AchievementView.h"
@@ -24,10 +25,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "ui/interpolators/UICanvasGroupInterpolator.h"
+#include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/interpolators/UIInterpolatorGroup.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/AchievementAreaView.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 #include "ui/views/TextView.h"
 #include "ui/views/UIText.h"
 #include "ui/views/progress/SimpleProgressLine.h"
+#include "ui/views/progress/SpawnProgressLine.h"
 
 namespace fox::content {
 
@@ -183,10 +192,70 @@ void BuildRootArea(core::Panel& panel) {
     panel.AddView(root);
 }
 
+// A progress line whose fill is its child image.
+template <class TLine>
+TLine* FilledLine(GameObject& parent, const std::string& name) {
+    auto* line = Child<TLine>(parent, name);
+    line->_Image = engine::Ref<engine::Graphic>(Child<engine::Image>(*line->gameObject(), "Fill"));
+    return line;
+}
+
 void BuildEquipmentSelectionPanel(core::Panel& panel) {
     auto* host = Child<battle::equipment::EquipmentItemsHostView>(*panel.gameObject(), "EquipmentItemsHost");
     host->gameObject()->AddComponent<engine::RectTransform>();
     panel.AddView(host);
+    panel.AddView(FilledLine<ui::SpawnProgressLine>(*panel.gameObject(), "SpawnProgressLine"));
+}
+
+void BuildDeathPanelRespawnParts(core::Panel& death) {
+    GameObject& root = *death.gameObject();
+    auto* button = Child<ui::SpawnButtonView>(root, "SpawnButton");
+    button->gameObject()->AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    button->_KeepSceneObjectActive = true;
+    button->OnValidate();
+    death.AddView(button);
+    auto* timer = Child<ui::SpawnTimerText>(root, "SpawnTimer");
+    timer->_Text = engine::Ref<engine::Text>(timer->gameObject()->AddComponent<engine::Text>());
+    death.AddView(timer);
+    auto* holder = Child(root, "RespawnProgressLine");
+    auto* line = FilledLine<ui::SimpleProgressLine>(*holder, "Line");
+    death.AddView(line);
+    auto* color = Child<ui::DeltaColorView>(*holder, "Color");
+    color->_PositiveColor = std::make_shared<ui::PalleteColor>("Team/Ally");
+    color->_NegativeColor = std::make_shared<ui::PalleteColor>("Team/Enemy");
+    color->_Graphic = line->_Image;
+    death.AddView(color);
+}
+
+// A full-screen picture whose opacity follows its interpolator group's fraction, hidden at 0.
+ui::UICanvasGroupInterpolator* OverlayLayer(GameObject& parent, const std::string& name) {
+    auto* layer = Child(parent, name);
+    layer->AddComponent<engine::Image>();
+    layer->AddComponent<engine::CanvasGroup>()->set_alpha(0.0f);
+    layer->AddComponent<ui::UIInterpolatorGroup>();
+    auto* opacity = layer->AddComponent<ui::UICanvasGroupInterpolator>();
+    // The drivers live on the layer: switching it off at 0 would stop the next flash.
+    opacity->DisableOnZero = false;
+    return opacity;
+}
+
+void BuildDamageOverlayPanel(core::Panel& panel, bool vignette) {
+    GameObject& root = *panel.gameObject();
+    auto* flash = OverlayLayer(root, "Flash");
+    flash->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>()->Damping = 4.0f;
+    panel.AddView(flash->gameObject()->AddComponent<battle::hud::TEST_HitDampingController>());
+    if (!vignette) return;
+    auto* low = Child<battle::hud::LowHPView>(root, "LowHP");
+    low->OpacityInterpolator = engine::Ref<ui::UIInterpolator>(OverlayLayer(*low->gameObject(), "Vignette"));
+    panel.AddView(low);
+}
+
+void AddLowHpWarning(engine::Component& parent) {
+    auto* warning = Child<battle::hud::LowHpHealthBarView>(*parent.gameObject(), "LowHpWarning");
+    warning->gameObject()->AddComponent<engine::Image>();
+    warning->CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(warning->gameObject()->AddComponent<engine::CanvasGroup>());
+    warning->set_Alpha(0.0f);
 }
 
 void RegisterHudPrefabs(engine::ResourceStore& resources) {

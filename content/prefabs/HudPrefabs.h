@@ -4,8 +4,9 @@ namespace fox::core {
 class Panel;
 }
 namespace fox::engine {
+class Component;
 class ResourceStore;
-}
+}  // namespace fox::engine
 
 namespace fox::content {
 
@@ -16,7 +17,14 @@ void BuildRootArea(core::Panel& panel);
 // The notification panel's three layers (top, bottom, progress) and the achievement panel's area.
 void BuildNotificationPanel(core::Panel& panel);
 void BuildAchievementPanel(core::Panel& panel);
-// The equipment panel's host of the set buttons.
+// The screen's own health feedback: the body overlay with its flasher and the low-health vignette, the
+// armour overlay with its flasher, and a low-health warning under a view (the health bar, the heal button).
+void BuildDamageOverlayPanel(core::Panel& panel, bool vignette);
+void AddLowHpWarning(engine::Component& parent);
+// The death panel's respawn parts: the spawn button, the countdown text and the "RespawnProgressLine"
+// with its colour.
+void BuildDeathPanelRespawnParts(core::Panel& death);
+// The equipment panel's host of the set buttons and its spawn progress line.
 void BuildEquipmentSelectionPanel(core::Panel& panel);
 // The hit markers ("Prefabs/UI/FeedBack/<kind>Feedback", each playing once from its "Play" trigger),
 // the indicators ("Prefabs/UI/Views/HitHolderView", "…/BodyDamageArrowView", "…/ArmorDamageArrowView")

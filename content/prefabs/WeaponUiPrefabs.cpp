@@ -6,6 +6,7 @@
 #include "battle/aim/selection/SelectionViews.h"
 #include "battle/movement/views/HealBattleUIView.h"
 #include "battle/weapons/sniper/SniperZoom.h"
+#include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/Panel.h"
 #include "engine/animation/Animator.h"
@@ -66,7 +67,8 @@ void BuildWeaponHud(core::Panel& hud) {
     Slot(root, "Secondary", "Weapon/Ranged/Secondary", true);
     // The consumables' buttons: the kit's with its activating phase.
     Child<battle::movement::BattleUIButtonView>(Slot(root, "Grenade", "Consumable/Grenade", false), "Button");
-    Child<battle::movement::HealBattleUIView>(Slot(root, "Heal", "Consumable/Heal", false), "Button");
+    AddLowHpWarning(
+        *Child<battle::movement::HealBattleUIView>(Slot(root, "Heal", "Consumable/Heal", false), "Button"));
 }
 
 void BuildCrossHair(core::Panel& crossHair) {

@@ -6,15 +6,22 @@
 #include <vector>
 
 #include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/CameraSignals.h"
+#include "battle/common/signals/ConsumableSignals.h"
+#include "battle/common/signals/DamageSignals.h"
 #include "battle/common/signals/FeedbackSignals.h"
 #include "battle/common/ui/GameUiService.h"
+#include "battle/common/ui/GameUiStates.h"
+#include "battle/common/ui/PlayerDeathPanel.h"
 #include "battle/common/units/data/UnitRecords.h"
 #include "battle/common/utils/FloatExtensions.h"
 #include "battle/construction/UnitContextData.h"
 #include "battle/hud/controls/BattleViews.h"
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
+#include "battle/hud/death/GamePlayUiDeathPanelService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
+#include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
 #include "battle/tests/damage/DamageTestSupport.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "core/contexts/GameContext.h"
@@ -30,7 +37,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/LensFlare.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "match-network/connection/ConnectionInfoContextService.h"
+#include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/model/UIScaleData.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/tests/support/RecordingLogger.h"
 #include "shared-logic/data/CurrentClientData.h"
@@ -42,6 +52,8 @@
 #include "shared-logic/data/MaxHealthEquipmentMapData.h"
 #include "shared-logic/data/UnitData.h"
 #include "shared-logic/data/ViewData.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 
 // The HUD's feedback on the shipped battle canvas and templates: the shooter's hit markers, the
 // receiver's push, animator side and indicators, and the connection error panel.
@@ -341,6 +353,173 @@ TEST_F(ReceivedDamageTest, IndicatorsShowOnlyOnThePlayersOwnUnitFromAnother) {
     step().RunFor(1.5);
     EXPECT_EQ(service_->HitHolders()->Shown(), 0u);
     EXPECT_FALSE(Logged("There is no authorData view!"));
+}
+
+// The local player's own screen on the shipped canvas: the overlays' flashers, the vignette and both
+// low-health warnings are found, and the health the unit shows drives them frame by frame.
+class ScreenFeedbackTest : public HudTest {
+protected:
+    void SetUp() override {
+        Canvas();
+        service_ = Load(std::make_shared<ReceiveDamageFeedbackUIContextService>());
+    }
+    float FlashAlpha(core::Panel* panel) const {
+        auto* flash = panel->gameObject()->GetComponentInChildren<TEST_HitDampingController>(true);
+        auto* group = flash ? flash->gameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : -1.0f;
+    }
+    std::shared_ptr<ReceiveDamageFeedbackUIContextService> service_;
+    FeedbackUnit me_{1, {0, 0, 0}, true, shared::protocol::DriverType::User, true};
+};
+
+TEST_F(ScreenFeedbackTest, DropsOfMoreThanThreePointsFlashTheirOverlayCorrectionsDoNotAndLowHealthPulses) {
+    ASSERT_NE(service_->Vignette(), nullptr);
+    ASSERT_NE(service_->LowHpProcessor(), nullptr);
+    EXPECT_NE(service_->LowHpProcessor()->BarView(), nullptr);
+    EXPECT_NE(service_->LowHpProcessor()->HealView(), nullptr);
+    auto& health = *me_.health;
+    health.ArmorDamage = 10;  // before the unit exists: nothing is observed
+    step().Step();
+    EXPECT_FALSE(service_->Observing());
+    health.ArmorDamage = 0;
+    bus_->FireSignal(std::make_shared<battle::DataCreatedSignal>(me_.unit));
+    EXPECT_TRUE(service_->Observing());
+    step().Step();
+
+    auto* armourPanel = ui_->GetPanel<ui::DamageArmorPanel>();
+    health.ArmorDamage = 3;
+    step().Step();
+    EXPECT_EQ(service_->ArmorFlashes(), 0);
+    health.ArmorDamage = 10;
+    step().Step();
+    EXPECT_EQ(service_->ArmorFlashes(), 1);
+    EXPECT_GT(FlashAlpha(armourPanel), 0.5f);
+    step().RunFor(3.0);
+    EXPECT_LT(FlashAlpha(armourPanel), 0.05f) << "the flash fades at its driver's speed";
+
+    health.HealthDamage = 2;
+    health.HealthDamage += 2;  // two small hits of one frame
+    step().Step();
+    EXPECT_EQ(service_->BodyFlashes(), 1);
+    EXPECT_EQ(service_->ArmorFlashes(), 1);
+
+    // The server's correction is taken silently; the next frame compares against it.
+    health.HealthDamage = 50;
+    bus_->FireSignal(std::make_shared<battle::ApplySnapshotDamageInfoSignal>(50.0f, 10.0f));
+    step().Step();
+    EXPECT_EQ(service_->BodyFlashes(), 1);
+    EXPECT_FLOAT_EQ(service_->HealthT(), 0.5f);
+
+    bus_->FireSignal(battle::consumables::MedkitNumberChanged{2});
+    EXPECT_EQ(service_->MedkitCount(), 2);
+    health.HealthDamage = 60;  // exactly 40 %
+    step().Step();
+    EXPECT_EQ(service_->BodyFlashes(), 2);
+    EXPECT_FALSE(service_->LowHpProcessor()->IsActive());
+    health.HealthDamage = 61;
+    step().Step();
+    EXPECT_TRUE(service_->LowHpProcessor()->IsActive());
+    health.Heal = 30;  // healed to 69 %
+    step().Step();
+    EXPECT_FALSE(service_->LowHpProcessor()->IsActive());
+    EXPECT_EQ(service_->BodyFlashes(), 2);
+}
+
+// The death panel's countdown with the default settings on the shipped canvas, on the stepped clock.
+class DeathPanelTest : public HudTest {
+protected:
+    void SetUp() override {
+        Canvas();
+        matchnet::protocol::DataGroupGetter::Register<DeathUIDataGroup>();
+        service_ = Load(std::make_shared<GamePlayUiDeathPanelService>());
+        bus_->Subscribe<battle::cameras::RespawnIsUnlockedSignal>(
+            [this](const battle::cameras::RespawnIsUnlockedSignal&) { ++unlocked_; }, this);
+        bus_->Subscribe<battle::SpawnIntentSignal>([this](const battle::SpawnIntentSignal&) { ++intents_; },
+                                                   this);
+        bus_->FireSignal(std::make_shared<battle::DataCreatedSignal>(
+            std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+                std::make_shared<shared::protocol::IdIntData>(1),
+                std::make_shared<shared::protocol::CurrentClientData>(true), scale_})));
+    }
+    void TearDown() override { bus_->UnSubscribeFromAll(this); }
+    // Frames until `seconds` after the death.
+    void RunTo(double seconds) { step().RunFor(deathAt_ + seconds - engine::Time::time()); }
+    void Die() {
+        ui_->SwitchToUIState<battle::KilledState>();
+        deathAt_ = engine::Time::time();
+    }
+    float ButtonAlpha() const {
+        auto* death = ui_->GetPanel<battle::modes::PlayerDeathPanel>();
+        auto* button =
+            death ? death->gameObject()->GetComponentInChildren<ui::SpawnButtonView>(true) : nullptr;
+        return button && button->CanvasGroup() ? button->CanvasGroup()->alpha() : -1.0f;
+    }
+    std::string Timer() const {
+        auto* death = ui_->GetPanel<battle::modes::PlayerDeathPanel>();
+        auto* text = death ? death->gameObject()->GetComponentInChildren<ui::SpawnTimerText>(true) : nullptr;
+        return text ? text->Text() : "none";
+    }
+
+    std::shared_ptr<GamePlayUiDeathPanelService> service_;
+    std::shared_ptr<matchnet::protocol::UIScaleData> scale_ =
+        std::make_shared<matchnet::protocol::UIScaleData>();
+    double deathAt_ = 0;
+    int unlocked_ = 0, intents_ = 0;
+};
+
+TEST_F(DeathPanelTest, LockedThenUnlockedThenTheRequestOnceASecondUntilThePlayerLives) {
+    ASSERT_NE(service_->UserData(), nullptr);
+    step().StepFrames(4);
+    EXPECT_EQ(service_->CurrentState(), service_->Any());
+    Die();
+    step().StepFrames(3);
+    EXPECT_EQ(service_->CurrentState(), service_->Locked());
+    EXPECT_TRUE(scale_->HideCPMarker);
+    const float autoAt = service_->AutorespawnTime();
+    RunTo(2.0);
+    ui_->SwitchToUIState<battle::DeadState>();  // the second entry keeps the countdown
+    EXPECT_EQ(service_->AutorespawnTime(), autoAt);
+    RunTo(4.9);
+    EXPECT_EQ(unlocked_, 0);
+    EXPECT_LE(ButtonAlpha(), 0.0f);
+    RunTo(5.3);  // 9.7 s left
+    EXPECT_EQ(service_->CurrentState(), service_->UnLocked());
+    EXPECT_EQ(unlocked_, 1);
+    EXPECT_EQ(Timer(), "9");
+    EXPECT_GT(ButtonAlpha(), 0.9f);
+    RunTo(14.9);
+    EXPECT_EQ(intents_, 0);
+    RunTo(15.1);
+    EXPECT_EQ(intents_, 1);
+    RunTo(17.5);
+    EXPECT_EQ(intents_, 3) << "once a second while the player is still dead";
+    EXPECT_EQ(unlocked_, 1);
+
+    ui_->SwitchToUIState<battle::LiveState>();
+    step().StepFrames(3);
+    EXPECT_EQ(service_->CurrentState(), service_->Any());
+    EXPECT_FALSE(scale_->HideCPMarker);
+    RunTo(20);
+    EXPECT_EQ(intents_, 3);
+}
+
+TEST_F(DeathPanelTest, RevivedWhileLockedOrAfterPressingSpawnTheMachineReturnsWithoutARequest) {
+    Die();
+    RunTo(2.0);
+    ui_->SwitchToUIState<battle::LiveState>();
+    step().StepFrames(3);
+    EXPECT_EQ(service_->CurrentState(), service_->Any());
+    EXPECT_EQ(unlocked_, 0);
+    EXPECT_LE(ButtonAlpha(), 0.0f) << "never shown";
+
+    Die();
+    RunTo(7.0);
+    EXPECT_EQ(service_->CurrentState(), service_->UnLocked());
+    ui_->SwitchToUIState<battle::LiveState>();  // spawned by the button
+    RunTo(20);
+    EXPECT_EQ(service_->CurrentState(), service_->Any());
+    EXPECT_EQ(intents_, 0);
+    EXPECT_FALSE(scale_->HideCPMarker);
 }
 
 TEST(ShakeAberrationTest, TheShareOfTheHealthLeftAndFullWithoutHealth) {

@@ -26,9 +26,51 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(field_of_view_, aspect(), near_, far_);
 }
 
+namespace {
+
+// The matrices of the last projection and everything they were made from: a camera that has not
+// moved projects many points a frame (the markers) without rebuilding them. Compared exactly (the
+// engine's == on vectors and rotations is approximate), so a hit gives the very same matrices.
+struct CameraProjectionCache {
+    const Camera* camera = nullptr;
+    Vector3 position;
+    Quaternion rotation;
+    float fov = 0, aspect = 0, nearPlane = 0, farPlane = 0, size = 0;
+    bool orthographic = false;
+    Matrix4x4 view;
+    Matrix4x4 projection;
+
+    bool Matches(const Camera& c, const Vector3& p, const Quaternion& q, float a) const {
+        return camera == &c && position.x == p.x && position.y == p.y && position.z == p.z &&
+               rotation.x == q.x && rotation.y == q.y && rotation.z == q.z && rotation.w == q.w &&
+               fov == c.fieldOfView() && aspect == a && nearPlane == c.nearClipPlane() &&
+               farPlane == c.farClipPlane() && size == c.orthographicSize() &&
+               orthographic == c.orthographic();
+    }
+};
+
+}  // namespace
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
-    const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(position);
-    const Vector3 ndc = projectionMatrix().MultiplyPoint(view);
+    thread_local CameraProjectionCache cache;
+    const Transform* t = transform();
+    const Vector3 p = t ? t->position() : Vector3{};
+    const Quaternion q = t ? t->rotation() : Quaternion::identity;
+    const float a = aspect();
+    if (!cache.Matches(*this, p, q, a))
+        cache = {this,
+                 p,
+                 q,
+                 field_of_view_,
+                 a,
+                 near_,
+                 far_,
+                 orthographic_size_,
+                 orthographic_,
+                 worldToCameraMatrix(),
+                 projectionMatrix()};
+    const Vector3 view = cache.view.MultiplyPoint3x4(position);
+    const Vector3 ndc = cache.projection.MultiplyPoint(view);
     return Vector3((ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -view.z);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
@@ -26,6 +27,7 @@ FOX_TYPE(fox::engine::HorizontalOrVerticalLayoutGroup)
 FOX_TYPE(fox::engine::Image)
 FOX_TYPE(fox::engine::LayoutElement)
 FOX_TYPE(fox::engine::RawImage)
+FOX_TYPE(fox::engine::RectMask2D)
 FOX_TYPE(fox::engine::Selectable)
 FOX_TYPE(fox::engine::Sprite)
 FOX_TYPE(fox::engine::Toggle)

@@ -1,9 +1,36 @@
 #include "ui/minimap/MinimapSceneConfig.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "core/logging/ConsoleLog.h"
+#include "engine/core/Engine.h"
+
 namespace fox::ui {
+namespace {
+
+// The picture "<content>/assets/<name>.png" when the package has it; the blank texture stays otherwise.
+void LoadMinimapPicture(engine::Texture2D& texture) {
+    engine::Engine* engine = engine::Engine::Current();
+    const std::string& name = texture.name();
+    if (!engine || name.empty() || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos)
+        return;
+    const std::filesystem::path file = engine->resources().root() / "assets" / (name + ".png");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size > kMaxMinimapPictureBytes) return;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    std::string why;
+    if (!texture.LoadImage(bytes, &why)) core::ConsoleLog::LogError("Minimap picture " + name + ": " + why);
+}
+
+}  // namespace
 
 void MinimapSceneConfig::ReadJson(const nlohmann::json& data) {
     MinimapLayers.clear();
@@ -18,6 +45,7 @@ void MinimapSceneConfig::ReadJson(const nlohmann::json& data) {
                 throw std::runtime_error("a minimap texture is 1 to 4096 pixels wide and high");
             config.MinimapTex = std::make_shared<engine::Texture2D>(width, height);
             config.MinimapTex->set_name(tex->value("Name", std::string("MinimapTex")));
+            LoadMinimapPicture(*config.MinimapTex);
         }
         MinimapLayers.push_back(std::move(config));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,15 @@
 
 namespace fox::ui {
 
+// Larger minimap pictures are not read.
+inline constexpr std::uintmax_t kMaxMinimapPictureBytes = 16u * 1024u * 1024u;
+
 // One height band of a map's minimap and its picture.
 struct MinimapLayerConfig {
     float Altitude = 0;
     float Depth = 0;
-    // Headless the picture is its size and name only ("MinimapTex": {"Name", "Width", "Height"}).
+    // The picture is "assets/<Name>.png" of the content when it is there, else a blank texture of the
+    // given size ("MinimapTex": {"Name", "Width", "Height"}).
     std::shared_ptr<engine::Texture2D> MinimapTex;
 };
 

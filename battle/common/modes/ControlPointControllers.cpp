@@ -136,3 +136,8 @@ FOX_TYPE(fox::battle::modes::ControlPointWrapper)
 FOX_TYPE(fox::battle::modes::MiniMapControlPointAreaMarkerProvider)
 FOX_TYPE(fox::battle::modes::MiniMapControlPointMarkerProvider)
 FOX_TYPE(fox::battle::modes::TriggerView)
+
+FOX_TYPE(fox::battle::modes::ControlPointMarkerData)
+FOX_TYPE(fox::battle::modes::ControlPointMarkerWidget)
+FOX_TYPE(fox::battle::modes::MiniMapControlPointAreaMarkerWidget)
+FOX_TYPE(fox::battle::modes::MiniMapControlPointMarkerWidget)

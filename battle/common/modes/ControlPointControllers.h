@@ -7,12 +7,15 @@
 
 #include "battle/common/modes/ControlPointModel.h"
 #include "battle/common/modes/ModeViews.h"
+#include "core/ui/battle/MarkerData.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/tween/Tween.h"
+#include "ui/markers/QMMarkerProvider.h"
+#include "ui/markers/QMMarkerWidget.h"
 
 namespace fox::battle::modes {
 
@@ -39,23 +42,77 @@ public:
     std::string StateDescriptor;
 };
 
+// What a point's markers show: the point's view data, at the point's marker position.
+class ControlPointMarkerData final : public core::MarkerData {
+    FOX_CLASS(ControlPointMarkerData, "QM.UI.Markers.ControlPointMarkerData", core::MarkerData)
+public:
+    std::shared_ptr<ControlPointViewData> ControlledData;
+};
+
+// The widgets of a point's markers: placed by the battle projection; what they draw comes with the
+// point's marker views.
+class ControlPointMarkerWidget final : public ui::QMMarkerWidget<ControlPointMarkerData> {
+    FOX_CLASS(ControlPointMarkerWidget, "QM.UI.Markers.ControlPointMarkerWidget",
+              ui::QMMarkerWidget<ControlPointMarkerData>)
+public:
+    void HandleData(const ControlPointMarkerData&) override {}
+};
+class MiniMapControlPointMarkerWidget final : public ui::QMMarkerWidget<ControlPointMarkerData> {
+    FOX_CLASS(MiniMapControlPointMarkerWidget, "QM.UI.Markers.MiniMapControlPointMarkerWidget",
+              ui::QMMarkerWidget<ControlPointMarkerData>)
+public:
+    void HandleData(const ControlPointMarkerData&) override {}
+};
+class MiniMapControlPointAreaMarkerWidget final : public ui::QMMarkerWidget<ControlPointMarkerData> {
+    FOX_CLASS(MiniMapControlPointAreaMarkerWidget, "QM.UI.Markers.MiniMapControlPointAreaMarkerWidget",
+              ui::QMMarkerWidget<ControlPointMarkerData>)
+public:
+    void HandleData(const ControlPointMarkerData&) override {}
+};
+
+// A point's marker provider: wanted while the point has its view data; the data carries it.
+template <class W>
+class ControlPointProviderBase : public ui::QMMarkerProvider<W, ControlPointMarkerData> {
+    FOX_INLINE_CLASS(ControlPointProviderBase, "QM.UI.Markers.ControlPointProviderBase`1",
+                     ui::QMMarkerProvider<W, ControlPointMarkerData>)
+public:
+    std::shared_ptr<ControlPointViewData> ControlledData;
+
+    bool GetVisibility() override { return ControlledData != nullptr; }
+    void RefreshData(ControlPointMarkerData& data) override {
+        data.ControlledData = ControlledData;
+        data.WorldPosition = ControlledData ? ControlledData->WorldPosition : this->transform()->position();
+    }
+};
+
+// The minimap's providers of a point: on the minimap layer, in its "ControlPoints" group.
+template <class W>
+class MiniMapControlPointProviderBase : public ControlPointProviderBase<W>, public ui::IMarkerGroup {
+    FOX_INLINE_CLASS(MiniMapControlPointProviderBase, "QM.UI.Markers.MiniMapControlPointProviderBase`1",
+                     ControlPointProviderBase<W>, ui::IMarkerGroup)
+public:
+    static constexpr const char* kGroupName = "ControlPoints";
+    ui::MarkerLayer Layer() const override { return ui::MarkerLayer::MiniMap; }
+    const std::string& GroupName() const override {
+        static const std::string name = kGroupName;
+        return name;
+    }
+};
+
 // The world marker of a point; the minimap's markers of its area and icon.
-class ControlPointMarkerProvider final : public engine::MonoBehaviour {
-    FOX_CLASS(ControlPointMarkerProvider, "QM.UI.Markers.ControlPointMarkerProvider", engine::MonoBehaviour)
-public:
-    std::shared_ptr<ControlPointViewData> ControlledData;
+class ControlPointMarkerProvider final : public ControlPointProviderBase<ControlPointMarkerWidget> {
+    FOX_CLASS(ControlPointMarkerProvider, "QM.UI.Markers.ControlPointMarkerProvider",
+              ControlPointProviderBase<ControlPointMarkerWidget>)
 };
-class MiniMapControlPointAreaMarkerProvider final : public engine::MonoBehaviour {
+class MiniMapControlPointAreaMarkerProvider final
+    : public MiniMapControlPointProviderBase<MiniMapControlPointAreaMarkerWidget> {
     FOX_CLASS(MiniMapControlPointAreaMarkerProvider, "QM.UI.Markers.MiniMapControlPointAreaMarkerProvider",
-              engine::MonoBehaviour)
-public:
-    std::shared_ptr<ControlPointViewData> ControlledData;
+              MiniMapControlPointProviderBase<MiniMapControlPointAreaMarkerWidget>)
 };
-class MiniMapControlPointMarkerProvider final : public engine::MonoBehaviour {
+class MiniMapControlPointMarkerProvider final
+    : public MiniMapControlPointProviderBase<MiniMapControlPointMarkerWidget> {
     FOX_CLASS(MiniMapControlPointMarkerProvider, "QM.UI.Markers.MiniMapControlPointMarkerProvider",
-              engine::MonoBehaviour)
-public:
-    std::shared_ptr<ControlPointViewData> ControlledData;
+              MiniMapControlPointProviderBase<MiniMapControlPointMarkerWidget>)
 };
 
 class IControlPointController {

@@ -81,13 +81,6 @@ const shared::protocol::ItemEquip* KillerItemEquip(const ArsenalDataGroup& arsen
     return nullptr;
 }
 
-float KillerMaxHealth(const HealthDataGroup& group) {
-    const auto& table = group.MaxHealthMapData;
-    if (!table || !table->Map) return 0.0f;
-    const auto* entry = table->Map->TryGetValue(table->EquippedSetId);
-    return entry && *entry ? (*entry)->MaxHealth : 0.0f;
-}
-
 // Name, level canvas (when asked), waiting view and the picture's request; the answer shows the picture.
 void FillKillerWidget(ui::ItemWidgetView& widget, const shared::protocol::Item& item,
                       const std::shared_ptr<matchnet::protocol::WeaponConstructData>& record, bool withLevel,
@@ -127,15 +120,6 @@ void FillKillerWidget(ui::ItemWidgetView& widget, const shared::protocol::Item& 
 }
 
 }  // namespace
-
-void HealthViewUpdateController::Refresh() {
-    if (!_View || !_Group) return;
-    // The plate's health count, within the unit's maximum.
-    const float max = KillerMaxHealth(*_Group);
-    float health = std::max(0.0f, _Group->Health());
-    if (max > 0.0f) health = std::min(health, max);
-    if (auto* text = _View->HealthCountText.get()) text->set_text(std::to_string(std::lround(health)));
-}
 
 KillerArsenalProcessor::KillerArsenalProcessor(std::shared_ptr<core::SignalBus> signalBus,
                                                ui::ItemWidgetView* murderWeapon, ui::ImageView* killerImage,

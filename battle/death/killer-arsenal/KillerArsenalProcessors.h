@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/ui/HealthViewUpdateController.h"
 #include "battle/death/killer-arsenal/ArsenalDataGroup.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Ref.h"
@@ -23,18 +24,6 @@
 #include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::battle::death {
-
-// Keeps a health view in step with a unit's health; Refresh shows it once.
-class HealthViewUpdateController {
-public:
-    HealthViewUpdateController(ui::HealthView* view, std::shared_ptr<HealthDataGroup> group)
-        : _View(view), _Group(std::move(group)) {}
-    void Refresh();
-
-private:
-    engine::Ref<ui::HealthView> _View;
-    std::shared_ptr<HealthDataGroup> _Group;
-};
 
 // Shows a unit's portrait (its helmet's icon) and the weapon that did the kill on the death panel.
 class KillerArsenalProcessor {

@@ -1,5 +1,6 @@
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "battle/common/interactables/ShootingRangeBuilder.h"
@@ -85,6 +86,21 @@ MapScene MapSceneBuilder::Build(const matchnet::match::MapLayout& layout) {
         capsule->set_height(ControlPointTriggerHeight);
         capsule->set_isTrigger(true);
         view->gameObject()->AddComponent<modes::TriggerView>()->OnValidate();
+    }
+
+    // The minimap covers the square around the layout's minimap rectangle; the playable, art and
+    // terrain squares are that square until a layout names them.
+    const float halfX = (layout.MinimapMax.x - layout.MinimapMin.x) * 0.5f;
+    const float halfZ = (layout.MinimapMax.z - layout.MinimapMin.z) * 0.5f;
+    if (halfX > 0.0f || halfZ > 0.0f) {
+        auto* bounds = engine::GameObject::Create("MinimapBounds", root->transform());
+        bounds->transform()->set_position({(layout.MinimapMin.x + layout.MinimapMax.x) * 0.5f, 0.0f,
+                                           (layout.MinimapMin.z + layout.MinimapMax.z) * 0.5f});
+        const float half = std::max(halfX, halfZ);
+        scene.MinimapBounds = engine::Ref<ui::MinimapBounds>(bounds->AddComponent<ui::MinimapBounds>());
+        scene.MinimapBounds->MinimapBoundsSize = half;
+        auto* map = bounds->AddComponent<ui::MapBounds>();
+        map->GameBoundsSize = map->ArtworkBoundsSize = map->TerrainBoundsSize = half;
     }
 
     if (!layout.Geometry.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/maps/MapLayout.h"
 #include "match-network/state/ControlPointsSettings.h"
+#include "ui/minimap/MinimapBounds.h"
 
 namespace fox::battle {
 
@@ -20,6 +21,8 @@ struct MapScene {
     std::shared_ptr<engine::NavMeshData> NavMesh;
     // One level view per control point of the layout, under the root.
     engine::Ref<matchnet::ControlPointsSettings> ControlPoints;
+    // The square the minimap covers (with the map's bounds on the same object); none without one.
+    engine::Ref<ui::MinimapBounds> MinimapBounds;
 };
 
 // Makes a map's scene from its layout: the static colliders on their layers, the spawn groups with

@@ -19,7 +19,7 @@ public:
     engine::Color AllyColor{0.2f, 0.5f, 1.0f, 1.0f};
     engine::Color NeutralColor{1.0f, 1.0f, 1.0f, 1.0f};
     float TimeThreshold = 30.0f;
-    float PointsThresholdPercent = 10.0f;
+    float PointsThresholdPercent = 7.0f;
     float Speed = 1.0f;
 
     FOX_SETTINGS(TimeAlarmSettings, FOX_SETTING(Curve), FOX_SETTING(EnemyColor), FOX_SETTING(AllyColor),

@@ -65,11 +65,13 @@ public:
     float GrenadeCooldown = 0;
 };
 
-// Whether the unit is seen by the local player this frame (filled by the visibility service).
+// Whether the local player's side knows where the unit is, and whether the local player sees it
+// itself (written by the visibility service every other frame).
 class NewVisibilityData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(NewVisibilityData, "FG.Gameplay.Data.NewVisibilityData", rt::Object, shared::protocol::IData)
 public:
     bool IsVisible = false;
+    bool IsDirectVision = false;
 };
 
 // The unit's marker on the mini-map (filled by the mini-map service).
