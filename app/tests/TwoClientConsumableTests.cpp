@@ -55,6 +55,8 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
     run_->Activate(0);
     auto* button = engine::Object::FindObjectOfType<battle::movement::HealBattleUIView>(true);
     ASSERT_NE(button, nullptr);
+    // The canvas's copy keeps the authored bar, icon and press feedback.
+    ASSERT_TRUE(button->_CoolDawnImage && button->_IcoCanvasGroup && button->_TouchFeedbackController);
     auto* ammo =
         button->transform()->parent()->gameObject()->GetComponentInChildren<battle::aim::AmmoView>(true);
     ASSERT_TRUE(ammo && ammo->CurrentCount);

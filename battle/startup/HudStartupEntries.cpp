@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
+#include "battle/hud/controls/GameHUDCustomizationGameService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "battle/hud/notifications/AchievementContextService.h"
@@ -27,6 +28,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<ReceiveDamageFeedbackContextService>("ReceiveDamageFeedbackContextService"),
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
+        GameServiceEntry<GameHUDCustomizationGameService>("GameHUDCustomizationGameService"),
         GameServiceEntry<NotificationPanelUiContextService>("NotificationPanelUiContextService"),
         GameServiceEntry<AchievementContextService>("AchievementContextService"),
     };

@@ -6,6 +6,7 @@
 #include "battle/aim/selection/SelectionViews.h"
 #include "battle/movement/views/HealBattleUIView.h"
 #include "battle/weapons/sniper/SniperZoom.h"
+#include "content/prefabs/CustomizableParts.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/Panel.h"
 #include "engine/animation/Animator.h"
@@ -96,12 +97,16 @@ void BuildWeaponHud(core::Panel& hud) {
     Slot(root, "Secondary", "Weapon/Ranged/Secondary", true);
     // The consumables' buttons: the kit's with its activating phase.
     using ButtonType = battle::movement::BattleUIButtonView::ButtonType;
-    ConsumableButton(*Child<battle::movement::BattleUIButtonView>(
-                         Slot(root, "Grenade", "Consumable/Grenade", false), "Button"),
-                     ButtonType::Grenade);
-    ConsumableButton(
-        *Child<battle::movement::HealBattleUIView>(Slot(root, "Heal", "Consumable/Heal", false), "Button"),
-        ButtonType::Heal);
+    // The player may place them, each slot under its own id.
+    for (auto [name, type] :
+         {std::pair{"Grenade", ButtonType::Grenade}, std::pair{"Heal", ButtonType::Heal}}) {
+        GameObject& card = Slot(root, name, std::string("Consumable/") + name, false);
+        prefabs::Customizable(*card.transform()->parent()->gameObject(), name, {160, 160});
+        if (type == ButtonType::Heal)
+            ConsumableButton(*Child<battle::movement::HealBattleUIView>(card, "Button"), type);
+        else
+            ConsumableButton(*Child<battle::movement::BattleUIButtonView>(card, "Button"), type);
+    }
 }
 
 void BuildCrossHair(core::Panel& crossHair) {

@@ -11,6 +11,23 @@
 
 namespace fox::battle::movement {
 
+BattleUIButtonView::BattleUIButtonView(const BattleUIButtonView& other)
+    : core::ViewsContainer(other),
+      _CoolDawnImage(other._CoolDawnImage),
+      _CoolDawnRect(other._CoolDawnRect),
+      _IcoCanvasGroup(other._IcoCanvasGroup),
+      _Ico(other._Ico),
+      _CoolDawnColor(other._CoolDawnColor),
+      _EndCoolDawnColor(other._EndCoolDawnColor),
+      _ActivatingColor(other._ActivatingColor),
+      _IcoDefaultColor(other._IcoDefaultColor),
+      _IcoActivatingColor(other._IcoActivatingColor),
+      _EndCoolDawnTime(other._EndCoolDawnTime),
+      _EndCurve(other._EndCurve),
+      _NotAvailableIconAlpha(other._NotAvailableIconAlpha),
+      _TouchFeedbackController(other._TouchFeedbackController),
+      _ButtonType(other._ButtonType) {}
+
 BattleUIButtonView::~BattleUIButtonView() {
     KillTweens();
 }
@@ -42,7 +59,8 @@ void BattleUIButtonView::Init(const std::shared_ptr<shared::protocol::ItemDefini
                               const std::shared_ptr<rt::Object>& consumableData) {
     if (_Inited) return;
     _Definitions = definitions;
-    _ConsumableGamePlayData = std::dynamic_pointer_cast<shared::protocol::ConsumableGamePlayData>(consumableData);
+    _ConsumableGamePlayData =
+        std::dynamic_pointer_cast<shared::protocol::ConsumableGamePlayData>(consumableData);
     _Inited = true;
     // A button made before the battle's bus existed subscribes now.
     SubscribeToCoolDawnStart();
@@ -51,7 +69,8 @@ void BattleUIButtonView::Init(const std::shared_ptr<shared::protocol::ItemDefini
         if (!_ConsumableGamePlayData || _ConsumableGamePlayData->CoolDownNormalized >= 1) return;
         SetIconAlpha(_NotAvailableIconAlpha);
         SetFeedbackActive(false);
-        if (SupportsActivatingPhase()) _StateMachine.ChangeState(std::make_shared<ActivatingState>(_ActivatingUpdate));
+        if (SupportsActivatingPhase())
+            _StateMachine.ChangeState(std::make_shared<ActivatingState>(_ActivatingUpdate));
     };
     _NotAvailableUpdate = [this] {
         SetFeedbackActive(false);
@@ -137,13 +156,15 @@ void BattleUIButtonView::PlayEndCoolDawn() {
     KillTweens();
     const float iconFrom = _IcoCanvasGroup ? _IcoCanvasGroup->alpha() : 1.0f;
     TweenIco = engine::Tweens::Float(0, 1, _EndCoolDawnTime, [this, iconFrom](float t) {
-        if (_IcoCanvasGroup) _IcoCanvasGroup->set_alpha(engine::Mathf::LerpUnclamped(iconFrom, 1.0f, EaseEnd(t)));
+        if (_IcoCanvasGroup)
+            _IcoCanvasGroup->set_alpha(engine::Mathf::LerpUnclamped(iconFrom, 1.0f, EaseEnd(t)));
     });
     TweenIco->SetEase(engine::Ease::Linear);
     const engine::Color barFrom = _CoolDawnImage ? _CoolDawnImage->color() : engine::Color::white;
     const engine::Color barTo = ui::PalleteColor::ToColor(_EndCoolDawnColor);
     TweenBar = engine::Tweens::Float(0, 1, _EndCoolDawnTime, [this, barFrom, barTo](float t) {
-        if (_CoolDawnImage) _CoolDawnImage->set_color(engine::Color::LerpUnclamped(barFrom, barTo, EaseEnd(t)));
+        if (_CoolDawnImage)
+            _CoolDawnImage->set_color(engine::Color::LerpUnclamped(barFrom, barTo, EaseEnd(t)));
     });
     TweenBar->SetEase(engine::Ease::Linear).OnComplete([this] {
         EnterIdleState();
@@ -181,7 +202,8 @@ void BattleUIButtonView::SetBarShown(bool shown) {
     if (_CoolDawnImage) _CoolDawnImage->gameObject()->SetActive(shown);
 }
 void BattleUIButtonView::SetBarMirrored(bool mirrored) {
-    if (_CoolDawnRect) _CoolDawnRect->transform()->set_localScale(engine::Vector3(mirrored ? -1.0f : 1.0f, 1, 1));
+    if (_CoolDawnRect)
+        _CoolDawnRect->transform()->set_localScale(engine::Vector3(mirrored ? -1.0f : 1.0f, 1, 1));
 }
 void BattleUIButtonView::SetFeedbackActive(bool active) {
     if (_TouchFeedbackController) _TouchFeedbackController->set_IsActive(active);

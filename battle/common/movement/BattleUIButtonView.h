@@ -48,6 +48,10 @@ public:
     engine::Ref<ui::TouchFeedbackController> _TouchFeedbackController;
     ButtonType _ButtonType = ButtonType::Other;
 
+    BattleUIButtonView() = default;
+    // A copy (a prefab's instance) takes the authored settings; its run-time state starts afresh.
+    BattleUIButtonView(const BattleUIButtonView& other);
+    BattleUIButtonView& operator=(const BattleUIButtonView&) = delete;
     ~BattleUIButtonView() override;
 
     // Seconds of the activating phase (used only when SupportsActivatingPhase).

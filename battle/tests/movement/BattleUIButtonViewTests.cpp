@@ -36,7 +36,8 @@ protected:
         button->_IcoCanvasGroup = engine::Ref<engine::CanvasGroup>(icon->AddComponent<engine::CanvasGroup>());
         button->_Ico = engine::Ref<engine::Image>(icon->AddComponent<engine::Image>());
         engine::GameObject* bar = engine::GameObject::Create("CoolDawn", object->transform());
-        button->_CoolDawnRect = engine::Ref<engine::RectTransform>(bar->AddComponent<engine::RectTransform>());
+        button->_CoolDawnRect =
+            engine::Ref<engine::RectTransform>(bar->AddComponent<engine::RectTransform>());
         button->_CoolDawnImage = engine::Ref<engine::Image>(bar->AddComponent<engine::Image>());
         button->_TouchFeedbackController =
             engine::Ref<ui::TouchFeedbackController>(object->AddComponent<ui::TouchFeedbackController>());
@@ -56,13 +57,17 @@ protected:
     static bool In(const BattleUIButtonView& button) {
         return dynamic_cast<const TState*>(button.CurrentState().get()) != nullptr;
     }
-    static bool BarShown(const BattleUIButtonView& button) { return button._CoolDawnImage->gameObject()->activeSelf(); }
+    static bool BarShown(const BattleUIButtonView& button) {
+        return button._CoolDawnImage->gameObject()->activeSelf();
+    }
     static float Fill(const BattleUIButtonView& button) { return button._CoolDawnImage->fillAmount(); }
     static float IconAlpha(const BattleUIButtonView& button) { return button._IcoCanvasGroup->alpha(); }
     static float BarScaleX(const BattleUIButtonView& button) {
         return button._CoolDawnRect->transform()->localScale().x;
     }
-    static bool Pressable(const BattleUIButtonView& button) { return button._TouchFeedbackController->IsActive(); }
+    static bool Pressable(const BattleUIButtonView& button) {
+        return button._TouchFeedbackController->IsActive();
+    }
     // The end animation's second, then the idle state.
     void RunEnd(BattleUIButtonView& button) {
         for (int i = 0; i < 5; ++i) Frame(button);
