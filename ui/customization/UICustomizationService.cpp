@@ -35,9 +35,10 @@ void UICustomizationService::Load() {
         // What cannot be read (the storage has logged why) is kept aside before it is replaced.
         if (_Storage && _Storage->HasData(key)) {
             const bool kept = _Storage->CopyStored(key, UnreadableKey);
-            core::ConsoleLog::LogError(std::string("UICustomizationService: the stored layouts cannot be read") +
-                                       (kept ? std::string(" and are kept under \"") + UnreadableKey + "\"" : "") +
-                                       "; two empty layouts replace them");
+            core::ConsoleLog::LogError(
+                std::string("UICustomizationService: the stored layouts cannot be read") +
+                (kept ? std::string(" and are kept under \"") + UnreadableKey + "\"" : "") +
+                "; two empty layouts replace them");
         }
         _UICustomizationRepository = std::make_shared<CustomizationRepository>();
         _UICustomizationRepository->Repository.Emplace();
@@ -82,10 +83,12 @@ void UICustomizationService::ProcessElements(Elements elements) {
         if (!element) continue;
         element->Initialize();
         element->gameObject()->SetActive(!element->IsDisabledIn(index));
-        element->SetOnClickAction([this](CustomizableUIElement* selected) { SelectedElement.SetValue(selected); });
-        element->SetCallback([this, id = element->Id](const std::shared_ptr<CustomizableUIElementData>& data) {
-            if (data) EntriesOf(*_TempLibrary).Set(id, CopyOfElementData(*data));
-        });
+        element->SetOnClickAction(
+            [this](CustomizableUIElement* selected) { SelectedElement.SetValue(selected); });
+        element->SetCallback(
+            [this, id = element->Id](const std::shared_ptr<CustomizableUIElementData>& data) {
+                if (data) EntriesOf(*_TempLibrary).Set(id, CopyOfElementData(*data));
+            });
         const auto* data = stored.TryGetValue(element->Id);
         if (data && *data)
             element->Setup(CopyOfElementData(**data));

@@ -45,7 +45,9 @@ public:
     const std::shared_ptr<matchnet::protocol::CustomizationRepository>& UICustomizationRepository() const {
         return _UICustomizationRepository;
     }
-    const std::shared_ptr<matchnet::protocol::UICustomizationLibrary>& TempLibrary() const { return _TempLibrary; }
+    const std::shared_ptr<matchnet::protocol::UICustomizationLibrary>& TempLibrary() const {
+        return _TempLibrary;
+    }
 
     core::ReactiveProperty<CustomizableUIElement*> SelectedElement;
     core::ReactiveProperty<std::int32_t> CurrentCustomizationLibraryIndex;

@@ -55,10 +55,14 @@ protected:
         element.OnDrag(pointer);
         element.OnEndDrag(pointer);
     }
-    static engine::Vector3 At(const CustomizableUIElement& element) { return element.transform()->position(); }
+    static engine::Vector3 At(const CustomizableUIElement& element) {
+        return element.transform()->position();
+    }
     static float Alpha(const CustomizableUIElement& element) { return element._CanvasGroup->alpha(); }
     static float Scale(const CustomizableUIElement& element) { return element.transform()->localScale().x; }
-    std::string Stored() const { return prefs_.GetString(UICustomizationService::UI_CUSTOMIZATION_PREFS_KEY); }
+    std::string Stored() const {
+        return prefs_.GetString(UICustomizationService::UI_CUSTOMIZATION_PREFS_KEY);
+    }
 
     engine::testing::TestFolder folder_;
     engine::PlayerPrefs prefs_{folder_.path(), [](std::string) {}};
@@ -154,7 +158,8 @@ TEST_F(UICustomizationTest, ADragStopsAtTheScreensEdgeAndGrowingNearItPushesInwa
     for (const auto& drag : drags) {
         DragTo(*element, drag.to);
         EXPECT_EQ(At(*element), drag.at);
-        EXPECT_EQ(element->Data.Value()->Position, (matchnet::protocol::UIElementPosition{drag.at.x, drag.at.y}));
+        EXPECT_EQ(element->Data.Value()->Position,
+                  (matchnet::protocol::UIElementPosition{drag.at.x, drag.at.y}));
     }
     // At the lower right corner, twice the size: its half of 100 pixels keeps it inside.
     element->CustomizeScale(2);
@@ -209,7 +214,8 @@ TEST_F(UICustomizationTest, AfterTheDefaultsATransparencyChangeAloneRecordsTheEx
     heal->CustomizeTransparency(0.5f);
     EXPECT_FLOAT_EQ(Alpha(*heal), 0.4f);
     service->SaveData();
-    const auto& saved = service->UICustomizationRepository()->Repository->at(0)->CustomizationDatas->at("Heal");
+    const auto& saved =
+        service->UICustomizationRepository()->Repository->at(0)->CustomizationDatas->at("Heal");
     EXPECT_EQ(saved->Position, (matchnet::protocol::UIElementPosition{300, 300}));
     EXPECT_FLOAT_EQ(saved->ScaleMultiplier, 1.0f);
     EXPECT_FLOAT_EQ(saved->TransparencyMultiplier, 0.5f);
