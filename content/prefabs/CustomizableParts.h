@@ -14,7 +14,8 @@ namespace fox::content::prefabs {
 
 // Makes an object of the battle interface one the player may place: its id in the stored layouts,
 // its rectangle (the screen clamp's size) and the group its transparency goes through.
-inline ui::CustomizableUIElement* Customizable(engine::GameObject& object, std::string id, engine::Vector2 size,
+inline ui::CustomizableUIElement* Customizable(engine::GameObject& object, std::string id,
+                                               engine::Vector2 size,
                                                std::vector<std::int32_t> disabledInMods = {}) {
     auto* rect = object.GetComponent<engine::RectTransform>();
     if (!rect) rect = object.AddComponent<engine::RectTransform>();

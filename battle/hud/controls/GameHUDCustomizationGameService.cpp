@@ -10,7 +10,8 @@ void GameHUDCustomizationGameService::Load() {
     if (_UiService)
         for (const auto& panel : _UiService->Panels())
             if (panel)
-                for (auto* element : panel->gameObject()->GetComponentsInChildren<ui::CustomizableUIElement>(true))
+                for (auto* element :
+                     panel->gameObject()->GetComponentsInChildren<ui::CustomizableUIElement>(true))
                     elements_.push_back(element);
     Apply();
     auto setting = _FgSettingsService

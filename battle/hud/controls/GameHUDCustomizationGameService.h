@@ -17,8 +17,8 @@ namespace fox::battle::hud {
 class GameHUDCustomizationGameService final : public battle::GameContextService {
     FOX_CLASS(GameHUDCustomizationGameService, "GamePlay.UI.GameHUDCustomizationGameService",
               battle::GameContextService)
-    FOX_DEPENDENCIES(GameHUDCustomizationGameService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_Customization),
-                     FOX_DEPENDENCY(_FgSettingsService))
+    FOX_DEPENDENCIES(GameHUDCustomizationGameService, FOX_DEPENDENCY(_UiService),
+                     FOX_DEPENDENCY(_Customization), FOX_DEPENDENCY(_FgSettingsService))
 public:
     void Load() override;
     void Unload() override;
