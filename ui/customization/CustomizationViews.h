@@ -44,7 +44,8 @@ public:
 
 // The frame drawn over the selected element.
 class CustomizationElementSelectionView final : public core::View {
-    FOX_CLASS(CustomizationElementSelectionView, "UI.Customization.CustomizationElementSelectionView", core::View)
+    FOX_CLASS(CustomizationElementSelectionView, "UI.Customization.CustomizationElementSelectionView",
+              core::View)
 };
 
 }  // namespace fox::ui
