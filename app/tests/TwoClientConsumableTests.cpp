@@ -6,17 +6,23 @@
 #include <string>
 
 #include "app/tests/TwoClientMatch.h"
+#include "battle/aim/selection/SelectionViews.h"
+#include "battle/common/state-machines/IBattleUIButtonState.h"
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/consumables/HealConsumableController.h"
+#include "battle/movement/views/HealBattleUIView.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/GameContainer.h"
 #include "core/signals/SignalBus.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "shared-logic/data/HealData.h"
 
 // A first-aid kit between two clients: announced by its owner, broadcast and confirmed by the host,
-// counted once; a use the host knows to be out of kits shows nowhere and does not stay pending.
+// counted once, its button through activating and cool-down; a use the host knows to be out of kits
+// shows nowhere and does not stay pending.
 namespace fox::app::testing {
 namespace {
 
@@ -45,6 +51,22 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
         Consumables(0)->ControllerOf(a, kit));
     ASSERT_NE(controller, nullptr);
     ASSERT_EQ(controller->GamePlayData()->CurrentCount, 1);
+    // A's kit button on A's HUD, and the states it shows frame by frame.
+    run_->Activate(0);
+    auto* button = engine::Object::FindObjectOfType<battle::movement::HealBattleUIView>(true);
+    ASSERT_NE(button, nullptr);
+    // The canvas's copy keeps the authored bar, icon and press feedback.
+    ASSERT_TRUE(button->_CoolDawnImage && button->_IcoCanvasGroup && button->_TouchFeedbackController);
+    auto* ammo =
+        button->transform()->parent()->gameObject()->GetComponentInChildren<battle::aim::AmmoView>(true);
+    ASSERT_TRUE(ammo && ammo->CurrentCount);
+    std::vector<std::string> shown;
+    auto note = [&] {
+        const auto& state = button->CurrentState();
+        const std::string name = state ? std::string(state->GetType().Name()) : "none";
+        if (shown.empty() || shown.back() != name) shown.push_back(name);
+    };
+    EXPECT_TRUE(RunUntil([&] { return note(), button->Inited(); }, 2));
     auto request = [&] { RequestUse(0, a, kit); };
     auto used = [&](int i) { return std::count(watches_[i].uses.begin(), watches_[i].uses.end(), kit); };
     // B's shots until A has lost health (a kit on full health is refused at home), then nobody fires
@@ -60,11 +82,12 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
     };
 
     hurtA();
+    RunUntil([&] { return note(), false; }, 0.1);
     const float hurt0 = HealthOn(0, a), hurt1 = HealthOn(1, a);
     request();
-    ASSERT_TRUE(RunUntil([&] { return used(0) == 1 && used(1) == 1; }, 5)) << progress_;
-    EXPECT_TRUE(RunUntil([&] { return HealthOn(0, a) > hurt0 && HealthOn(1, a) > hurt1; }, 5));
-    RunFor(1.0);
+    ASSERT_TRUE(RunUntil([&] { return note(), used(0) == 1 && used(1) == 1; }, 5)) << progress_;
+    EXPECT_TRUE(RunUntil([&] { return note(), HealthOn(0, a) > hurt0 && HealthOn(1, a) > hurt1; }, 5));
+    RunUntil([&] { return note(), false; }, 1.0);
     // Every snapshot repeats the confirmation; the count falls once.
     EXPECT_EQ(controller->GamePlayData()->CurrentCount, 0);
     EXPECT_FALSE(controller->ActivationPending());
@@ -74,7 +97,16 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
 
     // A client out of step with the host still counts a kit: its use goes out, the host refuses it,
     // nobody shows it, and the pending flags clear once the confirmation is overdue.
-    EXPECT_TRUE(RunUntil([&] { return controller->GamePlayData()->CoolDownRemaining <= 0.0f; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return note(), controller->GamePlayData()->CoolDownRemaining <= 0.0f; }, 10));
+    // The end animation, then nothing left to use; the count is the host's.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return note(), dynamic_cast<battle::NotAvailableState*>(button->CurrentState().get()) != nullptr;
+        },
+        3));
+    EXPECT_EQ(shown, (std::vector<std::string>{"AvailableState", "ActivatingState", "CoolDawnState",
+                                               "EndCoolDawnState", "NotAvailableState"}));
+    EXPECT_EQ(ammo->CurrentCount->text(), "0");
     hurtA();
     const float before0 = HealthOn(0, a), before1 = HealthOn(1, a);
     const std::int32_t refusedBefore = Enet() ? 0 : run_->host()->Refused();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/hud/controls/ConnectionErrorUiContextService.h"
+#include "battle/hud/controls/GameHUDCustomizationGameService.h"
 #include "battle/hud/death/GamePlayUiDeathPanelService.h"
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
@@ -45,6 +46,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<ApplyDamageFeedbackContextService>("ApplyDamageFeedbackContextService"),
         GameServiceEntry<ReceiveDamageFeedbackUIContextService>("ReceiveDamageFeedbackUIContextService"),
         GameServiceEntry<ConnectionErrorUiContextService>("ConnectionErrorUiContextService"),
+        GameServiceEntry<GameHUDCustomizationGameService>("GameHUDCustomizationGameService"),
         GameServiceEntry<NotificationPanelUiContextService>("NotificationPanelUiContextService"),
         GameServiceEntry<AchievementContextService>("AchievementContextService"),
         // After the canvas: the service finds the marker canvases on it at its load.

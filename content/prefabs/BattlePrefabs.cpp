@@ -2,6 +2,7 @@
 
 #include "content/prefabs/CameraPrefabs.h"
 #include "content/prefabs/CharacterModels.h"
+#include "content/prefabs/CustomizableParts.h"
 #include "content/prefabs/EffectTemplates.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MarkerPrefabs.h"
@@ -316,6 +317,9 @@ void BuildRightButtons(ui::RightButtonsPanel& panel) {
     };
     button(Child<ui::CrouchUiView>(*panel.gameObject(), "Crouch"));
     button(Child<battle::aim::ButtonAimView>(*panel.gameObject(), "Aim"));
+    // Both are placed by the player's layouts.
+    for (const char* id : {"Crouch", "Aim"})
+        prefabs::Customizable(*panel.gameObject()->transform()->Find(id)->gameObject(), id, {140, 140});
 }
 
 // The damage panel's tackle effect, played through its interpolator group.

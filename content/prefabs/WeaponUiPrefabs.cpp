@@ -6,6 +6,7 @@
 #include "battle/aim/selection/SelectionViews.h"
 #include "battle/movement/views/HealBattleUIView.h"
 #include "battle/weapons/sniper/SniperZoom.h"
+#include "content/prefabs/CustomizableParts.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/Panel.h"
@@ -14,8 +15,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/input/TouchFeedbackController.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/views/ItemRenderTypeView.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/widgets/ItemViews.h"
@@ -57,6 +61,33 @@ GameObject& Slot(GameObject& parent, const std::string& name, const std::string&
     return c;
 }
 
+// A consumable's button on its card: the icon in its fading group, the cool-down bar on its own
+// rectangle (mirrored while the item takes effect) and the press feedback it switches.
+void ConsumableButton(battle::movement::BattleUIButtonView& button,
+                      battle::movement::BattleUIButtonView::ButtonType type) {
+    GameObject& b = *button.gameObject();
+    button._ButtonType = type;
+    GameObject& icon = *prefabs::Child(b, "Ico");
+    button._IcoCanvasGroup = engine::Ref<engine::CanvasGroup>(icon.AddComponent<engine::CanvasGroup>());
+    button._Ico = engine::Ref<engine::Image>(icon.AddComponent<engine::Image>());
+    GameObject& bar = *prefabs::Child(b, "CoolDawn");
+    button._CoolDawnRect = engine::Ref<engine::RectTransform>(bar.AddComponent<engine::RectTransform>());
+    auto* fill = bar.AddComponent<engine::Image>();
+    fill->set_type(engine::Image::Type::Filled);
+    button._CoolDawnImage = engine::Ref<engine::Image>(fill);
+    bar.SetActive(false);
+    auto* feedback = b.AddComponent<ui::TouchFeedbackController>();
+    feedback->_FeedbackItems = {engine::Ref<ui::FeedbackBase>(b.AddComponent<ui::FeedbackBase>())};
+    button._TouchFeedbackController = engine::Ref<ui::TouchFeedbackController>(feedback);
+    const auto colour = [](const char* key) { return std::make_shared<ui::PalleteColor>(key); };
+    button._CoolDawnColor = colour("Battle/Button/CoolDawn");
+    button._EndCoolDawnColor = colour("Battle/Button/EndCoolDawn");
+    button._ActivatingColor = colour("Battle/Button/Activating");
+    button._IcoDefaultColor = colour("Battle/Button/IcoDefault");
+    button._IcoActivatingColor = colour("Battle/Button/IcoActivating");
+    button._EndCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+}
+
 }  // namespace
 
 void BuildWeaponHud(core::Panel& hud) {
@@ -66,9 +97,19 @@ void BuildWeaponHud(core::Panel& hud) {
     Slot(root, "Primary", "Weapon/Ranged/Primary", true);
     Slot(root, "Secondary", "Weapon/Ranged/Secondary", true);
     // The consumables' buttons: the kit's with its activating phase.
-    Child<battle::movement::BattleUIButtonView>(Slot(root, "Grenade", "Consumable/Grenade", false), "Button");
-    AddLowHpWarning(
-        *Child<battle::movement::HealBattleUIView>(Slot(root, "Heal", "Consumable/Heal", false), "Button"));
+    using ButtonType = battle::movement::BattleUIButtonView::ButtonType;
+    // The player may place them, each slot under its own id.
+    for (auto [name, type] :
+         {std::pair{"Grenade", ButtonType::Grenade}, std::pair{"Heal", ButtonType::Heal}}) {
+        GameObject& card = Slot(root, name, std::string("Consumable/") + name, false);
+        prefabs::Customizable(*card.transform()->parent()->gameObject(), name, {160, 160});
+        if (type == ButtonType::Heal) {
+            auto& heal = *Child<battle::movement::HealBattleUIView>(card, "Button");
+            ConsumableButton(heal, type);
+            AddLowHpWarning(heal);
+        } else
+            ConsumableButton(*Child<battle::movement::BattleUIButtonView>(card, "Button"), type);
+    }
 }
 
 void BuildCrossHair(core::Panel& crossHair) {

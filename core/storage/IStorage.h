@@ -47,6 +47,18 @@ public:
 
     virtual void ClearData(std::string_view name) = 0;
 
+    // Whether anything is stored under the name, readable or not.
+    bool HasData(std::string_view name) {
+        try {
+            return ReadBytes(name).has_value();
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+    // Keeps what is stored under the name, as it stands, under a second name too; false when the
+    // storage cannot (or nothing is stored).
+    virtual bool CopyStored(std::string_view /*from*/, std::string_view /*to*/) { return false; }
+
 protected:
     // The stored bytes; none when nothing (or an empty text) is stored under the name. Throws when
     // what is stored cannot be read.

@@ -34,6 +34,15 @@ void PreferencesStorage::ClearData(std::string_view name) {
     if (flush_) prefs.Flush();
 }
 
+bool PreferencesStorage::CopyStored(std::string_view from, std::string_view to) {
+    engine::PlayerPrefs& prefs = Prefs();
+    const std::string text = prefs.GetString(from);
+    if (text.empty()) return false;
+    prefs.SetString(to, text);
+    if (flush_) prefs.Flush();
+    return true;
+}
+
 }  // namespace fox::core
 
 FOX_TYPE(fox::core::PreferencesStorage)

@@ -27,6 +27,7 @@ public:
         : prefs_(prefs), flush_(flushAtOnce) {}
 
     void ClearData(std::string_view name) override;
+    bool CopyStored(std::string_view from, std::string_view to) override;
 
 protected:
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) override;

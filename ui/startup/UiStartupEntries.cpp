@@ -10,6 +10,7 @@
 #include "core/ui/Gui.h"
 #include "core/ui/PanelsContainer.h"
 #include "ui/background/UIBackgroundService.h"
+#include "ui/customization/UICustomizationService.h"
 #include "ui/input/GlobalInputService.h"
 #include "ui/matchmaking/MatchMakingUIPanelsService.h"
 #include "ui/matchmaking/MatchMakingUIStateService.h"
@@ -76,6 +77,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] { return std::shared_ptr<core::Task>(std::make_shared<GlobalUiPanelsServiceTask>()); }},
         GlobalServiceEntry<ScreenBlockerService>("ScreenBlockerService"),
         GlobalServiceEntry<UIBackgroundService>("UIBackgroundService"),
+        GlobalServiceEntry<UICustomizationService>("UICustomizationService"),
         GlobalServiceEntry<ScreenBlackService>("ScreenBlackService"),
         GlobalServiceEntry<GlobalNotification::GlobalNotificationService>("GlobalNotificationService"),
         GlobalServiceEntry<GlobalInputService>("GlobalInputService"),

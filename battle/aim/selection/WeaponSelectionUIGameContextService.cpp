@@ -4,8 +4,10 @@
 
 #include "battle/common/controllers/SignalRoutes.h"
 #include "battle/common/signals/BattleSignals.h"
+#include "battle/common/signals/HeadlessPlay.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "shared-logic/data/CurrentClientData.h"
 #include "ui/signals/ClickSignals.h"
 
 namespace fox::battle::aim {
@@ -45,8 +47,10 @@ void WeaponSelectionUIGameContextService::SetupUnitOf(
     // The first local user unit keeps the panel for the battle.
     if (_Group) return;
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<WeaponSelectionUIGroup>(*unit);
-    if (!group->IdData || !group->LocalData || !group->LocalData->IsLocal()) return;
-    if (!group->DriverData || group->DriverData->DriverType != shared::protocol::DriverType::User) return;
+    if (!group->IdData || !group->LocalData || !group->LocalData->IsLocal() || !group->DriverData) return;
+    // Headless play's current unit, driven by the bots, is the player's too.
+    const auto current = unit->GetData<shared::protocol::CurrentClientData>();
+    if (!IsPlayerUnit(true, group->DriverData->DriverType, current && current->IsCurrent())) return;
     _Group = group;
     SetupUnit(group->IdData->Id, group);
     if (_Controller) _Controller->UpdateController();

@@ -69,8 +69,8 @@ struct UpdateConsumableTimerSignal {
     float value = 0.0f;
 };
 
-// The battle button kinds whose cooldown a signal starts.
-enum class BattleButtonType : std::int32_t { Grenade = 0, Heal = 1 };
+// The battle button kinds whose cooldown a signal starts; Other answers to none.
+enum class BattleButtonType : std::int32_t { Heal = 0, Grenade = 1, Other = 2 };
 struct StartCoolDawnSignal {
     FOX_STRUCT(StartCoolDawnSignal, "GamePlay.UI.StartCoolDawnSignal")
     BattleButtonType ButtonType = BattleButtonType::Grenade;

@@ -9,8 +9,7 @@
 namespace fox::battle {
 
 // A state of a battle button's machine: each frame step runs the button's update action, the other
-// steps do nothing. The button's states (available, not available, activating, cooldown) derive
-// from it.
+// steps do nothing. The button's five states derive from it.
 class IBattleUIButtonState : public rt::Object, public IState {
     FOX_CLASS(IBattleUIButtonState, "IBattleUIButtonState", rt::Object, IState)
 public:
@@ -43,6 +42,22 @@ class EndCoolDawnState final : public IBattleUIButtonState {
     FOX_CLASS(EndCoolDawnState, "EndCoolDawnState", IBattleUIButtonState)
 public:
     explicit EndCoolDawnState(std::function<void()> updateAction = {})
+        : IBattleUIButtonState(std::move(updateAction)) {}
+};
+
+// The item can be used.
+class AvailableState final : public IBattleUIButtonState {
+    FOX_CLASS(AvailableState, "AvailableState", IBattleUIButtonState)
+public:
+    explicit AvailableState(std::function<void()> updateAction = {})
+        : IBattleUIButtonState(std::move(updateAction)) {}
+};
+
+// The item was used and takes effect.
+class ActivatingState final : public IBattleUIButtonState {
+    FOX_CLASS(ActivatingState, "ActivatingState", IBattleUIButtonState)
+public:
+    explicit ActivatingState(std::function<void()> updateAction = {})
         : IBattleUIButtonState(std::move(updateAction)) {}
 };
 

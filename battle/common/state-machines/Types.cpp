@@ -4,6 +4,8 @@
 #include "battle/common/state-machines/IState.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::battle::ActivatingState)
+FOX_TYPE(fox::battle::AvailableState)
 FOX_TYPE(fox::battle::CoolDawnState)
 FOX_TYPE(fox::battle::EndCoolDawnState)
 FOX_TYPE(fox::battle::IBattleUIButtonState)

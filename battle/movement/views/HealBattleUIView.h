@@ -11,6 +11,7 @@ public:
     void Init(const std::shared_ptr<shared::protocol::ItemDefinitionData>& definitions,
               const std::shared_ptr<rt::Object>& consumableData) override;
     bool SupportsActivatingPhase() const override { return true; }
+    float ActivatingTime() const override { return _ActivatingTime; }
 
     float _ActivatingTime = 0;
 };

@@ -1,0 +1,7 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "runtime/Object.h"
+#include "ui/customization/CustomizationViews.h"
+
+FOX_TYPE(fox::ui::CustomizationControlsView)
+FOX_TYPE(fox::ui::CustomizationElementSelectionView)
