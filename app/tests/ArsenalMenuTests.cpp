@@ -14,22 +14,33 @@
 #include "core/data/IDataProvider.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
+#include "core/localization/CapsMode.h"
+#include "core/localization/ILocalization.h"
 #include "core/signals/SignalBus.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
+#include "menu/arsenal/flows/EquipProcessors.h"
+#include "menu/arsenal/screen/ButtonDataParts.h"
+#include "menu/arsenal/widgets/ItemButtonViewController.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/UnlockData.h"
+#include "shared-logic/definitions/records/ItemVisualNameDef.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
+#include "ui/buttons/ButtonSmallViews.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/WidgetViews.h"
 
 // The arsenal in the played menu: its canvas and services bound at the menu's load, clicks moving its
 // states, and an equip press sent as a command the back-end peer replays and keeps.
@@ -38,6 +49,8 @@ namespace fox::app {
 namespace arsenal_menu_tests {
 
 namespace fs = std::filesystem;
+using WeaponBottomButton =
+    menu::ItemButtonViewController<menu::WeaponEquipProcessor, ui::WeaponSelectionUIState>;
 
 TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     testing::TempFolder folder;
@@ -81,9 +94,39 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     bus->FireSignal(ui::WeaponClickSignal{smg});
     EXPECT_TRUE(ui->IsCurrentState<ui::WeaponSelectionUIState>());
     run.Frame();
+    // The item panel's bottom button offers the equip, in the normal look.
+    auto* itemPanel = ui->GetPanel<ui::ItemPanel>();
+    ASSERT_TRUE(itemPanel);
+    auto* bottom = itemPanel->GetView<ui::EquipButtonWidgetView>();
+    ASSERT_TRUE(bottom);
+    auto localization = global->Resolve<core::ILocalization>();
+    ASSERT_TRUE(localization);
+    auto caption = [&] {
+        auto* name = bottom->GetComponentInChildren<ui::ButtonStandardNameView>(true);
+        return name ? name->Text() : std::string("no caption");
+    };
+    auto look = [&] {
+        for (const auto& listener : menu->Resolve<menu::ArsenalContextService>()->Listeners())
+            if (auto* button = dynamic_cast<WeaponBottomButton*>(listener.get()))
+                if (auto drawn = button->ButtonData())
+                    return drawn->GetData<menu::ColorPrefixData>()->ColorPrefix;
+        return std::string("no button");
+    };
+    EXPECT_EQ(caption(),
+              core::ApplyCaps(localization->Get("MainMenu/Arsenal/EquipButton"), core::CapsMode::Upper, 0));
+    EXPECT_EQ(look(), "Normal");
+    // The header names the weapon.
+    auto* header = itemPanel->GetView<ui::ItemHeaderWidgetView>();
+    ASSERT_TRUE(header && header->GetView<ui::ItemStandardNameView>());
+    EXPECT_EQ(header->GetView<ui::ItemStandardNameView>()->Text(),
+              shared::inventory::DefinitionOf<shared::ItemVisualNameDef>(*smg)->Name.ValueOr(std::string()));
     bus->FireSignal(ui::EquipButtonClickSignal{});
     run.Frame();
+    run.Frame();
     EXPECT_TRUE(run.log().Contains("Try equip!"));
+    EXPECT_EQ(caption(), core::ApplyCaps(localization->Get("MainMenu/Arsenal/EquippedButton"),
+                                         core::CapsMode::Upper, 0));
+    EXPECT_EQ(look(), "Locked");
 
     const auto set = data->SelectedEquipmentSharedData->EquipmentItemDataGroup();
     ASSERT_TRUE(set && set->EquipmentData);

@@ -1,9 +1,14 @@
 #include "content/prefabs/MenuPrefabs.h"
 
+#include <string>
+#include <vector>
+
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/PanelsContainer.h"
+#include "core/ui/StateView.h"
+#include "core/ui/StatesContainer.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
@@ -16,11 +21,18 @@
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/ShopViews.h"
+#include "ui/buttons/ButtonSmallViews.h"
 #include "ui/buttons/ButtonWidgets.h"
+#include "ui/interpolators/UICountInterpolator.h"
+#include "ui/interpolators/UIDampingInterpolatorDriver.h"
+#include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
+#include "ui/views/UnitInfoViews.h"
+#include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 #include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ViewExtensions.h"
@@ -101,14 +113,68 @@ void BuildMenuSmallViews(core::PanelsContainer& container) {
     soon->OnValidate();
 }
 
+// The states an item panel button takes, after the markers of its data.
+const std::vector<std::string>& ItemPanelButtonStates() {
+    static const std::vector<std::string> states{
+        "LockedByLockedItem", "CanBuyConsumable", "GoToCases",        "CanEquip",      "CanUnEquip",
+        "CantUnlockUpgrade",  "CanUnlockUpgrade", "LockedByMaxLevel", "LockedByLevel", "LockedByCards",
+        "LockedByCurrency",   "LockedByFact",     "CanUpgrade",       "CanBuyUpgrade", "CanUnlock",
+        "Equipped",           "Blocked"};
+    return states;
+}
+
+// One button of the item panel: one look shown in every state, with its caption.
+template <class TWidget>
+void ItemPanelButton(ui::ItemPanel& item, const std::string& name) {
+    auto* button = MenuView<TWidget>(item, name);
+    auto* states = MenuView<core::StatesContainer>(*button, "States");
+    engine::GameObject* look = Child(*states->gameObject(), "Look");
+    look->AddComponent<engine::CanvasGroup>();
+    auto* view = look->AddComponent<core::StateView>();
+    view->ActiveInStates = ItemPanelButtonStates();
+    WithText(MenuView<ui::ButtonStandardNameView>(*view, "Caption"));
+    states->Validate();
+}
+
+void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) {
+    auto* item = AddPanel<ui::ItemPanel>(root, container);
+    MenuView<menu::EquipItemPanelInterpolatorView>(*item, "EquipItemPanelInterpolator");
+    auto* cards = MenuView<ui::ItemCardsProgressView>(*item, "CardsProgress");
+    WithText(MenuView<ui::ItemCardsTextView>(*cards, "Cards"));
+    WithText(MenuView<ui::ItemMaxCardsTextView>(*cards, "MaxCards"));
+    auto* header = MenuView<ui::ItemHeaderWidgetView>(*item, "Header");
+    WithText(MenuView<ui::ItemStandardNameView>(*header, "Name"));
+    WithText(MenuView<ui::ItemGroupNameView>(*header, "Group"));
+    WithText(MenuView<ui::ItemRarityTextView>(*header, "Rarity"));
+    engine::GameObject* levelObject = Child(*header->gameObject(), "Level");
+    levelObject->AddComponent<engine::CanvasGroup>();
+    auto* level = levelObject->AddComponent<ui::ItemLevelCanvasView>();
+    header->AddView(level);
+    header->AddView(WithText(MenuView<ui::ItemLevelNumberView>(*level, "LevelNumber")));
+    auto* rating = MenuView<ui::RPWidgetView>(*item, "Rating");
+    engine::GameObject* ratingCanvas = Child(*rating->gameObject(), "Canvas");
+    ratingCanvas->AddComponent<engine::CanvasGroup>();
+    rating->AddView(ratingCanvas->AddComponent<ui::ItemRPCanvasView>());
+    auto* count = WithText(MenuView<ui::RpCountView>(*rating, "Count"));
+    count->set_Text("0");
+    auto* counter = count->gameObject()->AddComponent<ui::UICountInterpolator>();
+    count->gameObject()->AddComponent<ui::UIInterpolatorGroup>()->Interpolators.emplace_back(counter);
+    auto* panel = MenuView<ui::RPWidgetEquipPanelView>(*rating, "Counter");
+    panel->UICountInterpolator = engine::Ref<ui::UICountInterpolator>(counter);
+    panel->InterpolatorDriver = engine::Ref<ui::UIInterpolatorDriver>(
+        count->gameObject()->AddComponent<ui::UIDampingInterpolatorDriver>());
+    WithText(MenuView<ui::StatDeltaView>(*rating, "Delta"));
+    ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
+    ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
     AddPanel<ui::LobbyPanel>(root, *container);
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
-    auto* item = AddPanel<ui::ItemPanel>(root, *container);
-    MenuView<menu::EquipItemPanelInterpolatorView>(*item, "EquipItemPanelInterpolator");
+    BuildItemPanel(root, *container);
     AddPanel<ui::ItemScrollPanel>(root, *container);
     AddPanel<ui::WalletPanel>(root, *container);
     AddPanel<ui::BackPanel>(root, *container);

@@ -2,12 +2,13 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace fox::core {
 
-// One global dirty flag per object, keyed by identity. Entries are never removed; the map holds a
-// reference to every object it has seen, so a freed object's address cannot be mistaken for a new
-// object's. Main thread only.
+// One global dirty flag per object, keyed by identity. The map holds a reference to every object it has
+// seen until the object is removed, so a freed object's address cannot be mistaken for a new object's;
+// an owner removes what it disposes. Main thread only.
 class DirtyExtensions {
 public:
     template <class T>
@@ -23,6 +24,22 @@ public:
         const auto& map = Map();
         const auto it = map.find(obj.get());
         return it != map.end() && it->second.flag;
+    }
+
+    // Forgets the object: it reads as clean and the map no longer keeps it.
+    template <class T>
+    static void Remove(const T* obj) {
+        auto& map = Map();
+        const auto it = map.find(obj);
+        if (it == map.end()) return;
+        // Released after the erase: the object's destructor may reach the map again.
+        const std::shared_ptr<const void> keep = std::move(it->second.keep);
+        map.erase(it);
+    }
+    // Whether the map holds an entry for the object.
+    template <class T>
+    static bool Contains(const T* obj) {
+        return Map().contains(obj);
     }
 
 private:

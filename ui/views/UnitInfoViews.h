@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/View.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "runtime/Object.h"
+#include "shared-logic/data/IData.h"
 #include "ui/palette/PalleteColor.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/StandardTextView.h"
@@ -135,9 +137,13 @@ private:
     std::shared_ptr<engine::Tween> scrollTween_;
 };
 
-// A record without fields that marks an extra text.
-class AdditionalTextData final : public rt::Object {
-    FOX_CLASS(AdditionalTextData, "AdditionalTextData", rt::Object)
+// An extra text: a marker of an arsenal button's data appends it to the caption.
+class AdditionalTextData final : public rt::Object, public shared::protocol::IData {
+    FOX_CLASS(AdditionalTextData, "AdditionalTextData", rt::Object, shared::protocol::IData)
+public:
+    AdditionalTextData() = default;
+    explicit AdditionalTextData(std::string text) : Text(std::move(text)) {}
+    std::string Text;
 };
 
 }  // namespace fox::ui

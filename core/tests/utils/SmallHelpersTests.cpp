@@ -100,6 +100,19 @@ TEST(DirtyExtensionsTest, FlagsPerObject) {
     EXPECT_FALSE(DirtyExtensions::IsDirty(a));
 }
 
+TEST(DirtyExtensionsTest, ARemovedObjectIsNoLongerKept) {
+    auto a = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = a;
+    DirtyExtensions::SetDirty(a);
+    EXPECT_TRUE(DirtyExtensions::Contains(a.get()));
+    DirtyExtensions::Remove(a.get());
+    EXPECT_FALSE(DirtyExtensions::Contains(a.get()));
+    EXPECT_FALSE(DirtyExtensions::IsDirty(a));
+    a.reset();
+    EXPECT_TRUE(watch.expired());
+    DirtyExtensions::Remove(static_cast<const int*>(nullptr));
+}
+
 TEST(BinaryUtilsTest, ReadsTheRestOfTheStream) {
     std::string data(10000, '\0');
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);

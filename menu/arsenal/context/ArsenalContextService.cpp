@@ -22,6 +22,10 @@
 #include "menu/arsenal/controllers/EquipmentStateDataControllers.h"
 #include "menu/arsenal/controllers/MainMenuCameraPositionController.h"
 #include "menu/arsenal/flows/ArsenalProcessor.h"
+#include "menu/arsenal/widgets/ItemButtonViewControllers.h"
+#include "menu/arsenal/widgets/ItemCardsWidgetController.h"
+#include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
+#include "menu/arsenal/widgets/ItemRpWidgetController.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "runtime/Format.h"
@@ -39,9 +43,11 @@
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockUpgradeSharedLogicSignal.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
+#include "ui/buttons/ButtonSmallViews.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/signals/ClickSignals.h"
+#include "ui/views/WidgetViews.h"
 
 namespace fox::menu {
 
@@ -162,8 +168,37 @@ void ArsenalContextService::BuildListeners() {
     for (auto& controller : MakeEquipmentStateDataControllers(
              _CoreContext, _SignalBus, _UiService, _Localization, _IapService, _ArsenalPreviewSettings))
         _Listeners.push_back(std::move(controller));
+    auto* itemPanel = _UiService->GetPanel<ui::ItemPanel>();
+    const ItemButtonInputs buttons{_CoreContext,
+                                   _SignalBus,
+                                   _UiService,
+                                   itemPanel ? itemPanel->GetView<ui::EquipButtonWidgetView>() : nullptr,
+                                   itemPanel ? itemPanel->GetView<ui::UpgradeButtonWidgetView>() : nullptr,
+                                   _Localization};
+    auto* header = itemPanel ? itemPanel->GetView<ui::ItemHeaderWidgetView>() : nullptr;
+    for (auto& controller :
+         MakeItemHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService, header, _Localization))
+        _Listeners.push_back(std::move(controller));
+    auto* rating = itemPanel ? itemPanel->GetView<ui::RPWidgetView>() : nullptr;
+    for (auto& controller :
+         MakeItemRpWidgetControllers(_CoreContext, _SignalBus, _UiService, rating, _Localization))
+        _Listeners.push_back(std::move(controller));
+    for (auto& controller : MakeItemCardsWidgetControllers(
+             _CoreContext, _SignalBus, _UiService,
+             itemPanel ? itemPanel->GetView<ui::ItemCardsProgressView>() : nullptr, _Localization))
+        _Listeners.push_back(std::move(controller));
+    for (auto& controller : MakeItemButtonViewControllers(buttons))
+        _Listeners.push_back(std::move(controller));
     _Listeners.push_back(std::make_unique<MainMenuCameraPositionController>(
         _CoreContext, _SignalBus, _UiService, _SettingsGameService));
+    for (auto& controller : MakeUpgradeProcessHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService,
+                                                                      header, _Localization))
+        _Listeners.push_back(std::move(controller));
+    for (auto& controller :
+         MakeUpgradeProcessRpWidgetControllers(_CoreContext, _SignalBus, _UiService, rating, _Localization))
+        _Listeners.push_back(std::move(controller));
+    for (auto& controller : MakeUpgradeProcessButtonViewControllers(buttons))
+        _Listeners.push_back(std::move(controller));
 }
 
 template <class TState>

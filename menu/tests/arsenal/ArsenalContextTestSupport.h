@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
@@ -9,15 +14,19 @@
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
 #include "core/frame/CoroutineExecutor.h"
+#include "core/localization/ILocalization.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
 #include "core/ui/PanelsContainer.h"
+#include "core/ui/StateView.h"
+#include "core/ui/StatesContainer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,13 +37,46 @@
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "menu/tests/arsenal/ProcessorTestSupport.h"
+#include "ui/buttons/ButtonSmallViews.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
+#include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 
 namespace fox::menu::testing {
+
+// Texts made of a prefix, the key and a suffix; a fault on demand.
+class ArsenalTestTexts : public rt::Object, public core::ILocalization {
+    FOX_INLINE_CLASS(ArsenalTestTexts, "Tests.ArsenalTestTexts", rt::Object, core::ILocalization)
+public:
+    ArsenalTestTexts(std::string prefix, std::string suffix)
+        : Prefix(std::move(prefix)), Suffix(std::move(suffix)) {}
+    rt::Subscription AddOnChangeLocale(std::function<void()>) override { return {}; }
+    bool RemoveOnChangeLocale(rt::Subscription) override { return false; }
+    rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()>) override { return {}; }
+    const std::string& CurrentLocale() const override { return locale_; }
+    void SetCurrentLocale(const std::string&) override {}
+    ::fox::engine::SystemLanguage CurrentLanguage() const override { return {}; }
+    const std::vector<std::string>& Languages() override { return languages_; }
+    std::string Get(std::string_view key) override {
+        if (fail) throw std::runtime_error("texts are gone");
+        return Prefix + std::string(key) + Suffix;
+    }
+    std::string Format(std::string_view key, std::span<const rt::FormatArg>) override {
+        return std::string(key);
+    }
+
+    std::string Prefix;
+    std::string Suffix;
+    bool fail = false;
+
+private:
+    std::string locale_ = "en_US";
+    std::vector<std::string> languages_;
+};
 
 // A view on a child object, listed in its container.
 template <class V, class C>
@@ -152,12 +194,54 @@ protected:
         armor = Stat<CharStatArmorView>(*stats);
         auto* item = ArsenalTestPanel<ui::ItemPanel>(*canvas);
         ArsenalTestView<EquipItemPanelInterpolatorView>(*item, "Slide");
+        equipButton = ArsenalTestButton<ui::EquipButtonWidgetView>(*item, "EquipButton", equipCaption);
+        upgradeButton =
+            ArsenalTestButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton", upgradeCaption);
+        header = ArsenalTestView<ui::ItemHeaderWidgetView>(*item, "Header");
+        headerName = ArsenalTestText<ui::ItemStandardNameView>(*header, "Name");
+        headerGroup = ArsenalTestText<ui::ItemGroupNameView>(*header, "Group");
+        headerRarity = ArsenalTestText<ui::ItemRarityTextView>(*header, "Rarity");
+        auto* levelObject = ::fox::engine::GameObject::Create("Level", header->transform());
+        levelObject->AddComponent<::fox::engine::CanvasGroup>();
+        headerLevel = levelObject->AddComponent<ui::ItemLevelCanvasView>();
+        header->AddView(headerLevel);
+        headerLevelNumber = ArsenalTestText<ui::ItemLevelNumberView>(*header, "LevelNumber");
+        cardsProgress = ArsenalTestView<ui::ItemCardsProgressView>(*item, "CardsProgress");
+        cardsText = ArsenalTestText<ui::ItemCardsTextView>(*cardsProgress, "Cards");
+        maxCardsText = ArsenalTestText<ui::ItemMaxCardsTextView>(*cardsProgress, "MaxCards");
         ArsenalTestPanel<ui::ItemScrollPanel>(*canvas);
         ArsenalTestPanel<ui::WalletPanel>(*canvas);
         ArsenalTestPanel<ui::BackPanel>(*canvas);
         ArsenalTestPanel<ui::ContractsPanel>(*canvas);
         ArsenalTestPanel<ui::RewardChoosePanel>(*canvas);
         core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
+    }
+    template <class V, class C>
+    static V* ArsenalTestText(C& container, const std::string& name) {
+        auto* view = ArsenalTestView<V>(container, name);
+        using TextComponent = ::fox::engine::Text;
+        view->_Text =
+            ::fox::engine::Ref<TextComponent>(view->gameObject()->template AddComponent<TextComponent>());
+        return view;
+    }
+    // An item panel button: one look shown in every state the button takes, with its caption.
+    template <class TWidget>
+    static TWidget* ArsenalTestButton(ui::ItemPanel& panel, const std::string& name,
+                                      ui::ButtonStandardNameView*& caption) {
+        auto* button = ArsenalTestView<TWidget>(panel, name);
+        auto* states = ArsenalTestView<core::StatesContainer>(*button, "States");
+        auto* lookObject = ::fox::engine::GameObject::Create("Look", states->transform());
+        using LookGroup = ::fox::engine::CanvasGroup;
+        lookObject->template AddComponent<LookGroup>();
+        auto* look = lookObject->template AddComponent<core::StateView>();
+        look->ActiveInStates = {
+            "LockedByLockedItem", "CanBuyConsumable", "GoToCases",        "CanEquip",      "CanUnEquip",
+            "CantUnlockUpgrade",  "CanUnlockUpgrade", "LockedByMaxLevel", "LockedByLevel", "LockedByCards",
+            "LockedByCurrency",   "LockedByFact",     "CanUpgrade",       "CanBuyUpgrade", "CanUnlock",
+            "Equipped",           "Blocked"};
+        caption = ArsenalTestText<ui::ButtonStandardNameView>(*look, "Caption");
+        states->Validate();
+        return button;
     }
     template <class TPart>
     CharStatView* Stat(CharStatsView& stats) {
@@ -183,6 +267,19 @@ protected:
     CharStatView* power = nullptr;
     CharStatView* health = nullptr;
     CharStatView* armor = nullptr;
+    ui::EquipButtonWidgetView* equipButton = nullptr;
+    ui::UpgradeButtonWidgetView* upgradeButton = nullptr;
+    ui::ButtonStandardNameView* equipCaption = nullptr;
+    ui::ButtonStandardNameView* upgradeCaption = nullptr;
+    ui::ItemHeaderWidgetView* header = nullptr;
+    ui::ItemStandardNameView* headerName = nullptr;
+    ui::ItemGroupNameView* headerGroup = nullptr;
+    ui::ItemRarityTextView* headerRarity = nullptr;
+    ui::ItemLevelCanvasView* headerLevel = nullptr;
+    ui::ItemLevelNumberView* headerLevelNumber = nullptr;
+    ui::ItemCardsProgressView* cardsProgress = nullptr;
+    ui::ItemCardsTextView* cardsText = nullptr;
+    ui::ItemMaxCardsTextView* maxCardsText = nullptr;
     std::shared_ptr<ArsenalContextService> service;
     // What the last listener of the roster hears.
     std::unique_ptr<SignalTrace> heard;
