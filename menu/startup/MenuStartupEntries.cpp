@@ -13,6 +13,7 @@
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
+#include "menu/rewards/LevelUpRewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
@@ -46,6 +47,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
         MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
+        MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(

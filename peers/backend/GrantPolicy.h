@@ -30,6 +30,7 @@ enum class EvidenceKind : std::uint8_t {
     MatchReport,    // the match host's signed report of the player's match (BattleGrants)
     DeveloperMode,  // the peer runs with --dev
     StoreReceipt,   // the store's signed receipt of the pack, never redeemed (StoreReceipts)
+    LevelReward,    // the same batch claims the pending level whose reward lists it (LevelRewards)
     // The same batch charges the item's ItemCurrencyDef price (Charges). It answers only once the
     // batch has run, so it comes last in a row's list.
     Charge,
@@ -56,7 +57,7 @@ public:
     static const GrantRow* ForSignal(const rt::Type& signal);
     static const GrantRow* ForCommand(std::int32_t commandId);
     static const GrantRow* Find(std::string_view name);
-    // "match report", "developer mode", "charge", "store receipt".
+    // "match report", "developer mode", "charge", "store receipt", "level reward".
     static std::string_view NameOf(EvidenceKind kind);
 };
 
