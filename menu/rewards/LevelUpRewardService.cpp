@@ -6,8 +6,6 @@
 #include "battle/common/signals/RewardSignals.h"
 #include "core/logging/ConsoleLog.h"
 #include "menu/rewards/RewardSignals.h"
-#include "shared-logic/data/ItemDefinitionData.h"
-#include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/modules/rewardlevel/LevelRewardItems.h"
 #include "shared-logic/modules/rewardlevel/RewardLevelModule.h"
@@ -43,19 +41,16 @@ void LevelUpRewardService::Unload() {
 }
 
 std::shared_ptr<LevelUpRewards> LevelUpRewardService::GetReward(std::int32_t level) {
-    const auto nameOf = [this](const std::string& id) -> std::optional<std::string> {
-        const auto* found = _ItemsModule ? _ItemsModule->ItemDefinitionDatas.TryGetValue(id) : nullptr;
-        const auto name = found && *found ? (*found)->Get<shared::ItemNameDef>() : nullptr;
-        if (!name || !name->Name) return std::nullopt;
-        return *name->Name;
-    };
+    const auto nameOf = shared::ItemNamesOf(_ItemsModule.get());
     std::shared_ptr<shared::DefsList<shared::PlayerLevelsRewardDef>> listed;
     std::shared_ptr<shared::DefsList<shared::PlayerLevelsGeneratedRewardDef>> unlocked;
     if (_SharedLogic && _SharedLogic->Container()) {
         listed = _SharedLogic->Container()->Resolve<shared::DefsList<shared::PlayerLevelsRewardDef>>();
-        unlocked = _SharedLogic->Container()->Resolve<shared::DefsList<shared::PlayerLevelsGeneratedRewardDef>>();
+        unlocked =
+            _SharedLogic->Container()->Resolve<shared::DefsList<shared::PlayerLevelsGeneratedRewardDef>>();
     }
-    const shared::LevelRewardItems found = shared::LevelRewardItemsOf(listed.get(), unlocked.get(), level, nameOf);
+    const shared::LevelRewardItems found =
+        shared::LevelRewardItemsOf(listed.get(), unlocked.get(), level, nameOf);
     for (const std::string& id : found.Missing) core::ConsoleLog::LogWarning("Cant find defs for: " + id);
     auto reward = std::make_shared<LevelUpRewards>();
     reward->Level = level;
@@ -108,9 +103,4 @@ void LevelUpRewardService::OnGetReward(const ui::GetRewardSignal&) {
 
 }  // namespace fox::menu
 
-FOX_TYPE(fox::menu::ILevelReward)
-FOX_TYPE(fox::menu::LevelUpReward)
-FOX_TYPE(fox::menu::LevelUpRewards)
 FOX_TYPE(fox::menu::LevelUpRewardService)
-FOX_TYPE(fox::menu::NewItemForUnlockSignal)
-FOX_TYPE(fox::menu::RewardReadySignal)

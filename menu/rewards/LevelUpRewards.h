@@ -27,7 +27,10 @@ class LevelUpReward final : public rt::Object, public shared::IRewardItem, publi
               ILevelReward)
 public:
     LevelUpReward(std::string id, std::int32_t count, std::int32_t unlockLevel, std::int32_t itemLevel)
-        : id_(std::move(id)), count_(count), unlockLevel_(unlockLevel), itemLevel_(itemLevel),
+        : id_(std::move(id)),
+          count_(count),
+          unlockLevel_(unlockLevel),
+          itemLevel_(itemLevel),
           maxUnlockedLevel_(itemLevel) {}
 
     std::string Id() const override { return id_; }

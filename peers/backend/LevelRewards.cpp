@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "shared-logic/data/ItemDefinitionData.h"
 #include "shared-logic/definitions/Definitions.h"
-#include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/modules/rewardlevel/LevelRewardItems.h"
 #include "shared-logic/modules/rewardlevel/RewardLevelModule.h"
@@ -21,17 +19,11 @@ void LevelRewardEvidence::Claimed(shared::SharedLogicCore& engine) {
     const std::vector<std::int32_t> due = engine.Module<shared::RewardLevelModule>().GetLevelRange();
     if (due.empty() || !engine.Defs()) return;
     level_ = due.front();
-    auto& items = engine.Module<shared::ItemsModule>();
-    const auto nameOf = [&items](const std::string& id) -> std::optional<std::string> {
-        const auto* found = items.ItemDefinitionDatas.TryGetValue(id);
-        const auto name = found && *found ? (*found)->Get<shared::ItemNameDef>() : nullptr;
-        if (!name || !name->Name) return std::nullopt;
-        return *name->Name;
-    };
+    const auto nameOf = shared::ItemNamesOf(&engine.Module<shared::ItemsModule>());
     const auto& defs = *engine.Defs();
     for (const shared::LevelRewardItem& item :
-         shared::LevelRewardItemsOf(defs.PlayerLevelsRewardDefs.get(), defs.PlayerLevelsGeneratedRewardDefs.get(),
-                                    *level_, nameOf)
+         shared::LevelRewardItemsOf(defs.PlayerLevelsRewardDefs.get(),
+                                    defs.PlayerLevelsGeneratedRewardDefs.get(), *level_, nameOf)
              .Items) {
         counts_[item.Id] += item.Count;
         unlocks_[item.Id] = true;

@@ -64,7 +64,8 @@ protected:
         game->engine.OnExecuteScheduled().Invoke();
     }
     std::shared_ptr<LevelUpRewardService> Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<LevelUpRewardService>(*menu);
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<LevelUpRewardService>(*menu);
         return service;
     }
     std::int32_t RewardLevel() { return game->engine.GetModule<shared::RewardLevelModule>()->RewardLevel(); }
@@ -138,7 +139,9 @@ shared::DefsList<shared::PlayerLevelsRewardDef> Listed(
 // A level's items: listed entries merged by item in order of first appearance, then the upgrades by
 // name (a second unlock of one item raises the level reached), unknown upgrades left out and named.
 TEST(LevelRewardItems, ListedEntriesMergeAndUpgradesFollowByName) {
-    const auto listed = Listed({{4, "CURRENCY_SOFT", 100}, {4, "GRENADE_FRAG", 2}, {5, "CURRENCY_HARD", 9},
+    const auto listed = Listed({{4, "CURRENCY_SOFT", 100},
+                                {4, "GRENADE_FRAG", 2},
+                                {5, "CURRENCY_HARD", 9},
                                 {4, "CURRENCY_SOFT", 50}});
     shared::DefsList<shared::PlayerLevelsGeneratedRewardDef> unlocked;
     for (const auto& [id, itemLevel, unlockLevel] : std::vector<std::tuple<const char*, int, int>>{

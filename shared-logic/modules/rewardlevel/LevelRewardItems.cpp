@@ -2,8 +2,20 @@
 
 #include <algorithm>
 
+#include "shared-logic/data/ItemDefinitionData.h"
+#include "shared-logic/definitions/records/ItemNameDef.h"
+#include "shared-logic/modules/items/ItemsModule.h"
 
 namespace fox::shared {
+
+ItemNameLookup ItemNamesOf(const ItemsModule* items) {
+    return [items](const std::string& id) -> std::optional<std::string> {
+        const auto* found = items ? items->ItemDefinitionDatas.TryGetValue(id) : nullptr;
+        const auto name = found && *found ? (*found)->Get<ItemNameDef>() : nullptr;
+        if (!name || !name->Name) return std::nullopt;
+        return *name->Name;
+    };
+}
 
 LevelRewardItems LevelRewardItemsOf(const DefsList<PlayerLevelsRewardDef>* listed,
                                     const DefsList<PlayerLevelsGeneratedRewardDef>* unlocked,

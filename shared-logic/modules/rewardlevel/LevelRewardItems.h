@@ -12,6 +12,8 @@
 
 namespace fox::shared {
 
+class ItemsModule;
+
 // One item a player level hands out: a listed item (unlock and item levels -1) or an upgrade the level
 // unlocks (count 1, its definition's levels; MaxUnlockedLevel the highest item level of its entries).
 struct LevelRewardItem {
@@ -30,6 +32,9 @@ struct LevelRewardItems {
 
 // The item name of an item definition id; none when it has no definitions.
 using ItemNameLookup = std::function<std::optional<std::string>(const std::string& itemId)>;
+// The ItemNameDef names of the items module's definitions (which must outlive the lookup); a null
+// module names nothing.
+ItemNameLookup ItemNamesOf(const ItemsModule* items);
 
 // The reward of one player level as both the menu and the back-end work it out: the listed entries
 // grouped by item in order of first appearance, counts summed, then the unlocked upgrades by name.
