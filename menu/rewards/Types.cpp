@@ -1,9 +1,16 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "menu/rewards/AdSignals.h"
+#include "menu/rewards/LevelUpRewards.h"
+#include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/SetCurrencyCountSignal.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::menu::AdWatchedSignal)
+FOX_TYPE(fox::menu::ILevelReward)
+FOX_TYPE(fox::menu::LevelUpReward)
+FOX_TYPE(fox::menu::LevelUpRewards)
+FOX_TYPE(fox::menu::NewItemForUnlockSignal)
+FOX_TYPE(fox::menu::RewardReadySignal)
 FOX_TYPE(fox::menu::SetCurrencyCountSignal)
 FOX_TYPE(fox::menu::ShowAdSignal)

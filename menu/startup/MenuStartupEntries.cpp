@@ -18,6 +18,7 @@
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
+#include "menu/rewards/LevelUpRewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
@@ -55,6 +56,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
+        MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(

@@ -7,6 +7,7 @@
 #include "peers/backend/BattleGrants.h"
 #include "peers/backend/ChallengeGrants.h"
 #include "peers/backend/Charges.h"
+#include "peers/backend/LevelRewards.h"
 #include "peers/backend/StoreReceipts.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
@@ -15,6 +16,7 @@
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/rules/calls/ModuleCalls.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
+#include "shared-logic/signals/NextRewardLevelSharedLogicSignal.h"
 
 namespace fox::peers {
 
@@ -84,6 +86,7 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
                 },
                 [this, &engine](const std::string& currency) { return Gained(engine, currency); });
             break;
+        case EvidenceKind::LevelReward: made = std::make_unique<LevelRewardEvidence>(); break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
                                                    context_.receipts, context_.player, context_.nowTicks);
@@ -201,6 +204,9 @@ std::optional<GrantRefusal> GrantCheck::Replay(
         }
         GrantEvidence* backedBy = nullptr;
         if (auto refused = Check(read, engine, backedBy)) return refused;
+        // A level's claim opens its reward, read before the rules step the reward level.
+        if (read.Signal<shared::NextRewardLevelSharedLogicSignal>())
+            static_cast<LevelRewardEvidence&>(Evidence(EvidenceKind::LevelReward)).Claimed(engine);
         // A spend of an item the player holds may pay a price: it counts once the rules took it.
         // (Read before it runs: the rules run on the same signal.)
         const auto* spend = read.Signal<shared::ChangeItemCountSharedLogicSignal>();

@@ -45,7 +45,10 @@ const std::vector<GrantRow>& Table() {
          {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"AddExperienceSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         {"AutoAddStorageKeysSharedLogicSignal", Kind::Action, {}},
-        {"ChangeItemCountSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}, &Spends},
+        {"ChangeItemCountSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::DeveloperMode, Evidence::LevelReward},
+         &Spends},
         {"EquipItemSharedLogicSignal", Kind::Action, {}},
         {"EquipUpgradeSharedLogicSignal", Kind::Action, {}},
         {"RefillStorageKeysSharedLogicSignal", Kind::Action, {}},
@@ -67,10 +70,10 @@ const std::vector<GrantRow>& Table() {
         {"CaseIsReadySharedLogicSignal", Kind::Action, {}},
         {"GiveAllSharedLogicSignal", Kind::Developer, {}},
         {"NotEnoughCurrencySharedLogicSignal", Kind::Action, {}},
-        // An arsenal unlock pays its price; any other unlock is a grant.
+        // An arsenal unlock pays its price; a level reward's is claimed; any other unlock is a grant.
         {"UnlockItemSharedLogicSignal",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::Charge},
+         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::Charge},
          &UnlocksNothing},
         {"NextRewardLevelSharedLogicSignal", Kind::Action, {}},
         {"UnlockAllSharedLogicSignal", Kind::Developer, {}},
@@ -158,6 +161,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::Charge: return "charge";
         case EvidenceKind::StoreReceipt: return "store receipt";
         case EvidenceKind::ChallengeProgress: return "challenge evidence";
+        case EvidenceKind::LevelReward: return "level reward";
     }
     return "evidence";
 }

@@ -32,6 +32,7 @@ enum class EvidenceKind : std::uint8_t {
     StoreReceipt,   // the store's signed receipt of the pack, never redeemed (StoreReceipts)
     // Challenge progress within the batch's match reports and currency gains (ChallengeGrants).
     ChallengeProgress,
+    LevelReward,  // the same batch claims the pending level whose reward lists it (LevelRewards)
     // The same batch charges the item's ItemCurrencyDef price (Charges). It answers only once the
     // batch has run, so it comes last in a row's list.
     Charge,
@@ -58,7 +59,7 @@ public:
     static const GrantRow* ForSignal(const rt::Type& signal);
     static const GrantRow* ForCommand(std::int32_t commandId);
     static const GrantRow* Find(std::string_view name);
-    // "match report", "developer mode", "charge", "store receipt", "challenge evidence".
+    // "match report", "developer mode", "charge", "store receipt", "challenge evidence", "level reward".
     static std::string_view NameOf(EvidenceKind kind);
 };
 

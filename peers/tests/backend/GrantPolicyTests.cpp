@@ -193,12 +193,16 @@ const std::shared_ptr<shared::Definitions>& SampleRules() {
 // pay with: its refusal, or none (the rules' own failures count as none: the table let it run).
 class GrantRules {
 public:
-    GrantRules() : store_({}), reports_(store_.Database()) {
+    // `experience` raises the player's level first, leaving its rewards pending.
+    explicit GrantRules(std::int32_t experience = 0) : store_({}), reports_(store_.Database()) {
         shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player_),
                                        SampleRules());
         for (const char* currency : {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
             engine.Process(
                 *CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count(currency, 100'000)));
+        if (experience > 0)
+            engine.Process(*CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute,
+                                      Sig<shared::AddExperienceSharedLogicSignal>(experience)));
         profile_ = engine.SerializedState();
     }
 
@@ -439,6 +443,67 @@ TEST(GrantPolicy, SpendsAndUnlocksOfNothingAreActions) {
         const auto refused =
             rules.Check([&](shared::SharedLogicCore&) { return std::vector<Envelope>{envelope}; });
         EXPECT_FALSE(refused) << what << ": " << refused->text;
+    }
+}
+
+// A level reward is granted once its level's claim opens it: the items the definitions list for
+// the pending level, each at most its count; a second claim, a larger count or another level's item
+// is refused. Level 2 gives 300 soft, 7 hard and the SCOPE_RED_DOT upgrade; level 3 a bronze case.
+// (The experience that raises the level takes serial 3.)
+TEST(GrantPolicy, ALevelRewardIsGrantedOnlyAfterItsClaimAndOnlyAsListed) {
+    const auto next = [] { return Sig<shared::NextRewardLevelSharedLogicSignal>(); };
+    struct Case {
+        const char* what;
+        std::int32_t experience;
+        std::vector<Envelope> batch;
+        const char* refusal;  // none: accepted
+    };
+    const std::vector<Case> cases{
+        {"level 2 claimed",
+         100,
+         {next(), Count("CURRENCY_SOFT", 300), Count("CURRENCY_HARD", 7), Count("SCOPE_RED_DOT", 1)},
+         nullptr},
+        {"in parts", 100, {next(), Count("CURRENCY_SOFT", 100), Count("CURRENCY_SOFT", 200)}, nullptr},
+        {"levels 2 and 3 in turn",
+         250,
+         {next(), Count("CURRENCY_SOFT", 300), next(), Count("CASE_BRONZE", 1)},
+         nullptr},
+        {"unclaimed",
+         100,
+         {Count("CURRENCY_SOFT", 300)},
+         "grant ChangeItemCountSharedLogicSignal (serial 4): no developer mode nor level reward"},
+        {"above its count",
+         100,
+         {next(), Count("CURRENCY_SOFT", 301)},
+         "grant ChangeItemCountSharedLogicSignal (serial 5): no developer mode nor reward of level 2"},
+        {"its count twice",
+         100,
+         {next(), Count("CURRENCY_SOFT", 300), Count("CURRENCY_SOFT", 1)},
+         "grant ChangeItemCountSharedLogicSignal (serial 6): no developer mode nor reward of level 2"},
+        {"another level's item",
+         250,
+         {next(), Count("CASE_BRONZE", 1)},
+         "grant ChangeItemCountSharedLogicSignal (serial 5): no developer mode nor reward of level 2"},
+        {"the level claimed twice",
+         100,
+         {next(), Count("CURRENCY_SOFT", 300), next(), Count("CURRENCY_SOFT", 300)},
+         "grant ChangeItemCountSharedLogicSignal (serial 7): no developer mode nor level reward"},
+        {"no level pending",
+         0,
+         {next(), Count("CURRENCY_SOFT", 300)},
+         "grant ChangeItemCountSharedLogicSignal (serial 4): no developer mode nor level reward"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GrantRules rules(c.experience);
+        const auto refused = rules.Check([&](shared::SharedLogicCore&) { return c.batch; });
+        if (!c.refusal) {
+            EXPECT_FALSE(refused) << refused->text;
+        } else {
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA);
+            EXPECT_EQ(refused->text, c.refusal);
+        }
     }
 }
 

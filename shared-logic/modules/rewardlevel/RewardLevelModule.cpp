@@ -32,6 +32,14 @@ std::int32_t RewardLevelModule::RewardLevel() const {
     return State->CurrentLevel;
 }
 
+std::vector<std::int32_t> RewardLevelModule::GetLevelRange() const {
+    std::vector<std::int32_t> due;
+    if (!State) return due;
+    for (std::int64_t level = std::int64_t{State->CurrentLevel} + 1; level <= State->NeedLevel; ++level)
+        due.push_back(static_cast<std::int32_t>(level));
+    return due;
+}
+
 void RewardLevelModule::MakeDefaultState() {
     State = std::make_shared<RewardLevelModuleState>();
     State->CurrentLevel = State->NeedLevel = ExperienceLevel();
@@ -53,10 +61,7 @@ void RewardLevelModule::OnLevelUp() {
     // The experience module levels up while it makes its own default, before this state exists.
     if (!State) return;
     State->NeedLevel = ExperienceLevel();
-    std::vector<std::int32_t> due;
-    for (std::int64_t level = std::int64_t{State->CurrentLevel} + 1; level <= State->NeedLevel; ++level)
-        due.push_back(static_cast<std::int32_t>(level));
-    if (OnDeltaChanged) OnDeltaChanged->Schedule(std::move(due));
+    if (OnDeltaChanged) OnDeltaChanged->Schedule(GetLevelRange());
 }
 
 void RewardLevelModule::OnNextRewardLevel() {

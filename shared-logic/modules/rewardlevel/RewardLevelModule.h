@@ -30,6 +30,8 @@ public:
 
     // The last level whose reward was collected.
     std::int32_t RewardLevel() const;
+    // The levels whose rewards are due, ascending: after the reward level, up to the level reached.
+    std::vector<std::int32_t> GetLevelRange() const;
 
     void OnInjected() override;
     void MakeDefaultState() override;

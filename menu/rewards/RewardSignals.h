@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/Object.h"
+#include "shared-logic/rewards/IReward.h"
+
+namespace fox::menu {
+
+// A reward granted and ready for the reward screen.
+struct RewardReadySignal {
+    FOX_STRUCT(RewardReadySignal, "Menu.Features.Reward.RewardReadySignal")
+    std::shared_ptr<shared::IReward> Reward;
+};
+
+// A level reward unlocked an item's first level: the new-item badges, by the item's name.
+struct NewItemForUnlockSignal {
+    FOX_STRUCT(NewItemForUnlockSignal, "NewItemForUnlockSignal")
+    std::string ItemName;
+};
+
+}  // namespace fox::menu
