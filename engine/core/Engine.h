@@ -20,6 +20,7 @@
 
 namespace fox::engine {
 
+class Camera;
 class PhysicsWorld;
 class TweenRunner;
 class WebRequests;
@@ -109,6 +110,10 @@ public:
 
     bool inFrame() const { return in_frame_; }
 
+    // The cameras enabled on active objects, in the order they became so: Camera::main reads these
+    // rather than walking the scene, as the markers ask for it every frame.
+    std::vector<Camera*>& enabledCameras() { return enabled_cameras_; }
+
 private:
     void RunHooks(PlayerLoopPoint point);
 
@@ -118,6 +123,8 @@ private:
     std::unique_ptr<Application> application_;
     std::unique_ptr<PlayerPrefs> prefs_;
     LayerTable layers_;
+    // Before the world: the cameras leave it as the world tears them down.
+    std::vector<Camera*> enabled_cameras_;
     // Order matters for teardown: routines reference components, components the world.
     World world_;
     CoroutineScheduler coroutines_;

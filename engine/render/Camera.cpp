@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <vector>
+
+#include "engine/core/Engine.h"
 #include "engine/render/SceneRasterizer.h"
 #include "engine/scene/GameObject.h"
 
@@ -82,9 +85,31 @@ void Camera::Render() {
     RasterizeScene(*this, *target);
 }
 
+namespace {
+
+void LeaveEnabledCameras(Camera* camera) {
+    if (Engine* engine = camera->engine()) std::erase(engine->enabledCameras(), camera);
+}
+
+}  // namespace
+
+Camera::~Camera() {
+    LeaveEnabledCameras(this);
+}
+
+void Camera::OnEnable() {
+    if (Engine* engine = this->engine()) engine->enabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    LeaveEnabledCameras(this);
+}
+
 Camera* Camera::main() {
-    for (Camera* c : Object::FindObjectsOfType<Camera>()) {
-        if (c->enabled() && c->CompareTag(kMainCameraTag)) return c;
+    Engine* engine = detail::EngineOf(nullptr);
+    if (!engine) return nullptr;
+    for (Camera* c : engine->enabledCameras()) {
+        if (c->CompareTag(kMainCameraTag)) return c;
     }
     return nullptr;
 }

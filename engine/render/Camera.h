@@ -62,8 +62,17 @@ public:
     void Render();
     int renderCount() const { return render_count_; }
 
-    // The first enabled camera tagged "MainCamera" on an active object, or null.
+    // The first enabled camera tagged "MainCamera" on an active object, or null; of several, the
+    // one enabled first.
     static Camera* main();
+
+    Camera() = default;
+    Camera(const Camera& other) = default;
+    ~Camera() override;
+    Camera& operator=(const Camera&) = delete;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float field_of_view_ = 60.0f;
