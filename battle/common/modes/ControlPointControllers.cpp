@@ -109,7 +109,7 @@ void ControlPointUiViewController::Update() {
     _Tween->SetEase(engine::Ease::Linear).SetLink(View.get());
 }
 
-ControlPointMarkerController::ControlPointMarkerController(std::shared_ptr<ControlPointViewData> data,
+ControlPointMarkerController::ControlPointMarkerController(const std::shared_ptr<ControlPointViewData>& data,
                                                            matchnet::ControlPointLevelView* view,
                                                            int allyTeamId) {
     auto* holder =

@@ -168,7 +168,7 @@ private:
 // Places the point's world marker 4 units above it and gives the minimap its area and icon.
 class ControlPointMarkerController final : public IControlPointController {
 public:
-    ControlPointMarkerController(std::shared_ptr<ControlPointViewData> data,
+    ControlPointMarkerController(const std::shared_ptr<ControlPointViewData>& data,
                                  matchnet::ControlPointLevelView* view, int allyTeamId);
     void Update() override {}
     ControlPointMarkerProvider* MarkerProvider() const { return _MarkerProvider.get(); }

@@ -32,7 +32,7 @@ void MarkerCanvas::OnDestroy() {
 
 void MarkerCanvas::TryRegisterProviders(const std::vector<engine::Ref<MarkerProvider>>& providers) {
     // Offering may change the service's list (a provider enabled by a new widget): walk a copy.
-    const auto copy = providers;
+    const std::vector<engine::Ref<MarkerProvider>> copy(providers.begin(), providers.end());
     for (const auto& provider : copy)
         if (provider) TryRegisterProvider(provider.get());
 }
