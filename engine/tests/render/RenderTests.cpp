@@ -97,6 +97,26 @@ TEST_F(RenderTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
     EXPECT_EQ(own->GetColor("_Missing"), Color(0, 0, 0, 0));
 }
 
+TEST_F(RenderTest, TheMainCameraIsTheFirstEnabledTaggedOneThatStillLives) {
+    GameObject* plain = GameObject::Create("Plain");
+    plain->AddComponent<Camera>();
+    GameObject* first = GameObject::Create("First");
+    first->set_tag(Camera::kMainCameraTag);
+    Camera* a = first->AddComponent<Camera>();
+    GameObject* second = GameObject::Create("Second");
+    second->set_tag(Camera::kMainCameraTag);
+    Camera* b = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), a);
+    first->SetActive(false);
+    EXPECT_EQ(Camera::main(), b);
+    first->SetActive(true);
+    EXPECT_EQ(Camera::main(), b);  // enabled again after the other
+    Object::DestroyImmediate(second);
+    EXPECT_EQ(Camera::main(), a);
+    first->set_tag("Untagged");
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 TEST_F(RenderTest, CameraRendersIntoItsTargetAndTexturesReadItBack) {
     GameObject* go = GameObject::Create("Main");
     go->set_tag(Camera::kMainCameraTag);
