@@ -15,7 +15,8 @@ namespace fox::menu {
 // The definitions of one case item the case service sells and shows, taken as one group: a case
 // lacking any of them is not sold.
 class CaseDefDataGroup final : public rt::Object, public shared::protocol::IDefGroup {
-    FOX_CLASS(CaseDefDataGroup, "Menu.Features.Cases.CaseDefDataGroup", rt::Object, shared::protocol::IDefGroup)
+    FOX_CLASS(CaseDefDataGroup, "Menu.Features.Cases.CaseDefDataGroup", rt::Object,
+              shared::protocol::IDefGroup)
 public:
     std::shared_ptr<shared::protocol::ItemDef> ItemDef;
     std::shared_ptr<shared::ItemCaseDef> ItemCaseDef;

@@ -92,7 +92,8 @@ void CaseService::Load() {
             const std::string id = def ? def->Id.ValueOr(std::string()) : std::string();
             if (id.empty()) continue;
             const auto* definitions = items->ItemDefinitionDatas.TryGetValue(id);
-            auto group = definitions && *definitions ? (*definitions)->GetDataGroup<CaseDefDataGroup>() : nullptr;
+            auto group =
+                definitions && *definitions ? (*definitions)->GetDataGroup<CaseDefDataGroup>() : nullptr;
             if (group)
                 _CaseDefGroups.push_back(std::move(group));
             else
@@ -100,7 +101,8 @@ void CaseService::Load() {
         }
     }
     // The rules clear yesterday's price multipliers.
-    if (_SignalBus) _SignalBus->FireSignal(std::make_shared<shared::UpdateDoublePriceCooldownSharedLogicSignal>());
+    if (_SignalBus)
+        _SignalBus->FireSignal(std::make_shared<shared::UpdateDoublePriceCooldownSharedLogicSignal>());
     TryBuyAdCases();
 }
 
@@ -151,26 +153,7 @@ std::shared_ptr<ItemsPoolData> CaseService::PoolDataOf(const std::string& caseId
     // The price charged, a whole number: the float product would show "148.5" for a charge of 148.
     pool->Amount = static_cast<float>(*price);
     const shared::ItemCaseDef& def = *group->ItemCaseDef;
-    std::vector<std::string> poolIds;
-    if (!def.CellsIds.IsNull() && _CellDefs)
-        for (const auto& cell : *_CellDefs)
-            if (cell && std::find(def.CellsIds->begin(), def.CellsIds->end(), cell->Id) != def.CellsIds->end())
-                poolIds.push_back(cell->PoolId.ValueOr(std::string()));
-    if (_ItemCasePoolDefs)
-        for (const auto& entry : *_ItemCasePoolDefs) {
-            if (!entry || std::find(poolIds.begin(), poolIds.end(), entry->PooId.ValueOr(std::string())) ==
-                              poolIds.end())
-                continue;
-            const std::string item = entry->ItemId.ValueOr(std::string());
-            auto found = pool->TargetItemNames.find(item);
-            if (found == pool->TargetItemNames.end()) {
-                pool->TargetItemNames.emplace(item, MinMaxCountContainer{entry->Count, entry->Count});
-                continue;
-            }
-            MinMaxCountContainer& range = found.value();
-            range.Max = std::max(range.Max, entry->Count);
-            range.Min = std::min(range.Min, entry->Count);
-        }
+    pool->TargetItemNames = ContentsOf(def, _CellDefs.get(), _ItemCasePoolDefs.get());
     pool->RewardsQuantity = def.CellsIds.IsNull() ? 0 : static_cast<std::int32_t>(def.CellsIds->size());
     pool->CaseVisualName = group->ItemVisualNameDef->Name;
     pool->Currency = group->ItemCurrencyDef->Currency;
@@ -179,9 +162,38 @@ std::shared_ptr<ItemsPoolData> CaseService::PoolDataOf(const std::string& caseId
     const auto currencyItem =
         inventory ? shared::inventory::FirstWithDefId(*inventory, currency, [](const auto&) { return true; })
                   : nullptr;
-    const auto icon = currencyItem ? shared::inventory::DefinitionOf<shared::ItemIconDef>(*currencyItem) : nullptr;
+    const auto icon =
+        currencyItem ? shared::inventory::DefinitionOf<shared::ItemIconDef>(*currencyItem) : nullptr;
     if (icon) pool->CurrencyIconPath = icon->IconPath;
     return pool;
+}
+
+CaseService::Contents CaseService::ContentsOf(const shared::ItemCaseDef& def,
+                                              const shared::DefsList<shared::ItemCaseCellGroupDef>* cells,
+                                              const shared::DefsList<shared::ItemCasePoolDef>* pools) {
+    Contents contents;
+    std::vector<std::string> poolIds;
+    if (!def.CellsIds.IsNull() && cells)
+        for (const auto& cell : *cells)
+            if (cell &&
+                std::find(def.CellsIds->begin(), def.CellsIds->end(), cell->Id) != def.CellsIds->end())
+                poolIds.push_back(cell->PoolId.ValueOr(std::string()));
+    if (!pools) return contents;
+    for (const auto& entry : *pools) {
+        if (!entry ||
+            std::find(poolIds.begin(), poolIds.end(), entry->PooId.ValueOr(std::string())) == poolIds.end())
+            continue;
+        const std::string item = entry->ItemId.ValueOr(std::string());
+        auto found = contents.find(item);
+        if (found == contents.end()) {
+            contents.emplace(item, MinMaxCountContainer{entry->Count, entry->Count});
+            continue;
+        }
+        MinMaxCountContainer& range = found.value();
+        range.Max = std::max(range.Max, entry->Count);
+        range.Min = std::min(range.Min, entry->Count);
+    }
+    return contents;
 }
 
 void CaseService::BuyCase(const std::string& caseId) {
@@ -189,11 +201,12 @@ void CaseService::BuyCase(const std::string& caseId) {
     const auto price = GetPrice(caseId);
     if (!group || !price || !_SignalBus) return;
     std::weak_ptr<CaseService> self = Self();
-    _SignalBus->FireSignal(std::make_shared<ui::CheckBuyAbilitySignal>(
-        group->ItemCurrencyDef->Currency.ValueOr(std::string()), *price,
-        [self, caseId, price = *price](bool canPay) {
-            if (auto service = self.lock()) service->ShowPreview(caseId, price, canPay);
-        }));
+    _SignalBus->FireSignal(
+        std::make_shared<ui::CheckBuyAbilitySignal>(group->ItemCurrencyDef->Currency.ValueOr(std::string()),
+                                                    *price, [self, caseId, price = *price](bool canPay) {
+                                                        if (auto service = self.lock())
+                                                            service->ShowPreview(caseId, price, canPay);
+                                                    }));
 }
 
 void CaseService::ShowPreview(const std::string& caseId, std::int32_t price, bool canPay) {
@@ -234,7 +247,8 @@ void CaseService::Accept(const std::string& caseId, std::int32_t price, bool can
             std::make_shared<shared::ChangeItemCountSharedLogicSignal>(rt::Nullable<std::string>(caseId), 1));
         service->OpenCase(caseId);
     };
-    _SignalBus->FireSignal(std::make_shared<ui::TryBuyItemSignal>(currency, price, std::move(buy), 1, nullptr, true));
+    _SignalBus->FireSignal(
+        std::make_shared<ui::TryBuyItemSignal>(currency, price, std::move(buy), 1, nullptr, true));
 }
 
 void CaseService::OpenCase(const std::string& caseId) {

@@ -9,6 +9,7 @@
 #include "core/contexts/MenuContextService.h"
 #include "core/di/DependencyTable.h"
 #include "menu/cases/CaseDefDataGroup.h"
+#include "runtime/OrderedMap.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/DefsList.h"
 #include "shared-logic/definitions/records/ItemCaseCellGroupDef.h"
@@ -59,6 +60,13 @@ public:
     std::optional<std::int32_t> GetPrice(const std::string& caseId);
     // What the preview lists: each item of the case's pools with its smallest and largest count.
     std::shared_ptr<ui::GlobalNotification::ItemsPoolData> PoolDataOf(const std::string& caseId);
+
+    // Every item of the pools of the case's cells, in pool list order, with its smallest and largest
+    // count.
+    using Contents = rt::OrderedMap<std::string, ui::GlobalNotification::MinMaxCountContainer>;
+    static Contents ContentsOf(const shared::ItemCaseDef& def,
+                               const shared::DefsList<shared::ItemCaseCellGroupDef>* cells,
+                               const shared::DefsList<shared::ItemCasePoolDef>* pools);
 
     const std::vector<std::shared_ptr<CaseDefDataGroup>>& CaseDefGroups() const { return _CaseDefGroups; }
 
