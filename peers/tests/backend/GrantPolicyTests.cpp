@@ -486,7 +486,7 @@ TEST(GrantPolicy, ALevelRewardIsGrantedOnlyAfterItsClaimAndOnlyAsListed) {
         {"another level's item",
          250,
          {next(), Count("CASE_BRONZE", 1)},
-         "grant ChangeItemCountSharedLogicSignal (serial 5): no developer mode nor reward of level 2"},
+         "grant ChangeItemCountSharedLogicSignal (serial 5): no opening of CASE_BRONZE next"},
         {"the level claimed twice",
          100,
          {next(), Count("CURRENCY_SOFT", 300), next(), Count("CURRENCY_SOFT", 300)},
@@ -604,6 +604,9 @@ Envelope Open(const char* caseId) {
     open->CaseId = std::string(caseId);
     return Routed(open);
 }
+Envelope InitShop() {
+    return Sig<shared::InitShopSharedLogicSignal>();
+}
 Envelope FromVerticalChests(const char* item) {
     return Sig<shared::BuyShopItemSharedLogicSignal>(shared::ShopTabType::VerticalChests, std::string(item));
 }
@@ -632,7 +635,9 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
         {"bronze bought and opened", bought("CASE_BRONZE", 30), ""},
         {"silver twice, the second at twice the price",
          join(bought("CASE_SILVER", 80), bought("CASE_SILVER", 160)), ""},
-        {"advert case paid in adverts", {FromVerticalChests("CASE_AD"), Count("CURRENCY_ADS", -15)}, ""},
+        {"advert case paid in adverts",
+         {InitShop(), FromVerticalChests("CASE_AD"), Count("CURRENCY_ADS", -15)},
+         ""},
         {"a case without its charge", {Count("CASE_BRONZE", 1), Open("CASE_BRONZE")}, bronzeUnpaid},
         {"a charge in another currency",
          {Count("CASE_BRONZE", 1), Open("CASE_BRONZE"), Count("CURRENCY_ADS", -30)},
@@ -655,11 +660,11 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
          "of "
          "one case"},
         {"an advert case without its spend",
-         {FromVerticalChests("CASE_AD")},
-         "grant BuyShopItemSharedLogicSignal (serial 3): no charge of 15 CURRENCY_ADS"},
+         {InitShop(), FromVerticalChests("CASE_AD")},
+         "grant BuyShopItemSharedLogicSignal (serial 4): no charge of 15 CURRENCY_ADS"},
         {"an advert case paid in hard currency",
-         {FromVerticalChests("CASE_AD"), hard(15)},
-         "grant BuyShopItemSharedLogicSignal (serial 3): no charge of 15 CURRENCY_ADS"},
+         {InitShop(), FromVerticalChests("CASE_AD"), hard(15)},
+         "grant BuyShopItemSharedLogicSignal (serial 4): no charge of 15 CURRENCY_ADS"},
         {"a shop case from the vertical chests tab",
          {FromVerticalChests("CASE_GOLD"), hard(200)},
          "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case"},
@@ -900,12 +905,14 @@ TEST_F(GrantPeerTest, DeveloperModeBacksGrantsWithoutEvidence) {
 // that does is kept with the client's state.
 TEST_F(GrantPeerTest, ACaseIsStoredOnlyWithTheBatchThatPaysForIt) {
     Start();
+    // The shop's tabs, as the shop service sets them up.
+    ASSERT_EQ(Send({InitShop()}), S::ResponseCode::OK) << refusal_;
     const rt::Bytes before = Stored();
     EXPECT_EQ(Send({Count("CASE_BRONZE", 1), Open("CASE_BRONZE")}), S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(refusal_, "grant ChangeItemCountSharedLogicSignal (serial 1): no charge of 30 CURRENCY_HARD");
+    EXPECT_EQ(refusal_, "grant ChangeItemCountSharedLogicSignal (serial 2): no charge of 30 CURRENCY_HARD");
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(Send({FromVerticalChests("CASE_AD")}), S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(refusal_, "grant BuyShopItemSharedLogicSignal (serial 1): no charge of 15 CURRENCY_ADS");
+    EXPECT_EQ(refusal_, "grant BuyShopItemSharedLogicSignal (serial 2): no charge of 15 CURRENCY_ADS");
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(Send({Count("CASE_BRONZE", 1), Open("CASE_BRONZE"), Count("CURRENCY_HARD", -30)}),
               S::ResponseCode::OK)
