@@ -9,6 +9,7 @@
 #include "core/contexts/MenuContextService.h"
 #include "core/di/DependencyTable.h"
 #include "menu/cases/CaseDefDataGroup.h"
+#include "menu/rewards/WalletService.h"
 #include "runtime/OrderedMap.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/definitions/DefsList.h"
@@ -31,8 +32,6 @@ struct BuyShopCaseSignal;
 }
 
 namespace fox::menu {
-
-class WalletService;
 
 // Sells and opens the player's cases. What a case holds is never decided here: the purchase adds the
 // case through the wallet (its charge in the same batch), opening is the rules' command, and the
