@@ -12,6 +12,7 @@
 #include "menu/arsenal/models/UnitPreviewContextService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/cases/CaseService.h"
 #include "menu/goals/ChallengesService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
 #include "menu/notifications/NotificationAggregatorService.h"
@@ -51,6 +52,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
         MenuServiceEntry<WalletService>("WalletService"),
+        MenuServiceEntry<CaseService>("CaseService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),

@@ -5,6 +5,7 @@
 #include "backend/commands/CommandNames.h"
 #include "backend/commands/DeveloperSignals.h"
 #include "peers/backend/BattleGrants.h"
+#include "peers/backend/CaseGrants.h"
 #include "peers/backend/ChallengeGrants.h"
 #include "peers/backend/Charges.h"
 #include "peers/backend/LevelRewards.h"
@@ -87,6 +88,7 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
                 [this, &engine](const std::string& currency) { return Gained(engine, currency); });
             break;
         case EvidenceKind::LevelReward: made = std::make_unique<LevelRewardEvidence>(); break;
+        case EvidenceKind::CasePurchase: made = std::make_unique<CasePurchases>(charges_); break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
                                                    context_.receipts, context_.player, context_.nowTicks);
@@ -153,7 +155,7 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
             return std::nullopt;
         }
         if (backing.answer == Backing::Answer::Pending) return std::nullopt;
-        missing += (missing.empty() ? "" : " nor ") + backing.missing;
+        if (!backing.missing.empty()) missing += (missing.empty() ? "" : " nor ") + backing.missing;
     }
     return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
                    command.Label() + ": no " + (missing.empty() ? std::string("evidence") : missing));
@@ -225,6 +227,7 @@ std::optional<GrantRefusal> GrantCheck::Replay(
             if (after && *before - *after == spent) charges_.Add({currency, spent, i});
         }
         if (backedBy) backedBy->Ran(read, engine);
+        for (auto& [kind, evidence] : evidence_) evidence->Seen(read, engine);
     }
     for (auto& [kind, evidence] : evidence_)
         if (auto unbacked = evidence->Close()) return Refusal(S::ResponseCode::WRONG_REQUEST_DATA, *unbacked);

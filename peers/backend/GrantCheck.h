@@ -60,7 +60,8 @@ struct Backing {
         Pending,  // backed if the batch ends with what it needs (GrantEvidence::Close)
     };
     Answer answer = Answer::Missing;
-    // For Missing: what is missing, after "no " in the refusal ("match report", "developer mode").
+    // For Missing: what is missing, after "no " in the refusal ("match report", "developer mode");
+    // empty from evidence that has nothing to say of such a command.
     std::string missing;
 
     static Backing Yes() { return {Answer::Backed, {}}; }
@@ -112,6 +113,8 @@ public:
     virtual Backing Back(const GrantCommand& command, shared::SharedLogicCore& engine) = 0;
     // After a command it backed has run.
     virtual void Ran(const GrantCommand&, shared::SharedLogicCore&) {}
+    // After every command of the batch that runs once this evidence is in use, whatever backed it.
+    virtual void Seen(const GrantCommand&, shared::SharedLogicCore&) {}
     // After the batch's last command: the refusal of a command it answered Pending for and that the
     // batch left unbacked, if any.
     virtual std::optional<std::string> Close() { return std::nullopt; }

@@ -47,7 +47,7 @@ const std::vector<GrantRow>& Table() {
         {"AutoAddStorageKeysSharedLogicSignal", Kind::Action, {}},
         {"ChangeItemCountSharedLogicSignal",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::LevelReward},
+         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::CasePurchase},
          &Spends},
         {"EquipItemSharedLogicSignal", Kind::Action, {}},
         {"EquipUpgradeSharedLogicSignal", Kind::Action, {}},
@@ -63,7 +63,7 @@ const std::vector<GrantRow>& Table() {
          Kind::Grant,
          {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"UpgradeItemLevelSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
-        {"BuyShopItemSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        {"BuyShopItemSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode, Evidence::CasePurchase}},
         {"InitShopSharedLogicSignal", Kind::Action, {}},
         {"UpdateShopTabSharedLogicSignal", Kind::Action, {}},
         {"ConstructCaseSharedLogicSignal", Kind::Action, {}},
@@ -162,6 +162,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::StoreReceipt: return "store receipt";
         case EvidenceKind::ChallengeProgress: return "challenge evidence";
         case EvidenceKind::LevelReward: return "level reward";
+        case EvidenceKind::CasePurchase: return "case purchase";
     }
     return "evidence";
 }

@@ -194,10 +194,13 @@ const std::shared_ptr<shared::Definitions>& SampleRules() {
 class GrantRules {
 public:
     // `experience` raises the player's level first, leaving its rewards pending.
-    explicit GrantRules(std::int32_t experience = 0) : store_({}), reports_(store_.Database()) {
+    // `currencies` are given 100 000 each first.
+    explicit GrantRules(std::int32_t experience = 0,
+                        std::vector<const char*> currencies = {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
+        : store_({}), reports_(store_.Database()) {
         shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player_),
                                        SampleRules());
-        for (const char* currency : {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
+        for (const char* currency : currencies)
             engine.Process(
                 *CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count(currency, 100'000)));
         if (experience > 0)
@@ -483,7 +486,7 @@ TEST(GrantPolicy, ALevelRewardIsGrantedOnlyAfterItsClaimAndOnlyAsListed) {
         {"another level's item",
          250,
          {next(), Count("CASE_BRONZE", 1)},
-         "grant ChangeItemCountSharedLogicSignal (serial 5): no developer mode nor reward of level 2"},
+         "grant ChangeItemCountSharedLogicSignal (serial 5): no opening of CASE_BRONZE next"},
         {"the level claimed twice",
          100,
          {next(), Count("CURRENCY_SOFT", 300), next(), Count("CURRENCY_SOFT", 300)},
@@ -593,6 +596,109 @@ TEST(GrantPolicy, APaidActionTakesOneChargeOfItsPrice) {
     for (const auto& c : cases) {
         const auto refused = rules.Check(c.make);
         EXPECT_EQ(refused ? refused->text : std::string(), c.refused) << c.what;
+    }
+}
+
+Envelope Open(const char* caseId) {
+    auto open = std::make_shared<shared::ConstructCaseSharedLogicSignal>();
+    open->CaseId = std::string(caseId);
+    return Routed(open);
+}
+Envelope InitShop() {
+    return Sig<shared::InitShopSharedLogicSignal>();
+}
+Envelope FromVerticalChests(const char* item) {
+    return Sig<shared::BuyShopItemSharedLogicSignal>(shared::ShopTabType::VerticalChests, std::string(item));
+}
+
+// A case is granted only as the menu buys it: added by one, opened next, and charged its price at the
+// multiplier the rules hold when it is added (silver: 80 hard, doubling with each opening of the day);
+// an advert case from the vertical chests tab only with a spend of its 15 watched adverts.
+TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
+    const auto tab = [](shared::ShopTabType t) { return Sig<shared::UpdateShopTabSharedLogicSignal>(t); };
+    const auto hard = [](std::int32_t n) { return Count("CURRENCY_HARD", -n); };
+    const auto bought = [&](const char* id, std::int32_t price) {
+        return std::vector<Envelope>{Count(id, 1), Open(id), tab(shared::ShopTabType::VerticalChests),
+                                     tab(shared::ShopTabType::Chests), hard(price)};
+    };
+    const auto join = [](std::vector<Envelope> a, const std::vector<Envelope>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const char* bronzeUnpaid =
+        "grant ChangeItemCountSharedLogicSignal (serial 3): no charge of 30 CURRENCY_HARD";
+    const struct {
+        const char* what;
+        std::vector<Envelope> batch;
+        std::string refused;
+    } cases[] = {
+        {"bronze bought and opened", bought("CASE_BRONZE", 30), ""},
+        {"silver twice, the second at twice the price",
+         join(bought("CASE_SILVER", 80), bought("CASE_SILVER", 160)), ""},
+        {"advert case paid in adverts",
+         {InitShop(), FromVerticalChests("CASE_AD"), Count("CURRENCY_ADS", -15)},
+         ""},
+        {"a case without its charge", {Count("CASE_BRONZE", 1), Open("CASE_BRONZE")}, bronzeUnpaid},
+        {"a charge in another currency",
+         {Count("CASE_BRONZE", 1), Open("CASE_BRONZE"), Count("CURRENCY_ADS", -30)},
+         bronzeUnpaid},
+        {"the second silver at the first price", join(bought("CASE_SILVER", 80), bought("CASE_SILVER", 80)),
+         "grant ChangeItemCountSharedLogicSignal (serial 8): no charge of 160 CURRENCY_HARD"},
+        {"a silver bought and not opened",
+         {Count("CASE_SILVER", 1), hard(80)},
+         "grant ChangeItemCountSharedLogicSignal (serial 3): no opening of CASE_SILVER next"},
+        {"another case opened",
+         {Count("CASE_SILVER", 1), Open("CASE_BRONZE"), hard(80)},
+         "grant ChangeItemCountSharedLogicSignal (serial 3): no opening of CASE_SILVER next"},
+        {"two cases for one charge",
+         {Count("CASE_BRONZE", 1), Open("CASE_BRONZE"), Count("CASE_BRONZE", 1), Open("CASE_BRONZE"),
+          hard(30)},
+         "grant ChangeItemCountSharedLogicSignal (serial 5): no charge of 30 CURRENCY_HARD"},
+        {"two cases at once",
+         {Count("CASE_BRONZE", 2), Open("CASE_BRONZE"), hard(60)},
+         "grant ChangeItemCountSharedLogicSignal (serial 3): no developer mode nor level reward nor purchase "
+         "of "
+         "one case"},
+        {"an advert case without its spend",
+         {InitShop(), FromVerticalChests("CASE_AD")},
+         "grant BuyShopItemSharedLogicSignal (serial 4): no charge of 15 CURRENCY_ADS"},
+        {"an advert case paid in hard currency",
+         {InitShop(), FromVerticalChests("CASE_AD"), hard(15)},
+         "grant BuyShopItemSharedLogicSignal (serial 4): no charge of 15 CURRENCY_ADS"},
+        {"a shop case from the vertical chests tab",
+         {FromVerticalChests("CASE_GOLD"), hard(200)},
+         "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case"},
+        {"currency from the vertical chests tab",
+         {FromVerticalChests("CURRENCY_HARD")},
+         "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case"},
+    };
+    for (const auto& c : cases) {
+        GrantRules rules(0, {"CURRENCY_HARD", "CURRENCY_ADS"});
+        std::optional<GrantRefusal> refused;
+        bool threw = false;
+        {
+            auto engine = rules.Engine();
+            std::vector<std::shared_ptr<shared::Command>> commands;
+            for (const Envelope& envelope : c.batch)
+                commands.push_back(
+                    CommandOf(engine->CommandSerialNumber() + 1 + static_cast<std::int32_t>(commands.size()),
+                              kNow, envelope));
+            GrantContext context;
+            context.player = rules.Player();
+            context.nowTicks = kNow;
+            GrantCheck check(context);
+            try {
+                refused = check.Replay(*engine, commands);
+            } catch (const std::exception& e) {
+                threw = true;
+                ADD_FAILURE() << c.what << ": the rules failed: " << e.what();
+            }
+        }
+        if (threw) continue;
+        EXPECT_EQ(refused ? refused->text : std::string(), c.refused) << c.what;
+        if (refused) {
+            EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA) << c.what;
+        }
     }
 }
 
@@ -793,6 +899,25 @@ TEST_F(GrantPeerTest, DeveloperModeBacksGrantsWithoutEvidence) {
     EXPECT_EQ(Send({EndBattle(MatchResult::Win)}), S::ResponseCode::OK) << refusal_;
     ASSERT_EQ(Unspent().size(), 1u);
     EXPECT_EQ(Unspent()[0].Used, BattleGrants::EndBattle);
+}
+
+// A case bought in a batch that does not pay for it leaves the stored profile as it was; the batch
+// that does is kept with the client's state.
+TEST_F(GrantPeerTest, ACaseIsStoredOnlyWithTheBatchThatPaysForIt) {
+    Start();
+    // The shop's tabs, as the shop service sets them up.
+    ASSERT_EQ(Send({InitShop()}), S::ResponseCode::OK) << refusal_;
+    const rt::Bytes before = Stored();
+    EXPECT_EQ(Send({Count("CASE_BRONZE", 1), Open("CASE_BRONZE")}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_, "grant ChangeItemCountSharedLogicSignal (serial 2): no charge of 30 CURRENCY_HARD");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Send({FromVerticalChests("CASE_AD")}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_, "grant BuyShopItemSharedLogicSignal (serial 2): no charge of 15 CURRENCY_ADS");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Send({Count("CASE_BRONZE", 1), Open("CASE_BRONZE"), Count("CURRENCY_HARD", -30)}),
+              S::ResponseCode::OK)
+        << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
 }
 
 Envelope Progress(shared::ChallengeType type, std::int32_t amount, std::string currency = {}) {
