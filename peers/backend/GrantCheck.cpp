@@ -8,6 +8,7 @@
 #include "peers/backend/ChallengeGrants.h"
 #include "peers/backend/Charges.h"
 #include "peers/backend/LevelRewards.h"
+#include "peers/backend/ShopPurchases.h"
 #include "peers/backend/StoreReceipts.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
@@ -87,6 +88,7 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
                 [this, &engine](const std::string& currency) { return Gained(engine, currency); });
             break;
         case EvidenceKind::LevelReward: made = std::make_unique<LevelRewardEvidence>(); break;
+        case EvidenceKind::ShopPurchase: made = std::make_unique<ShopPurchaseEvidence>(charges_); break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
                                                    context_.receipts, context_.player, context_.nowTicks);

@@ -33,6 +33,8 @@ enum class EvidenceKind : std::uint8_t {
     // Challenge progress within the batch's match reports and currency gains (ChallengeGrants).
     ChallengeProgress,
     LevelReward,  // the same batch claims the pending level whose reward lists it (LevelRewards)
+    // The same batch buys a shop pack for sale and charges its price after its goods (ShopPurchases).
+    ShopPurchase,
     // The same batch charges the item's ItemCurrencyDef price (Charges). It answers only once the
     // batch has run, so it comes last in a row's list.
     Charge,
@@ -59,7 +61,8 @@ public:
     static const GrantRow* ForSignal(const rt::Type& signal);
     static const GrantRow* ForCommand(std::int32_t commandId);
     static const GrantRow* Find(std::string_view name);
-    // "match report", "developer mode", "charge", "store receipt", "challenge evidence", "level reward".
+    // "match report", "developer mode", "charge", "store receipt", "challenge evidence", "level reward",
+    // "shop purchase".
     static std::string_view NameOf(EvidenceKind kind);
 };
 
