@@ -6,6 +6,7 @@
 
 #include "battle/common/signals/DevConsoleSignals.h"
 #include "core/signals/ISignal.h"
+#include "menu/rewards/RewardSignals.h"
 #include "runtime/Object.h"
 #include "shared-logic/signals/ConsoleCommandAttribute.h"
 
@@ -147,14 +148,8 @@ public:
     static inline const shared::ConsoleCommandAttribute Console{"anal_state"};
 };
 
-// Raises the new-upgrade badges of an upgrade.
-class NewUpgradeForUnlockSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(NewUpgradeForUnlockSignal, "NewUpgradeForUnlockSignal", rt::Object, core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"k"};
-    explicit NewUpgradeForUnlockSignal(std::string upgradeId) : UpgradeId(std::move(upgradeId)) {}
-    std::string UpgradeId;
-};
+// The new-upgrade badges' signal is the menu's (menu/rewards/RewardSignals.h).
+using menu::NewUpgradeForUnlockSignal;
 
 // Nothing handles it.
 class ChangeMVISignal final : public rt::Object, public core::ISignal {
