@@ -6,8 +6,11 @@
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/resources/ScriptableObject.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Text.h"
+#include "ui/views/StandardTextView.h"
 
 namespace fox::menu {
 
@@ -52,6 +55,23 @@ public:
         remap(_ZeroText);
         remap(_MainText);
     }
+};
+
+// An offer card's bonus kind ("SALE", "BONUS") and its amount.
+class BonusStandartTextView final : public ui::StandardTextView {
+    FOX_CLASS(BonusStandartTextView, "BonusStandartTextView", ui::StandardTextView)
+};
+class BonusCountTextView final : public ui::StandardTextView {
+    FOX_CLASS(BonusCountTextView, "BonusCountTextView", ui::StandardTextView)
+};
+
+// The colours of an offer theme's cards in the shop, under "OfferConfigs/<Theme>".
+class OfferConfig final : public engine::ScriptableObject {
+    FOX_CLASS(OfferConfig, "Menu.Features.Shop.OfferConfig", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourceFolder = "OfferConfigs/";
+    engine::Color BackgroundColor{1, 1, 1, 1};
+    engine::Color SubBackgroundColor{1, 1, 1, 1};
 };
 
 }  // namespace fox::menu

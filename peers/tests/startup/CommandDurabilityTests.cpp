@@ -43,6 +43,9 @@ constexpr char kBroken = 'X';   // a hash mismatch, a blocked processor, a comma
 
 // Every start-up sends the rules' test signal, one command that changes nothing, before it completes.
 constexpr std::int32_t kStartUpCommands = 1;
+// And the menu, once loaded, has the shop build its tabs: one more that changes no balance.
+constexpr std::int32_t kMenuCommands = 1;
+constexpr std::int32_t kSessionCommands = kStartUpCommands + kMenuCommands;
 
 std::int32_t SoftBalance(shared::ISharedLogic& rules) {
     auto inventory =
@@ -227,7 +230,7 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
     const std::int32_t startUps = backEnd.serial - (backEnd.balance - initialBalance);
     const int runs = kRounds + 2;
     EXPECT_GE(startUps, (runs - beforeStarted) * kStartUpCommands);
-    EXPECT_LE(startUps, runs * kStartUpCommands);
+    EXPECT_LE(startUps, runs * kSessionCommands);
     EXPECT_EQ(last.balances.back(), backEnd.balance);
     RecordProperty("killed_before_start_up_completed", beforeStarted);
 }
@@ -241,17 +244,17 @@ TEST_F(CommandDurabilityTest, ASessionWithTheBackEndAwayReachesItInTheNextSessio
     peer_->SetBatchesAway(true);
     Run away = RunChild(2, 10, false, 0);
     ASSERT_EQ(away.status, 0);
-    // Each session's start-up makes one command before the play's.
+    // Each session's start-up and menu make their commands before the play's.
     const std::int32_t played = 3 + 10;
-    EXPECT_EQ(away.lastApplied, played + 2 * kStartUpCommands);
+    EXPECT_EQ(away.lastApplied, played + 2 * kSessionCommands);
     EXPECT_FALSE(away.broken);
 
     peer_->SetBatchesAway(false);
     Run back = RunChild(3, 0, true, 0);
     ASSERT_EQ(back.status, 0);
     ASSERT_TRUE(back.startSerial && back.settled);
-    const std::int32_t all = played + 3 * kStartUpCommands;
-    EXPECT_EQ(*back.startSerial, all) << "the log replays onto the back-end's profile";
+    const std::int32_t all = played + 3 * kSessionCommands;
+    EXPECT_EQ(*back.startSerial, all - kMenuCommands) << "the log replays onto the back-end's profile";
     EXPECT_EQ(*back.settled, all);
     peer_->Stop();
     const BackEndPlayer backEnd = ReadBackEnd(backEndData(), *first.player);
