@@ -2,7 +2,7 @@
 // One soft-card purchase of the resources tab, from the card's click to its last routed command (the
 // shop's buy path, the wallet's charge after it, every rules signal routed to the engine as a
 // command), against applying the same four commands straight through Process. Each against its
-// baseline in the same run; the player's hard currency is topped up outside the timed runs.
+// baseline in the same run; the player's hard currency is topped up once in 5,000 purchases.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bench/support/TimeAgainstBaseline.h"
+#include "core/logging/ConsoleLog.h"
+#include "engine/log/ILogSink.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/ManualClock.h"
@@ -30,6 +32,12 @@ namespace {
 
 using namespace fox;
 
+// The purchase's log lines are taken and dropped: the benchmark times the shop, not a terminal.
+class DroppingShopLog final : public engine::ILogSink {
+public:
+    void Write(engine::LogType, std::string_view, std::string_view, const rt::Object*) override {}
+};
+
 std::shared_ptr<shared::ISharedLogicSignal> Change(const char* id, std::int32_t amount) {
     auto signal = std::make_shared<shared::ChangeItemCountSharedLogicSignal>();
     signal->Id = std::string(id);
@@ -42,6 +50,7 @@ void BM_ShopSoftCardPurchase(benchmark::State& state) {
     options.clock = std::make_shared<engine::ManualClock>();
     options.consoleToSpdlog = false;
     engine::Engine engineInstance(options);
+    core::ConsoleLog::SetSink(std::make_shared<DroppingShopLog>());
     shared::test::InventoryTestGame game;
     game.Send(std::make_shared<shared::InitShopSharedLogicSignal>());
     auto bus = std::make_shared<core::SignalBus>();
@@ -99,6 +108,7 @@ void BM_ShopSoftCardPurchase(benchmark::State& state) {
             return sink += game.engine.CommandSerialNumber();
         });
     bus->UnSubscribeFromAll(&game);
+    core::ConsoleLog::SetSink(nullptr);
 }
 BENCHMARK(BM_ShopSoftCardPurchase)->UseManualTime();
 
