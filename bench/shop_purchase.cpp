@@ -11,8 +11,8 @@
 
 #include "bench/support/TimeAgainstBaseline.h"
 #include "core/logging/ConsoleLog.h"
-#include "engine/log/ILogSink.h"
 #include "engine/core/Engine.h"
+#include "engine/log/ILogSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/ManualClock.h"
 #include "engine/ui/Button.h"
@@ -63,7 +63,8 @@ void BM_ShopSoftCardPurchase(benchmark::State& state) {
                 ++routed;
             },
             *signal.Class.Type, &game);
-    menu::testing::FakeWallet wallet(*bus, [&] { return &game.Items(); }, nullptr);
+    menu::testing::FakeWallet wallet(
+        *bus, [&] { return &game.Items(); }, nullptr);
     auto data = std::make_shared<matchnet::ClientContextDataGroup>();
     data->InventorySharedData = std::make_shared<shared::protocol::InventorySharedData>(
         std::shared_ptr<shared::protocol::Inventory>(&game.Items(), [](auto*) {}));

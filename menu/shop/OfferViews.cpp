@@ -27,7 +27,8 @@ namespace fox::menu {
 
 namespace {
 
-std::shared_ptr<shared::protocol::Item> OfferItemOf(const matchnet::ClientContextDataGroup& data, const std::string& key) {
+std::shared_ptr<shared::protocol::Item> OfferItemOf(const matchnet::ClientContextDataGroup& data,
+                                                    const std::string& key) {
     const auto& shared = data.InventorySharedData;
     return shared && shared->Inventory ? shared::inventory::FirstWithDefId(*shared->Inventory, key) : nullptr;
 }
@@ -44,7 +45,8 @@ ui::ItemWidgetView* OfferWidgetUnder(const core::ResourceAsset& asset, engine::T
 }
 
 // Rarity, header, the card button off, the count (currencies with their small icon) and the icon.
-void FillOfferWidget(ui::ItemWidgetView& widget, const std::shared_ptr<shared::protocol::Item>& item, int amount, bool upgradable) {
+void FillOfferWidget(ui::ItemWidgetView& widget, const std::shared_ptr<shared::protocol::Item>& item,
+                     int amount, bool upgradable) {
     const auto rarity = item ? shared::inventory::DefinitionOf<shared::ItemRarityDef>(*item) : nullptr;
     ui::ViewExtensions::ProcessRarity(&widget, rarity.get());
     const auto visual = item ? shared::inventory::DefinitionOf<shared::ItemVisualNameDef>(*item) : nullptr;
@@ -63,11 +65,14 @@ void FillOfferWidget(ui::ItemWidgetView& widget, const std::shared_ptr<shared::p
 }  // namespace
 
 void OneItemOfferView::FillOffer(const matchnet::ClientContextDataGroup& clientData, core::SignalBus&,
-                                 const shared::ItemPackDef& packDef, const shared::ItemShopGroupDef& groupDef) {
+                                 const shared::ItemPackDef& packDef,
+                                 const shared::ItemShopGroupDef& groupDef) {
     if (!packDef.Content || packDef.Content->empty() || !packDef.Content->front()) return;
     const auto& entry = *packDef.Content->front();
-    const std::shared_ptr<shared::protocol::Item> item = OfferItemOf(clientData, entry.Key.ValueOr(std::string()));
-    ui::ItemWidgetView* widget = OfferWidgetUnder(core::ResourceAssetsLibrary::ItemWidgetMedium, ItemContainer.get());
+    const std::shared_ptr<shared::protocol::Item> item =
+        OfferItemOf(clientData, entry.Key.ValueOr(std::string()));
+    ui::ItemWidgetView* widget =
+        OfferWidgetUnder(core::ResourceAssetsLibrary::ItemWidgetMedium, ItemContainer.get());
     if (auto* image = GetView<ui::OneOfferImageView>(); image && image->Image())
         image->Image()->set_sprite(ui::ViewExtensions::LoadIcon(packDef.Id.ValueOr(std::string())));
     if (auto* label = GetView<ui::ShopItemLabelView>()) {
@@ -93,9 +98,9 @@ void FourItemOfferView::FillOffer(const matchnet::ClientContextDataGroup& client
             continue;
         }
         if (i >= _Containers.size()) break;
-        ui::ItemWidgetView* widget = OfferWidgetUnder(
-            i == 0 ? core::ResourceAssetsLibrary::ItemWidgetBig : core::ResourceAssetsLibrary::ItemWidgetSmall,
-            _Containers[i].get());
+        ui::ItemWidgetView* widget = OfferWidgetUnder(i == 0 ? core::ResourceAssetsLibrary::ItemWidgetBig
+                                                             : core::ResourceAssetsLibrary::ItemWidgetSmall,
+                                                      _Containers[i].get());
         if (!widget) continue;
         if (auto* rect = widget->GetComponent<engine::RectTransform>()) {
             rect->set_anchorMin({0, 0});

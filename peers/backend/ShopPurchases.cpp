@@ -25,15 +25,15 @@ Backing ShopPurchaseEvidence::Open(const GrantCommand& command, shared::SharedLo
     const std::string tab(shared::EnumName(buy.ShopTabType));
     // The client shows the resources as always for sale; every other tab sells an item once a build.
     const auto* list = engine.Module<shared::ShopModule>().Shop().Tabs().TryGetValue(buy.ShopTabType);
-    const bool forSale = list && !list->IsNull() &&
-                         std::any_of((*list)->begin(), (*list)->end(), [&](const auto& item) {
-                             return item && item->ItemId == id &&
-                                    (buy.ShopTabType == shared::ShopTabType::Resources ||
-                                     item->IsAvailableForBuy());
-                         });
+    const bool forSale =
+        list && !list->IsNull() && std::any_of((*list)->begin(), (*list)->end(), [&](const auto& item) {
+            return item && item->ItemId == id &&
+                   (buy.ShopTabType == shared::ShopTabType::Resources || item->IsAvailableForBuy());
+        });
     if (!forSale) return Backing::No(id + " for sale in tab " + tab);
     const auto* definitions = engine.Module<shared::ItemsModule>().ItemDefinitionDatas.TryGetValue(id);
-    const auto currency = definitions && *definitions ? (*definitions)->Get<shared::ItemCurrencyDef>() : nullptr;
+    const auto currency =
+        definitions && *definitions ? (*definitions)->Get<shared::ItemCurrencyDef>() : nullptr;
     const auto pack = definitions && *definitions ? (*definitions)->Get<shared::ItemPackDef>() : nullptr;
     const std::string currencyId = currency ? currency->Currency.ValueOr(std::string()) : std::string();
     if (currencyId == shared::EnumName(shared::CurrencyType::CURRENCY_REAL)) return Backing::No("receipt");
