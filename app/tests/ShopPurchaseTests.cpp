@@ -73,6 +73,10 @@ TEST(ShopPurchase, TheBackEndKeepsASoftPackBoughtFromTheResourcesTab) {
     const auto cards = soft->GetViews<ui::ShopItemView>();
     ASSERT_FALSE(cards.empty());
     ASSERT_EQ(cards[0]->GetView<ui::CurrencyCountTextView>()->Text(), "20");
+    // The chest tab shows the rules' cases at their prices.
+    const auto chests = panel->GetView<ui::ChestsTabView>()->GetViews<ui::ShopItemView>();
+    ASSERT_FALSE(chests.empty());
+    EXPECT_EQ(chests[0]->GetView<ui::CurrencyCountTextView>()->Text(), "30");
 
     const std::int32_t hard = wallet->GetCurrencyFromInventory("CURRENCY_HARD");
     const std::int32_t softBefore = wallet->GetCurrencyFromInventory("CURRENCY_SOFT");

@@ -34,6 +34,7 @@
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/signals/ButtonView.h"
+#include "ui/signals/CaseSignalSources.h"
 #include "ui/tabs/ScrollTabGroup.h"
 #include "ui/tabs/TabContainerView.h"
 #include "ui/tabs/TabContent.h"
@@ -244,6 +245,42 @@ void ShopCard(core::ViewsContainer& section, const std::string& name) {
     buy->Button = engine::Ref<engine::Button>(buy->gameObject()->AddComponent<engine::Button>());
 }
 
+// A chest card: a shop card with the bought case's and the advert case's faces, the advert label and
+// overlays, the progress towards the next advert case, the sale, the countdown and the case buttons.
+void ChestCard(core::ViewsContainer& section, const std::string& name) {
+    ShopCard(section, name);
+    auto* card = section.GetViews<ui::ShopItemView>().back();
+    const auto faded = [](core::CanvasGroupView* view) {
+        view->gameObject()->AddComponent<engine::CanvasGroup>();
+        view->OnValidate();
+    };
+    faded(MenuView<menu::MainCaseView>(*card, "Main"));
+    faded(MenuView<menu::AdCaseView>(*card, "Ad"));
+    faded(MenuView<menu::AdLabelView>(*card, "AdLabel"));
+    faded(MenuView<menu::AdCasePlayCanvasView>(*card, "AdPlay"));
+    faded(MenuView<menu::AdCaseReadyCanvasView>(*card, "AdReady"));
+    faded(MenuView<menu::AdCaseCooldownCanvasView>(*card, "AdCooldown"));
+    faded(MenuView<ui::SaleView>(*card, "Sale"));
+    WithText(MenuView<ui::SaleTextView>(*card, "SaleText"));
+    WithText(MenuView<ui::ShopTimeRefreshTextView>(*card, "Timer"));
+    WithText(MenuView<menu::AdsCaseCurrencyView>(*card, "AdBalance"));
+    WithText(MenuView<menu::AdsCaseMaxCurrencyView>(*card, "AdCost"));
+    for (auto* image :
+         {static_cast<ui::ImageView*>(MenuView<menu::AdsCaseProgressLineView>(*card, "AdProgress")),
+          static_cast<ui::ImageView*>(MenuView<menu::CaseIconView>(*card, "CaseIcon"))}) {
+        image->gameObject()->AddComponent<engine::Image>();
+        image->OnValidate();
+    }
+    for (const char* button : {"BuyCase", "OpenCase"}) {
+        engine::GameObject* object = Child(*card->gameObject(), button);
+        object->AddComponent<engine::Button>();
+        if (std::string(button) == "BuyCase")
+            card->AddView(object->AddComponent<menu::BuyShopCaseSignalSource>());
+        else
+            card->AddView(object->AddComponent<ui::OpenCaseSignalSource>());
+    }
+}
+
 // The shop panel: a scrolling row of tab pages; the resources page holds the hard and the soft
 // currency cards.
 void BuildShopPanel(engine::GameObject& root, core::PanelsContainer& container) {
@@ -282,6 +319,30 @@ void BuildShopPanel(engine::GameObject& root, core::PanelsContainer& container) 
         auto* section = Child<ui::OffersTabView>(*offersPage, "Offer" + std::to_string(i));
         shop->AddView(section);
         MenuView<ui::TabContainerView>(*section, "Cards");
+    }
+    // The chest pages: three bought cases, one advert case.
+    const struct {
+        const char* name;
+        shared::ShopTabType type;
+        int cards;
+    } chestPages[] = {{"ChestsPage", shared::ShopTabType::Chests, 3},
+                      {"VerticalChestsPage", shared::ShopTabType::VerticalChests, 1}};
+    for (const auto& chestPage : chestPages) {
+        engine::GameObject* object = Child(*row->gameObject(), chestPage.name);
+        auto* chestContent = object->AddComponent<ui::TabContent>();
+        chestContent->shopTabType = chestPage.type;
+        core::ViewsContainer* section =
+            chestPage.type == shared::ShopTabType::Chests
+                ? static_cast<core::ViewsContainer*>(object->AddComponent<ui::ChestsTabView>())
+                : object->AddComponent<ui::VerticalChestsTabView>();
+        shop->AddView(section);
+        auto* chestItems = MenuView<ui::TabContainerView>(*section, "Items");
+        for (int i = 0; i < chestPage.cards; ++i) ChestCard(*chestItems, "Chest" + std::to_string(i));
+        for (auto* card : chestItems->GetViews<ui::ShopItemView>()) section->AddView(card);
+        auto* chestButton = Child(*switches, chestPage.name);
+        chestButton->AddComponent<engine::Button>();
+        group->TabMappings.push_back({engine::Ref<ui::TabSwitch>(chestButton->AddComponent<ui::TabSwitch>()),
+                                      engine::Ref<ui::TabContent>(chestContent), false});
     }
     auto* offersButton = Child(*switches, "Offers");
     offersButton->AddComponent<engine::Button>();

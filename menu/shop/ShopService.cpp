@@ -1,9 +1,11 @@
 #include "menu/shop/ShopService.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
 #include "menu/shop/ShopTabs.h"
+#include "shared-logic/modules/case/CaseModule.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
@@ -18,7 +20,8 @@ void ShopService::Load() {
                                                   : std::make_shared<OfferPrioritySettings>();
     ui::ShopPanel* panel = _UiService ? _UiService->GetPanel<ui::ShopPanel>() : nullptr;
     if (panel && panel->gameObject())
-        _ShopScroll = engine::Ref<ui::ScrollTabGroup>(panel->gameObject()->GetComponentInChildren<ui::ScrollTabGroup>(true));
+        _ShopScroll = engine::Ref<ui::ScrollTabGroup>(
+            panel->gameObject()->GetComponentInChildren<ui::ScrollTabGroup>(true));
     _ShopModule = _SharedLogic ? _SharedLogic->GetModule<shared::ShopModule>() : nullptr;
     if (!_ShopModule) {
         core::ConsoleLog::LogError("ShopService: the rules have no ShopModule");
@@ -32,8 +35,8 @@ void ShopService::Load() {
     _SignalBus->FireSignal(std::make_shared<shared::InitShopSharedLogicSignal>());
     _SignalBus->Subscribe<ui::TryBuyIapRequestSignal>(
         [this](const ui::TryBuyIapRequestSignal& signal) { BuyIapHandler(signal); }, this);
-    _SignalBus->Subscribe<ui::ToShopClickSignal>([this](const ui::ToShopClickSignal& signal) { OnToShop(signal); },
-                                                 this);
+    _SignalBus->Subscribe<ui::ToShopClickSignal>(
+        [this](const ui::ToShopClickSignal& signal) { OnToShop(signal); }, this);
 }
 
 void ShopService::Unload() {
@@ -57,14 +60,44 @@ void ShopService::ConstructTabControllers(ui::ShopPanel* shopPanel) {
     const auto items = _SharedLogic ? _SharedLogic->GetModule<shared::ItemsModule>() : nullptr;
     context.Defs = items ? &items->ItemDefinitionDatas : nullptr;
     // The daily tab's controller exists, but the shop shows no daily tab.
-    _TabControllers.emplace(shared::ShopTabType::Resources, std::make_unique<ResourcesTabController>(context));
+    _TabControllers.emplace(shared::ShopTabType::Resources,
+                            std::make_unique<ResourcesTabController>(context));
     _TabControllers.emplace(shared::ShopTabType::Offers,
                             std::make_unique<OffersTabController>(context, _OfferPrioritySettings));
+    // The cases' prices and advert cooldowns as the rules keep them.
+    std::weak_ptr<shared::CaseModule> cases =
+        _SharedLogic ? _SharedLogic->GetModule<shared::CaseModule>() : nullptr;
+    ShopCasePrices prices{[cases](const std::string& id) {
+                              const auto module = cases.lock();
+                              try {
+                                  return module ? module->GetPriceMultiplier(id) : 1.0f;
+                              } catch (const std::invalid_argument&) {
+                                  return 1.0f;
+                              }
+                          },
+                          [cases](const std::string& group) {
+                              const auto module = cases.lock();
+                              return module ? module->GetCooldown(group) : std::int64_t{0};
+                          }};
+    _TabControllers.emplace(
+        shared::ShopTabType::Chests,
+        std::make_unique<ChestsTabController>(
+            context,
+            [](ui::ShopPanel& panel) -> core::ViewsContainer* { return panel.GetView<ui::ChestsTabView>(); },
+            prices));
+    _TabControllers.emplace(shared::ShopTabType::VerticalChests,
+                            std::make_unique<ChestsTabController>(
+                                context,
+                                [](ui::ShopPanel& panel) -> core::ViewsContainer* {
+                                    return panel.GetView<ui::VerticalChestsTabView>();
+                                },
+                                prices));
     for (auto& [tab, controller] : _TabControllers) controller->OnInjected();
 }
 
 void ShopService::UpdateOne(shared::ShopTabType key, TabControllerBase& controller) {
-    controller.UpdateTab(_ShopModule ? _ShopModule->GetShopItems(key) : rt::Nullable<shared::Shop::ItemList>());
+    controller.UpdateTab(_ShopModule ? _ShopModule->GetShopItems(key)
+                                     : rt::Nullable<shared::Shop::ItemList>());
 }
 
 void ShopService::OnShopUpdated(shared::ShopTabType tab) {

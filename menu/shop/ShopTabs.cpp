@@ -3,15 +3,28 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <cctype>
+#include <cmath>
 #include "backend/services/SharedTimeContextService.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "menu/rewards/WalletService.h"
+#include "shared-logic/base/DateTimeUtils.h"
+#include "shared-logic/data/AmountData.h"
+#include "shared-logic/definitions/records/ItemCaseDef.h"
+#include "shared-logic/definitions/records/ItemCurrencyDef.h"
+#include "shared-logic/definitions/records/ItemGroupDef.h"
+#include "shared-logic/definitions/records/ItemIconDef.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
+#include "ui/signals/CaseSignalSources.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/tabs/TabContainerView.h"
-#include "shared-logic/definitions/records/ItemGroupDef.h"
-#include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
+#include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ViewExtensions.h"
 
 namespace fox::menu {
 
@@ -92,12 +105,12 @@ void DailyTabController::UpdateTab(const rt::Nullable<ItemList>& items) {
     Dispose();
     if (!items) return;
     if (!items->empty() && items->front() && _Context.SharedTime) {
-        const double seconds =
-            (items->front()->ExpiredTime() - _Context.SharedTime->UtcNow()).TotalSeconds();
+        const double seconds = (items->front()->ExpiredTime() - _Context.SharedTime->UtcNow()).TotalSeconds();
         std::weak_ptr<core::SignalBus> bus = _Context.SignalBus;
         _Timer = std::make_shared<ShopTimer>(_Context.EventProvider.get(), seconds, [bus] {
             if (auto signals = bus.lock())
-                signals->FireSignal(std::make_shared<shared::UpdateShopTabSharedLogicSignal>(shared::ShopTabType::Daily));
+                signals->FireSignal(
+                    std::make_shared<shared::UpdateShopTabSharedLogicSignal>(shared::ShopTabType::Daily));
         });
         engine::Ref<ui::ShopTimeRefreshTextView> text = _RefreshTextView;
         _Timer->OnSecondTick.Add([text](const rt::TimeSpan& left, ShopTimer&) {
@@ -111,9 +124,10 @@ void DailyTabController::UpdateTab(const rt::Nullable<ItemList>& items) {
                         item->IsAvailableForBuy());
 }
 
-void DailyTabController::BuyConsumableHandler(const shared::ItemPackDef& pack, const shared::ItemIapDef* store,
-                                              ui::ShopItemView* card, BuyStrategy strategy,
-                                              const std::string& currencyId, std::int32_t cost) {
+void DailyTabController::BuyConsumableHandler(const shared::ItemPackDef& pack,
+                                              const shared::ItemIapDef* store, ui::ShopItemView* card,
+                                              BuyStrategy strategy, const std::string& currencyId,
+                                              std::int32_t cost) {
     SetItemSoldState(card);
     TabControllerBase::BuyConsumableHandler(pack, store, card, strategy, currencyId, cost);
 }
@@ -137,7 +151,8 @@ void OffersTabController::OnInjected() {
     else
         core::ConsoleLog::LogError(std::string("No offer card template at ") + kOfferTemplate);
     if (_Context.ShopPanel)
-        for (auto* section : _Context.ShopPanel->GetViews<ui::OffersTabView>()) _OffersTabViews.emplace_back(section);
+        for (auto* section : _Context.ShopPanel->GetViews<ui::OffersTabView>())
+            _OffersTabViews.emplace_back(section);
     if (_Context.SignalBus)
         _Context.SignalBus->Subscribe<ui::ToShopClickSignal>(
             [this](const ui::ToShopClickSignal&) {
@@ -177,12 +192,14 @@ void OffersTabController::Fill() {
         for (auto* old : container->GetViews<ui::ShopTabView>())
             if (old->gameObject()) engine::Object::Destroy(old->gameObject());
         auto& views = container->Views;
-        views.erase(std::remove_if(views.begin(), views.end(),
-                                   [](const auto& view) { return dynamic_cast<ui::ShopTabView*>(view.get()); }),
-                    views.end());
+        views.erase(
+            std::remove_if(views.begin(), views.end(),
+                           [](const auto& view) { return dynamic_cast<ui::ShopTabView*>(view.get()); }),
+            views.end());
         ui::ShopTabView* card = nullptr;
         if (_ItemOfferTemplate && _ItemOfferTemplate->gameObject()) {
-            auto* copy = engine::Object::Instantiate(_ItemOfferTemplate->gameObject(), container->transform());
+            auto* copy =
+                engine::Object::Instantiate(_ItemOfferTemplate->gameObject(), container->transform());
             copy->transform()->SetAsFirstSibling();
             card = copy->GetComponent<ui::ShopTabView>();
             container->AddView(card);
@@ -191,10 +208,11 @@ void OffersTabController::Fill() {
         if (!_Context.SharedTime) continue;
         std::weak_ptr<core::SignalBus> bus = _Context.SignalBus;
         auto timer = std::make_shared<ShopTimer>(
-            _Context.EventProvider.get(), (item->ExpiredTime() - _Context.SharedTime->UtcNow()).TotalSeconds(), [bus] {
+            _Context.EventProvider.get(),
+            (item->ExpiredTime() - _Context.SharedTime->UtcNow()).TotalSeconds(), [bus] {
                 if (auto signals = bus.lock())
-                    signals->FireSignal(
-                        std::make_shared<shared::UpdateShopTabSharedLogicSignal>(shared::ShopTabType::Offers));
+                    signals->FireSignal(std::make_shared<shared::UpdateShopTabSharedLogicSignal>(
+                        shared::ShopTabType::Offers));
             });
         timer->OnSecondTick.Add([this](const rt::TimeSpan& left, ShopTimer& ticking) {
             const auto found = std::find_if(_Timers.begin(), _Timers.end(),
@@ -219,6 +237,161 @@ void OffersTabController::Dispose() {
 void OffersTabController::DisposeTimers() {
     for (auto& [timer, text] : _Timers) timer->Dispose();
     _Timers.clear();
+}
+
+}  // namespace fox::menu
+
+namespace fox::menu {
+
+namespace {
+
+void ShowChestPart(core::CanvasGroupView* view, bool shown) {
+    if (view) view->SetActive(shown, 0.0f, {}, true);
+}
+
+std::string ChestUpper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+ChestsTabController::~ChestsTabController() {
+    Dispose();
+}
+
+void ChestsTabController::OnInjected() {
+    core::ViewsContainer* section = _Context.ShopPanel && _Section ? _Section(*_Context.ShopPanel) : nullptr;
+    _ChestViews = ShopCardsOf(section);
+}
+
+void ChestsTabController::SetAdCaseState(ui::ShopItemView& card, AdCaseState state) {
+    auto* play = card.GetView<AdCasePlayCanvasView>();
+    auto* ready = card.GetView<AdCaseReadyCanvasView>();
+    auto* cooldown = card.GetView<AdCaseCooldownCanvasView>();
+    for (core::CanvasGroupView* overlay :
+         {static_cast<core::CanvasGroupView*>(play), static_cast<core::CanvasGroupView*>(ready),
+          static_cast<core::CanvasGroupView*>(cooldown)})
+        ShowChestPart(overlay, false);
+    switch (state) {
+        case AdCaseState::Cooldown:
+            ShowChestPart(cooldown, true);
+            // Seen but not pressed while the cooldown runs.
+            if (play) {
+                play->SetActive(true, 0.0f);
+                play->set_BlockRaycast(false);
+            }
+            break;
+        case AdCaseState::Ready: ShowChestPart(ready, true); break;
+        case AdCaseState::Play:
+            if (play) {
+                play->SetActive(true, 0.0f);
+                play->set_BlockRaycast(true);
+            }
+            break;
+    }
+}
+
+void ChestsTabController::UpdateTab(const rt::Nullable<ItemList>& items) {
+    for (std::size_t i = 0; i < _ChestViews.size(); ++i) {
+        ui::ShopItemView* card = _ChestViews[i].get();
+        if (!card) continue;
+        const bool shown = items && i < items->size() && (*items)[i];
+        if (card->gameObject()) card->gameObject()->SetActive(shown);
+        if (shown) FillChest(*card, *(*items)[i]);
+    }
+}
+
+void ChestsTabController::FillChest(ui::ShopItemView& card, const shared::ShopItem& item) {
+    const std::string id = item.ItemId.ValueOr(std::string());
+    const Definitions defs = DefinitionsOf(id);
+    const auto caseDef = defs ? defs->Get<shared::ItemCaseDef>() : nullptr;
+    const auto currency = defs ? defs->Get<shared::ItemCurrencyDef>() : nullptr;
+    if (!caseDef || !currency) {
+        core::ConsoleLog::LogError("Chest without case or currency definition: " + id);
+        return;
+    }
+    const bool advert = caseDef->Group.ValueOr(std::string()) == "Ad";
+    ShowChestPart(card.GetView<MainCaseView>(), !advert);
+    if (auto* price = card.GetView<ui::CurrencyWidgetView>(); price && price->gameObject())
+        price->gameObject()->SetActive(!advert);
+    ShowChestPart(card.GetView<AdCaseView>(), advert);
+    ShowChestPart(card.GetView<AdLabelView>(), false);
+    const std::string currencyId = currency->Currency.ValueOr(std::string());
+    if (advert) {
+        if (auto* open = card.GetView<ui::OpenCaseSignalSource>()) open->CaseId = id;
+        const auto& data = _Context.ClientData;
+        const auto inventory =
+            data && data->InventorySharedData ? data->InventorySharedData->Inventory : nullptr;
+        const auto held = inventory ? shared::inventory::FirstWithDefId(*inventory, id) : nullptr;
+        const auto amountData = held ? held->GetData<shared::protocol::AmountData>() : nullptr;
+        const std::int64_t amount = amountData ? amountData->Amount : 0;
+        const std::int64_t ends =
+            _Prices.CooldownEnd ? _Prices.CooldownEnd(caseDef->Group.ValueOr(std::string())) : 0;
+        const std::int64_t now =
+            _Context.SharedTime ? shared::DateTimeUtils::TotalSeconds(_Context.SharedTime->UtcNow()) : 0;
+        if (amount == 0 && now < ends) {
+            SetAdCaseState(card, AdCaseState::Cooldown);
+            if (auto old = _ShopTimers.find(id); old != _ShopTimers.end()) old->second->Dispose();
+            std::weak_ptr<core::SignalBus> bus = _Context.SignalBus;
+            auto timer = std::make_shared<ShopTimer>(
+                _Context.EventProvider.get(), static_cast<double>(ends - now), [bus] {
+                    if (auto signals = bus.lock()) {
+                        signals->FireSignal(std::make_shared<shared::UpdateShopTabSharedLogicSignal>(
+                            shared::ShopTabType::VerticalChests));
+                        signals->FireSignal(std::make_shared<shared::UpdateShopTabSharedLogicSignal>(
+                            shared::ShopTabType::Chests));
+                    }
+                });
+            engine::Ref<ui::ShopTimeRefreshTextView> text(card.GetView<ui::ShopTimeRefreshTextView>());
+            timer->OnSecondTick.Add([text](const rt::TimeSpan& left, ShopTimer&) {
+                if (text) text->set_Text(ShopClockText(left));
+            });
+            _ShopTimers[id] = timer;
+            timer->Run();
+        }
+        const std::int32_t balance =
+            _Context.Wallet ? _Context.Wallet->GetCurrencyFromInventory(currencyId) : 0;
+        if (auto* view = card.GetView<AdsCaseCurrencyView>()) view->set_Text(std::to_string(balance));
+        if (auto* view = card.GetView<AdsCaseMaxCurrencyView>())
+            view->set_Text(std::to_string(currency->Cost));
+        if (auto* line = card.GetView<AdsCaseProgressLineView>(); line && line->Image() && currency->Cost > 0)
+            line->Image()->set_fillAmount(static_cast<float>(balance) / static_cast<float>(currency->Cost));
+        if (amount == 0 && now >= ends) {
+            SetAdCaseState(card, AdCaseState::Play);
+            ShowChestPart(card.GetView<AdLabelView>(), true);
+        }
+        if (amount > 0) SetAdCaseState(card, AdCaseState::Ready);
+    }
+    if (auto* buy = card.GetView<BuyShopCaseSignalSource>()) buy->CaseId = id;
+    ui::ViewExtensions::ProcessItemHeader(&card, Localized("ItemsVisualName/" + id));
+    const float multiplier =
+        caseDef->IsDoublePrice && _Prices.PriceMultiplier ? _Prices.PriceMultiplier(id) : 1.0f;
+    // The price the case service charges: the whole part of the multiplied cost.
+    const auto price = static_cast<std::int64_t>(std::floor(multiplier * static_cast<float>(currency->Cost)));
+    for (auto* count : card.GetViews<ui::CurrencyCountTextView>()) count->set_Text(std::to_string(price));
+    if (caseDef->IsDoublePrice) {
+        if (auto* sale = card.GetView<ui::SaleView>())
+            sale->SetActive(multiplier < caseDef->MaxSaleMultiplier, ui::ViewExtensions::kFadeDuration);
+        if (auto* text = card.GetView<ui::SaleTextView>())
+            text->set_Text(ChestUpper(Localized("Common/Sale")) + " " +
+                           std::to_string(static_cast<int>((1.0f - multiplier) * 100.0f)) + "%");
+    }
+    if (_Context.Defs) {
+        const auto* own = _Context.Defs->TryGetValue(currencyId);
+        const auto currencyIcon = own && *own ? (*own)->Get<shared::ItemIconDef>() : nullptr;
+        if (auto* image = card.GetView<ui::CurrencyImageView>(); image && image->Image() && currencyIcon)
+            image->Image()->set_sprite(
+                ui::ViewExtensions::LoadIcon(currencyIcon->IconPath.ValueOr(std::string())));
+    }
+    const auto caseIcon = defs->Get<shared::ItemIconDef>();
+    if (auto* icon = card.GetView<CaseIconView>(); icon && icon->Image() && caseIcon)
+        icon->Image()->set_sprite(ui::ViewExtensions::LoadIcon(caseIcon->IconPath.ValueOr(std::string())));
+}
+
+void ChestsTabController::Dispose() {
+    for (auto& [id, timer] : _ShopTimers) timer->Dispose();
+    _ShopTimers.clear();
 }
 
 }  // namespace fox::menu

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "menu/shop/OfferSettings.h"
 #include "menu/shop/ShopTimer.h"
+#include "menu/shop/ShopViews.h"
 #include "menu/shop/TabControllerBase.h"
 #include "ui/views/LabelViews.h"
 
@@ -81,6 +85,41 @@ private:
     std::vector<engine::Ref<ui::OffersTabView>> _OffersTabViews;
     ItemList _ShopItems;
     std::shared_ptr<OfferPrioritySettings> _OfferPrioritySettings;
+};
+
+// What the chest tabs ask of the cases: the price multiplier of a case, and when a case group's
+// advert cooldown ends (seconds since 1970, 0 without one).
+struct ShopCasePrices {
+    std::function<float(const std::string& caseId)> PriceMultiplier;
+    std::function<std::int64_t(const std::string& group)> CooldownEnd;
+};
+
+// A chest tab (the chests and the vertical chests section): card i shows item i, a case bought in
+// game currency or an advert case with its cooldown, progress and state; cards beyond the items are
+// hidden. Both report the Chests tab.
+class ChestsTabController final : public TabControllerBase {
+public:
+    using SectionOf = std::function<core::ViewsContainer*(ui::ShopPanel&)>;
+
+    ChestsTabController(ShopTabContext context, SectionOf section, ShopCasePrices prices)
+        : TabControllerBase(std::move(context)), _Section(std::move(section)), _Prices(std::move(prices)) {}
+    ~ChestsTabController() override;
+
+    shared::ShopTabType TabType() const override { return shared::ShopTabType::Chests; }
+    void UpdateTab(const rt::Nullable<ItemList>& items) override;
+    void OnInjected() override;
+    void Dispose() override;
+
+    const std::vector<engine::Ref<ui::ShopItemView>>& ChestViews() const { return _ChestViews; }
+    static void SetAdCaseState(ui::ShopItemView& card, AdCaseState state);
+
+private:
+    void FillChest(ui::ShopItemView& card, const shared::ShopItem& item);
+
+    SectionOf _Section;
+    ShopCasePrices _Prices;
+    std::map<std::string, std::shared_ptr<ShopTimer>> _ShopTimers;
+    std::vector<engine::Ref<ui::ShopItemView>> _ChestViews;
 };
 
 }  // namespace fox::menu

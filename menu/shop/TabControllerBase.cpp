@@ -6,28 +6,26 @@
 
 #include "battle/common/signals/RewardSignals.h"
 #include "core/logging/ConsoleLog.h"
+#include "core/ui/CanvasGroupView.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/items/ClientDataUtils.h"
 #include "menu/purchases/PurchaseSignals.h"
-#include "menu/shop/ShopViews.h"
-#include "core/ui/CanvasGroupView.h"
-#include "engine/resources/Resources.h"
-#include "ui/views/PictureViews.h"
-#include "ui/widgets/ItemWidgetView.h"
-#include "shared-logic/definitions/records/ItemRarityDef.h"
-#include "shared-logic/definitions/records/ItemShopOfferDef.h"
-#include "shared-logic/definitions/records/ItemVisualNameDef.h"
-#include "shared-logic/definitions/records/ItemDef.h"
 #include "menu/rewards/RewardSignals.h"
+#include "menu/shop/ShopViews.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
+#include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 #include "shared-logic/definitions/records/ItemIapDef.h"
 #include "shared-logic/definitions/records/ItemIconDef.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
+#include "shared-logic/definitions/records/ItemRarityDef.h"
 #include "shared-logic/definitions/records/ItemShopGroupDef.h"
+#include "shared-logic/definitions/records/ItemShopOfferDef.h"
 #include "shared-logic/definitions/records/ItemUpgradeDef.h"
+#include "shared-logic/definitions/records/ItemVisualNameDef.h"
 #include "shared-logic/modules/CurrencyType.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
@@ -38,7 +36,9 @@
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 #include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ItemWidgetView.h"
 #include "ui/widgets/ViewExtensions.h"
 
 namespace fox::menu {
@@ -94,7 +94,9 @@ void TabControllerBase::SetOfferItem(ui::ShopTabView* card, const Definitions& d
     const auto offer = definitions->Get<shared::ItemShopOfferDef>();
     const auto name = definitions->Get<shared::ItemVisualNameDef>();
     const auto item = definitions->Get<shared::protocol::ItemDef>();
-    const std::string offerId = item ? item->Id.ValueOr(std::string()) : pack ? ShopPackIdOf(*pack) : std::string();
+    const std::string offerId = item   ? item->Id.ValueOr(std::string())
+                                : pack ? ShopPackIdOf(*pack)
+                                       : std::string();
     ShopWriteText<ui::FrameHeaderTextView>(
         card, ShopUpper(Localized("MainMenu/Lobby/Offer/ItemVisualName/" +
                                   (name ? name->Name.ValueOr(std::string()) : std::string()))));
@@ -133,14 +135,17 @@ void TabControllerBase::FillOffer(ui::ShopTabView& card, const shared::ItemPackD
     if (auto* more = card.GetView<ui::MoreItemCanvasGroupView>()) more->SetActive(false, 0.0f);
     if (auto* count = card.GetView<ui::OfferItemCountView>()) {
         if (count->gameObject()) count->gameObject()->SetActive(length > 1);
-        ShopWriteText<ui::ItemCountStandardTextView>(count, std::to_string(length) + " " + Localized("Common/Items"));
+        ShopWriteText<ui::ItemCountStandardTextView>(
+            count, std::to_string(length) + " " + Localized("Common/Items"));
     }
     if (currency) {
         const std::string sale = currency->SaleType.ValueOr(std::string());
-        ShopWriteText<BonusStandartTextView>(&card, ShopUpper(Localized("MainMenu/Lobby/Offer/SaleType/" + sale)));
+        ShopWriteText<BonusStandartTextView>(&card,
+                                             ShopUpper(Localized("MainMenu/Lobby/Offer/SaleType/" + sale)));
         ShopWriteText<BonusCountTextView>(&card, rt::Format("{0}", currency->SalePercent));
         // The price before the discount, in the store's currency once it answers.
-        const auto show = [currency, sale](core::ViewsContainer* target, const purchases::IAPPriceContainer& price) {
+        const auto show = [currency, sale](core::ViewsContainer* target,
+                                           const purchases::IAPPriceContainer& price) {
             const bool before = sale == "Sale" || sale == "Bonus";
             const purchases::IAPPriceContainer shown{
                 before ? matchnet::ClientDataUtils::GetFakePrice(*currency, price.Price) : rt::Decimal(0),
@@ -151,15 +156,14 @@ void TabControllerBase::FillOffer(ui::ShopTabView& card, const shared::ItemPackD
         if (store && _Context.SignalBus) {
             engine::Ref<ui::ShopTabView> target(&card);
             _Context.SignalBus->FireSignal(std::make_shared<purchases::PriceRequestSignal>(
-                store->IapId.ValueOr(std::string()),
-                [alive = std::weak_ptr<bool>(_Alive), target, show](const purchases::IAPPriceContainer& price) {
+                store->IapId.ValueOr(std::string()), [alive = std::weak_ptr<bool>(_Alive), target,
+                                                      show](const purchases::IAPPriceContainer& price) {
                     if (!alive.expired() && target) show(target.get(), price);
                 }));
         }
     }
     const auto& data = _Context.ClientData;
-    const auto inventory =
-        data && data->InventorySharedData ? data->InventorySharedData->Inventory : nullptr;
+    const auto inventory = data && data->InventorySharedData ? data->InventorySharedData->Inventory : nullptr;
     for (std::size_t i = 0; i < filled; ++i) {
         const auto& entry = (*pack.Content)[i];
         const std::string key = entry && entry->Key ? *entry->Key : std::string();
@@ -173,14 +177,16 @@ void TabControllerBase::FillOffer(ui::ShopTabView& card, const shared::ItemPackD
         const auto rarity = shared::inventory::DefinitionOf<shared::ItemRarityDef>(*item);
         ui::ViewExtensions::ProcessRarity(slot, rarity.get());
         const auto visual = shared::inventory::DefinitionOf<shared::ItemVisualNameDef>(*item);
-        ui::ViewExtensions::ProcessItemHeader(slot, visual ? visual->Name.ValueOr(std::string()) : std::string());
+        ui::ViewExtensions::ProcessItemHeader(slot,
+                                              visual ? visual->Name.ValueOr(std::string()) : std::string());
         ui::ViewExtensions::ProcessCardButton(slot, false);
         const auto group = shared::inventory::GroupDefOf(*item);
         engine::Sprite* subIcon = nullptr;
         if (ShopGroupHolds(group.get(), "Currency"))
             if (const auto icon = shared::inventory::DefinitionOf<shared::ItemIconDef>(*item))
                 subIcon = ui::ViewExtensions::LoadIcon(icon->IconPath.ValueOr(std::string()));
-        const bool counted = ShopGroupHolds(group.get(), "Consumable") || ShopGroupHolds(group.get(), "Currency");
+        const bool counted =
+            ShopGroupHolds(group.get(), "Consumable") || ShopGroupHolds(group.get(), "Currency");
         ui::ViewExtensions::ProcessCount(slot, entry->Value, !counted, subIcon);
         if (slot->gameObject()) slot->gameObject()->SetActive(true);
     }
@@ -228,10 +234,11 @@ void TabControllerBase::SetShopItem(ui::ShopItemView* card, const Definitions& d
 
     // The shop's picture of the pack (the headless client renders no item models).
     if (auto* icons = card->GetView<ui::ItemIconStatesContainer>(); icons && group)
-        icons->SetIcon(ui::ViewExtensions::LoadIcon(group->PreviewPicturePath.ValueOr(std::string())), "Other");
-    ui::ViewExtensions::ProcessItemHeader(
-        card, _Context.Localization ? _Context.Localization->Get("ItemsVisualName/" + packId)
-                                    : "ItemsVisualName/" + packId);
+        icons->SetIcon(ui::ViewExtensions::LoadIcon(group->PreviewPicturePath.ValueOr(std::string())),
+                       "Other");
+    ui::ViewExtensions::ProcessItemHeader(card, _Context.Localization
+                                                    ? _Context.Localization->Get("ItemsVisualName/" + packId)
+                                                    : "ItemsVisualName/" + packId);
     if (entry) {
         const auto contentGroup = contentItem ? shared::inventory::GroupDefOf(*contentItem) : nullptr;
         engine::Sprite* subIcon = nullptr;
@@ -252,11 +259,14 @@ void TabControllerBase::SetShopItem(ui::ShopItemView* card, const Definitions& d
         const auto icon = currencyDefs ? currencyDefs->Get<shared::ItemIconDef>() : nullptr;
         const auto currencyGroup = currencyDefs ? currencyDefs->Get<shared::ItemGroupDef>() : nullptr;
         for (auto* image : card->GetViews<ui::CurrencyImageView>()) {
-            if (auto* object = image->gameObject()) object->SetActive(!ShopGroupHolds(currencyGroup.get(), "Real"));
+            if (auto* object = image->gameObject())
+                object->SetActive(!ShopGroupHolds(currencyGroup.get(), "Real"));
             if (image->Image() && icon)
-                image->Image()->set_sprite(ui::ViewExtensions::LoadIcon(icon->IconPath.ValueOr(std::string())));
+                image->Image()->set_sprite(
+                    ui::ViewExtensions::LoadIcon(icon->IconPath.ValueOr(std::string())));
         }
-        for (auto* count : card->GetViews<ui::CurrencyCountTextView>()) count->set_Text(std::to_string(currency->Cost));
+        for (auto* count : card->GetViews<ui::CurrencyCountTextView>())
+            count->set_Text(std::to_string(currency->Cost));
     }
     _Pending.erase(card);
     ListenForCancels();
@@ -330,8 +340,8 @@ void TabControllerBase::OnCardClicked(ui::ShopItemView* card, const Definitions&
         },
         &_Pending);
     _Context.SignalBus->FireSignal(std::make_shared<ui::TryBuyItemSignal>(
-        currency->Currency.ValueOr(std::string()), currency->Cost, std::move(action), entry ? entry->Value : 0,
-        std::move(display), false));
+        currency->Currency.ValueOr(std::string()), currency->Cost, std::move(action),
+        entry ? entry->Value : 0, std::move(display), false));
     _Context.SignalBus->UnSubscribeFromAll(&_Pending);
     // Read anew: the action may have run, and changed the map, within the wallet's answer.
     if (asked && !*ran) _Pending[card] = true;
@@ -376,11 +386,13 @@ void TabControllerBase::BuyConsumableHandler(const shared::ItemPackDef& pack, co
         const auto inventory =
             client && client->InventorySharedData ? client->InventorySharedData->Inventory : nullptr;
         for (const auto& [id, count] : content) {
-            const auto found = inventory ? inventory->ItemsMap.find(id) : decltype(inventory->ItemsMap.end()){};
+            const auto found =
+                inventory ? inventory->ItemsMap.find(id) : decltype(inventory->ItemsMap.end()){};
             const bool held = inventory && found != inventory->ItemsMap.end() && found->second;
             if (held) {
                 const auto group = shared::inventory::GroupDefOf(*found->second);
-                if (!ShopGroupHolds(group.get(), "Consumable")) signals->FireSignal(NewItemForUnlockSignal{id});
+                if (!ShopGroupHolds(group.get(), "Consumable"))
+                    signals->FireSignal(NewItemForUnlockSignal{id});
             }
             signals->FireSignal(std::make_shared<NewUpgradeForUnlockSignal>(id));
         }
@@ -390,16 +402,17 @@ void TabControllerBase::BuyConsumableHandler(const shared::ItemPackDef& pack, co
             packId, store ? store->IapId.ValueOr(std::string()) : std::string(), std::move(granted)});
         return;
     }
-    bus->FireSignal(std::make_shared<shared::BuyShopItemSharedLogicSignal>(TabType(), rt::Nullable<std::string>(packId)));
     bus->FireSignal(
-        ui::CurrencySpentLocalSignal(currencyId, kShopSpentSource, packId, cost));
+        std::make_shared<shared::BuyShopItemSharedLogicSignal>(TabType(), rt::Nullable<std::string>(packId)));
+    bus->FireSignal(ui::CurrencySpentLocalSignal(currencyId, kShopSpentSource, packId, cost));
     granted();
     for (const auto& [id, count] : content) {
-        bus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(rt::Nullable<std::string>(id), count));
+        bus->FireSignal(
+            std::make_shared<shared::ChangeItemCountSharedLogicSignal>(rt::Nullable<std::string>(id), count));
         bus->FireSignal(std::make_shared<shared::UnlockItemSharedLogicSignal>(rt::Nullable<std::string>(id)));
         if (id.find("CURRENCY") != std::string::npos)
-            bus->FireSignal(battle::rewards::CurrencyGainLocalSignal{id, battle::rewards::CurrencySourceGain::Shop,
-                                                                     packId, count});
+            bus->FireSignal(battle::rewards::CurrencyGainLocalSignal{
+                id, battle::rewards::CurrencySourceGain::Shop, packId, count});
     }
 }
 

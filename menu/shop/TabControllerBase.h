@@ -82,6 +82,8 @@ public:
 protected:
     // The definitions of a shop item's definition id; null when there are none.
     Definitions DefinitionsOf(const std::string& id) const;
+    // The key's text; the key itself without a localization.
+    std::string Localized(const std::string& key) const;
 
     ShopTabContext _Context;
 
@@ -90,7 +92,6 @@ private:
                          const shared::ItemCurrencyDef& currency);
     void FillOffer(ui::ShopTabView& card, const shared::ItemPackDef& pack,
                    const std::shared_ptr<shared::ItemCurrencyDef>& currency, const shared::ItemIapDef* store);
-    std::string Localized(const std::string& key) const;
     void OnCardClicked(ui::ShopItemView* card, const Definitions& definitions);
     void BuyCard(const engine::Ref<ui::ShopItemView>& card, const Definitions& definitions);
 

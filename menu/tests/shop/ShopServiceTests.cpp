@@ -10,32 +10,35 @@
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
+#include "core/frame/UnityEventProvider.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
+#include "core/ui/CanvasGroupView.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/purchases/PurchaseSignals.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/WalletService.h"
+#include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopService.h"
 #include "menu/shop/ShopSignals.h"
 #include "menu/shop/ShopTabs.h"
-#include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
-#include "core/resources/ResourceAssetsLibrary.h"
+#include "menu/tests/arsenal/ArsenalContextTestSupport.h"
+#include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "shared-logic/base/DateTimeUtils.h"
+#include "shared-logic/definitions/records/ItemCaseDef.h"
 #include "shared-logic/definitions/records/ItemDef.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
 #include "shared-logic/definitions/records/ItemShopGroupDef.h"
-#include "ui/widgets/ItemWidgetView.h"
-#include "ui/tabs/TabContainerView.h"
-#include "menu/tests/arsenal/ArsenalContextTestSupport.h"
-#include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
@@ -46,8 +49,11 @@
 #include "ui/signals/ButtonView.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/signals/MenuSignals.h"
+#include "ui/tabs/TabContainerView.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 #include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::menu::testing {
 namespace shop_service_tests {
@@ -185,9 +191,15 @@ protected:
         return container().Resolve<matchnet::ClientContextDataGroup>();
     }
     void Click(ui::ShopItemView* card) { card->GetView<ui::ButtonView>()->Button->onClick.Invoke(); }
-    std::string Header(ui::ShopItemView* card) { return TextOf(card, rt::TypeOf<ui::ItemStandardNameView>()); }
-    std::string Price(ui::ShopItemView* card) { return TextOf(card, rt::TypeOf<ui::CurrencyCountTextView>()); }
-    std::string Count(ui::ShopItemView* card) { return TextOf(card, rt::TypeOf<ui::ItemCountStandardTextView>()); }
+    std::string Header(ui::ShopItemView* card) {
+        return TextOf(card, rt::TypeOf<ui::ItemStandardNameView>());
+    }
+    std::string Price(ui::ShopItemView* card) {
+        return TextOf(card, rt::TypeOf<ui::CurrencyCountTextView>());
+    }
+    std::string Count(ui::ShopItemView* card) {
+        return TextOf(card, rt::TypeOf<ui::ItemCountStandardTextView>());
+    }
 
     std::shared_ptr<eng::CaptureLogSink> log = std::make_shared<eng::CaptureLogSink>();
     std::shared_ptr<core::FGSettingsService> settings;
@@ -210,7 +222,7 @@ protected:
 // shop has no controller of is logged.
 TEST_F(ShopServiceTest, TheFirstBuildFillsTheResourcesCardsAndAnUnknownTabIsLogged) {
     Load();
-    ASSERT_EQ(service->TabControllers().size(), 2u);
+    ASSERT_EQ(service->TabControllers().size(), 4u);
     EXPECT_EQ(Header(softCards[0]), "ItemsVisualName/PACK_SOFT_SMALL");
     EXPECT_EQ(Price(softCards[0]), "20");
     EXPECT_EQ(Count(softCards[0]), "x1000");
@@ -350,7 +362,8 @@ std::vector<bool> SlotsShown(ui::ShopTabView* card) {
 
 // An offer's definitions with a pack of the given entries (the sample's OFFER_SUPPLY otherwise).
 std::shared_ptr<shared::protocol::ItemDefinitionData> OfferWithPack(
-    const std::shared_ptr<shared::protocol::ItemDefinitionData>& offer, const std::vector<std::string>& keys) {
+    const std::shared_ptr<shared::protocol::ItemDefinitionData>& offer,
+    const std::vector<std::string>& keys) {
     auto pack = std::make_shared<shared::ItemPackDef>();
     pack->Id = std::string("OFFER_TEST");
     std::vector<std::shared_ptr<shared::CustomKeyValuePair>> content;
@@ -386,8 +399,9 @@ TEST_F(ShopServiceTest, AnOfferCardFillsItsSlotsFromThePack) {
     EXPECT_EQ(card->GetView<BonusStandartTextView>()->Text(), "MAINMENU/LOBBY/OFFER/SALETYPE/BONUS");
     EXPECT_TRUE(log->Contains("Dont have config for offer -=OFFER_GEMS_LOW=- theme -=Gold=-"));
 
-    controller.SetOfferItem(card, OfferWithPack(*defs.TryGetValue("OFFER_SUPPLY"),
-                                                {"GRENADE_FRAG", "NO_SUCH", "ARMORKIT", "AIDKIT_SMALL", "STIM_RUSH"}));
+    controller.SetOfferItem(
+        card, OfferWithPack(*defs.TryGetValue("OFFER_SUPPLY"),
+                            {"GRENADE_FRAG", "NO_SUCH", "ARMORKIT", "AIDKIT_SMALL", "STIM_RUSH"}));
     EXPECT_TRUE(card->GetView<ui::OfferItemCountView>()->gameObject()->activeSelf());
     EXPECT_EQ(card->GetView<ui::OfferItemCountView>()->GetView<ui::ItemCountStandardTextView>()->Text(),
               "5 Common/Items");
@@ -403,9 +417,8 @@ TEST_F(ShopServiceTest, AnOfferCardFillsItsSlotsFromThePack) {
 // The offers tab over two sections: the offers whose slot type has no priority first, each in its
 // section from the card template, with its countdown; a section without an offer is hidden.
 TEST_F(ShopServiceTest, TheOffersTabOrdersItsOffersByPriority) {
-    engine().resources().RegisterPrefab(OffersTabController::kOfferTemplate, [](eng::GameObject& root) {
-        OfferTestCard(root);
-    });
+    engine().resources().RegisterPrefab(OffersTabController::kOfferTemplate,
+                                        [](eng::GameObject& root) { OfferTestCard(root); });
     auto* shop = canvas->GetView<ui::ShopPanel>();
     std::vector<ui::OffersTabView*> sections;
     for (int i = 0; i < 3; ++i) {
@@ -435,7 +448,8 @@ TEST_F(ShopServiceTest, TheOffersTabOrdersItsOffersByPriority) {
     EXPECT_EQ(offers.Timers(), 3u);
     const auto cards = sections[0]->GetView<ui::TabContainerView>()->GetViews<ui::ShopTabView>();
     ASSERT_EQ(cards.size(), 1u);
-    EXPECT_EQ(cards[0]->GetView<ui::FrameHeaderTextView>()->Text(), "MAINMENU/LOBBY/OFFER/ITEMVISUALNAME/ITEMS/OFFER_CASES/NAME");
+    EXPECT_EQ(cards[0]->GetView<ui::FrameHeaderTextView>()->Text(),
+              "MAINMENU/LOBBY/OFFER/ITEMVISUALNAME/ITEMS/OFFER_CASES/NAME");
     offers.UpdateTab(shared::Shop::ItemList{item("OFFER_CASES", shared::SlotType::Case)});
     EXPECT_TRUE(sections[0]->gameObject()->activeSelf());
     EXPECT_FALSE(sections[1]->gameObject()->activeSelf());
@@ -445,7 +459,8 @@ TEST_F(ShopServiceTest, TheOffersTabOrdersItsOffersByPriority) {
 // The four-item offer view: a pack of three fills three of its four places, an entry the inventory
 // lacks is logged and skipped.
 TEST_F(ShopServiceTest, TheFourItemOfferFillsAPlacePerFoundEntry) {
-    for (const auto* asset : {&core::ResourceAssetsLibrary::ItemWidgetBig, &core::ResourceAssetsLibrary::ItemWidgetSmall})
+    for (const auto* asset :
+         {&core::ResourceAssetsLibrary::ItemWidgetBig, &core::ResourceAssetsLibrary::ItemWidgetSmall})
         engine().resources().RegisterPrefab(asset->FullPath(), [](eng::GameObject& root) {
             root.AddComponent<eng::RectTransform>();
             auto* widget = root.AddComponent<ui::ItemWidgetView>();
@@ -456,8 +471,9 @@ TEST_F(ShopServiceTest, TheFourItemOfferFillsAPlacePerFoundEntry) {
     auto* root = eng::GameObject::Create("FourItemOffer");
     auto* offer = root->AddComponent<FourItemOfferView>();
     for (int i = 0; i < 4; ++i)
-        offer->_Containers.emplace_back(
-            eng::GameObject::Create("Place", root->transform())->AddComponent<eng::RectTransform>()->transform());
+        offer->_Containers.emplace_back(eng::GameObject::Create("Place", root->transform())
+                                            ->AddComponent<eng::RectTransform>()
+                                            ->transform());
     const auto placesFilled = [&] {
         int filled = 0;
         for (const auto& place : offer->_Containers) filled += place->childCount() > 0 ? 1 : 0;
@@ -468,17 +484,107 @@ TEST_F(ShopServiceTest, TheFourItemOfferFillsAPlacePerFoundEntry) {
     auto group = std::make_shared<shared::ItemShopGroupDef>();
     offer->FillOffer(*ClientData(), *bus, *pack, *group);
     EXPECT_EQ(placesFilled(), 3);
-    EXPECT_EQ(offer->_Containers[0]->GetChild(0)->GetComponent<ui::ItemWidgetView>()
-                  ->GetView<ui::CountView>()->GetView<ui::ItemCountStandardTextView>()->Text(), "x5");
+    EXPECT_EQ(offer->_Containers[0]
+                  ->GetChild(0)
+                  ->GetComponent<ui::ItemWidgetView>()
+                  ->GetView<ui::CountView>()
+                  ->GetView<ui::ItemCountStandardTextView>()
+                  ->Text(),
+              "x5");
     auto missing = OfferWithPack(*defs.TryGetValue("OFFER_SUPPLY"), {"NO_SUCH", "ARMORKIT"});
     auto* second = eng::GameObject::Create("Second")->AddComponent<FourItemOfferView>();
     for (int i = 0; i < 4; ++i)
-        second->_Containers.emplace_back(
-            eng::GameObject::Create("Place", second->transform())->AddComponent<eng::RectTransform>()->transform());
+        second->_Containers.emplace_back(eng::GameObject::Create("Place", second->transform())
+                                             ->AddComponent<eng::RectTransform>()
+                                             ->transform());
     second->FillOffer(*ClientData(), *bus, *missing->Get<shared::ItemPackDef>(), *group);
     EXPECT_TRUE(log->Contains("Can find offer for: <b>NO_SUCH</b>"));
     EXPECT_EQ(second->_Containers[0]->childCount(), 0);
     EXPECT_EQ(second->_Containers[1]->childCount(), 1);
+}
+
+// A chest card with the parts the chest tabs fill.
+ui::ShopItemView* ChestTestCard(core::ViewsContainer& section, const std::string& name) {
+    auto* card = ShopTestCard(section, name);
+    const auto group = [&](auto* view) {
+        view->gameObject()->template AddComponent<eng::CanvasGroup>();
+        view->OnValidate();
+        return view;
+    };
+    group(ArsenalTestView<MainCaseView>(*card, "Main"));
+    group(ArsenalTestView<AdCaseView>(*card, "Ad"));
+    group(ArsenalTestView<AdLabelView>(*card, "AdLabel"));
+    group(ArsenalTestView<AdCasePlayCanvasView>(*card, "Play"));
+    group(ArsenalTestView<AdCaseReadyCanvasView>(*card, "Ready"));
+    group(ArsenalTestView<AdCaseCooldownCanvasView>(*card, "Cooldown"));
+    group(ArsenalTestView<ui::SaleView>(*card, "Sale"));
+    for (auto* text :
+         {static_cast<ui::StandardTextView*>(ArsenalTestView<ui::SaleTextView>(*card, "SaleText")),
+          static_cast<ui::StandardTextView*>(ArsenalTestView<ui::ShopTimeRefreshTextView>(*card, "Timer")),
+          static_cast<ui::StandardTextView*>(ArsenalTestView<AdsCaseCurrencyView>(*card, "Balance")),
+          static_cast<ui::StandardTextView*>(ArsenalTestView<AdsCaseMaxCurrencyView>(*card, "Max"))})
+        text->_Text = eng::Ref<eng::Text>(text->gameObject()->AddComponent<eng::Text>());
+    ArsenalTestView<BuyShopCaseSignalSource>(*card, "BuyCase");
+    return card;
+}
+
+bool ChestPartShown(ui::ShopItemView* card, const rt::Type& type) {
+    for (auto* view : card->GetViews<core::CanvasGroupView>())
+        if (&view->GetType() == &type) return view->PrevState();
+    return false;
+}
+
+// The chest tab: a double-price case below its greatest multiplier shows the sale and the charged
+// price, at its greatest the sale is hidden; an advert case in its cooldown shows the cooldown and
+// its countdown, after it the play overlay and the advert label; cards beyond the items are hidden.
+TEST_F(ShopServiceTest, AChestCardShowsItsPriceSaleAndAdvertState) {
+    auto* shop = canvas->GetView<ui::ShopPanel>();
+    auto* chests = ArsenalTestView<ui::ChestsTabView>(*shop, "Chests");
+    std::vector<ui::ShopItemView*> cards;
+    for (int i = 0; i < 3; ++i) cards.push_back(ChestTestCard(*chests, "Chest" + std::to_string(i)));
+    Load();
+    float multiplier = 0.7f;
+    std::int64_t cooldownEnd = 0;
+    ShopTabContext context = service->TabControllers().at(shared::ShopTabType::Resources)->Context();
+    context.SharedTime = std::make_shared<backend::SharedTimeContextService>();
+    context.EventProvider = eng::Ref<core::UnityEventProvider>(
+        eng::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>());
+    ChestsTabController tab(
+        context,
+        [](ui::ShopPanel& panel) -> core::ViewsContainer* { return panel.GetView<ui::ChestsTabView>(); },
+        ShopCasePrices{[&](const std::string&) { return multiplier; },
+                       [&](const std::string&) { return cooldownEnd; }});
+    tab.OnInjected();
+    auto silver = (*context.Defs->TryGetValue("CASE_SILVER"))->Get<shared::ItemCaseDef>();
+    silver->MaxSaleMultiplier = 1.0f;
+    const auto item = [](const char* id) {
+        return std::make_shared<shared::ShopItem>(rt::Nullable<std::string>(id), 1000, 3600,
+                                                  shared::SlotType::Case);
+    };
+    tab.UpdateTab(shared::Shop::ItemList{item("CASE_SILVER"), item("CASE_AD")});
+    EXPECT_TRUE(ChestPartShown(cards[0], rt::TypeOf<ui::SaleView>()));
+    EXPECT_EQ(cards[0]->GetView<ui::SaleTextView>()->Text(), "COMMON/SALE 30%");
+    EXPECT_EQ(Price(cards[0]), "56");
+    EXPECT_EQ(cards[0]->GetView<BuyShopCaseSignalSource>()->CaseId, "CASE_SILVER");
+    EXPECT_TRUE(ChestPartShown(cards[0], rt::TypeOf<MainCaseView>()));
+    EXPECT_FALSE(ChestPartShown(cards[0], rt::TypeOf<AdCaseView>()));
+    EXPECT_TRUE(ChestPartShown(cards[1], rt::TypeOf<AdCaseView>()));
+    EXPECT_TRUE(ChestPartShown(cards[1], rt::TypeOf<AdCasePlayCanvasView>()));
+    EXPECT_TRUE(ChestPartShown(cards[1], rt::TypeOf<AdLabelView>()));
+    EXPECT_FALSE(ChestPartShown(cards[1], rt::TypeOf<AdCaseCooldownCanvasView>()));
+    EXPECT_EQ(cards[1]->GetView<AdsCaseMaxCurrencyView>()->Text(), "15");
+    EXPECT_FALSE(cards[2]->gameObject()->activeSelf());
+
+    multiplier = 1.0f;
+    cooldownEnd = shared::DateTimeUtils::TotalSeconds(context.SharedTime->UtcNow()) + 3725;
+    tab.UpdateTab(shared::Shop::ItemList{item("CASE_SILVER"), item("CASE_AD")});
+    EXPECT_FALSE(ChestPartShown(cards[0], rt::TypeOf<ui::SaleView>()));
+    EXPECT_EQ(Price(cards[0]), "80");
+    EXPECT_TRUE(ChestPartShown(cards[1], rt::TypeOf<AdCaseCooldownCanvasView>()));
+    EXPECT_FALSE(ChestPartShown(cards[1], rt::TypeOf<AdLabelView>()));
+    step().Step();
+    EXPECT_EQ(cards[1]->GetView<ui::ShopTimeRefreshTextView>()->Text().substr(0, 6), "01:02:");
+    silver->MaxSaleMultiplier = 4.0f;
 }
 
 }  // namespace shop_service_tests
