@@ -150,6 +150,7 @@ void ShopService::OnToShop(const ui::ToShopClickSignal& signal) {
         core::ConsoleLog::LogError("ShopService: no shop tab " + signal.Tab);
         return;
     }
+    for (auto& [key, controller] : _TabControllers) controller->ReleasePending();
     if (ui::ScrollTabGroup* scroll = _ShopScroll.get()) {
         scroll->OnRecalculateNomalizedPositions();
         if (*tab != shared::ShopTabType::Default)

@@ -78,6 +78,8 @@ public:
     void SetOfferItem(ui::ShopTabView* card, const Definitions& definitions);
 
     const ShopTabContext& Context() const { return _Context; }
+    // Frees the cards whose confirmation is still awaited (a pop-up closed by a side click tells no one).
+    void ReleasePending() { _Pending.clear(); }
 
 protected:
     // The definitions of a shop item's definition id; null when there are none.

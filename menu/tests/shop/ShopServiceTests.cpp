@@ -283,7 +283,7 @@ TEST_F(ShopServiceTest, ARealMoneyCardOnlyAsksTheStore) {
 }
 
 // With confirmations on, a click while the card's confirmation is open is ignored: one pop-up, one
-// purchase; once it is accepted or cancelled the card asks again.
+// purchase; once it is accepted or cancelled, or the shop is opened again, the card asks again.
 TEST_F(ShopServiceTest, AClickWhileTheConfirmationWaitsIsIgnored) {
     settings->SetValue<bool>(WalletService::kConfirmSetting, true);
     Load();
@@ -300,6 +300,10 @@ TEST_F(ShopServiceTest, AClickWhileTheConfirmationWaitsIsIgnored) {
     bus->FireSignal(ui::GlobalNotificationCancelSignal{});
     Click(softCards[0]);
     EXPECT_EQ(popups.size(), 3u);
+    // A pop-up closed by a side click tells no one: opening the shop again frees the card.
+    bus->FireSignal(ui::ToShopClickSignal{"Resources"});
+    Click(softCards[0]);
+    EXPECT_EQ(popups.size(), 4u);
     EXPECT_EQ(wallet->GetCurrencyFromInventory("CURRENCY_HARD"), 30);
 }
 
