@@ -17,10 +17,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/scene/MenuSmallViews.h"
+#include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
 #include "ui/buttons/ButtonSmallViews.h"
 #include "ui/buttons/ButtonWidgets.h"
@@ -30,6 +33,12 @@
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/signals/ButtonView.h"
+#include "ui/signals/CaseSignalSources.h"
+#include "ui/tabs/ScrollTabGroup.h"
+#include "ui/tabs/TabContainerView.h"
+#include "ui/tabs/TabContent.h"
+#include "ui/tabs/TabSwitch.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
@@ -41,6 +50,7 @@
 #include "ui/views/progress/DeltaProgressLine.h"
 #include "ui/views/progress/SimpleProgressLine.h"
 #include "ui/widgets/ItemViews.h"
+#include "ui/widgets/ItemWidgetView.h"
 #include "ui/widgets/ViewExtensions.h"
 
 namespace fox::content {
@@ -218,6 +228,178 @@ void BuildAbilityWidget(engine::GameObject& root) {
     icon->_image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
 }
 
+// A shop card: its header, count, price (a currency picture and a count) and buy button.
+void ShopCard(core::ViewsContainer& section, const std::string& name) {
+    auto* card = MenuView<ui::ShopItemView>(section, name);
+    MenuView<ui::ItemIconStatesContainer>(*card, "Icon");
+    WithText(MenuView<ui::ItemStandardNameView>(*card, "Name"));
+    auto* count = MenuView<ui::CountView>(*card, "Count");
+    WithText(MenuView<ui::ItemCountStandardTextView>(*count, "Text"));
+    auto* price = MenuView<ui::CurrencyWidgetView>(*card, "Price");
+    auto* image = MenuView<ui::CurrencyImageView>(*price, "Icon");
+    image->gameObject()->AddComponent<engine::Image>();
+    image->OnValidate();
+    card->AddView(image);
+    card->AddView(WithText(MenuView<ui::CurrencyCountTextView>(*price, "Cost")));
+    auto* buy = MenuView<ui::ButtonView>(*card, "Buy");
+    buy->Button = engine::Ref<engine::Button>(buy->gameObject()->AddComponent<engine::Button>());
+}
+
+// A chest card: a shop card with the bought case's and the advert case's faces, the advert label and
+// overlays, the progress towards the next advert case, the sale, the countdown and the case buttons.
+void ChestCard(core::ViewsContainer& section, const std::string& name) {
+    ShopCard(section, name);
+    auto* card = section.GetViews<ui::ShopItemView>().back();
+    const auto faded = [](core::CanvasGroupView* view) {
+        view->gameObject()->AddComponent<engine::CanvasGroup>();
+        view->OnValidate();
+    };
+    faded(MenuView<menu::MainCaseView>(*card, "Main"));
+    faded(MenuView<menu::AdCaseView>(*card, "Ad"));
+    faded(MenuView<menu::AdLabelView>(*card, "AdLabel"));
+    faded(MenuView<menu::AdCasePlayCanvasView>(*card, "AdPlay"));
+    faded(MenuView<menu::AdCaseReadyCanvasView>(*card, "AdReady"));
+    faded(MenuView<menu::AdCaseCooldownCanvasView>(*card, "AdCooldown"));
+    faded(MenuView<ui::SaleView>(*card, "Sale"));
+    WithText(MenuView<ui::SaleTextView>(*card, "SaleText"));
+    WithText(MenuView<ui::ShopTimeRefreshTextView>(*card, "Timer"));
+    WithText(MenuView<menu::AdsCaseCurrencyView>(*card, "AdBalance"));
+    WithText(MenuView<menu::AdsCaseMaxCurrencyView>(*card, "AdCost"));
+    for (auto* image :
+         {static_cast<ui::ImageView*>(MenuView<menu::AdsCaseProgressLineView>(*card, "AdProgress")),
+          static_cast<ui::ImageView*>(MenuView<menu::CaseIconView>(*card, "CaseIcon"))}) {
+        image->gameObject()->AddComponent<engine::Image>();
+        image->OnValidate();
+    }
+    for (const char* button : {"BuyCase", "OpenCase"}) {
+        engine::GameObject* object = Child(*card->gameObject(), button);
+        object->AddComponent<engine::Button>();
+        if (std::string(button) == "BuyCase")
+            card->AddView(object->AddComponent<menu::BuyShopCaseSignalSource>());
+        else
+            card->AddView(object->AddComponent<ui::OpenCaseSignalSource>());
+    }
+}
+
+// The shop panel: a scrolling row of tab pages; the resources page holds the hard and the soft
+// currency cards.
+void BuildShopPanel(engine::GameObject& root, core::PanelsContainer& container) {
+    constexpr int kCardsPerSection = 3;
+    constexpr int kOfferSections = 3;
+    auto* shop = AddPanel<ui::ShopPanel>(root, container);
+    engine::GameObject* tabs = Child(*shop->gameObject(), "Tabs");
+    tabs->AddComponent<engine::RectTransform>()->set_sizeDelta({100, 100});
+    auto* row = Child<engine::RectTransform>(*tabs, "Row");
+    row->set_sizeDelta({100, 100});
+    auto* scroll = tabs->AddComponent<engine::ScrollRect>();
+    scroll->set_content(row);
+    auto* group = tabs->AddComponent<ui::ScrollTabGroup>();
+    engine::GameObject* switches = Child(*shop->gameObject(), "TabSwitches");
+    engine::GameObject* page = Child(*row->gameObject(), "ResourcesPage");
+    auto* content = page->AddComponent<ui::TabContent>();
+    content->shopTabType = shared::ShopTabType::Resources;
+    auto* resources = page->AddComponent<ui::ResourcesTabView>();
+    shop->AddView(resources);
+    auto* items = MenuView<ui::TabContainerView>(*resources, "Items");
+    for (auto* section :
+         {static_cast<core::ViewsContainer*>(MenuView<ui::HardCurrencyTabView>(*items, "Hard")),
+          static_cast<core::ViewsContainer*>(MenuView<ui::SoftCurrencyTabView>(*items, "Soft"))}) {
+        resources->AddView(section);
+        for (int i = 0; i < kCardsPerSection; ++i) ShopCard(*section, "Card" + std::to_string(i));
+    }
+    auto* button = Child(*switches, "Resources");
+    button->AddComponent<engine::Button>();
+    group->TabMappings.push_back({engine::Ref<ui::TabSwitch>(button->AddComponent<ui::TabSwitch>()),
+                                  engine::Ref<ui::TabContent>(content), false});
+    // The offers page: one section per offer shown, each holding its card.
+    engine::GameObject* offersPage = Child(*row->gameObject(), "OffersPage");
+    auto* offersContent = offersPage->AddComponent<ui::TabContent>();
+    offersContent->shopTabType = shared::ShopTabType::Offers;
+    for (int i = 0; i < kOfferSections; ++i) {
+        auto* section = Child<ui::OffersTabView>(*offersPage, "Offer" + std::to_string(i));
+        shop->AddView(section);
+        MenuView<ui::TabContainerView>(*section, "Cards");
+    }
+    // The chest pages: three bought cases, one advert case.
+    const struct {
+        const char* name;
+        shared::ShopTabType type;
+        int cards;
+    } chestPages[] = {{"ChestsPage", shared::ShopTabType::Chests, 3},
+                      {"VerticalChestsPage", shared::ShopTabType::VerticalChests, 1}};
+    for (const auto& chestPage : chestPages) {
+        engine::GameObject* object = Child(*row->gameObject(), chestPage.name);
+        auto* chestContent = object->AddComponent<ui::TabContent>();
+        chestContent->shopTabType = chestPage.type;
+        core::ViewsContainer* section =
+            chestPage.type == shared::ShopTabType::Chests
+                ? static_cast<core::ViewsContainer*>(object->AddComponent<ui::ChestsTabView>())
+                : object->AddComponent<ui::VerticalChestsTabView>();
+        shop->AddView(section);
+        auto* chestItems = MenuView<ui::TabContainerView>(*section, "Items");
+        for (int i = 0; i < chestPage.cards; ++i) ChestCard(*chestItems, "Chest" + std::to_string(i));
+        for (auto* card : chestItems->GetViews<ui::ShopItemView>()) section->AddView(card);
+        auto* chestButton = Child(*switches, chestPage.name);
+        chestButton->AddComponent<engine::Button>();
+        group->TabMappings.push_back({engine::Ref<ui::TabSwitch>(chestButton->AddComponent<ui::TabSwitch>()),
+                                      engine::Ref<ui::TabContent>(chestContent), false});
+    }
+    auto* offersButton = Child(*switches, "Offers");
+    offersButton->AddComponent<engine::Button>();
+    group->TabMappings.push_back({engine::Ref<ui::TabSwitch>(offersButton->AddComponent<ui::TabSwitch>()),
+                                  engine::Ref<ui::TabContent>(offersContent), false});
+}
+
+// The offers tab's card: its header, three item slots, the count of more items, the bonus, the
+// price, the countdown, the backgrounds and the button that opens the offer.
+// The offer views of one item (a medium card's place, the pack's picture and label) and of up to
+// four items (a place per entry).
+void BuildOneItemOffer(engine::GameObject& root) {
+    auto* offer = root.AddComponent<menu::OneItemOfferView>();
+    offer->ItemContainer =
+        engine::Ref<engine::Transform>(Child<engine::RectTransform>(root, "Item")->transform());
+    auto* image = MenuView<ui::OneOfferImageView>(*offer, "Picture");
+    image->gameObject()->AddComponent<engine::Image>();
+    image->OnValidate();
+    WithText(MenuView<ui::ShopItemLabelView>(*offer, "Label"));
+}
+
+void BuildFourItemOffer(engine::GameObject& root) {
+    auto* offer = root.AddComponent<menu::FourItemOfferView>();
+    for (int i = 0; i < 4; ++i)
+        offer->_Containers.emplace_back(
+            Child<engine::RectTransform>(root, "Place" + std::to_string(i))->transform());
+}
+
+void BuildItemOfferCard(engine::GameObject& root) {
+    auto* card = root.AddComponent<ui::ShopTabView>();
+    WithText(MenuView<ui::FrameHeaderTextView>(*card, "Header"));
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = MenuView<ui::ItemWidgetView>(*card, "Slot" + std::to_string(i));
+        WithText(MenuView<ui::ItemStandardNameView>(*slot, "Name"));
+        auto* count = MenuView<ui::CountView>(*slot, "Count");
+        WithText(MenuView<ui::ItemCountStandardTextView>(*count, "Text"));
+    }
+    auto* more = MenuView<ui::MoreItemCanvasGroupView>(*card, "More");
+    more->gameObject()->AddComponent<engine::CanvasGroup>();
+    more->OnValidate();
+    auto* itemCount = MenuView<ui::OfferItemCountView>(*card, "ItemCount");
+    WithText(MenuView<ui::ItemCountStandardTextView>(*itemCount, "Text"));
+    WithText(MenuView<menu::BonusStandartTextView>(*card, "Bonus"));
+    WithText(MenuView<menu::BonusCountTextView>(*card, "BonusCount"));
+    WithText(MenuView<ui::OfferPriceTextView>(*card, "Price"));
+    WithText(MenuView<ui::ShopTimeRefreshTextView>(*card, "Timer"));
+    MenuView<ui::ItemOfferView>(*card, "Preview");
+    for (auto* background :
+         {static_cast<ui::ImageView*>(MenuView<ui::OfferBackgroundView>(*card, "Background")),
+          static_cast<ui::ImageView*>(MenuView<ui::OfferSubBackgroundView>(*card, "SubBackground"))}) {
+        background->gameObject()->AddComponent<engine::Image>();
+        background->OnValidate();
+    }
+    auto* open = MenuView<ui::ButtonView>(*card, "Open");
+    open->Button = engine::Ref<engine::Button>(open->gameObject()->AddComponent<engine::Button>());
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
@@ -229,7 +411,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::WalletPanel>(root, *container);
     AddPanel<ui::BackPanel>(root, *container);
     AddPanel<ui::BodySlotsPanel>(root, *container);
-    AddPanel<ui::ShopPanel>(root, *container);
+    BuildShopPanel(root, *container);
     AddPanel<ui::ContractsPanel>(root, *container);
     AddPanel<ui::SettingsPanel>(root, *container);
     AddPanel<ui::ProfilePanel>(root, *container);
@@ -262,6 +444,9 @@ void BuildMenuCanvas(engine::GameObject& root) {
 void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Builds/MenuCanvas", BuildMenuCanvas);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::StatView.FullPath(), BuildStatWidget);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::ItemOffer.FullPath(), BuildItemOfferCard);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::OneItemOffer.FullPath(), BuildOneItemOffer);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::FourItemOffer.FullPath(), BuildFourItemOffer);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::AbilityView.FullPath(), BuildAbilityWidget);
     RegisterEquipmentItemViewPrefab(resources);
 }

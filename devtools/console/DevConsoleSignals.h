@@ -6,7 +6,7 @@
 
 #include "battle/common/signals/DevConsoleSignals.h"
 #include "core/signals/ISignal.h"
-#include "menu/cases/NewUpgradeForUnlockSignal.h"
+#include "menu/rewards/RewardSignals.h"
 #include "runtime/Object.h"
 #include "shared-logic/signals/ConsoleCommandAttribute.h"
 
@@ -148,8 +148,8 @@ public:
     static inline const shared::ConsoleCommandAttribute Console{"anal_state"};
 };
 
-// Raises the new-upgrade badges of an upgrade; the menu's case service fires it too.
-using NewUpgradeForUnlockSignal = menu::NewUpgradeForUnlockSignal;
+// The new-upgrade badges' signal is the menu's (menu/rewards/RewardSignals.h).
+using menu::NewUpgradeForUnlockSignal;
 
 // Nothing handles it.
 class ChangeMVISignal final : public rt::Object, public core::ISignal {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
-#include "menu/cases/NewUpgradeForUnlockSignal.h"
+#include "menu/rewards/RewardSignals.h"
 #include "menu/notifications/NotificationSignals.h"
 #include "menu/rewards/AdSignals.h"
 #include "menu/rewards/RewardSignals.h"

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "core/signals/ISignal.h"
 #include "runtime/Object.h"
 #include "shared-logic/rewards/IReward.h"
+#include "shared-logic/signals/ConsoleCommandAttribute.h"
 
 namespace fox::menu {
 
@@ -18,6 +21,15 @@ struct RewardReadySignal {
 struct NewItemForUnlockSignal {
     FOX_STRUCT(NewItemForUnlockSignal, "NewItemForUnlockSignal")
     std::string ItemName;
+};
+
+// Raises the new-upgrade badges of an upgrade (also the developer console's "k").
+class NewUpgradeForUnlockSignal final : public rt::Object, public core::ISignal {
+    FOX_CLASS(NewUpgradeForUnlockSignal, "NewUpgradeForUnlockSignal", rt::Object, core::ISignal)
+public:
+    static inline const shared::ConsoleCommandAttribute Console{"k"};
+    explicit NewUpgradeForUnlockSignal(std::string upgradeId) : UpgradeId(std::move(upgradeId)) {}
+    std::string UpgradeId;
 };
 
 }  // namespace fox::menu

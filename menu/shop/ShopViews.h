@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/settings/TuningFields.h"
+#include "core/ui/CanvasGroupView.h"
 #include "core/ui/View.h"
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/resources/ScriptableObject.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Text.h"
+#include "ui/signals/ArsenalSignals.h"
+#include "ui/signals/ClickedButtonSignalSource.h"
+#include "ui/views/ImageView.h"
+#include "ui/views/StandardTextView.h"
 
 namespace fox::menu {
 
@@ -52,6 +61,70 @@ public:
         remap(_ZeroText);
         remap(_MainText);
     }
+};
+
+// An offer card's bonus kind ("SALE", "BONUS") and its amount.
+class BonusStandartTextView final : public ui::StandardTextView {
+    FOX_CLASS(BonusStandartTextView, "BonusStandartTextView", ui::StandardTextView)
+};
+class BonusCountTextView final : public ui::StandardTextView {
+    FOX_CLASS(BonusCountTextView, "BonusCountTextView", ui::StandardTextView)
+};
+
+// The state of an advert case's card.
+enum class AdCaseState : std::int32_t { Play = 0, Ready = 1, Cooldown = 2 };
+
+// The parts of a chest card: the bought case's and the advert case's faces, the advert label, the
+// advert case's three overlays, its progress towards the next case and the case's picture.
+class MainCaseView final : public core::CanvasGroupView {
+    FOX_CLASS(MainCaseView, "Menu.Features.Shop.MainCaseView", core::CanvasGroupView)
+};
+class AdCaseView final : public core::CanvasGroupView {
+    FOX_CLASS(AdCaseView, "Menu.Features.Shop.AdCaseView", core::CanvasGroupView)
+};
+class AdLabelView final : public core::CanvasGroupView {
+    FOX_CLASS(AdLabelView, "Menu.Features.Shop.AdLabelView", core::CanvasGroupView)
+};
+class AdCasePlayCanvasView final : public core::CanvasGroupView {
+    FOX_CLASS(AdCasePlayCanvasView, "Menu.Features.Shop.AdCasePlayCanvasView", core::CanvasGroupView)
+};
+class AdCaseReadyCanvasView final : public core::CanvasGroupView {
+    FOX_CLASS(AdCaseReadyCanvasView, "Menu.Features.Shop.AdCaseReadyCanvasView", core::CanvasGroupView)
+};
+class AdCaseCooldownCanvasView final : public core::CanvasGroupView {
+    FOX_CLASS(AdCaseCooldownCanvasView, "Menu.Features.Shop.AdCaseCooldownCanvasView", core::CanvasGroupView)
+};
+class AdsCaseCurrencyView final : public ui::StandardTextView {
+    FOX_CLASS(AdsCaseCurrencyView, "Menu.Features.Shop.AdsCaseCurrencyView", ui::StandardTextView)
+};
+class AdsCaseMaxCurrencyView final : public ui::StandardTextView {
+    FOX_CLASS(AdsCaseMaxCurrencyView, "Menu.Features.Shop.AdsCaseMaxCurrencyView", ui::StandardTextView)
+};
+class AdsCaseProgressLineView final : public ui::ImageView {
+    FOX_CLASS(AdsCaseProgressLineView, "Menu.Features.Shop.AdsCaseProgressLineView", ui::ImageView)
+};
+class CaseIconView final : public ui::ImageView {
+    FOX_CLASS(CaseIconView, "Menu.Features.Shop.CaseIconView", ui::ImageView)
+};
+
+// A chest card's buy button: asks for the case the card shows.
+class BuyShopCaseSignalSource final : public ui::ClickedButtonSignalSource<ui::BuyShopCaseSignal> {
+    FOX_CLASS(BuyShopCaseSignalSource, "BuyShopCaseSignalSource",
+              ui::ClickedButtonSignalSource<ui::BuyShopCaseSignal>)
+public:
+    std::string CaseId;
+
+    ui::BuyShopCaseSignal Signal() const override { return ui::BuyShopCaseSignal{CaseId}; }
+};
+
+// The colours of an offer theme's cards in the shop, under "OfferConfigs/<Theme>".
+class OfferConfig final : public engine::ScriptableObject {
+    FOX_CLASS(OfferConfig, "Menu.Features.Shop.OfferConfig", engine::ScriptableObject)
+public:
+    static constexpr const char* ResourceFolder = "OfferConfigs/";
+    engine::Color BackgroundColor{1, 1, 1, 1};
+    engine::Color SubBackgroundColor{1, 1, 1, 1};
+    FOX_TUNING_ASSET(OfferConfig, FOX_TUNING_FIELD(BackgroundColor), FOX_TUNING_FIELD(SubBackgroundColor))
 };
 
 }  // namespace fox::menu

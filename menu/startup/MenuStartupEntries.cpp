@@ -23,6 +23,7 @@
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
+#include "menu/shop/ShopService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
 #include "ui/panels/ScenePanelsServices.h"
 
@@ -58,6 +59,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
+        MenuServiceEntry<ShopService>("ShopService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {

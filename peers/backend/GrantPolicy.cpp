@@ -47,7 +47,7 @@ const std::vector<GrantRow>& Table() {
         {"AutoAddStorageKeysSharedLogicSignal", Kind::Action, {}},
         {"ChangeItemCountSharedLogicSignal",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::CasePurchase},
+         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::ShopPurchase, Evidence::CasePurchase},
          &Spends},
         {"EquipItemSharedLogicSignal", Kind::Action, {}},
         {"EquipUpgradeSharedLogicSignal", Kind::Action, {}},
@@ -63,17 +63,22 @@ const std::vector<GrantRow>& Table() {
          Kind::Grant,
          {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"UpgradeItemLevelSharedLogicSignal", Kind::PaidAction, {Evidence::Charge}},
-        {"BuyShopItemSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode, Evidence::CasePurchase}},
+        // An advert case paid in watched adverts; a pack bought in game currency: its goods follow it,
+        // its charge ends them.
+        {"BuyShopItemSharedLogicSignal",
+         Kind::Grant,
+         {Evidence::DeveloperMode, Evidence::CasePurchase, Evidence::ShopPurchase}},
         {"InitShopSharedLogicSignal", Kind::Action, {}},
         {"UpdateShopTabSharedLogicSignal", Kind::Action, {}},
         {"ConstructCaseSharedLogicSignal", Kind::Action, {}},
         {"CaseIsReadySharedLogicSignal", Kind::Action, {}},
         {"GiveAllSharedLogicSignal", Kind::Developer, {}},
         {"NotEnoughCurrencySharedLogicSignal", Kind::Action, {}},
-        // An arsenal unlock pays its price; a level reward's is claimed; any other unlock is a grant.
+        // An arsenal unlock pays its price; a level reward's is claimed, a shop pack's bought; any
+        // other unlock is a grant.
         {"UnlockItemSharedLogicSignal",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::Charge},
+         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::ShopPurchase, Evidence::Charge},
          &UnlocksNothing},
         {"NextRewardLevelSharedLogicSignal", Kind::Action, {}},
         {"UnlockAllSharedLogicSignal", Kind::Developer, {}},
@@ -163,6 +168,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::ChallengeProgress: return "challenge evidence";
         case EvidenceKind::LevelReward: return "level reward";
         case EvidenceKind::CasePurchase: return "case purchase";
+        case EvidenceKind::ShopPurchase: return "shop purchase";
     }
     return "evidence";
 }

@@ -36,6 +36,8 @@ enum class EvidenceKind : std::uint8_t {
     // A case bought at its price now, opened right after it is added, or an advert case paid in
     // watched adverts, charged in the same batch (CaseGrants).
     CasePurchase,
+    // The same batch buys a shop pack for sale and charges its price after its goods (ShopPurchases).
+    ShopPurchase,
     // The same batch charges the item's ItemCurrencyDef price (Charges). It answers only once the
     // batch has run, so it comes last in a row's list.
     Charge,
@@ -63,7 +65,7 @@ public:
     static const GrantRow* ForCommand(std::int32_t commandId);
     static const GrantRow* Find(std::string_view name);
     // "match report", "developer mode", "charge", "store receipt", "challenge evidence", "level reward",
-    // "case purchase".
+    // "case purchase", "shop purchase".
     static std::string_view NameOf(EvidenceKind kind);
 };
 

@@ -194,15 +194,19 @@ const std::shared_ptr<shared::Definitions>& SampleRules() {
 class GrantRules {
 public:
     // `experience` raises the player's level first, leaving its rewards pending.
-    // `currencies` are given 100 000 each first.
+    // `currencies` are given 100 000 each first; `hard` gives the player that much hard currency last.
     explicit GrantRules(std::int32_t experience = 0,
-                        std::vector<const char*> currencies = {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"})
+                        std::vector<const char*> currencies = {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"},
+                        std::int32_t hard = 0)
         : store_({}), reports_(store_.Database()) {
         shared::SharedLogicCore engine(shared::game::DefaultStateFactory().MakeDefaultState(player_),
                                        SampleRules());
         for (const char* currency : currencies)
             engine.Process(
                 *CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count(currency, 100'000)));
+        if (hard > 0)
+            engine.Process(
+                *CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute, Count("CURRENCY_HARD", hard)));
         if (experience > 0)
             engine.Process(*CommandOf(engine.CommandSerialNumber() + 1, kNow - kMinute,
                                       Sig<shared::AddExperienceSharedLogicSignal>(experience)));
@@ -474,15 +478,18 @@ TEST(GrantPolicy, ALevelRewardIsGrantedOnlyAfterItsClaimAndOnlyAsListed) {
         {"unclaimed",
          100,
          {Count("CURRENCY_SOFT", 300)},
-         "grant ChangeItemCountSharedLogicSignal (serial 4): no developer mode nor level reward"},
+         "grant ChangeItemCountSharedLogicSignal (serial 4): no developer mode nor level reward nor shop "
+         "purchase"},
         {"above its count",
          100,
          {next(), Count("CURRENCY_SOFT", 301)},
-         "grant ChangeItemCountSharedLogicSignal (serial 5): no developer mode nor reward of level 2"},
+         "grant ChangeItemCountSharedLogicSignal (serial 5): no developer mode nor reward of level 2 nor "
+         "shop purchase"},
         {"its count twice",
          100,
          {next(), Count("CURRENCY_SOFT", 300), Count("CURRENCY_SOFT", 1)},
-         "grant ChangeItemCountSharedLogicSignal (serial 6): no developer mode nor reward of level 2"},
+         "grant ChangeItemCountSharedLogicSignal (serial 6): no developer mode nor reward of level 2 nor "
+         "shop purchase"},
         {"another level's item",
          250,
          {next(), Count("CASE_BRONZE", 1)},
@@ -490,11 +497,13 @@ TEST(GrantPolicy, ALevelRewardIsGrantedOnlyAfterItsClaimAndOnlyAsListed) {
         {"the level claimed twice",
          100,
          {next(), Count("CURRENCY_SOFT", 300), next(), Count("CURRENCY_SOFT", 300)},
-         "grant ChangeItemCountSharedLogicSignal (serial 7): no developer mode nor level reward"},
+         "grant ChangeItemCountSharedLogicSignal (serial 7): no developer mode nor level reward nor shop "
+         "purchase"},
         {"no level pending",
          0,
          {next(), Count("CURRENCY_SOFT", 300)},
-         "grant ChangeItemCountSharedLogicSignal (serial 4): no developer mode nor level reward"},
+         "grant ChangeItemCountSharedLogicSignal (serial 4): no developer mode nor level reward nor shop "
+         "purchase"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -506,6 +515,90 @@ TEST(GrantPolicy, ALevelRewardIsGrantedOnlyAfterItsClaimAndOnlyAsListed) {
             ASSERT_TRUE(refused);
             EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA);
             EXPECT_EQ(refused->text, c.refusal);
+        }
+    }
+}
+
+// A shop pack bought in game currency: from its buy of an item the shop holds for sale to the
+// charge of its price, the batch may grant the pack's content, each entry at most its count; goods
+// outside a purchase, beyond its content or without its charge are refused. PACK_SOFT_SMALL (a
+// resource) holds 1000 soft for 20 hard; PACK_HARD_SMALL is sold in the store. (The shop is built
+// at serial 4, after the player's currencies.)
+TEST(GrantPolicy, AShopPackIsGrantedOnlyBetweenItsBuyAndItsCharge) {
+    const auto init = [] { return Sig<shared::InitShopSharedLogicSignal>(); };
+    const auto buy = [](const char* id, shared::ShopTabType tab = shared::ShopTabType::Resources) {
+        return Sig<shared::BuyShopItemSharedLogicSignal>(tab, std::string(id));
+    };
+    const auto soft = [](std::int32_t n) { return Count("CURRENCY_SOFT", n); };
+    const auto pay = [](std::int32_t n) { return Count("CURRENCY_HARD", -n); };
+    const auto unlock = [](const char* id) {
+        return Sig<shared::UnlockItemSharedLogicSignal>(std::string(id));
+    };
+    const char* noPack = "no developer mode nor level reward nor shop purchase";
+    const char* beyond = "no developer mode nor level reward nor content of PACK_SOFT_SMALL";
+    const struct {
+        const char* what;
+        std::vector<Envelope> batch;
+        std::string refusal;  // empty: accepted
+    } cases[] = {
+        {"as the menu buys it",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1000), unlock("CURRENCY_SOFT"), pay(20)},
+         ""},
+        {"in parts", {init(), buy("PACK_SOFT_SMALL"), soft(400), soft(600), pay(20)}, ""},
+        {"a resource twice",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1000), pay(20), buy("PACK_SOFT_SMALL"), soft(1000), pay(20)},
+         ""},
+        {"goods without a buy",
+         {init(), soft(1000)},
+         std::string("grant ChangeItemCountSharedLogicSignal (serial 5): ") + noPack},
+        {"its content twice",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1000), soft(1000), pay(20)},
+         std::string("grant ChangeItemCountSharedLogicSignal (serial 7): ") + beyond},
+        {"more than its content",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1001), pay(20)},
+         std::string("grant ChangeItemCountSharedLogicSignal (serial 6): ") + beyond},
+        {"another item",
+         {init(), buy("PACK_SOFT_SMALL"), Count("CURRENCY_HARD", 100), pay(20)},
+         std::string("grant ChangeItemCountSharedLogicSignal (serial 6): ") + beyond},
+        {"goods after the charge",
+         {init(), buy("PACK_SOFT_SMALL"), soft(500), pay(20), soft(500)},
+         std::string("grant ChangeItemCountSharedLogicSignal (serial 8): ") + noPack},
+        {"no charge",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1000)},
+         "grant BuyShopItemSharedLogicSignal (serial 5): no charge of 20 CURRENCY_HARD"},
+        {"a charge below the price",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1000), pay(19)},
+         "grant BuyShopItemSharedLogicSignal (serial 5): no charge of 20 CURRENCY_HARD"},
+        {"the charge before the buy",
+         {init(), pay(20), buy("PACK_SOFT_SMALL"), soft(1000)},
+         "grant BuyShopItemSharedLogicSignal (serial 6): no charge of 20 CURRENCY_HARD"},
+        {"a second buy before the charge",
+         {init(), buy("PACK_SOFT_SMALL"), soft(1000), buy("PACK_SOFT_LARGE"), pay(20), pay(100)},
+         "grant BuyShopItemSharedLogicSignal (serial 7): no developer mode nor charge of PACK_SOFT_SMALL "
+         "before it"},
+        {"not for sale in the tab",
+         {init(), buy("PACK_FRAG"), Count("GRENADE_FRAG", 3), Count("CURRENCY_SOFT", -150)},
+         "grant BuyShopItemSharedLogicSignal (serial 5): no developer mode nor PACK_FRAG for sale in tab "
+         "Resources"},
+        {"a tab the shop has not built",
+         {init(), buy("PACK_SOFT_SMALL", shared::ShopTabType::Daily), soft(1000), pay(20)},
+         "grant BuyShopItemSharedLogicSignal (serial 5): no developer mode nor PACK_SOFT_SMALL for sale in "
+         "tab Daily"},
+        {"before the shop is built",
+         {buy("PACK_SOFT_SMALL"), soft(1000), pay(20)},
+         "grant BuyShopItemSharedLogicSignal (serial 4): no developer mode nor PACK_SOFT_SMALL for sale in "
+         "tab Resources"},
+        {"a pack sold in the store",
+         {init(), buy("PACK_HARD_SMALL"), Count("CURRENCY_HARD", 100)},
+         "grant BuyShopItemSharedLogicSignal (serial 5): no developer mode nor receipt"},
+    };
+    GrantRules rules(0, {"CURRENCY_SOFT", "CURRENCY_WEAPONUPGRADE"}, 500);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto refused = rules.Check([&](shared::SharedLogicCore&) { return c.batch; });
+        EXPECT_EQ(refused ? refused->text : std::string(), c.refusal);
+        if (refused) {
+            EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA);
         }
     }
 }
@@ -1001,6 +1094,43 @@ TEST_F(GrantPeerTest, AnUpgradeIsStoredOnlyWithItsCharge) {
     EXPECT_EQ(Send({upgrade, Count("CURRENCY_WEAPONUPGRADE", -30)}), S::ResponseCode::OK) << refusal_;
     EXPECT_EQ(Stored(), client_->SerializedState());
     EXPECT_NE(Stored(), before);
+}
+
+// A resource pack bought with hard currency through the peer: refused whole, nothing stored, without
+// its charge, with its content twice or with a charge below its price; stored with its goods when
+// the batch buys, grants and charges it as the menu does.
+TEST_F(GrantPeerTest, AShopPackIsStoredOnlyWithItsCharge) {
+    Start();
+    client_->Process(*CommandOf(1, ticks_ += 10'000'000, Count("CURRENCY_HARD", 100)));
+    peer_->profiles().Store().SaveProfile(player_, client_->SerializedState());
+    const rt::Bytes before = Stored();
+    const auto buy = [] {
+        return Sig<shared::BuyShopItemSharedLogicSignal>(shared::ShopTabType::Resources,
+                                                         std::string("PACK_SOFT_SMALL"));
+    };
+    const auto init = [] { return Sig<shared::InitShopSharedLogicSignal>(); };
+    for (const auto& batch :
+         {std::vector<Envelope>{init(), Count("CURRENCY_SOFT", 1000)},
+          std::vector<Envelope>{init(), buy(), Count("CURRENCY_SOFT", 1000)},
+          std::vector<Envelope>{init(), buy(), Count("CURRENCY_SOFT", 1000), Count("CURRENCY_SOFT", 1000),
+                                Count("CURRENCY_HARD", -20)},
+          std::vector<Envelope>{init(), buy(), Count("CURRENCY_SOFT", 1000), Count("CURRENCY_HARD", -19)}}) {
+        EXPECT_EQ(Send(batch), S::ResponseCode::WRONG_REQUEST_DATA);
+        EXPECT_EQ(Stored(), before);
+    }
+    const auto soft = [&] {
+        const auto profile = shared::Serializer::Deserialize<S::UserProfile>(Stored());
+        shared::SharedLogicCore engine(profile, peer_->profiles().Definitions().Rules());
+        return ChargeEvidence::CountOf(*engine.Module<shared::InventoryModule>().Inventory(),
+                                       "CURRENCY_SOFT");
+    };
+    const auto softBefore = soft();
+    EXPECT_EQ(Send({init(), buy(), Count("CURRENCY_SOFT", 1000), Count("CURRENCY_HARD", -20)}),
+              S::ResponseCode::OK)
+        << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
+    ASSERT_TRUE(softBefore && soft());
+    EXPECT_EQ(*soft() - *softBefore, 1000);
 }
 
 // The client's start-up check of the rules goes as an action, outside developer mode: it is accepted
