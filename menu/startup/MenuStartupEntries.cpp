@@ -19,6 +19,7 @@
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
 #include "menu/rewards/LevelUpRewardService.h"
+#include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
@@ -56,6 +57,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
+        // The reward screen hears a claim before the level-up rewards hand out the next level.
+        MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
