@@ -2,6 +2,7 @@
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "core/helpers/Utils.h"
+#include "core/logging/ConsoleLog.h"
 #include "engine/coroutine/Coroutine.h"
 #include "menu/arsenal/widgets/ItemWidgetProcessor.h"
 #include "menu/rewards/LevelUpRewards.h"
@@ -25,7 +26,8 @@ engine::Coroutine ScrollRewardCardsToStart(engine::Ref<RewardContentView> conten
     co_await nullptr;
     RewardContentView* view = content.get();
     engine::RectTransform* rect = view ? view->RectTransform() : nullptr;
-    auto* parent = rect ? dynamic_cast<engine::RectTransform*>(rect->parent()) : nullptr;
+    engine::Transform* above = view ? view->transform()->parent() : nullptr;
+    auto* parent = above ? above->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !parent || !view->_ScrollRect) co_return;
     if (rect->rect().width >= parent->rect().width) view->_ScrollRect->set_horizontalNormalizedPosition(0.0f);
 }
@@ -45,7 +47,7 @@ void RewardService::Load() {
     _InventoryModule = _SharedLogic ? _SharedLogic->GetModule<shared::InventoryModule>() : nullptr;
     ui::RewardPanel* panel = _UiService ? _UiService->GetPanel<ui::RewardPanel>() : nullptr;
     if (!panel) {
-        if (_Logger) _Logger->LogError("Cant find RewardPanel");
+        core::ConsoleLog::LogError("Cant find RewardPanel");
         return;
     }
     _RewardPanel = engine::Ref<ui::RewardPanel>(panel);
@@ -121,14 +123,12 @@ std::vector<RewardService::RewardPtr> RewardService::Split(const RewardPtr& rewa
         const std::string id = item->Id();
         auto owned = inventory ? shared::inventory::FirstWithDefId(*inventory, id) : nullptr;
         if (!owned) {
-            if (_Logger)
-                _Logger->Log("<color=red>Item with id: " + id + " does not exist in inventory!</color>");
+            core::ConsoleLog::Log("<color=red>Item with id: " + id + " does not exist in inventory!</color>");
             continue;
         }
         auto unlock = owned->GetData<shared::protocol::UnlockData>();
-        if (_Logger)
-            _Logger->Log("Try split <b>" + id +
-                         "</b> is unlocked: " + (unlock ? (unlock->IsUnlocked ? "True" : "False") : ""));
+        core::ConsoleLog::Log("Try split <b>" + id +
+                              "</b> is unlocked: " + (unlock ? (unlock->IsUnlocked ? "True" : "False") : ""));
         if (!unlock || ItemGroupHas(owned.get(), "Consumable"))
             added.push_back(item);
         else
@@ -148,11 +148,8 @@ void RewardService::OnRewardReady(const RewardReadySignal& signal) {
     // A kind the screen does not split would leave it waiting in the reward state for a claim of
     // nothing: it is not shown.
     if (parts.empty()) {
-        if (_Logger)
-            _Logger->LogWarning(
-                "Reward of type " +
-                std::to_string(signal.Reward ? static_cast<std::int32_t>(signal.Reward->RewardType()) : 0) +
-                " has nothing to show");
+        const auto type = signal.Reward ? static_cast<std::int32_t>(signal.Reward->RewardType()) : 0;
+        core::ConsoleLog::LogWarning("Reward of type " + std::to_string(type) + " has nothing to show");
         return;
     }
     if (_UiService) _UiService->SetStateGeneric<ui::RewardState>();

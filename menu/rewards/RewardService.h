@@ -21,6 +21,7 @@
 #include "shared-logic/rewards/IReward.h"
 #include "shared-logic/rules/ISharedLogic.h"
 #include "ui/buttons/CommonButtonView.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/rewards/RewardInfoViewInitProcess.h"
 

@@ -66,8 +66,9 @@ public:
     }
     virtual shared::RewardType GetFlags() const = 0;
 
-protected:
-    using BaseRewardInfoViewInitProcess::BaseRewardInfoViewInitProcess;
+    FlagsRewardInfoViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader,
+                                   core::View* contentView)
+        : BaseRewardInfoViewInitProcess(std::move(loader), contentView) {}
 };
 
 }  // namespace fox::ui

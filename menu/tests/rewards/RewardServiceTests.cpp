@@ -55,7 +55,7 @@ private:
     std::vector<std::shared_ptr<shared::IRewardItem>> items_;
 };
 
-std::shared_ptr<shared::IRewardItem> Item(const std::string& id, std::int32_t count,
+std::shared_ptr<shared::IRewardItem> Item(const std::string& id, std::int32_t count = 1,
                                           std::int32_t itemLevel = -1, std::int32_t maxLevel = -1) {
     auto item = std::make_shared<LevelUpReward>(id, count, -1, itemLevel);
     item->MaxUnlockedLevel(maxLevel);
