@@ -28,7 +28,8 @@
 #include "ui/panels/ScenePanelsServices.h"
 
 // A match whose keys take the player over a level: back in the menu the reward screen shows that
-// level's reward, first what it added, then what it unlocked, and the back-end takes its batch.
+// level's reward, first what it added (currencies and a kit), then what it unlocked (a scope), and the
+// back-end takes its batch.
 namespace fox::app {
 namespace level_up_reward_match_tests {
 
@@ -79,11 +80,12 @@ TEST(LevelUpRewardMatch, TheLevelAMatchReachesIsShownAndClaimedInTheMenu) {
     ASSERT_TRUE(screen && ui);
     EXPECT_EQ(rules->GetModule<shared::RewardLevelModule>()->RewardLevel(), 2);
     EXPECT_TRUE(ui->IsCurrentState<ui::RewardState>()) << all();
-    EXPECT_EQ(ShownCardIds(*screen), (std::vector<std::string>{"CURRENCY_SOFT", "CURRENCY_HARD"}));
+    EXPECT_EQ(ShownCardIds(*screen),
+              (std::vector<std::string>{"CURRENCY_SOFT", "CURRENCY_HARD", "ARMORKIT"}));
 
     // The claim shows what the level unlocked; its Next leaves the screen when no level waits.
     screen->CommonButtons()[0]->Button()->onClick.Invoke();
-    EXPECT_EQ(ShownCardIds(*screen), (std::vector<std::string>{"SCOPE_RED_DOT", "ARMORKIT"}));
+    EXPECT_EQ(ShownCardIds(*screen), std::vector<std::string>{"SCOPE_RED_DOT"});
     ASSERT_TRUE(screen->CommonButtons()[1]->gameObject()->activeSelf());
     screen->CommonButtons()[0]->Button()->onClick.Invoke();
     EXPECT_TRUE(ui->IsCurrentState<ui::MainMenuState>());

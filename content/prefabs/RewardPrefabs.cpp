@@ -24,6 +24,7 @@
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/WidgetViews.h"
+#include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ItemWidgetView.h"
 #include "ui/widgets/ViewExtensions.h"
 

@@ -24,7 +24,6 @@ public:
     // The key of a card: the item id, "/", the card's instance id.
     static std::string CardKey(const std::string& itemId, const core::ViewsContainer& card);
 
-protected:
     BaseItemViewInitProcessor(std::shared_ptr<core::IResourceLoaderService> loader, core::View* contentView,
                               std::shared_ptr<shared::InventoryModule> inventory,
                               std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
@@ -35,6 +34,7 @@ protected:
           _ClientData(std::move(clientData)),
           _SignalBus(std::move(signalBus)) {}
 
+protected:
     void OnProcess(core::ViewsContainer& view, const shared::IRewardItem& rewardItem) override;
 
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
@@ -46,12 +46,7 @@ protected:
 // Cards of a reward of several items.
 class SmallItemViewInitProcess final : public BaseItemViewInitProcessor {
 public:
-    SmallItemViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader, core::View* contentView,
-                             std::shared_ptr<shared::InventoryModule> inventory,
-                             std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                             std::shared_ptr<core::SignalBus> signalBus)
-        : BaseItemViewInitProcessor(std::move(loader), contentView, std::move(inventory),
-                                    std::move(clientData), std::move(signalBus)) {}
+    using BaseItemViewInitProcessor::BaseItemViewInitProcessor;
     bool CheckCondition(const shared::IRewardItem& item, const shared::IReward& reward) const override;
     std::string Path() const override { return "Prefabs/UI/Menu/ItemWidgetSmall"; }
 };
@@ -59,12 +54,7 @@ public:
 // The card of a reward of one item.
 class MediumItemViewInitProcess final : public BaseItemViewInitProcessor {
 public:
-    MediumItemViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader, core::View* contentView,
-                              std::shared_ptr<shared::InventoryModule> inventory,
-                              std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                              std::shared_ptr<core::SignalBus> signalBus)
-        : BaseItemViewInitProcessor(std::move(loader), contentView, std::move(inventory),
-                                    std::move(clientData), std::move(signalBus)) {}
+    using BaseItemViewInitProcessor::BaseItemViewInitProcessor;
     bool CheckCondition(const shared::IRewardItem& item, const shared::IReward& reward) const override;
     std::string Path() const override { return "Prefabs/UI/Menu/ItemWidgetMedium"; }
 };

@@ -18,7 +18,7 @@ namespace fox::menu {
 
 namespace {
 
-constexpr float kSelectionFade = 0.2f;
+constexpr float kRewardSelectionFade = 0.2f;
 
 // One frame after the cards are built the row has its width: a row wider than its view starts at
 // its beginning.
@@ -32,7 +32,7 @@ engine::Coroutine ScrollRewardCardsToStart(engine::Ref<RewardContentView> conten
     if (rect->rect().width >= parent->rect().width) view->_ScrollRect->set_horizontalNormalizedPosition(0.0f);
 }
 
-bool IsShownAlone(shared::RewardType type) {
+bool RewardShownAlone(shared::RewardType type) {
     using shared::RewardType;
     return type == RewardType::Case || type == RewardType::PromoItem || type == RewardType::AdReward ||
            type == RewardType::ShopReward || type == RewardType::ContractReward;
@@ -75,20 +75,16 @@ void RewardService::Load() {
     _InfoProcesses.push_back(
         std::make_unique<ContractRewardInfoViewInitProcess>(_ResourceLoaderService, info));
 
-    _ButtonsProcessors.push_back(
-        std::make_unique<ClaimRewardButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
-    _ButtonsProcessors.push_back(
-        std::make_unique<AddedItemsButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
-    _ButtonsProcessors.push_back(
-        std::make_unique<NewItemsButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
-    _ButtonsProcessors.push_back(
-        std::make_unique<PromoItemsButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
-    _ButtonsProcessors.push_back(
-        std::make_unique<AdRewardButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
-    _ButtonsProcessors.push_back(
-        std::make_unique<ShopRewardButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
-    _ButtonsProcessors.push_back(
-        std::make_unique<ContractRewardButtonsProcessor>(_CommonButtons, _Localization, _SignalBus));
+    const auto buttons = [this]<class TProcessor>() {
+        _ButtonsProcessors.push_back(std::make_unique<TProcessor>(_CommonButtons, _Localization, _SignalBus));
+    };
+    buttons.template operator()<ClaimRewardButtonsProcessor>();
+    buttons.template operator()<AddedItemsButtonsProcessor>();
+    buttons.template operator()<NewItemsButtonsProcessor>();
+    buttons.template operator()<PromoItemsButtonsProcessor>();
+    buttons.template operator()<AdRewardButtonsProcessor>();
+    buttons.template operator()<ShopRewardButtonsProcessor>();
+    buttons.template operator()<ContractRewardButtonsProcessor>();
 
     if (!_SignalBus) return;
     _SignalBus->Subscribe<RewardReadySignal>([this](const RewardReadySignal& s) { OnRewardReady(s); }, this);
@@ -111,7 +107,7 @@ void RewardService::Unload() {
 std::vector<RewardService::RewardPtr> RewardService::Split(const RewardPtr& reward) {
     if (!reward) return {};
     const shared::RewardType type = reward->RewardType();
-    if (IsShownAlone(type)) return {reward};
+    if (RewardShownAlone(type)) return {reward};
     if (type != shared::RewardType::LevelUp) return {};
 
     const auto* level = dynamic_cast<const LevelUpRewards*>(reward.get());
@@ -209,7 +205,7 @@ void RewardService::OnGetReward(const ui::GetRewardSignal&) {
 void RewardService::OnSelectReward(const SelectRewardSignal& signal) {
     for (const auto& [key, card] : _rewardViews) {
         auto* frame = card ? card->GetView<battle::equipment::SelectFrameView>() : nullptr;
-        if (frame) frame->SetActive(key == signal.RewardId, kSelectionFade);
+        if (frame) frame->SetActive(key == signal.RewardId, kRewardSelectionFade);
     }
     const std::string id = signal.RewardId.substr(0, signal.RewardId.find('/'));
     const auto& inventory = _InventoryModule ? _InventoryModule->Inventory() : nullptr;
