@@ -8,6 +8,7 @@
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
+#include "core/frame/CoroutineExecutor.h"
 #include "core/helpers/Utils.h"
 #include "core/resources/ResourceLoaderService.h"
 #include "core/tasks/generic/GenericTaskSupport.h"
@@ -17,6 +18,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/arsenal/widgets/ItemWidgetProcessor.h"
@@ -136,7 +139,19 @@ protected:
         ArsenalTestPanel<ui::ShopPanel>(*canvas);
         auto* panel = ArsenalTestPanel<ui::RewardPanel>(*canvas);
         ArsenalTestView<RewardInfoContentView>(*panel, "Info");
-        ArsenalTestView<RewardContentView>(*panel, "Cards");
+        // The card row, wider than its scroll view once it holds cards.
+        auto* block = eng::GameObject::Create("Block", panel->transform());
+        block->AddComponent<eng::RectTransform>()->set_sizeDelta({300.0f, 100.0f});
+        scroll = block->AddComponent<eng::ScrollRect>();
+        auto* cards = eng::GameObject::Create("Cards", block->transform())->AddComponent<RewardContentView>();
+        auto* row = cards->gameObject()->AddComponent<eng::RectTransform>();
+        row->set_sizeDelta({900.0f, 100.0f});
+        scroll->set_content(row);
+        cards->_ScrollRect = eng::Ref<eng::ScrollRect>(scroll);
+        panel->AddView(cards);
+        auto* routines = eng::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
+        container().RegisterInstance<core::ICoroutineExecutor>(
+            std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), routines));
         blur = ArsenalTestView<RewardBlurRawImageView>(*panel, "Blur");
         blur->_RawImage = eng::Ref<eng::RawImage>(blur->gameObject()->AddComponent<eng::RawImage>());
         for (const char* name : {"A", "B", "C"}) {
@@ -201,6 +216,7 @@ protected:
     std::shared_ptr<core::MainMenuContext> menuContext;
     core::PanelsContainer* canvas = nullptr;
     RewardBlurRawImageView* blur = nullptr;
+    eng::ScrollRect* scroll = nullptr;
     std::shared_ptr<ui::MainMenuUiPanelsService> ui;
     std::shared_ptr<RewardService> service;
     std::vector<std::string> heard;
@@ -273,6 +289,14 @@ TEST_F(RewardServiceTest, CardsBySizeAndKeys) {
     EXPECT_EQ(heard, std::vector<std::string>{"select " + cards[2].first});
     EXPECT_FALSE(frameShown(0));
     EXPECT_TRUE(frameShown(2));
+
+    // A frame after they are built, a row wider than its view shows its start.
+    step().Step(1.0f / 30.0f);
+    scroll->set_horizontalNormalizedPosition(1.0f);
+    Ready(shared::RewardType::ShopReward, {Item("GRENADE_FRAG", 1), Item("CURRENCY_SOFT", 250)});
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1.0f);
+    step().Step(1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
 
     Ready(shared::RewardType::ContractReward, {Item("CURRENCY_SOFT", 250)});
     ASSERT_EQ(service->RewardViews().size(), 1u);
