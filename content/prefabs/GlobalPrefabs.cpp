@@ -1,6 +1,7 @@
 #include "content/prefabs/GlobalPrefabs.h"
 
 #include "content/prefabs/PrefabParts.h"
+#include "content/prefabs/RewardPrefabs.h"
 #include "core/ui/Gui.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/resources/ResourceStore.h"
@@ -44,6 +45,7 @@ void BuildPooledItemCard(engine::GameObject& root) {
     root.AddComponent<engine::Canvas>();
     auto* card = root.AddComponent<ui::ItemWidgetView>();
     card->Wrapper = engine::Ref<engine::GameObject>(prefabs::Child(root, "Wrapper"));
+    BuildItemCardContent(*card);
     card->OnValidate();
 }
 

@@ -6,6 +6,7 @@
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
+#include "content/prefabs/RewardPrefabs.h"
 #include "core/resources/ResourceAssetsLibrary.h"
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/StateView.h"
@@ -415,7 +416,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::ContractsPanel>(root, *container);
     AddPanel<ui::SettingsPanel>(root, *container);
     AddPanel<ui::ProfilePanel>(root, *container);
-    AddPanel<ui::RewardPanel>(root, *container);
+    BuildRewardPanel(*AddPanel<ui::RewardPanel>(root, *container));
     AddPanel<ui::OfferPanel>(root, *container);
     AddPanel<ui::OfferSplashScreenPanel>(root, *container);
     AddPanel<ui::RewardChoosePanel>(root, *container);
@@ -449,6 +450,7 @@ void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(core::ResourceAssetsLibrary::FourItemOffer.FullPath(), BuildFourItemOffer);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::AbilityView.FullPath(), BuildAbilityWidget);
     RegisterEquipmentItemViewPrefab(resources);
+    RegisterRewardPrefabs(resources);
 }
 
 }  // namespace fox::content

@@ -247,6 +247,10 @@ std::string Utils::GetColouredFormattedTimeHHMMSS(rt::TimeSpan span, engine::Col
                       h, m, s, x, y, z);
 }
 
+std::string Utils::ColorToHexRGBA(engine::Color color) {
+    return UtilsColorHex(color);
+}
+
 std::string Utils::GetFormattedTimeMMSSmm(float seconds) {
     const auto minutes = static_cast<int32_t>(std::floor(seconds / 60.0f));
     const auto wholeSeconds = static_cast<int32_t>(std::floor(std::fmod(seconds, 60.0f)));

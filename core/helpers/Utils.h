@@ -104,6 +104,8 @@ struct Utils : LinqExtensions {
     // Leading zero parts coloured "RRGGBBAA", the others with an empty colour.
     static std::string GetColouredFormattedTimeHHMMSS(rt::TimeSpan span, engine::Color color);
     static std::string GetFormattedTimeMMSSmm(float seconds);  // "01:05:50"
+    // The colour as a rich text's "RRGGBBAA".
+    static std::string ColorToHexRGBA(engine::Color color);
 
     // ---- Texts and item ids ----
     static bool Contains(std::optional<std::string_view> source, std::string_view part,

@@ -1,8 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "menu/cases/CaseDefDataGroup.h"
-#include "menu/cases/NewUpgradeForUnlockSignal.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::menu::CaseDefDataGroup)
-FOX_TYPE(fox::menu::NewUpgradeForUnlockSignal)

@@ -63,4 +63,22 @@ public:
     std::vector<std::shared_ptr<shared::IRewardItem>> Items;
 };
 
+// The halves of a level's reward on the reward screen: the items it unlocks, then what it only added.
+class NewItemsLevelUpRewards final : public LevelUpRewards {
+    FOX_CLASS(NewItemsLevelUpRewards, "Menu.Features.Reward.NewItemsLevelUpRewards", LevelUpRewards)
+public:
+    using LevelUpRewards::LevelUpRewards;
+    shared::RewardType RewardType() const override {
+        return shared::RewardType::LevelUp | shared::RewardType::NewItems;
+    }
+};
+class AddedItemsLevelUpRewards final : public LevelUpRewards {
+    FOX_CLASS(AddedItemsLevelUpRewards, "Menu.Features.Reward.AddedItemsLevelUpRewards", LevelUpRewards)
+public:
+    using LevelUpRewards::LevelUpRewards;
+    shared::RewardType RewardType() const override {
+        return shared::RewardType::LevelUp | shared::RewardType::AddedItems;
+    }
+};
+
 }  // namespace fox::menu

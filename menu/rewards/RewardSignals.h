@@ -17,6 +17,12 @@ struct RewardReadySignal {
     std::shared_ptr<shared::IReward> Reward;
 };
 
+// A card of the reward screen chosen, by its key ("{item id}/{card instance id}").
+struct SelectRewardSignal {
+    FOX_STRUCT(SelectRewardSignal, "Menu.Features.Reward.SelectRewardSignal")
+    std::string RewardId;
+};
+
 // A level reward unlocked an item's first level: the new-item badges, by the item's name.
 struct NewItemForUnlockSignal {
     FOX_STRUCT(NewItemForUnlockSignal, "NewItemForUnlockSignal")

@@ -20,6 +20,7 @@
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
 #include "menu/rewards/LevelUpRewardService.h"
+#include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
@@ -60,6 +61,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         MenuServiceEntry<ShopService>("ShopService"),
+        // The reward screen hears a claim before the level-up rewards hand out the next level.
+        MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {

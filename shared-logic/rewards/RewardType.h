@@ -17,4 +17,8 @@ enum class RewardType : std::int32_t {
     ContractReward = 128,
 };
 
+constexpr RewardType operator|(RewardType a, RewardType b) {
+    return static_cast<RewardType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
 }  // namespace fox::shared

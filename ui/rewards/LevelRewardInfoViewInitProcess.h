@@ -29,19 +29,14 @@ public:
 };
 
 // The level-up header process; its two forms fix the reward flags they take and their template.
-class LevelRewardInfoViewInitProcess : public BaseRewardInfoViewInitProcess {
+class LevelRewardInfoViewInitProcess : public FlagsRewardInfoViewInitProcess {
 public:
-    bool CheckCondition(const shared::IReward& reward) const override {
-        return reward.RewardType() == GetFlags();
-    }
-    virtual shared::RewardType GetFlags() const = 0;
-
     LevelRewardInfoViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader,
                                    core::View* contentView,
                                    std::shared_ptr<shared::RewardLevelModule> rewardLevel,
                                    std::shared_ptr<shared::InventoryModule> inventory,
                                    std::shared_ptr<core::ILogger> logger)
-        : BaseRewardInfoViewInitProcess(std::move(loader), contentView),
+        : FlagsRewardInfoViewInitProcess(std::move(loader), contentView),
           _RewardLevelModule(std::move(rewardLevel)),
           _InventoryModule(std::move(inventory)),
           _Logger(std::move(logger)) {}
@@ -59,8 +54,7 @@ class NewItemsLevelRewardProcess final : public LevelRewardInfoViewInitProcess {
 public:
     using LevelRewardInfoViewInitProcess::LevelRewardInfoViewInitProcess;
     shared::RewardType GetFlags() const override {
-        return static_cast<shared::RewardType>(static_cast<std::int32_t>(shared::RewardType::LevelUp) |
-                                               static_cast<std::int32_t>(shared::RewardType::NewItems));
+        return shared::RewardType::LevelUp | shared::RewardType::NewItems;
     }
     std::string Path() const override { return "Prefabs/UI/Menu/Reward/NewItemsLevelRewardInfo"; }
 };
@@ -69,8 +63,7 @@ class AddedItemsLevelRewardProcess final : public LevelRewardInfoViewInitProcess
 public:
     using LevelRewardInfoViewInitProcess::LevelRewardInfoViewInitProcess;
     shared::RewardType GetFlags() const override {
-        return static_cast<shared::RewardType>(static_cast<std::int32_t>(shared::RewardType::LevelUp) |
-                                               static_cast<std::int32_t>(shared::RewardType::AddedItems));
+        return shared::RewardType::LevelUp | shared::RewardType::AddedItems;
     }
     std::string Path() const override { return "Prefabs/UI/Menu/Reward/AddedItemsLevelRewardInfo"; }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "shared-logic/rewards/IReward.h"
+#include "shared-logic/rewards/RewardType.h"
 
 namespace fox::ui {
 
@@ -55,6 +56,19 @@ public:
 
 protected:
     using BaseViewInitProcess::BaseViewInitProcess;
+};
+
+// A header for the rewards of exactly its flags.
+class FlagsRewardInfoViewInitProcess : public BaseRewardInfoViewInitProcess {
+public:
+    bool CheckCondition(const shared::IReward& reward) const override {
+        return reward.RewardType() == GetFlags();
+    }
+    virtual shared::RewardType GetFlags() const = 0;
+
+    FlagsRewardInfoViewInitProcess(std::shared_ptr<core::IResourceLoaderService> loader,
+                                   core::View* contentView)
+        : BaseRewardInfoViewInitProcess(std::move(loader), contentView) {}
 };
 
 }  // namespace fox::ui

@@ -429,7 +429,7 @@ TEST_F(LocalizationTest, SamplePageShowsTranslationsAndTheKeyWhereACellIsLeftOut
         if (untranslatedKey.empty() && !j.contains("ja_JP")) untranslatedKey = j.at("Id");
         rows->Rows.push_back(RowOf(j));
     }
-    EXPECT_EQ(complete, 22u);
+    EXPECT_EQ(complete, 25u);
     ASSERT_FALSE(untranslatedKey.empty());
     container_->RegisterInstance(rows);
     LocalizationData data;
