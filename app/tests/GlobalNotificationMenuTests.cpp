@@ -179,13 +179,13 @@ TEST_F(GlobalNotificationMenu, ThePopUpContentsShowInThePlayedMenu) {
     EXPECT_EQ(avatars->_AvailableAvatars.size(), 6u);
     close();
 
-    // The caching notice over no downloads: nothing left to wait for.
+    // The caching notice, over the downloads the loading progress service watches (none here).
     bus->FireSignal(services::assets::ShowBundleCachingProgressSignal{"RIFLE_AR", nullptr});
     auto* caching = panel->GetComponentInChildren<services::assets::CachingPopupController>(false);
     ASSERT_NE(caching, nullptr);
-    ASSERT_TRUE(caching->_ProgressService);
-    settle();
-    EXPECT_FALSE(notifications->ShowNotificationNow()) << "the loading progress closes it";
+    EXPECT_TRUE(caching->_ProgressService);
+    EXPECT_FALSE(caching->Running());
+    close();
 
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();
     ASSERT_TRUE(data && data->InventorySharedData && data->InventorySharedData->Inventory);

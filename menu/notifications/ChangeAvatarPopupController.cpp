@@ -1,6 +1,7 @@
 #include "menu/notifications/ChangeAvatarPopupController.h"
 
 #include <charconv>
+#include <type_traits>
 #include <utility>
 
 #include "core/libraries/IconLibraries.h"
@@ -10,6 +11,10 @@
 #include "ui/signals/ClickSignals.h"
 
 namespace fox::menu {
+
+// Instantiate copies a component: one that cannot be copied would lose its parts.
+static_assert(std::is_copy_constructible_v<AvatarWidget>, "made by copying its template");
+static_assert(std::is_copy_constructible_v<ChangeAvatarPopupController>, "made by copying its template");
 
 void AvatarWidget::SetAvatar(const std::string& id) {
     // The number after the first "_"; a malformed id in the designers' list shows as avatar 0.
@@ -34,7 +39,8 @@ void AvatarWidget::SetSelected(bool state) {
 }
 
 void AvatarWidget::SubscribeAvatarClick(std::function<void()> action) {
-    if (engine::Button* button = _Button.get()) click_ = button->onClick.Subscribe(std::move(action));
+    // The button lives on the cell's own object: the click goes with it.
+    if (engine::Button* button = _Button.get()) button->onClick.Add(std::move(action));
 }
 
 void ChangeAvatarPopupController::Created() {
@@ -43,16 +49,21 @@ void ChangeAvatarPopupController::Created() {
     InjectFromGlobalContainer();
     LoadAvatars();
     if (_SignalBus)
-        accept_ = _SignalBus->SubscribeScoped<ui::GlobalNotificationAcceptSignal>(
+        _SignalBus->Subscribe<ui::GlobalNotificationAcceptSignal>(
             [this](const ui::GlobalNotificationAcceptSignal&) { OnAccept(); }, this);
+}
+
+void ChangeAvatarPopupController::OnDestroy() {
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 
 void ChangeAvatarPopupController::LoadAvatars() {
     const std::int32_t current = _ClientContextDataGroup && _ClientContextDataGroup->AvatarsData
                                      ? _ClientContextDataGroup->AvatarsData->AvatarIndex
                                      : 0;
-    auto* ids = _ResourceLoaderService ? _ResourceLoaderService->LoadResource<core::IdsReference>(kAvatarsIdsPath)
-                                       : engine::Resources::Load<core::IdsReference>(kAvatarsIdsPath);
+    auto* ids = _ResourceLoaderService
+                    ? _ResourceLoaderService->LoadResource<core::IdsReference>(kAvatarsIdsPath)
+                    : engine::Resources::Load<core::IdsReference>(kAvatarsIdsPath);
     AvatarWidget* cell = _AvatarWidget.get();
     if (!ids || !cell) {
         core::ConsoleLog::LogError(std::string("No avatars to choose from: ") +
@@ -82,7 +93,8 @@ void ChangeAvatarPopupController::OnAccept() {
     AvatarWidget* selected = _SelectedWidget.get();
     if (!selected) return;
     const std::int32_t index = selected->AvatarIndex();
-    if (_ClientContextDataGroup) _ClientContextDataGroup->AvatarsData = std::make_shared<matchnet::AvatarsData>(index);
+    if (_ClientContextDataGroup)
+        _ClientContextDataGroup->AvatarsData = std::make_shared<matchnet::AvatarsData>(index);
     if (_SignalBus) _SignalBus->FireSignal(ChangeAvatarSignal{index});
 }
 

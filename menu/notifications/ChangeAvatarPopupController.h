@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "runtime/Object.h"
-#include "runtime/ScopedSubscription.h"
 #include "ui/notifications/PopupBase.h"
 
 namespace fox::menu {
@@ -51,7 +50,6 @@ public:
 
 private:
     std::int32_t avatarIndex_ = 0;
-    rt::ScopedSubscription click_;
 };
 
 // The avatar choice: a cell per id of "Avatars/AvatarsIds", the one in use marked; accepting the
@@ -72,7 +70,7 @@ public:
     engine::Ref<AvatarWidget> _SelectedWidget;
 
     void Awake() override { Created(); }
-    void OnDestroy() override { accept_.Reset(); }
+    void OnDestroy() override;
     void SetParameters(const ui::GlobalNotification::GlobalNotificationSignal&) override { Created(); }
 
     void RemapReferences(const engine::ObjectRemap& remap) override {
@@ -89,8 +87,9 @@ private:
     void Select(AvatarWidget* widget);
     void OnAccept();
 
+    // Components are copied by value when made from their template: no subscription handle is kept,
+    // the bus is left by this pop-up's identity.
     bool created_ = false;
-    rt::ScopedSubscription accept_;
 };
 
 }  // namespace fox::menu

@@ -1,12 +1,16 @@
 #include "menu/notifications/InGameSettingsPopupController.h"
 
 #include <string>
+#include <type_traits>
 
 #include "backend/events/CloseNotificationSignal.h"
 #include "battle/common/signals/LeaveSignals.h"
 #include "ui/signals/ClickSignals.h"
 
 namespace fox::menu {
+
+// Instantiate copies a component: one that cannot be copied would lose its parts.
+static_assert(std::is_copy_constructible_v<InGameSettingsPopupController>, "made by copying its template");
 
 void InGameSettingsPopupController::Awake() {
     Injected();

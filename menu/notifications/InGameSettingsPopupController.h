@@ -20,7 +20,8 @@ namespace fox::menu {
 class InGameSettingsPopupController final : public ui::GlobalNotification::PopupBase {
     FOX_CLASS(InGameSettingsPopupController, "GlobalNotification.TextPopup.InGameSettingsPopupController",
               ui::GlobalNotification::PopupBase)
-    FOX_DEPENDENCIES(InGameSettingsPopupController, FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_TutorialDefs))
+    FOX_DEPENDENCIES(InGameSettingsPopupController, FOX_DEPENDENCY(_SharedLogic),
+                     FOX_DEPENDENCY(_TutorialDefs))
 public:
     static constexpr const char* kSettingsKey = "Notification/InGameSettings/Button/Settings";
     static constexpr const char* kProceedKey = "Notification/InGameSettings/Button/Proceed";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/libraries/IconLibraries.h"
@@ -22,6 +23,10 @@
 #include "ui/widgets/ViewExtensions.h"
 
 namespace fox::menu {
+
+// Instantiate copies a component: one that cannot be copied would lose its parts.
+static_assert(std::is_copy_constructible_v<BuyItemPopup>, "made by copying its template");
+static_assert(std::is_copy_constructible_v<CasePreviewPopupController>, "made by copying its template");
 
 namespace {
 
@@ -46,8 +51,9 @@ std::string ItemPopupVisualName(const shared::protocol::Item& item) {
 }
 
 // The card shows the item's model picture; when none can be made, this sprite in the state "Other".
-void ItemPopupRenderIcon(const ItemPtr& item, core::SignalBus* bus, const matchnet::ClientContextDataGroup* data,
-                         ui::ItemWidgetView* card, const std::function<engine::Sprite*()>& fallback) {
+void ItemPopupRenderIcon(const ItemPtr& item, core::SignalBus* bus,
+                         const matchnet::ClientContextDataGroup* data, ui::ItemWidgetView* card,
+                         const std::function<engine::Sprite*()>& fallback) {
     if (!card) return;
     if (bus && data && IconRenderer::RenderIcon(item, *bus, *data, card, {})) return;
     if (auto* icon = card->GetView<ui::ItemIconStatesContainer>()) icon->SetIcon(fallback(), "Other");
@@ -82,10 +88,12 @@ void BuyItemPopup::SetParameters(const ui::GlobalNotification::GlobalNotificatio
     const auto currency = DefinitionOf<shared::ItemCurrencyDef>(*_Item);
     const std::string currencyId =
         currency && currency->Currency ? *currency->Currency : std::string(kDefaultCurrency);
-    const ItemPtr currencyItem = inventory ? shared::inventory::FirstWithDefId(*inventory, currencyId) : nullptr;
+    const ItemPtr currencyItem =
+        inventory ? shared::inventory::FirstWithDefId(*inventory, currencyId) : nullptr;
     const std::string currencyIcon = ItemPopupIconPath(currencyItem.get());
     engine::Sprite* priceIcon = ItemPopupIcon(currencyIcon, core::IconSizeType::Default);
-    const bool itemIcon = !shopGroup || !shopGroup->PreviewPicturePath || shopGroup->PreviewPicturePath->empty();
+    const bool itemIcon =
+        !shopGroup || !shopGroup->PreviewPicturePath || shopGroup->PreviewPicturePath->empty();
 
     // A pack shows the first of its contents the player's inventory knows.
     std::vector<ItemPtr> contents;
@@ -100,7 +108,8 @@ void BuyItemPopup::SetParameters(const ui::GlobalNotification::GlobalNotificatio
         }
     if (!contents.empty()) _Item = contents.front();
 
-    const std::string preview = shopGroup ? shopGroup->PreviewPicturePath.ValueOr(std::string()) : std::string();
+    const std::string preview =
+        shopGroup ? shopGroup->PreviewPicturePath.ValueOr(std::string()) : std::string();
     ItemPopupRenderIcon(_Item, _SignalBus.get(), ClientData.get(), _ItemWidgetView.get(), [&] {
         return itemIcon ? ItemPopupIcon(currencyIcon, core::IconSizeType::Item)
                         : ItemPopupIcon(preview, core::IconSizeType::Default);
@@ -115,11 +124,12 @@ void CasePreviewPopupController::Created() {
     created_ = true;
     InjectFromGlobalContainer();
     if (_SignalBus)
-        accept_ = _SignalBus->SubscribeScoped<ui::GlobalNotificationAcceptSignal>(
+        _SignalBus->Subscribe<ui::GlobalNotificationAcceptSignal>(
             [](const ui::GlobalNotificationAcceptSignal&) { core::ConsoleLog::Log("OnAccept click"); }, this);
 }
 
-void CasePreviewPopupController::SetParameters(const ui::GlobalNotification::GlobalNotificationSignal& request) {
+void CasePreviewPopupController::SetParameters(
+    const ui::GlobalNotification::GlobalNotificationSignal& request) {
     Created();
     if (!_ItemsPoolData) {
         _ItemsPoolData = request.ItemPoolData;
@@ -158,7 +168,8 @@ void CasePreviewPopupController::Fill() {
     engine::Transform* parent = _Container ? _Container->transform() : transform();
     for (const Entry& entry : entries) {
         if (!_ItemWidgetPoolService) break;
-        ui::GlobalNotification::PooledItem<ui::ItemWidgetView> loan = _ItemWidgetPoolService->GetSmallWidget(parent);
+        ui::GlobalNotification::PooledItem<ui::ItemWidgetView> loan =
+            _ItemWidgetPoolService->GetSmallWidget(parent);
         ui::ItemWidgetView* card = loan.Item;
         if (!card) break;
         card->transform()->set_localScale({1, 1, 1});
@@ -173,7 +184,7 @@ void CasePreviewPopupController::Fill() {
 }
 
 void CasePreviewPopupController::OnDestroy() {
-    accept_.Reset();
+    if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
     for (auto& loan : _PooledItems)
         if (loan.Release) loan.Release();
     _PooledItems.clear();

@@ -13,7 +13,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "match-network/items/ClientContextDataGroup.h"
-#include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/Item.h"
 #include "ui/notifications/ItemWidgetPoolService.h"
 #include "ui/notifications/ItemsPoolData.h"
@@ -86,8 +85,8 @@ private:
     void Created();
     void Fill();
 
+    // Copied by value from its template: the bus is left by this pop-up's identity, not a handle.
     bool created_ = false;
-    rt::ScopedSubscription accept_;
 };
 
 }  // namespace fox::menu

@@ -1,12 +1,16 @@
 #include "services/assets/CachingPopupController.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/scene/GameObject.h"
 
 namespace fox::services::assets {
+
+// Instantiate copies a component: one that cannot be copied would lose its parts.
+static_assert(std::is_copy_constructible_v<CachingPopupController>, "made by copying its template");
 
 void CachingPopupController::SetParameters(const ui::GlobalNotification::GlobalNotificationSignal&) {
     InjectFromGlobalContainer();
@@ -33,13 +37,7 @@ engine::Coroutine CachingPopupController::Progress(std::shared_ptr<const CacheTa
     while (finished != count) {
         if (engine::Text* text = _CountText.get())
             text->set_text(std::to_string(finished) + "/" + std::to_string(count));
-        const AssetBundleCacheTask* active = nullptr;
-        for (const auto& task : *tasks) {
-            if (task && task->LoadOperation && !task->LoadOperation->Finished()) {
-                active = task.get();
-                break;
-            }
-        }
+        const AssetBundleCacheTask* active = LoadingProgressService::ActiveTask(*tasks);
         if (!active) {
             co_await engine::NextFrame{};
             continue;

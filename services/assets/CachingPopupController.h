@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/di/DependencyTable.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Text.h"
 #include "services/assets/LoadingProgressService.h"

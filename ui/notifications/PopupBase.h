@@ -18,7 +18,7 @@ namespace fox::ui::GlobalNotification {
 // (hidden and out of layout and input) instead of destroyed, and prepared again on its next use.
 class PopupBase : public core::View {
     FOX_CLASS(PopupBase, "GlobalNotification.PopupBase", core::View)
-    FOX_DEPENDENCIES(PopupBase, FOX_DEPENDENCY(_SignalBus), FOX_DEPENDENCY(_Localization))
+    FOX_DEPENDENCIES(PopupBase, FOX_PROTECTED_DEPENDENCY(_SignalBus), FOX_PROTECTED_DEPENDENCY(_Localization))
 public:
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<core::ILocalization> _Localization;

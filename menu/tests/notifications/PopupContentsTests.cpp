@@ -64,6 +64,15 @@ protected:
 
 // ---- the in-battle settings menu ----
 
+// The rules' tutorial module at a given current tutorial.
+class CurrentTutorialModule final : public shared::TutorialModule {
+public:
+    void SetCurrent(const rt::Nullable<std::string>& id) {
+        MakeDefaultState();
+        State->CurrentTutorialId = id;
+    }
+};
+
 class InGameSettingsPopupTest : public PopupContentsTest {
 protected:
     InGameSettingsPopupTest() {
@@ -77,7 +86,8 @@ protected:
 
     InGameSettingsPopupController* Make(const rt::Nullable<std::string>& current) {
         auto* popup = MakePopup<InGameSettingsPopupController>([](auto& p, GameObject& root) {
-            for (const auto type : {ui::ButtonType::Settings, ui::ButtonType::Proceed, ui::ButtonType::Leave}) {
+            for (const auto type :
+                 {ui::ButtonType::Settings, ui::ButtonType::Proceed, ui::ButtonType::Leave}) {
                 GameObject* button = GameObject::Create("Button", root.transform());
                 ui::GlobalNotification::Templates::BuildCommonButton(*button);
                 auto* kind = button->AddComponent<ui::CommonButtonDataView>();
@@ -88,9 +98,8 @@ protected:
             root.transform()->GetChild(2)->gameObject()->SetActive(false);
             p.OnValidate();
         });
-        auto tutorial = std::make_shared<shared::TutorialModule>();
-        tutorial->MakeDefaultState();
-        tutorial->State->CurrentTutorialId = current;
+        auto tutorial = std::make_shared<CurrentTutorialModule>();
+        tutorial->SetCurrent(current);
         popup->_TutorialModule = tutorial;
         popup->SetParameters(GlobalNotificationSignal{});
         return popup;
@@ -113,7 +122,8 @@ protected:
 };
 
 TEST_F(InGameSettingsPopupTest, LeavingAsksForConfirmationAfterClosingUnlessTheFirstTutorialRuns) {
-    Defs({{"Battle2", shared::TutorialConditionType::None}, {"First", shared::TutorialConditionType::InitialTutorial}});
+    Defs({{"Battle2", shared::TutorialConditionType::None},
+          {"First", shared::TutorialConditionType::InitialTutorial}});
     struct Case {
         rt::Nullable<std::string> current;
         bool locked;
@@ -128,7 +138,8 @@ TEST_F(InGameSettingsPopupTest, LeavingAsksForConfirmationAfterClosingUnlessTheF
         EXPECT_EQ(leave.IconColor, c.locked ? ui::ButtonColorType::Lock : ui::ButtonColorType::Red);
         EXPECT_EQ(leave._Text->text(), "T:NOTIFICATION/INGAMESETTINGS/BUTTON/GOAWAY");
         leave.Button()->onClick.Invoke();
-        EXPECT_EQ(heard_, c.locked ? std::vector<std::string>{} : std::vector<std::string>{"close", "leave"});
+        EXPECT_EQ(heard_,
+                  (c.locked ? std::vector<std::string>{} : std::vector<std::string>{"close", "leave"}));
         // Parameters again do not stack a second click.
         popup->SetParameters(GlobalNotificationSignal{});
         heard_.clear();
@@ -172,19 +183,23 @@ protected:
         cell_->SetActive(false);
         auto* cell = cell_->AddComponent<AvatarWidget>();
         cell->_Button = engine::Ref<engine::Button>(cell_->AddComponent<engine::Button>());
-        cell->_Avatar = engine::Ref<engine::Image>(GameObject::Create("Avatar", cell_->transform())->AddComponent<engine::Image>());
+        cell->_Avatar = engine::Ref<engine::Image>(
+            GameObject::Create("Avatar", cell_->transform())->AddComponent<engine::Image>());
         cell->_ActiveLabel = engine::Ref<GameObject>(GameObject::Create("Active", cell_->transform()));
-        cell->_SelectedLabel =
-            engine::Ref<engine::Image>(GameObject::Create("Selected", cell_->transform())->AddComponent<engine::Image>());
+        cell->_SelectedLabel = engine::Ref<engine::Image>(
+            GameObject::Create("Selected", cell_->transform())->AddComponent<engine::Image>());
         popup_ = MakePopup<ChangeAvatarPopupController>([cell](auto& p, GameObject& root) {
             p._AvatarWidget = engine::Ref<AvatarWidget>(cell);
             p._Container = engine::Ref<GameObject>(GameObject::Create("Avatars", root.transform()));
         });
     }
     static bool Shown(const engine::Ref<GameObject>& label) { return label && label->activeSelf(); }
-    static bool Shown(const engine::Ref<engine::Image>& label) { return label && label->gameObject()->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::Image>& label) {
+        return label && label->gameObject()->activeSelf();
+    }
 
-    std::shared_ptr<matchnet::ClientContextDataGroup> data_ = std::make_shared<matchnet::ClientContextDataGroup>();
+    std::shared_ptr<matchnet::ClientContextDataGroup> data_ =
+        std::make_shared<matchnet::ClientContextDataGroup>();
     GameObject* cell_ = nullptr;
     ChangeAvatarPopupController* popup_ = nullptr;
 };
@@ -226,10 +241,10 @@ TEST_F(ChangeAvatarPopupTest, AcceptingChangesTheAvatarOnlyWithACellSelected) {
 
 // ---- the item pop-ups ----
 
-std::shared_ptr<shared::protocol::Item> PopupTestItem(std::vector<std::shared_ptr<shared::protocol::Def>> defs) {
+std::shared_ptr<shared::protocol::Item> PopupTestItem(shared::protocol::ItemDefinitionData::DefList defs) {
     auto item = std::make_shared<shared::protocol::Item>();
     item->Add(std::make_shared<shared::protocol::WrappedDefinitionsData>(
-        std::make_shared<shared::protocol::ItemDefinitionData>(std::move(defs))));
+        std::make_shared<shared::protocol::ItemDefinitionData>(rt::Nullable(std::move(defs)))));
     return item;
 }
 
@@ -261,16 +276,19 @@ protected:
         inventory_->ItemsMap[id] = PopupTestItem({
             PopupTestDef<shared::ItemVisualNameDef>([&](auto& d) { d.Name = "Name/" + id; }),
             PopupTestDef<shared::ItemGroupDef>([&](auto& d) { d.Group = group; }),
-            PopupTestDef<shared::ItemRPDef>([&](auto& d) { d.Value = std::make_shared<shared::ComplexValue>(0.0f, 0.0f, rp); }),
+            PopupTestDef<shared::ItemRPDef>(
+                [&](auto& d) { d.Value = std::make_shared<shared::ComplexValue>(0.0f, 0.0f, rp); }),
             PopupTestDef<shared::ItemRarityDef>([&](auto& d) { d.Rarity = rarity; }),
         });
     }
     CasePreviewPopupController* MakePreview() {
         return MakePopup<CasePreviewPopupController>([](auto& p, GameObject& root) {
             auto* scroll = GameObject::Create("Scroll", root.transform())->AddComponent<engine::ScrollRect>();
-            auto* viewport = GameObject::Create("Viewport", scroll->transform())->AddComponent<engine::RectTransform>();
+            auto* viewport =
+                GameObject::Create("Viewport", scroll->transform())->AddComponent<engine::RectTransform>();
             viewport->set_sizeDelta({700, 400});
-            auto* content = GameObject::Create("Container", viewport->transform())->AddComponent<engine::RectTransform>();
+            auto* content =
+                GameObject::Create("Container", viewport->transform())->AddComponent<engine::RectTransform>();
             content->set_sizeDelta({700, 1200});
             scroll->set_viewport(viewport);
             scroll->set_content(content);
@@ -281,9 +299,9 @@ protected:
     static std::shared_ptr<GlobalNotificationSignal> Preview(int items) {
         auto pool = std::make_shared<ui::GlobalNotification::ItemsPoolData>();
         for (int i = 0; i < items; ++i) pool->TargetItemNames["ITEM_" + std::to_string(i)] = {i, i + 1};
-        return std::make_shared<GlobalNotificationSignal>("Case", "", "", ui::GlobalNotification::NotificationStyle::CasePreview,
-                                                          false, true, true, [] {}, pool,
-                                                          ui::GlobalNotification::NotificationButtons{});
+        return std::make_shared<GlobalNotificationSignal>(
+            "Case", "", "", ui::GlobalNotification::NotificationStyle::CasePreview, false, true, true, [] {},
+            pool, ui::GlobalNotification::NotificationButtons{});
     }
     static std::string Header(ui::ItemWidgetView& card) {
         auto* header = card.GetView<ui::ItemStandardNameView>();
@@ -291,7 +309,8 @@ protected:
     }
 
     std::shared_ptr<shared::protocol::Inventory> inventory_ = std::make_shared<shared::protocol::Inventory>();
-    std::shared_ptr<matchnet::ClientContextDataGroup> data_ = std::make_shared<matchnet::ClientContextDataGroup>();
+    std::shared_ptr<matchnet::ClientContextDataGroup> data_ =
+        std::make_shared<matchnet::ClientContextDataGroup>();
     std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> pool_;
 };
 
@@ -343,12 +362,15 @@ TEST_F(ItemPopupsTest, ABuyConfirmationNamesThePacksFirstKnownContentAndCountsWi
         }),
     });
     for (const bool shopGroup : {false, true}) {
-        auto item = shopGroup ? PopupTestItem({PopupTestDef<shared::ItemVisualNameDef>([](auto& d) { d.Name = "Offer"; }),
-                                               PopupTestDef<shared::ItemShopGroupDef>([](auto&) {})})
-                              : pack;
+        auto item =
+            shopGroup
+                ? PopupTestItem({PopupTestDef<shared::ItemVisualNameDef>([](auto& d) { d.Name = "Offer"; }),
+                                 PopupTestDef<shared::ItemShopGroupDef>([](auto&) {})})
+                : pack;
         auto* popup = MakePopup<BuyItemPopup>([](auto& p, GameObject& root) {
             const auto text = [&root](const char* name) {
-                return engine::Ref<engine::Text>(GameObject::Create(name, root.transform())->AddComponent<engine::Text>());
+                return engine::Ref<engine::Text>(
+                    GameObject::Create(name, root.transform())->AddComponent<engine::Text>());
             };
             p._NameText = text("Name");
             p._CountText = text("Count");
