@@ -1,6 +1,7 @@
 #include "menu/notifications/ItemPopups.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
