@@ -1,18 +1,33 @@
 #include "content/prefabs/GlobalPrefabs.h"
 
+#include <string>
+#include <utility>
+
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RewardPrefabs.h"
 #include "core/ui/Gui.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "menu/notifications/ChangeAvatarPopupController.h"
+#include "menu/notifications/InGameSettingsPopupController.h"
+#include "menu/notifications/ItemPopups.h"
 #include "menu/notifications/PopupControllers.h"
+#include "services/assets/CachingPopupController.h"
+#include "ui/buttons/CommonButtonView.h"
 #include "ui/notifications/NotificationTemplates.h"
 #include "ui/panels/DevConsolePanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/views/LabelViews.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 #include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::content {
@@ -67,6 +82,95 @@ void BuildUpdateClientPopup(engine::GameObject& root) {
     popup->OnValidate();
 }
 
+template <class T>
+engine::Ref<T> PopupPart(engine::GameObject& root, const std::string& name) {
+    return engine::Ref<T>(prefabs::Child<T>(root, name));
+}
+
+// A pop-up's root: laid out in the content area, faded out while pooled.
+template <class T>
+T* PopupRoot(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::LayoutElement>();
+    root.AddComponent<engine::CanvasGroup>();
+    return root.AddComponent<T>();
+}
+
+// An item card as the pop-ups show it: its parts are found by the card's views.
+ui::ItemWidgetView* PopupItemCard(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* object = prefabs::Child(parent, name);
+    BuildPooledItemCard(*object);
+    return object->GetComponent<ui::ItemWidgetView>();
+}
+
+void BuildBuyPopup(engine::GameObject& root) {
+    auto* popup = PopupRoot<menu::BuyItemPopup>(root);
+    popup->_ItemWidgetView = engine::Ref<ui::ItemWidgetView>(PopupItemCard(root, "Item"));
+    popup->_NameText = PopupPart<engine::Text>(root, "Name");
+    popup->_CountText = PopupPart<engine::Text>(root, "Count");
+    popup->_PriceText = PopupPart<engine::Text>(root, "Price");
+    popup->_Ico = PopupPart<engine::Image>(root, "PriceIcon");
+    popup->OnValidate();
+}
+
+// The cards' list: a viewport over a content that grows downwards with its cards.
+void BuildCasePreviewPopup(engine::GameObject& root) {
+    auto* popup = PopupRoot<menu::CasePreviewPopupController>(root);
+    auto* scroll = prefabs::Child<engine::ScrollRect>(root, "Scroll");
+    auto* viewport = prefabs::Child<engine::RectTransform>(*scroll->gameObject(), "Viewport");
+    viewport->set_sizeDelta({700, 400});
+    auto* content = prefabs::Child<engine::RectTransform>(*viewport->gameObject(), "Container");
+    content->set_sizeDelta({700, 400});
+    scroll->set_viewport(viewport);
+    scroll->set_content(content);
+    scroll->set_horizontal(false);
+    popup->_ScrollRect = engine::Ref<engine::ScrollRect>(scroll);
+    popup->_Container = engine::Ref<engine::GameObject>(content->gameObject());
+    popup->OnValidate();
+}
+
+void BuildAvatarCell(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* cell = root.AddComponent<menu::AvatarWidget>();
+    cell->_Button = engine::Ref<engine::Button>(root.AddComponent<engine::Button>());
+    cell->_Avatar = PopupPart<engine::Image>(root, "Avatar");
+    cell->_ActiveLabel = engine::Ref<engine::GameObject>(prefabs::Child(root, "Active"));
+    cell->_SelectedLabel = PopupPart<engine::Image>(root, "Selected");
+}
+
+void BuildChangeAvatarPopup(engine::GameObject& root) {
+    auto* popup = PopupRoot<menu::ChangeAvatarPopupController>(root);
+    popup->_Container = engine::Ref<engine::GameObject>(prefabs::Child(root, "Avatars"));
+    popup->_AvatarWidget = engine::Ref<menu::AvatarWidget>(
+        engine::Resources::Load<menu::AvatarWidget>("Prefabs/UI/PopupContent/AvatarWidget"));
+    popup->OnValidate();
+}
+
+// The in-battle menu: the settings, going on and leaving, each a standard button of its kind.
+void BuildInGameSettingsPopup(engine::GameObject& root) {
+    auto* popup = PopupRoot<menu::InGameSettingsPopupController>(root);
+    for (const auto& [name, type] :
+         {std::pair{"Settings", ui::ButtonType::Settings}, std::pair{"Proceed", ui::ButtonType::Proceed},
+          std::pair{"Leave", ui::ButtonType::Leave}}) {
+        engine::GameObject* button = prefabs::Child(root, name);
+        ui::GlobalNotification::Templates::BuildCommonButton(*button);
+        auto* kind = button->AddComponent<ui::CommonButtonDataView>();
+        kind->ButtonType = type;
+        kind->OnValidate();
+    }
+    popup->OnValidate();
+}
+
+void BuildCachingPopup(engine::GameObject& root) {
+    auto* popup = PopupRoot<services::assets::CachingPopupController>(root);
+    popup->_CountText = PopupPart<engine::Text>(root, "Count");
+    auto* line = prefabs::Child<ui::SimpleProgressLine>(root, "Progress");
+    line->_Image = engine::Ref<engine::Graphic>(prefabs::Child<engine::Image>(*line->gameObject(), "Fill"));
+    line->OnValidate();
+    popup->_ProgressLine = engine::Ref<ui::SimpleProgressLine>(line);
+    popup->OnValidate();
+}
+
 }  // namespace
 
 void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
@@ -80,6 +184,12 @@ void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/PopupContent/TextPopup", BuildTextPopup);
     resources.RegisterPrefab("Prefabs/UI/PopupContent/WarningTextPopup", BuildTextPopup);
     resources.RegisterPrefab("Prefabs/UI/PopupContent/UpdateClientPopup", BuildUpdateClientPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/BuyPopup", BuildBuyPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/CasePreviewPopup", BuildCasePreviewPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/AvatarWidget", BuildAvatarCell);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/ChangeAvatarPopup", BuildChangeAvatarPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/InGameSettingsPopup", BuildInGameSettingsPopup);
+    resources.RegisterPrefab("Prefabs/UI/PopupContent/CachingPopup", BuildCachingPopup);
 }
 
 }  // namespace fox::content

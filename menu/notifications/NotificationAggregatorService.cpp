@@ -125,6 +125,7 @@ void NotificationAggregatorService::LoadService() {
                                                "TryCloseGameHudCustomizationSignal");
     Listen<battle::InGameSettingsNotificationSignal>(GlobalNotificationId::InGameSettings,
                                                      "InGameSettingsNotificationSignal");
+    Listen<ui::ShowCachingProgressSignal>(GlobalNotificationId::Caching, "ShowCachingProgressSignal");
 }
 
 void NotificationAggregatorService::Handle(GlobalNotificationId id, const char* signalName,

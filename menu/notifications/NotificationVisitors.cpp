@@ -228,6 +228,19 @@ void NormalNotificationVisitor::Visit(const ShowCasePreviewSignal& signal, const
         /*isDeletable*/ true, [] {}, pool, ResultedButtons);
 }
 
+void NormalNotificationVisitor::Visit(const ui::ShowCachingProgressSignal&, const Content& content) {
+    StandartVisit(content);
+    ResultSignal->NotificationText = std::string();
+    ResultSignal->SubHeader = std::string();
+    ResultSignal->CloseAction = [bus = SignalBus] {
+        if (!bus) return;
+        bus->FireSignal(std::make_shared<ui::ChoosePreviousWeaponSignal>());
+        bus->FireSignal(ui::StopObserveLoadingSignal{});
+    };
+    ResultSignal->IsDeletable = false;
+    ResultSignal->Arrows = true;
+}
+
 // ---- small notices ----
 
 void NotificatorVisitor::StandartVisit(const Content& content) {

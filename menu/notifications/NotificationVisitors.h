@@ -13,6 +13,7 @@
 #include "core/signals/SignalBus.h"
 #include "menu/notifications/NotificationSignals.h"
 #include "menu/notifications/UpgradeCurrencySignals.h"
+#include "ui/notifications/CachingProgressSignals.h"
 #include "ui/notifications/GlobalNotificationSettings.h"
 #include "ui/notifications/GlobalNotificationSignal.h"
 #include "ui/notifications/INotificationSignal.h"
@@ -75,6 +76,9 @@ public:
         StandartVisit(content);
     }
     virtual void Visit(const ShowCasePreviewSignal&, const Content& content) { StandartVisit(content); }
+    virtual void Visit(const ui::ShowCachingProgressSignal&, const Content& content) {
+        StandartVisit(content);
+    }
 
     void Visit(const ui::ItemEquipNotificationSignal&, const Content& content) override {
         StandartVisit(content);
@@ -147,6 +151,8 @@ public:
     // Writes the case's price into the first designed button of the shared content, which the next
     // preview overwrites.
     void Visit(const ShowCasePreviewSignal& signal, const Content& content) override;
+    // Closing the caching pop-up goes back to the weapon shown before and stops watching the downloads.
+    void Visit(const ui::ShowCachingProgressSignal& signal, const Content& content) override;
 
     // The key of the preview's header label, a format of the number of rewards.
     static constexpr const char* kRewardLabelKey = "GlobalNotification/Header/Label/Reward";

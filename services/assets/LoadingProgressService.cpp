@@ -43,16 +43,16 @@ void LoadingProgressService::Stop(const StopObserveLoadingSignal&) {
     StopRoutine();
 }
 
+const AssetBundleCacheTask* LoadingProgressService::ActiveTask(const CacheTaskList& tasks) {
+    for (const auto& task : tasks)
+        if (task && task->LoadOperation && !task->LoadOperation->Finished()) return task.get();
+    return nullptr;
+}
+
 engine::Coroutine LoadingProgressService::Progress(std::shared_ptr<const CacheTaskList> tasks) {
     std::size_t finished = 0;
     while (finished != tasks->size()) {
-        const AssetBundleCacheTask* active = nullptr;
-        for (const auto& task : *tasks) {
-            if (task && task->LoadOperation && !task->LoadOperation->Finished()) {
-                active = task.get();
-                break;
-            }
-        }
+        const AssetBundleCacheTask* active = ActiveTask(*tasks);
         if (!active) {
             co_await engine::NextFrame{};
             continue;

@@ -41,6 +41,8 @@ public:
     // The observer the pop-up draws, while watching.
     const std::optional<LoadingProgressObserver>& ObservedTasks() const { return _ObservedTasks; }
     bool Watching() const { return _Routine.running(); }
+    // The download being waited for: the first task whose operation exists and is not finished.
+    static const AssetBundleCacheTask* ActiveTask(const CacheTaskList& tasks);
 
 private:
     void Show(const ShowBundleCachingProgressSignal& signal);

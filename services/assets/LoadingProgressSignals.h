@@ -6,6 +6,7 @@
 
 #include "runtime/Object.h"
 #include "services/assets/AssetBundleCacheTask.h"
+#include "ui/notifications/CachingProgressSignals.h"
 
 namespace fox::services::assets {
 
@@ -19,17 +20,8 @@ struct ShowBundleCachingProgressSignal {
     std::shared_ptr<const CacheTaskList> ViewedTask;
 };
 
-// The global notification request of the caching pop-up.
-struct ShowCachingProgressSignal {
-    FOX_STRUCT(ShowCachingProgressSignal, "FG.Core.AssetBundles.ShowCachingProgressSignal")
-    static constexpr int GlobalNotificationId = 25;
-    std::string ItemName;
-    int NotificationId() const { return GlobalNotificationId; }
-};
-
-// Stop watching: the caching pop-up's close action.
-struct StopObserveLoadingSignal {
-    FOX_STRUCT(StopObserveLoadingSignal, "FG.Core.AssetBundles.StopObserveLoadingSignal")
-};
+// The pop-up's request and its close action lie below the menu, where the notifications hear them.
+using ui::ShowCachingProgressSignal;
+using ui::StopObserveLoadingSignal;
 
 }  // namespace fox::services::assets

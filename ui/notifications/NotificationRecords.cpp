@@ -1,5 +1,6 @@
 // The notification system's records: pool keys, case contents, the designer settings, pop-up bases.
 
+#include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/scene/GameObject.h"
 #include "runtime/Hashes.h"
@@ -43,6 +44,17 @@ void PopupBase::SetShown(bool shown) {
     group->set_alpha(shown ? 1.0f : 0.0f);
     group->set_interactable(shown);
     group->set_blocksRaycasts(shown);
+}
+
+void PopupBase::InjectFromGlobalContainer() {
+    if (injected_ || !core::ContainerHolder::Exists()) return;
+    injected_ = true;
+    const std::shared_ptr<core::Container> container = core::ContainerHolder::Container();
+    if (!container) return;
+    const bool ignored = container->IgnoreResolveErrors;
+    container->IgnoreResolveErrors = true;
+    container->BuildUp(GetType(), *this);
+    container->IgnoreResolveErrors = ignored;
 }
 
 }  // namespace fox::ui::GlobalNotification

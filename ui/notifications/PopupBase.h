@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/di/DependencyTable.h"
+#include "core/localization/ILocalization.h"
 #include "core/signals/SignalBus.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
@@ -16,8 +18,10 @@ namespace fox::ui::GlobalNotification {
 // (hidden and out of layout and input) instead of destroyed, and prepared again on its next use.
 class PopupBase : public core::View {
     FOX_CLASS(PopupBase, "GlobalNotification.PopupBase", core::View)
+    FOX_DEPENDENCIES(PopupBase, FOX_PROTECTED_DEPENDENCY(_SignalBus), FOX_PROTECTED_DEPENDENCY(_Localization))
 public:
     std::shared_ptr<core::SignalBus> _SignalBus;
+    std::shared_ptr<core::ILocalization> _Localization;
     engine::Ref<engine::LayoutElement> _LayoutElement;
     engine::Ref<engine::CanvasGroup> _CanvasGroup;
 
@@ -32,8 +36,14 @@ public:
         remap(_CanvasGroup);
     }
 
+protected:
+    // The global container fills the fields of the controller's own class and its bases; a service it
+    // lacks stays empty. Once: the first of its creation and its first parameters does it.
+    void InjectFromGlobalContainer();
+
 private:
     void SetShown(bool shown);
+    bool injected_ = false;
 };
 
 }  // namespace fox::ui::GlobalNotification

@@ -1,6 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "runtime/Object.h"
+#include "ui/notifications/CachingProgressSignals.h"
 #include "ui/notifications/GlobalNotificationSettings.h"
 #include "ui/notifications/GlobalNotificationSignal.h"
 #include "ui/notifications/INotificationSignal.h"
@@ -14,3 +15,5 @@ FOX_TYPE(fox::ui::GlobalNotification::NotificationButton)
 FOX_TYPE(fox::ui::GlobalNotification::PopupBase)
 FOX_TYPE(fox::ui::GlobalNotificationSettings)
 FOX_TYPE(fox::ui::INotificationSignal)
+FOX_TYPE(fox::ui::ShowCachingProgressSignal)
+FOX_TYPE(fox::ui::StopObserveLoadingSignal)

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "menu/notifications/NotificationAggregatorService.h"
 #include "menu/notifications/PopupControllers.h"
+#include "menu/tests/notifications/NotificationTestSupport.h"
 #include "runtime/Culture.h"
 #include "runtime/Format.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
@@ -26,27 +27,6 @@ namespace notification_aggregator_tests {
 using backend::GlobalNotificationId;
 using ui::GlobalNotification::GlobalNotificationSignal;
 using ui::GlobalNotification::NotificationType;
-
-// Texts are their keys with a mark, so a test sees what was localized.
-class MarkedLocalization final : public rt::Object, public core::ILocalization {
-    FOX_INLINE_CLASS(MarkedLocalization, "Tests.Menu.MarkedLocalization", rt::Object, core::ILocalization)
-public:
-    rt::Subscription AddOnChangeLocale(std::function<void()>) override { return {}; }
-    bool RemoveOnChangeLocale(rt::Subscription) override { return false; }
-    rt::ScopedSubscription SubscribeOnChangeLocale(std::function<void()>) override { return {}; }
-    const std::string& CurrentLocale() const override { return locale_; }
-    void SetCurrentLocale(const std::string& value) override { locale_ = value; }
-    engine::SystemLanguage CurrentLanguage() const override { return engine::SystemLanguage::English; }
-    const std::vector<std::string>& Languages() override { return languages_; }
-    std::string Get(std::string_view key) override { return "t:" + std::string(key); }
-    std::string Format(std::string_view key, std::span<const rt::FormatArg> args) override {
-        return Get(key) + (args.empty() ? "" : " " + rt::FormatValue(args.front()));
-    }
-
-private:
-    std::string locale_ = "en_US";
-    std::vector<std::string> languages_{"en_US"};
-};
 
 class NotificationAggregatorTest : public core::testing::CoreEngineTest {
 protected:
@@ -71,6 +51,7 @@ protected:
             Wrapper(GlobalNotificationId::CasePreview, ui::GlobalNotificationType::Normal, 1),
             Wrapper(GlobalNotificationId::TryCloseGameHudCustomization, ui::GlobalNotificationType::Normal,
                     1),
+            Wrapper(GlobalNotificationId::Caching, ui::GlobalNotificationType::Normal, 0),
         };
         bus_->Subscribe<GlobalNotificationSignal>(
             [this](const std::shared_ptr<GlobalNotificationSignal>& r) { requests_.push_back(r); }, this);
@@ -182,6 +163,28 @@ TEST_F(NotificationAggregatorTest, InGameSettingsHasNoButtonsAndCannotBeClosed) 
     EXPECT_EQ(*Last().NotificationText, "");
     EXPECT_EQ(*Last().SubHeader, "");
     EXPECT_EQ(*Last().Header, "t:InGameSettings/Header");
+}
+
+TEST_F(NotificationAggregatorTest, ClosingTheCachingPopupGoesBackToTheWeaponThenStopsWatching) {
+    std::vector<std::string> heard;
+    bus_->Subscribe<ui::ChoosePreviousWeaponSignal>(
+        [&heard](const std::shared_ptr<ui::ChoosePreviousWeaponSignal>&) { heard.push_back("previous"); },
+        this);
+    bus_->Subscribe<ui::StopObserveLoadingSignal>(
+        [&heard](const ui::StopObserveLoadingSignal&) { heard.push_back("stop"); }, this);
+    bus_->FireSignal(ui::ShowCachingProgressSignal{"AK"});
+    ASSERT_EQ(requests_.size(), 1u);
+    const GlobalNotificationSignal& r = Last();
+    EXPECT_EQ(r.Type, NotificationType::Big);
+    EXPECT_EQ(*r.NotificationText, "");
+    EXPECT_EQ(*r.SubHeader, "");
+    EXPECT_EQ(*r.Header, "t:Caching/Header");
+    EXPECT_FALSE(r.IsDeletable);
+    EXPECT_TRUE(r.Arrows);
+    EXPECT_TRUE(heard.empty());
+    ASSERT_TRUE(r.CloseAction);
+    r.CloseAction();
+    EXPECT_EQ(heard, (std::vector<std::string>{"previous", "stop"}));
 }
 
 TEST_F(NotificationAggregatorTest, TheUpdateNoticeOpensOnlyAStorePage) {

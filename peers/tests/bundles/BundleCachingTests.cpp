@@ -19,6 +19,7 @@
 #include "services/assets/AssetRequestSignals.h"
 #include "services/assets/BundleCachingSignals.h"
 #include "services/assets/BundlePrioritizerService.h"
+#include "services/assets/CachingPopupController.h"
 #include "services/assets/LoadingProgressService.h"
 #include "services/assets/LocalBundlesCachingTask.h"
 
@@ -499,6 +500,44 @@ TEST_F(CachingProgressTest, AStopEndsTheWatchWithoutClosing) {
     EXPECT_EQ(closes, 0);
     EXPECT_FALSE(progress->Watching());
     EXPECT_EQ(progress->ObservedTasks()->Name, "rifle");
+}
+
+// The caching pop-up counts the watched downloads over the service's list and fills its line with the
+// running one's progress.
+TEST_F(CachingProgressTest, ThePopUpCountsEachFinishedDownloadOfTheWatchedTasks) {
+    auto [a, aOperation] = Started("a");
+    auto [b, bOperation] = Started("b");
+    auto [c, cOperation] = Started("c");
+    Show("rifle", {a, b, c});
+    auto* root = engine::GameObject::Create("CachingPopup");
+    root->SetActive(false);
+    auto* popup = root->AddComponent<services::assets::CachingPopupController>();
+    popup->_CountText = engine::Ref<engine::Text>(
+        engine::GameObject::Create("Count", root->transform())->AddComponent<engine::Text>());
+    auto* line =
+        engine::GameObject::Create("Line", root->transform())->AddComponent<ui::SimpleProgressLine>();
+    popup->_ProgressLine = engine::Ref<ui::SimpleProgressLine>(line);
+    root->SetActive(true);
+    ASSERT_EQ(popup->_ProgressService, progress) << "taken from the global container as it wakes";
+    popup->SetParameters(ui::GlobalNotification::GlobalNotificationSignal{});
+    EXPECT_EQ(popup->_CountText->text(), "0/3");
+    EXPECT_FLOAT_EQ(line->Progress().Value, ui::SimpleProgressLine::kEmptySliver);
+    aOperation->finished = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(popup->_CountText->text(), "1/3");
+    EXPECT_FLOAT_EQ(line->Progress().Value, 1.0f / 3.0f);
+    // One download at a time: the queue starts the next only after the last.
+    bOperation->finished = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(popup->_CountText->text(), "2/3");
+    cOperation->finished = true;
+    Frame();
+    EXPECT_TRUE(popup->Running());
+    Frame();
+    EXPECT_FLOAT_EQ(line->Progress().Value, 1.0f);
+    EXPECT_FALSE(popup->Running());
 }
 
 TEST_F(BundleCachingTest, APreEmptedDownloadCountsOnceAndAgainWhenItDownloads) {
