@@ -75,13 +75,14 @@ protected:
             node->gameObject()->AddComponent<ui::NodeSetupView>()->ItemType = kind;
             nodes.push_back(node);
         }
-        engine().resources().RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMedium", [](::fox::engine::GameObject& root) {
-            root.AddComponent<::fox::engine::RectTransform>()->set_sizeDelta({200, 100});
-            auto* card = root.AddComponent<ui::ItemWidgetView>();
-            card->Wrapper = ::fox::engine::Ref<::fox::engine::GameObject>(
-                ::fox::engine::GameObject::Create("Wrapper", root.transform()));
-            card->Wrapper->SetActive(false);
-        });
+        engine().resources().RegisterPrefab(
+            "Prefabs/UI/Menu/ItemWidgetMedium", [](::fox::engine::GameObject& root) {
+                root.AddComponent<::fox::engine::RectTransform>()->set_sizeDelta({200, 100});
+                auto* card = root.AddComponent<ui::ItemWidgetView>();
+                card->Wrapper = ::fox::engine::Ref<::fox::engine::GameObject>(
+                    ::fox::engine::GameObject::Create("Wrapper", root.transform()));
+                card->Wrapper->SetActive(false);
+            });
         ::fox::engine::Screen::SetResolution(1000, 600);
     }
     void TearDown() override {
@@ -106,10 +107,10 @@ protected:
             slot->SlotGroupTypeSetupView = ::fox::engine::Ref<ui::SlotGroupTypeSetupView>(setup);
             auto* levelObject = ::fox::engine::GameObject::Create("Level", object->transform());
             levelObject->AddComponent<::fox::engine::CanvasGroup>();
-            slot->ItemLevelCanvasView =
-                ::fox::engine::Ref<ui::ItemLevelCanvasView>(levelObject->AddComponent<ui::ItemLevelCanvasView>());
-            slot->ItemLevelTextView =
-                ::fox::engine::Ref<ui::ItemLevelTextView>(ArsenalTestText<ui::ItemLevelTextView>(*slot, "LevelText"));
+            slot->ItemLevelCanvasView = ::fox::engine::Ref<ui::ItemLevelCanvasView>(
+                levelObject->AddComponent<ui::ItemLevelCanvasView>());
+            slot->ItemLevelTextView = ::fox::engine::Ref<ui::ItemLevelTextView>(
+                ArsenalTestText<ui::ItemLevelTextView>(*slot, "LevelText"));
             auto* states = ArsenalTestView<core::StatesContainer>(*slot, "States");
             for (const char* name : {ui::AddSlotView::SlotIsAvailable, ui::AddSlotView::SlotIsUnavailable}) {
                 auto* look = ::fox::engine::GameObject::Create(name, states->transform());
@@ -118,13 +119,16 @@ protected:
             }
             states->Validate();
             slot->StatesContainer = ::fox::engine::Ref<core::StatesContainer>(states);
-            slot->CheckView = ::fox::engine::Ref<ui::CheckView>(ArsenalTestView<ui::CheckView>(*slot, "Check"));
+            slot->CheckView =
+                ::fox::engine::Ref<ui::CheckView>(ArsenalTestView<ui::CheckView>(*slot, "Check"));
             for (auto* frame : {&slot->DeleteFrame, &slot->SelectFrame}) {
                 auto* frameObject = ::fox::engine::GameObject::Create("Frame", object->transform());
                 frameObject->AddComponent<::fox::engine::CanvasGroup>();
-                *frame = ::fox::engine::Ref<core::CanvasGroupView>(frameObject->AddComponent<core::CanvasGroupView>());
+                *frame = ::fox::engine::Ref<core::CanvasGroupView>(
+                    frameObject->AddComponent<core::CanvasGroupView>());
             }
-            ::fox::engine::GameObject::Create("Button", object->transform())->AddComponent<::fox::engine::Button>();
+            ::fox::engine::GameObject::Create("Button", object->transform())
+                ->AddComponent<::fox::engine::Button>();
             slot->Badge = ::fox::engine::Ref<ui::DefaultBadgeNotificationWidget>(
                 ArsenalTestView<ui::DefaultBadgeNotificationWidget>(*slot, "Badge"));
             slot->Awake();
@@ -170,7 +174,8 @@ protected:
         equip = set->GetEquippedItem(rifle->GetData<shared::protocol::IdIntData>().get());
         if (!equip) {
             equip = std::make_shared<shared::protocol::ItemEquip>(
-                std::make_shared<shared::protocol::IdIntData>(rifle->GetData<shared::protocol::IdIntData>()->Id),
+                std::make_shared<shared::protocol::IdIntData>(
+                    rifle->GetData<shared::protocol::IdIntData>()->Id),
                 shared::protocol::ItemEquip::SlotMap{}, false);
             set->ItemEquips->push_back(equip);
         }
@@ -222,7 +227,8 @@ TEST_F(ArsenalListsTest, TheRiflesSlotRowDrawsEachSlotsStateAtItsLevel) {
     // The skin slot, and a slot the rifle never offers.
     for (SlotGroupType type : {SlotGroupType::Skin, SlotGroupType::Bullet}) {
         auto* slot = slotOf[type];
-        EXPECT_EQ(slot->CanvasGroup->alpha(), ui::ItemSlotWidget::kUnavailableAlpha) << SlotGroupTypeName(type);
+        EXPECT_EQ(slot->CanvasGroup->alpha(), ui::ItemSlotWidget::kUnavailableAlpha)
+            << SlotGroupTypeName(type);
         EXPECT_EQ(slot->StatesContainer->CurrentState(), ui::AddSlotView::SlotIsUnavailable);
         EXPECT_FALSE(slot->ButtonStatesController()->Button()->interactable());
         Tap(slot);
@@ -293,7 +299,8 @@ public:
         : RouletteScrollController("CountedScrollList", std::move(context), std::move(bus), std::move(loader),
                                    std::move(ui), panel, nullptr),
           _Previewed(std::move(previewed)) {
-        for (int i = 0; i < 20; ++i) Names.push_back(i == 10 ? std::string("RIFLE_AR") : "CARD_" + std::to_string(i));
+        for (int i = 0; i < 20; ++i)
+            Names.push_back(i == 10 ? std::string("RIFLE_AR") : "CARD_" + std::to_string(i));
         SubscribeUpdates<ui::WeaponClickSignal>();
     }
 
@@ -317,10 +324,9 @@ protected:
         return items;
     }
     ItemPtr PreviewedItem() const override { return _Previewed; }
-    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> d,
-                                                                   std::shared_ptr<core::SignalBus> b,
-                                                                   std::shared_ptr<core::IResourceLoaderService>,
-                                                                   ui::ItemWidgetView* view) override {
+    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(
+        std::shared_ptr<matchnet::ClientContextDataGroup> d, std::shared_ptr<core::SignalBus> b,
+        std::shared_ptr<core::IResourceLoaderService>, ui::ItemWidgetView* view) override {
         return std::make_shared<Filler>(*this, std::move(d), std::move(b), view);
     }
 
@@ -332,8 +338,8 @@ class ScrollListTest : public ArsenalListsTest {
 protected:
     void SetUp() override {
         ArsenalListsTest::SetUp();
-        list = std::make_unique<CountedScrollList>(context, bus, container().Resolve<core::IResourceLoaderService>(),
-                                                   ui, item, Item("RIFLE_AR"));
+        list = std::make_unique<CountedScrollList>(
+            context, bus, container().Resolve<core::IResourceLoaderService>(), ui, item, Item("RIFLE_AR"));
         list->Listen();
     }
     void TearDown() override {
@@ -439,7 +445,8 @@ TEST_F(ArsenalListsTest, TheUpgradeListHoldsTheSelectedSlotsCompatibleUpgradesOn
     EXPECT_TRUE(upgrades->GetItems().empty()) << "no slot, no upgrade cards";
     data->SelectedSlotData->SlotGroupType = SlotGroupType::Scope;
     std::vector<std::string> names;
-    for (const auto& group : upgrades->GetItems()) names.push_back(group->NameDef->Name.ValueOr(std::string()));
+    for (const auto& group : upgrades->GetItems())
+        names.push_back(group->NameDef->Name.ValueOr(std::string()));
     EXPECT_EQ(names, (std::vector<std::string>{"SCOPE_IRON", "SCOPE_RED_DOT", "SCOPE_X4"}));
 
     data->PreviewedItemData->Item = Item("GRENADE_FRAG");
@@ -471,7 +478,8 @@ TEST_F(ArsenalListsTest, EquippedItemsGoToTheFirstNodeWhoseKindTheirGroupHolds) 
             continue;
         }
         ASSERT_NE(found, panel->NodeControllers().end()) << id;
-        EXPECT_EQ(found->second->View.get(), group.find("Primary") != std::string::npos ? nodes[0] : nodes[1]) << id;
+        EXPECT_EQ(found->second->View.get(), group.find("Primary") != std::string::npos ? nodes[0] : nodes[1])
+            << id;
     }
     // Selected again: the same node controllers, redrawn only when dirty.
     const auto before = panel->NodeControllers();
@@ -484,9 +492,11 @@ TEST_F(ArsenalListsTest, TheItemPanelControllerShowsFourStatsOrNothingWithoutAWe
     for (int i = 0; i < 4; ++i) {
         auto* stat = ArsenalTestView<StatView>(*item, "Stat" + std::to_string(i));
         stat->StatName = ::fox::engine::Ref<::fox::engine::Text>(
-            ::fox::engine::GameObject::Create("Name", stat->transform())->AddComponent<::fox::engine::Text>());
+            ::fox::engine::GameObject::Create("Name", stat->transform())
+                ->AddComponent<::fox::engine::Text>());
         stat->StatValueUIView = ::fox::engine::Ref<::fox::engine::Text>(
-            ::fox::engine::GameObject::Create("Value", stat->transform())->AddComponent<::fox::engine::Text>());
+            ::fox::engine::GameObject::Create("Value", stat->transform())
+                ->AddComponent<::fox::engine::Text>());
     }
     const auto textOf = [&](auto* view) {
         view->_Text = ::fox::engine::Ref<ui::UIText>(view->gameObject()->template AddComponent<ui::UIText>());
@@ -498,7 +508,8 @@ TEST_F(ArsenalListsTest, TheItemPanelControllerShowsFourStatsOrNothingWithoutAWe
     ItemPanelController panel(context, bus, item);
     const auto values = [&] {
         std::vector<std::string> out;
-        for (auto* stat : item->GetViews<StatView>()) out.push_back(stat->StatName->text() + "=" + stat->StatValueUIView->text());
+        for (auto* stat : item->GetViews<StatView>())
+            out.push_back(stat->StatName->text() + "=" + stat->StatValueUIView->text());
         return out;
     };
     data->PreviewedItemData->Item = nullptr;
@@ -567,31 +578,67 @@ TEST_F(ArsenalListsTest, TheInventoryMirrorWrapsOnlyTheMappedRecords) {
 // --- The roster
 
 const std::vector<std::string>& RosterNames() {
-    static const std::vector<std::string> names{
-        "EquipmentSelectionUIController", "CharStatsUIController", "EquippedItemsPanelController",
-        "ItemSlotsController", "WeaponUpgradeProcessStateDataController", "BodyPartUpgradeProcessStateDataController",
-        "WeaponEquipUpgradeProcessStateDataController", "BodyPartEquipUpgradeProcessStateDataController",
-        "WeaponEquipStateDataController", "WeaponUpgradeStateDataController", "ConsumableEquipStateDataController",
-        "ConsumableBuyStateDataController", "UpgradeEquipStateDataController", "UpgradeUnlockStateDataController",
-        "BodyPartEquipStateDataController", "BodyPartUpgradeStateDataController", "WeaponAbilitiesArsenalController",
-        "BodyPartAbilitiesArsenalController", "UpgradeAbilitiesArsenalController",
-        "ConsumableAbilitiesArsenalController", "WeaponStatsController", "BodyPartStatsController",
-        "UpgradeStatsController", "ConsumableStatsController", "WeaponItemScrollController",
-        "ConsumableItemScrollController", "UpgradeItemScrollController", "BodyPartsItemScrollController",
-        "WeaponHeaderWidgetController", "UpgradeHeaderWidgetController", "ConsumableHeaderWidgetController",
-        "BodyPartHeaderWidgetController", "WeaponRPWidgetController", "UpgradeRPWidgetController",
-        "ConsumableeRPWidgetController", "BodyPartRPWidgetController", "WeaponCardsWidgetController",
-        "UpgradeCardsWidgetController", "ConsumableCardsWidgetController", "BodyPartCardsWidgetController",
-        "WeaponBottomButtonViewController", "UpgradeBottomButtonViewController",
-        "ConsumableBottomButtonViewController", "BodyPartBottomButtonViewController", "WeaponTopButtonViewController",
-        "UpgradeTopButtonViewController", "ConsumableTopButtonViewController", "BodyPartTopButtonViewController",
-        "MainMenuCameraPositionController", "WeaponUpgradeProcessStatsController",
-        "BodyPartUpgradeProcessStatsController", "WeaponUpgradeProcessAbilitiesArsenalController",
-        "BodyPartUpgradeProcessAbilitiesArsenalController", "WeaponUpgradeProcessHeaderWidgetController",
-        "BodyPartUpgradeProcessHeaderWidgetController", "WeaponUpgradeProcessRPWidgetController",
-        "BodyPartUpgradeProcessRPWidgetController", "WeaponUpgradeProcessBottomButtonViewController",
-        "BodyPartUpgradeProcessBottomButtonViewController", "WeaponUpgradeProcessTopButtonViewController",
-        "BodyPartUpgradeProcessTopButtonViewController"};
+    static const std::vector<std::string> names{"EquipmentSelectionUIController",
+                                                "CharStatsUIController",
+                                                "EquippedItemsPanelController",
+                                                "ItemSlotsController",
+                                                "WeaponUpgradeProcessStateDataController",
+                                                "BodyPartUpgradeProcessStateDataController",
+                                                "WeaponEquipUpgradeProcessStateDataController",
+                                                "BodyPartEquipUpgradeProcessStateDataController",
+                                                "WeaponEquipStateDataController",
+                                                "WeaponUpgradeStateDataController",
+                                                "ConsumableEquipStateDataController",
+                                                "ConsumableBuyStateDataController",
+                                                "UpgradeEquipStateDataController",
+                                                "UpgradeUnlockStateDataController",
+                                                "BodyPartEquipStateDataController",
+                                                "BodyPartUpgradeStateDataController",
+                                                "WeaponAbilitiesArsenalController",
+                                                "BodyPartAbilitiesArsenalController",
+                                                "UpgradeAbilitiesArsenalController",
+                                                "ConsumableAbilitiesArsenalController",
+                                                "WeaponStatsController",
+                                                "BodyPartStatsController",
+                                                "UpgradeStatsController",
+                                                "ConsumableStatsController",
+                                                "WeaponItemScrollController",
+                                                "ConsumableItemScrollController",
+                                                "UpgradeItemScrollController",
+                                                "BodyPartsItemScrollController",
+                                                "WeaponHeaderWidgetController",
+                                                "UpgradeHeaderWidgetController",
+                                                "ConsumableHeaderWidgetController",
+                                                "BodyPartHeaderWidgetController",
+                                                "WeaponRPWidgetController",
+                                                "UpgradeRPWidgetController",
+                                                "ConsumableeRPWidgetController",
+                                                "BodyPartRPWidgetController",
+                                                "WeaponCardsWidgetController",
+                                                "UpgradeCardsWidgetController",
+                                                "ConsumableCardsWidgetController",
+                                                "BodyPartCardsWidgetController",
+                                                "WeaponBottomButtonViewController",
+                                                "UpgradeBottomButtonViewController",
+                                                "ConsumableBottomButtonViewController",
+                                                "BodyPartBottomButtonViewController",
+                                                "WeaponTopButtonViewController",
+                                                "UpgradeTopButtonViewController",
+                                                "ConsumableTopButtonViewController",
+                                                "BodyPartTopButtonViewController",
+                                                "MainMenuCameraPositionController",
+                                                "WeaponUpgradeProcessStatsController",
+                                                "BodyPartUpgradeProcessStatsController",
+                                                "WeaponUpgradeProcessAbilitiesArsenalController",
+                                                "BodyPartUpgradeProcessAbilitiesArsenalController",
+                                                "WeaponUpgradeProcessHeaderWidgetController",
+                                                "BodyPartUpgradeProcessHeaderWidgetController",
+                                                "WeaponUpgradeProcessRPWidgetController",
+                                                "BodyPartUpgradeProcessRPWidgetController",
+                                                "WeaponUpgradeProcessBottomButtonViewController",
+                                                "BodyPartUpgradeProcessBottomButtonViewController",
+                                                "WeaponUpgradeProcessTopButtonViewController",
+                                                "BodyPartUpgradeProcessTopButtonViewController"};
     return names;
 }
 
