@@ -43,8 +43,9 @@ public:
     BenchScrollList(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> bus,
                     std::shared_ptr<core::IResourceLoaderService> loader, std::shared_ptr<UiService> ui,
                     core::ViewsContainer* panel)
-        : RouletteScrollController("BenchScrollList", std::move(context), std::move(bus), std::move(loader),
-                                   std::move(ui), panel, nullptr) {}
+        : RouletteScrollController(
+              "BenchScrollList", menu::ScrollListInputs{std::move(context), std::move(bus), std::move(loader),
+                                                        std::move(ui), panel, nullptr}) {}
 
 protected:
     std::string GetItemGroup() const override { return "Cards"; }
@@ -73,7 +74,8 @@ public:
         engine().resources().RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMedium", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>()->set_sizeDelta({200, 100});
             auto* card = root.AddComponent<ui::ItemWidgetView>();
-            card->Wrapper = engine::Ref<engine::GameObject>(engine::GameObject::Create("Wrapper", root.transform()));
+            card->Wrapper =
+                engine::Ref<engine::GameObject>(engine::GameObject::Create("Wrapper", root.transform()));
             card->Wrapper->SetActive(false);
         });
         auto* panel = ui->GetPanel<ui::ItemPanel>();
@@ -85,8 +87,8 @@ public:
         panel->AddView(contentObject->AddComponent<ui::LayoutUIView>());
         scroll->set_content(content);
         scrollView->OnValidate();
-        list = std::make_unique<BenchScrollList>(context, bus, container().Resolve<core::IResourceLoaderService>(),
-                                                 ui, panel);
+        list = std::make_unique<BenchScrollList>(
+            context, bus, container().Resolve<core::IResourceLoaderService>(), ui, panel);
         list->UpdateCards();
         // The layout: one card under the other, 6 on the screen.
         for (int i = 0; i < content->transform()->childCount(); ++i) {
@@ -128,7 +130,8 @@ public:
     }
     int Filled() const {
         int filled = 0;
-        for (const auto& [name, card] : list->ItemsInScroll()) filled += card.View->Wrapper->activeSelf() ? 1 : 0;
+        for (const auto& [name, card] : list->ItemsInScroll())
+            filled += card.View->Wrapper->activeSelf() ? 1 : 0;
         return filled;
     }
 

@@ -76,8 +76,8 @@ ItemButtonInputs RosterButtons(const ArsenalRosterInputs& in) {
 
 template <class TList>
 std::unique_ptr<core::SignalListenerController> RosterScrollList(const ArsenalRosterInputs& in) {
-    return std::make_unique<TList>(in.Context, in.SignalBus, in.ResourceLoader, in.UiService,
-                                   RosterItemPanel(in), in.WidgetPoolService);
+    return std::make_unique<TList>(ScrollListInputs{in.Context, in.SignalBus, in.ResourceLoader, in.UiService,
+                                                    RosterItemPanel(in), in.WidgetPoolService});
 }
 
 std::vector<ArsenalRosterRow> BuildArsenalRoster() {

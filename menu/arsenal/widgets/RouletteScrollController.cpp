@@ -56,20 +56,16 @@ std::string ScrollItemGroupPath(const std::shared_ptr<shared::protocol::Item>& i
 
 }  // namespace
 
-RouletteScrollController::RouletteScrollController(
-    std::string name, std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-    core::ViewsContainer* itemPanel,
-    std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService)
-    : core::SignalListenerController(std::move(context), std::move(signalBus)),
+RouletteScrollController::RouletteScrollController(std::string name, const ScrollListInputs& in)
+    : core::SignalListenerController(in.Context, in.SignalBus),
       ClientData(Context ? Context->GetDataGroup<matchnet::ClientContextDataGroup>() : nullptr),
-      StateHandler(std::move(uiService)),
-      ResourceLoader(std::move(resourceLoader)),
-      WidgetPoolService(std::move(widgetPoolService)),
+      StateHandler(in.UiService),
+      ResourceLoader(in.ResourceLoader),
+      WidgetPoolService(in.WidgetPoolService),
       Buffer(std::make_unique<ui::InvokeBuffer>()),
       _Name(std::move(name)) {
     if (!ClientData) throw std::runtime_error(_Name + ": no ClientContextDataGroup in the context");
-    if (itemPanel) {
+    if (auto* itemPanel = in.ItemPanel) {
         LayoutUiView = engine::Ref<ui::LayoutUIView>(itemPanel->GetView<ui::LayoutUIView>());
         ScrollRect = engine::Ref<ui::StandartScrollRect>(itemPanel->GetView<ui::StandartScrollRect>());
     }
@@ -280,14 +276,8 @@ void RouletteScrollController::RemoveScrollListeners() {
 
 // --- Weapons
 
-WeaponItemScrollController::WeaponItemScrollController(
-    std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-    core::ViewsContainer* itemPanel,
-    std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService)
-    : RouletteScrollController("WeaponItemScrollController", std::move(context), std::move(signalBus),
-                               std::move(resourceLoader), std::move(uiService), itemPanel,
-                               std::move(widgetPoolService)) {
+WeaponItemScrollController::WeaponItemScrollController(const ScrollListInputs& in)
+    : ItemScrollList("WeaponItemScrollController", in) {
     SubscribeUpdates<ui::WeaponClickSignal, shared::EquipItemSharedLogicSignal,
                      shared::ChangeItemCountSharedLogicSignal, shared::UpgradeItemLevelSharedLogicSignal,
                      ui::UpgradeItemPreviewClickSignal, shared::UnlockItemSharedLogicSignal,
@@ -304,19 +294,6 @@ WeaponItemScrollController::ItemPtr WeaponItemScrollController::PreviewedItem() 
     return ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
 }
 
-bool WeaponItemScrollController::UpdateCondition() const {
-    return StateHandler && StateHandler->IsCurrentState<ui::WeaponSelectionUIState>();
-}
-
-std::shared_ptr<ItemWidgetProcessor<RouletteScrollController::DefGroupPtr>>
-WeaponItemScrollController::GetProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                         std::shared_ptr<core::SignalBus> signalBus,
-                                         std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                                         ui::ItemWidgetView* view) {
-    return std::make_shared<WeaponItemWidgetDefProcessor>(std::move(clientData), std::move(signalBus),
-                                                          std::move(resourceLoader), view);
-}
-
 void WeaponItemScrollController::OnWeaponSelectionExit() {
     RemoveScrollListeners();
     if (!StateHandler->IsNextState<ui::WeaponUpgradeProcessUIState>()) HidePreviewedPool();
@@ -330,14 +307,8 @@ void WeaponItemScrollController::OnWeaponSelectionEnter() {
 
 // --- Consumables
 
-ConsumableItemScrollController::ConsumableItemScrollController(
-    std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-    core::ViewsContainer* itemPanel,
-    std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService)
-    : RouletteScrollController("ConsumableItemScrollController", std::move(context), std::move(signalBus),
-                               std::move(resourceLoader), std::move(uiService), itemPanel,
-                               std::move(widgetPoolService)) {
+ConsumableItemScrollController::ConsumableItemScrollController(const ScrollListInputs& in)
+    : ItemScrollList("ConsumableItemScrollController", in) {
     SubscribeUpdates<ui::ConsumableClickSignal, shared::ChangeItemCountSharedLogicSignal,
                      shared::EquipItemSharedLogicSignal>();
     OnState<ui::ConsumableSelectionUIState>(ui::CallbackType::OnExit,
@@ -354,19 +325,6 @@ ConsumableItemScrollController::ItemPtr ConsumableItemScrollController::Previewe
     return ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
 }
 
-bool ConsumableItemScrollController::UpdateCondition() const {
-    return StateHandler && StateHandler->IsCurrentState<ui::ConsumableSelectionUIState>();
-}
-
-std::shared_ptr<ItemWidgetProcessor<RouletteScrollController::DefGroupPtr>>
-ConsumableItemScrollController::GetProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                             std::shared_ptr<core::SignalBus> signalBus,
-                                             std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                                             ui::ItemWidgetView* view) {
-    return std::make_shared<ConsumableItemWidgetDefProcessor>(std::move(clientData), std::move(signalBus),
-                                                              std::move(resourceLoader), view);
-}
-
 void ConsumableItemScrollController::OnConsumableSelectionExit() {
     RemoveScrollListeners();
     HidePreviewedPool();
@@ -380,14 +338,8 @@ void ConsumableItemScrollController::OnConsumableSelectionEnter() {
 
 // --- Upgrades
 
-UpgradeItemScrollController::UpgradeItemScrollController(
-    std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-    core::ViewsContainer* itemPanel,
-    std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService)
-    : RouletteScrollController("UpgradeItemScrollController", std::move(context), std::move(signalBus),
-                               std::move(resourceLoader), std::move(uiService), itemPanel,
-                               std::move(widgetPoolService)) {
+UpgradeItemScrollController::UpgradeItemScrollController(const ScrollListInputs& in)
+    : ItemScrollList("UpgradeItemScrollController", in) {
     // A slot tap redraws whatever the state.
     InnerSignalBus->Subscribe<SlotClick>([this](const std::shared_ptr<SlotClick>&) { UpdateController(); },
                                          this);
@@ -430,10 +382,6 @@ UpgradeItemScrollController::ItemPtr UpgradeItemScrollController::PreviewedItem(
     return ClientData->SelectedUpgradeData ? ClientData->SelectedUpgradeData->Item : nullptr;
 }
 
-bool UpgradeItemScrollController::UpdateCondition() const {
-    return StateHandler && StateHandler->IsCurrentState<ui::UpgradeSelectionUIState>();
-}
-
 std::string UpgradeItemScrollController::GetBadgePath(const DefGroupPtr& defGroup) const {
     const ItemPtr weapon = ClientData->PreviewedItemData ? ClientData->PreviewedItemData->Item : nullptr;
     auto weaponGroup = weapon ? shared::inventory::GroupDefOf(*weapon) : nullptr;
@@ -443,15 +391,6 @@ std::string UpgradeItemScrollController::GetBadgePath(const DefGroupPtr& defGrou
     return rt::Format("Arsenal/{0}/{1}/{2}/{3}", GroupSlotOf(weaponGroup.get()),
                       weaponName ? weaponName->Name.ValueOr(std::string()) : std::string(),
                       slot ? SlotGroupTypeName(*slot) : std::string(), NameOf(defGroup));
-}
-
-std::shared_ptr<ItemWidgetProcessor<RouletteScrollController::DefGroupPtr>>
-UpgradeItemScrollController::GetProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                          std::shared_ptr<core::SignalBus> signalBus,
-                                          std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                                          ui::ItemWidgetView* view) {
-    return std::make_shared<UpgradeWidgetDefProcessor>(std::move(clientData), std::move(signalBus),
-                                                       std::move(resourceLoader), view);
 }
 
 void UpgradeItemScrollController::RefreshCards() {
@@ -479,14 +418,8 @@ void UpgradeItemScrollController::OnUpgradeSelectionExit() {
 
 // --- Body parts
 
-BodyPartsItemScrollController::BodyPartsItemScrollController(
-    std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-    core::ViewsContainer* itemPanel,
-    std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService)
-    : RouletteScrollController("BodyPartsItemScrollController", std::move(context), std::move(signalBus),
-                               std::move(resourceLoader), std::move(uiService), itemPanel,
-                               std::move(widgetPoolService)) {
+BodyPartsItemScrollController::BodyPartsItemScrollController(const ScrollListInputs& in)
+    : ItemScrollList("BodyPartsItemScrollController", in) {
     SubscribeUpdates<BodyPartSlotClickSignal, BodyPartClickSignal, shared::UpgradeItemLevelSharedLogicSignal,
                      ui::UpgradeItemPreviewClickSignal, shared::EquipItemSharedLogicSignal,
                      ui::ToUnitConstructionSignal, shared::ChangeItemCountSharedLogicSignal,
@@ -504,19 +437,6 @@ std::string BodyPartsItemScrollController::GetItemGroup() const {
 
 BodyPartsItemScrollController::ItemPtr BodyPartsItemScrollController::PreviewedItem() const {
     return ClientData->PreviewedBodyPartData ? ClientData->PreviewedBodyPartData->Item : nullptr;
-}
-
-bool BodyPartsItemScrollController::UpdateCondition() const {
-    return StateHandler && StateHandler->IsCurrentState<ui::UnitConstructionUIState>();
-}
-
-std::shared_ptr<ItemWidgetProcessor<RouletteScrollController::DefGroupPtr>>
-BodyPartsItemScrollController::GetProcessor(std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                            std::shared_ptr<core::SignalBus> signalBus,
-                                            std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                                            ui::ItemWidgetView* view) {
-    return std::make_shared<BodyPartWidgetDefProcessor>(std::move(clientData), std::move(signalBus),
-                                                        std::move(resourceLoader), view);
 }
 
 void BodyPartsItemScrollController::OnUnitConstructionExit() {

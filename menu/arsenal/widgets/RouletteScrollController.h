@@ -14,6 +14,7 @@
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/screen/ItemDefGroup.h"
 #include "menu/arsenal/widgets/ItemUiNodeController.h"
+#include "menu/arsenal/widgets/ItemWidgetDefProcessors.h"
 #include "menu/arsenal/widgets/ItemWidgetProcessor.h"
 #include "runtime/ScopedSubscription.h"
 #include "ui/background/InvokeBuffer.h"
@@ -24,6 +25,17 @@
 #include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::menu {
+
+// What every list is made from: the context, the arsenal's bus, the resources, the panels service (its
+// state queries and callbacks), the item panel that holds the scroll view, and the card pools.
+struct ScrollListInputs {
+    std::shared_ptr<core::Context> Context;
+    std::shared_ptr<core::SignalBus> SignalBus;
+    std::shared_ptr<core::IResourceLoaderService> ResourceLoader;
+    std::shared_ptr<ui::MainMenuUiPanelsService> UiService;
+    core::ViewsContainer* ItemPanel = nullptr;
+    std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> WidgetPoolService;
+};
 
 // One card of a list: its widget, its node and the definitions it shows.
 struct ScrollItemContainer {
@@ -66,11 +78,7 @@ public:
     void UpdatePool(bool isActive);
 
 protected:
-    RouletteScrollController(
-        std::string name, std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-        core::ViewsContainer* itemPanel,
-        std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService);
+    RouletteScrollController(std::string name, const ScrollListInputs& in);
 
     virtual std::string GetItemGroup() const = 0;
     virtual std::vector<DefGroupPtr> GetItems();
@@ -134,44 +142,46 @@ private:
     std::shared_ptr<int> _Alive = std::make_shared<int>(0);
 };
 
-class WeaponItemScrollController final : public RouletteScrollController {
+// A list member's card processor and the UI state it draws in.
+template <class TProcessor, class TState>
+class ItemScrollList : public RouletteScrollController {
+protected:
+    using RouletteScrollController::RouletteScrollController;
+
+    bool UpdateCondition() const override {
+        return StateHandler && StateHandler->template IsCurrentState<TState>();
+    }
+    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(
+        std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+        std::shared_ptr<core::SignalBus> signalBus,
+        std::shared_ptr<core::IResourceLoaderService> resourceLoader, ui::ItemWidgetView* view) override {
+        return std::make_shared<TProcessor>(std::move(clientData), std::move(signalBus),
+                                            std::move(resourceLoader), view);
+    }
+};
+
+class WeaponItemScrollController final
+    : public ItemScrollList<WeaponItemWidgetDefProcessor, ui::WeaponSelectionUIState> {
 public:
-    WeaponItemScrollController(
-        std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-        core::ViewsContainer* itemPanel,
-        std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService);
+    explicit WeaponItemScrollController(const ScrollListInputs& in);
 
 protected:
     std::string GetItemGroup() const override;
     ItemPtr PreviewedItem() const override;
-    bool UpdateCondition() const override;
-    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(
-        std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-        std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, ui::ItemWidgetView* view) override;
 
 private:
     void OnWeaponSelectionEnter();
     void OnWeaponSelectionExit();
 };
 
-class ConsumableItemScrollController final : public RouletteScrollController {
+class ConsumableItemScrollController final
+    : public ItemScrollList<ConsumableItemWidgetDefProcessor, ui::ConsumableSelectionUIState> {
 public:
-    ConsumableItemScrollController(
-        std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-        core::ViewsContainer* itemPanel,
-        std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService);
+    explicit ConsumableItemScrollController(const ScrollListInputs& in);
 
 protected:
     std::string GetItemGroup() const override;
     ItemPtr PreviewedItem() const override;
-    bool UpdateCondition() const override;
-    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(
-        std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-        std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, ui::ItemWidgetView* view) override;
 
 private:
     void OnConsumableSelectionEnter();
@@ -179,13 +189,10 @@ private:
 };
 
 // The upgrades of the previewed weapon's compatibility list that fit the selected slot.
-class UpgradeItemScrollController final : public RouletteScrollController {
+class UpgradeItemScrollController final
+    : public ItemScrollList<UpgradeWidgetDefProcessor, ui::UpgradeSelectionUIState> {
 public:
-    UpgradeItemScrollController(
-        std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-        core::ViewsContainer* itemPanel,
-        std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService);
+    explicit UpgradeItemScrollController(const ScrollListInputs& in);
 
     // Thrown (and logged by the redraw) for a weapon without compatibility list.
     std::vector<DefGroupPtr> GetItems() override;
@@ -193,12 +200,7 @@ public:
 protected:
     std::string GetItemGroup() const override { return "Upgrades"; }
     ItemPtr PreviewedItem() const override;
-    bool UpdateCondition() const override;
     std::string GetBadgePath(const DefGroupPtr& defGroup) const override;
-    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(
-        std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-        std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, ui::ItemWidgetView* view) override;
     void Redraw() override { RefreshCards(); }
 
 private:
@@ -207,22 +209,14 @@ private:
     void OnUpgradeSelectionExit();
 };
 
-class BodyPartsItemScrollController final : public RouletteScrollController {
+class BodyPartsItemScrollController final
+    : public ItemScrollList<BodyPartWidgetDefProcessor, ui::UnitConstructionUIState> {
 public:
-    BodyPartsItemScrollController(
-        std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, std::shared_ptr<UiService> uiService,
-        core::ViewsContainer* itemPanel,
-        std::shared_ptr<ui::GlobalNotification::ItemWidgetPoolService> widgetPoolService);
+    explicit BodyPartsItemScrollController(const ScrollListInputs& in);
 
 protected:
     std::string GetItemGroup() const override;
     ItemPtr PreviewedItem() const override;
-    bool UpdateCondition() const override;
-    std::shared_ptr<ItemWidgetProcessor<DefGroupPtr>> GetProcessor(
-        std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-        std::shared_ptr<core::SignalBus> signalBus,
-        std::shared_ptr<core::IResourceLoaderService> resourceLoader, ui::ItemWidgetView* view) override;
 
 private:
     void OnUnitConstructionEnter();

@@ -296,8 +296,9 @@ public:
     CountedScrollList(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> bus,
                       std::shared_ptr<core::IResourceLoaderService> loader, std::shared_ptr<UiService> ui,
                       core::ViewsContainer* panel, std::shared_ptr<shared::protocol::Item> previewed)
-        : RouletteScrollController("CountedScrollList", std::move(context), std::move(bus), std::move(loader),
-                                   std::move(ui), panel, nullptr),
+        : RouletteScrollController("CountedScrollList",
+                                   ScrollListInputs{std::move(context), std::move(bus), std::move(loader),
+                                                    std::move(ui), panel, nullptr}),
           _Previewed(std::move(previewed)) {
         for (int i = 0; i < 20; ++i)
             Names.push_back(i == 10 ? std::string("RIFLE_AR") : "CARD_" + std::to_string(i));
