@@ -20,6 +20,8 @@
 #include "core/signals/SignalBus.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/context/ArsenalClickSignals.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
@@ -86,6 +88,11 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     auto bus = global->Resolve<core::SignalBus>();
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();
     ASSERT_TRUE(bus && data);
+    // In developer mode the inventory's mirror stands in the scene for the object inspector.
+    auto* mirror = engine::GameObject::Find("[DEBUG] Inventory local client");
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(mirror->transform()->childCount(),
+              static_cast<int>(data->InventorySharedData->Inventory->Items().size()));
     auto smg = data->InventorySharedData->Inventory->ItemsMap.at("SMG_VIPER");
 
     // The developer's unlock, which the peer takes in developer mode.
