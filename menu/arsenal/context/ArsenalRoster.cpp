@@ -252,7 +252,7 @@ ArsenalListeners MakeArsenalListeners(const ArsenalRosterInputs& in, std::vector
     ArsenalListeners listeners;
     for (const ArsenalRosterRow& row : ArsenalRoster()) {
         ArsenalListeners made = row.Make(in);
-        const auto expected = static_cast<std::size_t>(row.Last - row.First + 1);
+        const auto expected = static_cast<std::size_t>(row.Last) - static_cast<std::size_t>(row.First) + 1;
         if (made.size() != expected || row.Members.size() != expected)
             throw std::logic_error(rt::Format("Arsenal roster: {0} made {1} listeners for positions {2}-{3}",
                                               row.Family, made.size(), row.First, row.Last));

@@ -42,7 +42,7 @@ using SlotClick = battle::movement::UpgradesSlotClickSignal;
 
 // Subscribes a handler that ignores the signal, for a class or a value signal alike.
 template <class TSignal>
-void OnScrollSignal(core::SignalBus& bus, const void* owner, std::function<void()> action) {
+void OnScrollSignal(core::SignalBus& bus, const void* owner, const std::function<void()>& action) {
     if constexpr (core::detail::IsClassSignal<TSignal>)
         bus.Subscribe<TSignal>([action](const std::shared_ptr<TSignal>&) { action(); }, owner);
     else
