@@ -1,9 +1,9 @@
 // links: fox_menu fox_bench GTest::gtest
-// A weapon click forwarded by the arsenal to its listener roster (the equipment selection, the
-// character summary, the twelve equipment state controllers and the camera framings): pushed into
-// the one-frame buffer, run on the next engine frame and fired on each listener's inner bus, where
-// the weapon screen's two controllers evaluate their processors. Against calling each listener's
-// Update directly, in the same run, on the sample game's rules with the rifle shown.
+// A weapon click forwarded by the arsenal to its whole roster of 61 listeners: pushed into the
+// one-frame buffer, run on the next engine frame and fired on each listener's inner bus, where the
+// weapon screen's controllers evaluate their processors and redraw. Against calling each listener's
+// Update directly and running the same frame (the lists redraw through buffers of their own), in the
+// same run, on the sample game's rules with the rifle shown.
 #include <benchmark/benchmark.h>
 
 #ifndef FOX_TEST_FIXTURES
@@ -39,6 +39,7 @@ public:
     bool InWeaponScreen() const { return ui->IsCurrentState<ui::WeaponSelectionUIState>(); }
     void Direct() {
         for (const auto& listener : service->Listeners()) listener->Update();
+        step().Step(1.0f / 30.0f);
     }
 
     ui::WeaponClickSignal click;

@@ -10,6 +10,7 @@
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "cmake/TestPaths.h"
 #include "core/data/IDataProvider.h"
 #include "core/di/ContainerHolder.h"
@@ -19,6 +20,8 @@
 #include "core/signals/SignalBus.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/log/CaptureLogSink.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/arsenal/context/ArsenalClickSignals.h"
 #include "menu/arsenal/context/ArsenalContextService.h"
@@ -26,6 +29,7 @@
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/ButtonDataParts.h"
 #include "menu/arsenal/widgets/ItemButtonViewController.h"
+#include "menu/arsenal/widgets/RouletteScrollController.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
@@ -44,6 +48,7 @@
 #include "ui/views/LabelViews.h"
 #include "ui/views/SkillViews.h"
 #include "ui/views/WidgetViews.h"
+#include "ui/widgets/ItemSlotWidget.h"
 
 // The arsenal in the played menu: its canvas and services bound at the menu's load, clicks moving its
 // states, and an equip press sent as a command the back-end peer replays and keeps.
@@ -83,6 +88,11 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     auto bus = global->Resolve<core::SignalBus>();
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();
     ASSERT_TRUE(bus && data);
+    // In developer mode the inventory's mirror stands in the scene for the object inspector.
+    auto* mirror = engine::GameObject::Find("[DEBUG] Inventory local client");
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(mirror->transform()->childCount(),
+              static_cast<int>(data->InventorySharedData->Inventory->Items().size()));
     auto smg = data->InventorySharedData->Inventory->ItemsMap.at("SMG_VIPER");
 
     // The developer's unlock, which the peer takes in developer mode.
@@ -118,6 +128,32 @@ TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
     EXPECT_EQ(caption(),
               core::ApplyCaps(localization->Get("MainMenu/Arsenal/EquipButton"), core::CapsMode::Upper, 0));
     EXPECT_EQ(look(), "Normal");
+    // The list shows the primary weapons in inventory order, the previewed one's card selected and
+    // filled once it showed; the slot row offers the weapon's slots.
+    run.Frame();
+    run.Frame();
+    auto arsenal = menu->Resolve<menu::ArsenalContextService>();
+    auto* weapons = dynamic_cast<menu::WeaponItemScrollController*>(arsenal->Listeners().at(24).get());
+    ASSERT_TRUE(weapons);
+    const auto& listed = weapons->ActiveItems();
+    ASSERT_NE(std::find(listed.begin(), listed.end(), "SMG_VIPER"), listed.end());
+    ASSERT_NE(std::find(listed.begin(), listed.end(), "RIFLE_AR"), listed.end());
+    std::vector<std::string> inventoryOrder;
+    for (const auto& held : data->InventorySharedData->Inventory->Items())
+        if (auto group = shared::inventory::GroupDefOf(*held);
+            group && group->Group.ValueOr(std::string()).find("Weapon/Ranged/Primary") != std::string::npos)
+            inventoryOrder.push_back(shared::inventory::DefIdOf(*held));
+    EXPECT_EQ(listed, inventoryOrder);
+    for (const auto& name : listed) {
+        auto* card = weapons->ItemsInScroll().at(name).View.get();
+        ASSERT_TRUE(card && card->Wrapper);
+        EXPECT_TRUE(card->Wrapper->activeSelf()) << name << " is filled";
+        EXPECT_EQ(card->GetView<battle::equipment::SelectFrameView>()->PrevState(), name == "SMG_VIPER")
+            << name;
+    }
+    auto* slotRow = itemPanel->GetView<ui::SlotsView>();
+    ASSERT_TRUE(slotRow && slotRow->CanvasGroup);
+    EXPECT_EQ(slotRow->CanvasGroup->alpha(), 1.0f);
     // The header names the weapon.
     auto* header = itemPanel->GetView<ui::ItemHeaderWidgetView>();
     ASSERT_TRUE(header && header->GetView<ui::ItemStandardNameView>());

@@ -179,7 +179,6 @@ void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Common/NotificatorWidget", notifications::BuildNotificatorWidget);
     resources.RegisterPrefab("Prefabs/UI/Common/Button", notifications::BuildCommonButton);
     resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmall", BuildPooledItemCard);
-    resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMedium", BuildPooledItemCard);
     resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetBig", BuildPooledItemCard);
     resources.RegisterPrefab("Prefabs/UI/PopupContent/TextPopup", BuildTextPopup);
     resources.RegisterPrefab("Prefabs/UI/PopupContent/WarningTextPopup", BuildTextPopup);

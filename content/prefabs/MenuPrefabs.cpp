@@ -15,14 +15,18 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/arsenal/screen/SlotGroupDatasList.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
@@ -50,6 +54,7 @@
 #include "ui/views/progress/CircleProgress.h"
 #include "ui/views/progress/DeltaProgressLine.h"
 #include "ui/views/progress/SimpleProgressLine.h"
+#include "ui/widgets/ItemSlotWidget.h"
 #include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ItemWidgetView.h"
 #include "ui/widgets/ViewExtensions.h"
@@ -82,9 +87,46 @@ void CharStat(menu::CharStatsView& stats, const std::string& name) {
     stat->_ZeroText = engine::Ref<engine::Text>(Child<engine::Text>(*stat->gameObject(), "Zeros"));
 }
 
+// A card with its frames, name, equipped mark and button under its wrapper; the arsenal panel's nodes
+// and the scroll lists' cards are such cards.
+void BuildArsenalCard(engine::GameObject& root) {
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    if (!rect) rect = root.AddComponent<engine::RectTransform>();
+    rect->set_sizeDelta(engine::Vector2(240, 120));
+    root.AddComponent<engine::Canvas>();
+    auto* card = root.AddComponent<ui::ItemWidgetView>();
+    engine::GameObject* wrapper = Child(root, "Wrapper");
+    card->Wrapper = engine::Ref<engine::GameObject>(wrapper);
+    // The reward screen's card parts (name, count, rarity, rating, label, level, icon, selection frame,
+    // button), then the arsenal's own.
+    BuildItemCardContent(*card);
+    for (const char* frame : {"DeleteFrame", "Locked"}) {
+        engine::GameObject* object = Child(*wrapper, frame);
+        object->AddComponent<engine::CanvasGroup>();
+        if (std::string(frame) == "DeleteFrame") object->AddComponent<ui::DeleteFrameView>();
+        if (std::string(frame) == "Locked") object->AddComponent<ui::LockedItemView>();
+    }
+    Child<ui::ItemIsEquippedImageView>(*wrapper, "Equipped");
+    card->Badge = engine::Ref<ui::DefaultBadgeNotificationWidget>(
+        Child<ui::DefaultBadgeNotificationWidget>(*wrapper, "Badge"));
+    card->OnValidate();
+    card->Validate();
+}
+
+// The equipped items' nodes of the arsenal panel, by the group part each kind shows.
+void BuildEquippedNodes(ui::ArsenalPanel& arsenal) {
+    for (const char* kind : {"Primary", "Secondary", "Melee", "Grenade", "Heal", "Stim"}) {
+        engine::GameObject* object = Child(*arsenal.gameObject(), std::string("Node ") + kind);
+        BuildArsenalCard(*object);
+        object->AddComponent<ui::NodeSetupView>()->ItemType = kind;
+        arsenal.AddView(object->GetComponent<ui::ItemWidgetView>());
+    }
+}
+
 void BuildArsenalPanel(engine::GameObject& root, core::PanelsContainer& container) {
     auto* arsenal = AddPanel<ui::ArsenalPanel>(root, container);
     MenuView<battle::equipment::EquipmentItemsHostView>(*arsenal, "EquipmentItemsHost");
+    BuildEquippedNodes(*arsenal);
     auto* stats = MenuView<menu::CharStatsView>(*arsenal, "CharStats");
     auto* level = MenuView<menu::CharStatLevelView>(*stats, "Level");
     WithText(MenuView<ui::ItemLevelTextView>(*level, "LevelText"));
@@ -153,6 +195,78 @@ void ItemPanelButton(ui::ItemPanel& item, const std::string& name) {
     states->Validate();
 }
 
+// The scroll view of the item lists: a viewport over a vertical layout that parents the cards.
+void BuildItemScroll(ui::ItemPanel& item) {
+    auto* scrollView = MenuView<ui::StandartScrollRect>(item, "ItemScroll");
+    engine::GameObject* scrollObject = scrollView->gameObject();
+    scrollObject->AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(260, 760));
+    auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
+    scroll->set_horizontal(false);
+    // The layout view is the content itself: its first child is the first card, the scroll step.
+    engine::GameObject* contentObject = Child(*scrollObject, "Content");
+    auto* content = contentObject->AddComponent<engine::RectTransform>();
+    content->set_sizeDelta(engine::Vector2(240, 760));
+    contentObject->AddComponent<engine::VerticalLayoutGroup>()->set_spacing(8);
+    item.AddView(contentObject->AddComponent<ui::LayoutUIView>());
+    scroll->set_content(content);
+    scrollView->OnValidate();
+}
+
+// The previewed weapon's upgrade slots, one widget per slot group in this order.
+void BuildSlotRow(ui::ItemPanel& item) {
+    using shared::protocol::SlotGroupType;
+    auto* row = MenuView<ui::SlotsView>(item, "Slots");
+    row->LayoutElement =
+        engine::Ref<engine::LayoutElement>(row->gameObject()->AddComponent<engine::LayoutElement>());
+    row->CanvasGroup =
+        engine::Ref<engine::CanvasGroup>(row->gameObject()->AddComponent<engine::CanvasGroup>());
+    for (SlotGroupType type :
+         {SlotGroupType::Skin, SlotGroupType::Scope, SlotGroupType::Bullet, SlotGroupType::Magazine,
+          SlotGroupType::Barrel, SlotGroupType::RVG, SlotGroupType::SideSet}) {
+        const std::string name = menu::SlotGroupTypeName(type);
+        engine::GameObject* object = Child(*row->gameObject(), name);
+        object->AddComponent<engine::Canvas>();
+        auto* slot = object->AddComponent<ui::ItemSlotWidget>();
+        engine::GameObject* wrapper = Child(*object, "Wrapper");
+        slot->Wrapper = engine::Ref<engine::GameObject>(wrapper);
+        slot->CanvasGroup = engine::Ref<engine::CanvasGroup>(object->AddComponent<engine::CanvasGroup>());
+        auto* setup = Child<ui::SlotGroupTypeSetupView>(*wrapper, "SlotGroup");
+        setup->_SlotGroupType = type;
+        slot->SlotGroupTypeSetupView = engine::Ref<ui::SlotGroupTypeSetupView>(setup);
+        engine::GameObject* level = Child(*wrapper, "Level");
+        level->AddComponent<engine::CanvasGroup>();
+        slot->ItemLevelCanvasView =
+            engine::Ref<ui::ItemLevelCanvasView>(level->AddComponent<ui::ItemLevelCanvasView>());
+        auto* levelText = Child<ui::ItemLevelTextView>(*level, "LevelText");
+        WithText(levelText);
+        slot->ItemLevelTextView = engine::Ref<ui::ItemLevelTextView>(levelText);
+        engine::GameObject* addSlot = Child(*wrapper, "AddSlot");
+        addSlot->AddComponent<engine::CanvasGroup>();
+        slot->AddSlotView = engine::Ref<ui::AddSlotView>(addSlot->AddComponent<ui::AddSlotView>());
+        auto* states = Child<core::StatesContainer>(*addSlot, "States");
+        for (const char* state : {ui::AddSlotView::SlotIsAvailable, ui::AddSlotView::SlotIsUnavailable}) {
+            engine::GameObject* look = Child(*states->gameObject(), state);
+            look->AddComponent<engine::CanvasGroup>();
+            look->AddComponent<core::StateView>()->ActiveInStates = {state};
+        }
+        states->Validate();
+        slot->StatesContainer = engine::Ref<core::StatesContainer>(states);
+        slot->CheckView = engine::Ref<ui::CheckView>(Child<ui::CheckView>(*wrapper, "Check"));
+        for (const char* frame : {"DeleteFrame", "SelectFrame"}) {
+            engine::GameObject* frameObject = Child(*wrapper, frame);
+            frameObject->AddComponent<engine::CanvasGroup>();
+            auto* view = frameObject->AddComponent<core::CanvasGroupView>();
+            (std::string(frame) == "DeleteFrame" ? slot->DeleteFrame : slot->SelectFrame) =
+                engine::Ref<core::CanvasGroupView>(view);
+        }
+        Child<engine::Button>(*wrapper, "Button");
+        slot->Badge = engine::Ref<ui::DefaultBadgeNotificationWidget>(
+            Child<ui::DefaultBadgeNotificationWidget>(*wrapper, "Badge"));
+        slot->OnValidate();
+        row->AddView(slot);
+    }
+}
+
 void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) {
     auto* item = AddPanel<ui::ItemPanel>(root, container);
     MenuView<menu::EquipItemPanelInterpolatorView>(*item, "EquipItemPanelInterpolator");
@@ -183,6 +297,8 @@ void BuildItemPanel(engine::GameObject& root, core::PanelsContainer& container) 
     WithText(MenuView<ui::StatDeltaView>(*rating, "Delta"));
     MenuView<ui::StatsWidgetView>(*item, "Stats");
     MenuView<ui::ItemAbilitiesView>(*item, "Abilities");
+    BuildItemScroll(*item);
+    BuildSlotRow(*item);
     ItemPanelButton<ui::EquipButtonWidgetView>(*item, "EquipButton");
     ItemPanelButton<ui::UpgradeButtonWidgetView>(*item, "UpgradeButton");
 }
@@ -449,6 +565,7 @@ void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(core::ResourceAssetsLibrary::OneItemOffer.FullPath(), BuildOneItemOffer);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::FourItemOffer.FullPath(), BuildFourItemOffer);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::AbilityView.FullPath(), BuildAbilityWidget);
+    resources.RegisterPrefab(core::ResourceAssetsLibrary::ItemWidgetMedium.FullPath(), BuildArsenalCard);
     RegisterEquipmentItemViewPrefab(resources);
     RegisterRewardPrefabs(resources);
 }

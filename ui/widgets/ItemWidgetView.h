@@ -25,6 +25,13 @@ public:
 
     const std::string& Path() const { return _Path; }
     void SetPath(std::string path) { _Path = std::move(path); }
+    // Cards give their badge its path once, before this.
+    bool Initialized() const { return _Initialized; }
+    void Initialize() { _Initialized = true; }
+    // The path changed under an enabled card: the badges' counter redraws it (none listens yet).
+    void OnEnableItemCard() { OnItemCardUpdated.Invoke(); }
+    rt::Event<> OnItemCardUpdated;
+    bool _Initialized = false;
 
     void OnEnable() override { OnEnableAction.Invoke(); }
     void OnDisable() override { OnDisableAction.Invoke(); }

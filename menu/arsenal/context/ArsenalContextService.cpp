@@ -18,17 +18,10 @@
 #include "match-network/protocol/model/EquipmentItemDataGroup.h"
 #include "match-network/protocol/model/SwitchWeaponDataGroup.h"
 #include "menu/arsenal/context/ArsenalClickSignals.h"
-#include "menu/arsenal/controllers/CharStatsUIController.h"
-#include "menu/arsenal/controllers/EquipmentSelectionListener.h"
-#include "menu/arsenal/controllers/EquipmentStateDataControllers.h"
-#include "menu/arsenal/controllers/MainMenuCameraPositionController.h"
+#include "menu/arsenal/context/ArsenalRoster.h"
 #include "menu/arsenal/flows/ArsenalProcessor.h"
-#include "menu/arsenal/widgets/AbilitiesArsenalController.h"
-#include "menu/arsenal/widgets/ItemButtonViewControllers.h"
-#include "menu/arsenal/widgets/ItemCardsWidgetController.h"
-#include "menu/arsenal/widgets/ItemHeaderWidgetController.h"
-#include "menu/arsenal/widgets/ItemRpWidgetController.h"
-#include "menu/arsenal/widgets/StatsController.h"
+#include "menu/arsenal/screen/InventoryWrapper.h"
+#include "menu/arsenal/screen/SlotGroupDatasList.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/rewards/NotEnoughCurrencySignal.h"
 #include "runtime/Format.h"
@@ -52,6 +45,7 @@
 #include "ui/panels/PanelClasses.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/views/WidgetViews.h"
+#include "ui/widgets/ItemViews.h"
 
 namespace fox::menu {
 
@@ -146,9 +140,15 @@ void ArsenalContextService::Load() {
         _UpgradeProcessView.get(), _CoreContext, _SignalBus, _UiService, _UiService);
     // 11.
     if (_ItemWidgetPoolService) {
-        // The item panel stands for its layout view, which is not authored yet.
-        _ItemWidgetPoolService->CreateMediumWidgetsPool(_UiService->GetPanel<ui::ItemPanel>());
+        // The cards live in the scroll lists' layout; a panel without one holds them itself.
+        auto* itemPanel = _UiService->GetPanel<ui::ItemPanel>();
+        auto* layout = itemPanel ? itemPanel->GetView<ui::LayoutUIView>() : nullptr;
+        _ItemWidgetPoolService->CreateMediumWidgetsPool(layout ? static_cast<core::View*>(layout)
+                                                               : itemPanel);
     }
+    // The inventory's mirror for the object inspector, a developer's aid.
+    if (backend::DeveloperMode::Enabled())
+        _InventoryWrapperController = std::make_unique<InventoryWrapperController>(_CoreContext, _SignalBus);
     // 12. (13, the group icon asked once, waits for the icon library.)
     _SignalBus->Subscribe<DevEquipAllWeaponsSignal>(
         [this](const DevEquipAllWeaponsSignal&) { OnDevEquipAllWeapons(); }, this);
@@ -156,6 +156,7 @@ void ArsenalContextService::Load() {
 
 void ArsenalContextService::Unload() {
     for (const auto& listener : _Listeners) listener->Dispose();
+    _InventoryWrapperController.reset();
     if (_UpgradeProcessAnimationController) _UpgradeProcessAnimationController->Dispose();
     if (_InventoryModule && _InventoryModule->OnItemCountChanged)
         _InventoryModule->OnItemCountChanged->Unsubscribe(_ItemCountSubscription);
@@ -163,73 +164,24 @@ void ArsenalContextService::Unload() {
 }
 
 void ArsenalContextService::BuildListeners() {
-    auto* arsenalPanel = _UiService->GetPanel<ui::ArsenalPanel>();
-    _Listeners.push_back(std::make_unique<EquipmentSelectionListener>(
-        _CoreContext, _SignalBus, _ResourceLoaderService.get(), arsenalPanel, _Logger));
-    _Listeners.push_back(std::make_unique<CharStatsUIController>(
-        _CoreContext, _SignalBus, arsenalPanel ? arsenalPanel->GetView<CharStatsView>() : nullptr,
-        _UiService));
-    for (auto& controller : MakeEquipmentStateDataControllers(
-             _CoreContext, _SignalBus, _UiService, _Localization, _IapService, _ArsenalPreviewSettings))
-        _Listeners.push_back(std::move(controller));
-    auto* itemPanel = _UiService->GetPanel<ui::ItemPanel>();
-    const ItemButtonInputs buttons{_CoreContext,
-                                   _SignalBus,
-                                   _UiService,
-                                   itemPanel ? itemPanel->GetView<ui::EquipButtonWidgetView>() : nullptr,
-                                   itemPanel ? itemPanel->GetView<ui::UpgradeButtonWidgetView>() : nullptr,
-                                   _Localization};
-    std::vector<std::shared_ptr<shared::AbilityDef>> abilityDefs;
+    ArsenalRosterInputs in;
+    in.Context = _CoreContext;
+    in.SignalBus = _SignalBus;
+    in.UiService = _UiService;
+    in.ResourceLoader = _ResourceLoaderService;
+    in.Localization = _Localization;
+    in.Logger = _Logger;
+    in.Settings = _SettingsGameService;
+    in.IapService = _IapService;
+    in.PreviewSettings = _ArsenalPreviewSettings;
+    in.StatSettings =
+        _SettingsGameService ? _SettingsGameService->GetSettings<matchnet::ItemStatSettings>() : nullptr;
+    in.WidgetPoolService = _ItemWidgetPoolService;
     if (auto definitions = Optional<core::IDataProvider<shared::Definitions>>(nullptr))
         if (auto data = definitions->Data(); data && data->AbilityDefs)
-            abilityDefs.assign(data->AbilityDefs->begin(), data->AbilityDefs->end());
-    const AbilitiesInputs abilities{_CoreContext,
-                                    _SignalBus,
-                                    _UiService,
-                                    _ResourceLoaderService.get(),
-                                    itemPanel ? itemPanel->GetView<ui::ItemAbilitiesView>() : nullptr,
-                                    _Localization,
-                                    abilityDefs};
-    for (auto& controller : MakeAbilitiesArsenalControllers(abilities))
-        _Listeners.push_back(std::move(controller));
-    const auto statSettings =
-        _SettingsGameService ? _SettingsGameService->GetSettings<matchnet::ItemStatSettings>() : nullptr;
-    const StatsInputs stats{_CoreContext,
-                            _SignalBus,
-                            _UiService,
-                            _ResourceLoaderService.get(),
-                            itemPanel ? itemPanel->GetView<ui::StatsWidgetView>() : nullptr,
-                            _Localization,
-                            statSettings};
-    for (auto& controller : MakeStatsControllers(stats)) _Listeners.push_back(std::move(controller));
-    auto* header = itemPanel ? itemPanel->GetView<ui::ItemHeaderWidgetView>() : nullptr;
-    for (auto& controller :
-         MakeItemHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService, header, _Localization))
-        _Listeners.push_back(std::move(controller));
-    auto* rating = itemPanel ? itemPanel->GetView<ui::RPWidgetView>() : nullptr;
-    for (auto& controller :
-         MakeItemRpWidgetControllers(_CoreContext, _SignalBus, _UiService, rating, _Localization))
-        _Listeners.push_back(std::move(controller));
-    for (auto& controller : MakeItemCardsWidgetControllers(
-             _CoreContext, _SignalBus, _UiService,
-             itemPanel ? itemPanel->GetView<ui::ItemCardsProgressView>() : nullptr, _Localization))
-        _Listeners.push_back(std::move(controller));
-    for (auto& controller : MakeItemButtonViewControllers(buttons))
-        _Listeners.push_back(std::move(controller));
-    _Listeners.push_back(std::make_unique<MainMenuCameraPositionController>(
-        _CoreContext, _SignalBus, _UiService, _SettingsGameService));
-    for (auto& controller : MakeUpgradeProcessStatsControllers(stats))
-        _Listeners.push_back(std::move(controller));
-    for (auto& controller : MakeUpgradeProcessAbilitiesArsenalControllers(abilities))
-        _Listeners.push_back(std::move(controller));
-    for (auto& controller : MakeUpgradeProcessHeaderWidgetControllers(_CoreContext, _SignalBus, _UiService,
-                                                                      header, _Localization))
-        _Listeners.push_back(std::move(controller));
-    for (auto& controller :
-         MakeUpgradeProcessRpWidgetControllers(_CoreContext, _SignalBus, _UiService, rating, _Localization))
-        _Listeners.push_back(std::move(controller));
-    for (auto& controller : MakeUpgradeProcessButtonViewControllers(buttons))
-        _Listeners.push_back(std::move(controller));
+            in.AbilityDefs.assign(data->AbilityDefs->begin(), data->AbilityDefs->end());
+    _ListenerNames.clear();
+    _Listeners = MakeArsenalListeners(in, &_ListenerNames);
 }
 
 template <class TState>
@@ -524,10 +476,7 @@ void ArsenalContextService::OnUpgradesSlotClick(const std::shared_ptr<rt::Object
 
 ArsenalContextService::ItemPtr ArsenalContextService::FindDefaultUpgradeItem(
     shared::protocol::SlotGroupType slot) const {
-    static constexpr const char* kSlotNames[] = {"None",     "Skin",   "Scope", "Bullet",
-                                                 "Magazine", "Barrel", "RVG",   "SideSet"};
-    const auto index = static_cast<std::size_t>(slot);
-    const std::string slotName = index < std::size(kSlotNames) ? kSlotNames[index] : std::string();
+    const std::string slotName = SlotGroupTypeName(slot);
     const auto& previewed = _ClientData->PreviewedItemData->Item;
     auto compatible =
         previewed ? shared::inventory::DefinitionOf<shared::ItemCompatibleGroupsDef>(*previewed) : nullptr;

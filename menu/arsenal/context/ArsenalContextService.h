@@ -25,6 +25,7 @@
 #include "menu/arsenal/flows/IAPService.h"
 #include "menu/arsenal/screen/ArsenalPreviewSettings.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/arsenal/screen/InventoryWrapper.h"
 #include "runtime/Event.h"
 #include "shared-logic/data/SlotGroupType.h"
 #include "shared-logic/rules/ISharedLogic.h"
@@ -63,6 +64,8 @@ public:
     const std::vector<std::unique_ptr<core::SignalListenerController>>& Listeners() const {
         return _Listeners;
     }
+    // The roster's member names, position by position.
+    const std::vector<std::string>& ListenerNames() const { return _ListenerNames; }
     // Delivers the signal to every listener in roster order: a frame later through the one-slot buffer
     // (the last of a frame wins), at once for the signals that ignore it. Class signals travel as their
     // shared pointer, value signals by value.
@@ -133,8 +136,10 @@ private:
     std::shared_ptr<ArsenalPreviewSettings> _ArsenalPreviewSettings;
 
     std::vector<std::unique_ptr<core::SignalListenerController>> _Listeners;
+    std::vector<std::string> _ListenerNames;
     std::unique_ptr<ui::InvokeBuffer> _InvokeBuffer;
     std::unique_ptr<BackClickController> _BackClickController;
+    std::unique_ptr<InventoryWrapperController> _InventoryWrapperController;
     std::unique_ptr<ArsenalAnimationController> _ArsenalAnimationController;
     std::unique_ptr<UpgradeProcessAnimationController> _UpgradeProcessAnimationController;
     std::shared_ptr<shared::InventoryModule> _InventoryModule;

@@ -1,10 +1,29 @@
 #include "menu/arsenal/screen/SlotGroupDatasList.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fox::menu {
 
 using shared::protocol::SlotGroupType;
+
+namespace {
+
+constexpr const char* kSlotGroupTypeNames[] = {"None",     "Skin",   "Scope", "Bullet",
+                                               "Magazine", "Barrel", "RVG",   "SideSet"};
+
+}  // namespace
+
+std::string SlotGroupTypeName(SlotGroupType type) {
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kSlotGroupTypeNames) ? kSlotGroupTypeNames[index] : std::string();
+}
+
+std::optional<SlotGroupType> ParseSlotGroupType(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kSlotGroupTypeNames); ++i)
+        if (name == kSlotGroupTypeNames[i]) return static_cast<SlotGroupType>(i);
+    return std::nullopt;
+}
 
 const std::vector<SlotGroupType>& SlotGroupDatasList::AllSlotGroups() {
     if (!allSlotGroups_) {

@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared-logic/data/LevelData.h"
 #include "shared-logic/data/SlotGroupType.h"
 
 namespace fox::menu {
+
+// The slot group's enumeration name ("Scope"); empty for a value beyond the enumeration.
+std::string SlotGroupTypeName(shared::protocol::SlotGroupType type);
+// The slot group of that exact name; none for any other text.
+std::optional<shared::protocol::SlotGroupType> ParseSlotGroupType(std::string_view name);
 
 // One step of an item's slot progression: the slot groups the item offers at that level.
 struct SlotGroupData {

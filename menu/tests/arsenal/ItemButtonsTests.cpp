@@ -182,10 +182,10 @@ protected:
 
 TEST_F(RosterButtonsTest, TheRosterPlacesTheItemWidgetsBetweenTheStateControllersAndTheCamera) {
     const auto& listeners = service->Listeners();
-    // Set buttons, character stats, 12 state controllers, 4 abilities, 4 stats, 4 headers, 4 RP widgets,
-    // 4 cards progresses, 8 buttons, the camera, then the upgrade process's 2 stats, 2 abilities,
-    // 2 headers, 2 RP widgets and 4 buttons.
-    ASSERT_EQ(listeners.size(), 1u + 1u + 12u + 4u + 4u + 4u + 4u + 4u + 8u + 1u + 2u + 2u + 2u + 2u + 4u);
+    // Set buttons, character stats, equipped items, slot row, 12 state controllers, 4 abilities, 4 stats,
+    // 4 scroll lists, 4 headers, 4 RP widgets, 4 cards progresses, 8 buttons, the camera, then the upgrade
+    // process's 2 stats, 2 abilities, 2 headers, 2 RP widgets and 4 buttons.
+    ASSERT_EQ(listeners.size(), 61u);
     auto named = [&](std::size_t at) -> std::string {
         if (auto* header = dynamic_cast<ItemHeaderWidgetController*>(listeners[at].get()))
             return header->Name();
@@ -197,26 +197,26 @@ TEST_F(RosterButtonsTest, TheRosterPlacesTheItemWidgetsBetweenTheStateController
         if (auto* button = dynamic_cast<BottomButton*>(listeners[at].get())) return button->Name();
         return {};
     };
-    EXPECT_EQ(named(14), "WeaponAbilitiesArsenalController");
-    EXPECT_EQ(named(16), "UpgradeAbilitiesArsenalController");
-    EXPECT_EQ(named(17), "ConsumableAbilitiesArsenalController");
-    EXPECT_EQ(named(18), "WeaponStatsController");
-    EXPECT_EQ(named(20), "UpgradeStatsController");
-    EXPECT_EQ(named(21), "ConsumableStatsController");
-    EXPECT_EQ(named(22), "WeaponHeaderWidgetController");
-    EXPECT_EQ(named(25), "BodyPartHeaderWidgetController");
-    EXPECT_EQ(named(26), "WeaponRPWidgetController");
-    EXPECT_EQ(named(28), "ConsumableeRPWidgetController");
-    EXPECT_EQ(named(30), "WeaponCardsWidgetController");
-    EXPECT_EQ(named(33), "BodyPartCardsWidgetController");
-    EXPECT_EQ(named(34), "WeaponBottomButtonViewController");
-    EXPECT_NE(dynamic_cast<MainMenuCameraPositionController*>(listeners[42].get()), nullptr);
-    EXPECT_EQ(named(43), "WeaponUpgradeProcessStatsController");
-    EXPECT_EQ(named(44), "BodyPartUpgradeProcessStatsController");
-    EXPECT_EQ(named(45), "WeaponUpgradeProcessAbilitiesArsenalController");
-    EXPECT_EQ(named(46), "BodyPartUpgradeProcessAbilitiesArsenalController");
-    EXPECT_EQ(named(47), "WeaponUpgradeProcessHeaderWidgetController");
-    EXPECT_EQ(named(50), "BodyPartUpgradeProcessRPWidgetController");
+    EXPECT_EQ(named(16), "WeaponAbilitiesArsenalController");
+    EXPECT_EQ(named(18), "UpgradeAbilitiesArsenalController");
+    EXPECT_EQ(named(19), "ConsumableAbilitiesArsenalController");
+    EXPECT_EQ(named(20), "WeaponStatsController");
+    EXPECT_EQ(named(22), "UpgradeStatsController");
+    EXPECT_EQ(named(23), "ConsumableStatsController");
+    EXPECT_EQ(named(28), "WeaponHeaderWidgetController");
+    EXPECT_EQ(named(31), "BodyPartHeaderWidgetController");
+    EXPECT_EQ(named(32), "WeaponRPWidgetController");
+    EXPECT_EQ(named(34), "ConsumableeRPWidgetController");
+    EXPECT_EQ(named(36), "WeaponCardsWidgetController");
+    EXPECT_EQ(named(39), "BodyPartCardsWidgetController");
+    EXPECT_EQ(named(40), "WeaponBottomButtonViewController");
+    EXPECT_NE(dynamic_cast<MainMenuCameraPositionController*>(listeners[48].get()), nullptr);
+    EXPECT_EQ(named(49), "WeaponUpgradeProcessStatsController");
+    EXPECT_EQ(named(50), "BodyPartUpgradeProcessStatsController");
+    EXPECT_EQ(named(51), "WeaponUpgradeProcessAbilitiesArsenalController");
+    EXPECT_EQ(named(52), "BodyPartUpgradeProcessAbilitiesArsenalController");
+    EXPECT_EQ(named(53), "WeaponUpgradeProcessHeaderWidgetController");
+    EXPECT_EQ(named(56), "BodyPartUpgradeProcessRPWidgetController");
 }
 
 TEST_F(RosterButtonsTest, AnUnlockedConsumablesTopButtonOffersTheCasesInTheNormalLook) {
