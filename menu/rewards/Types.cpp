@@ -4,6 +4,7 @@
 #include "menu/rewards/LevelUpRewards.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/SetCurrencyCountSignal.h"
+#include "menu/rewards/ShopReward.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::menu::AdWatchedSignal)
@@ -13,4 +14,6 @@ FOX_TYPE(fox::menu::LevelUpRewards)
 FOX_TYPE(fox::menu::NewItemForUnlockSignal)
 FOX_TYPE(fox::menu::RewardReadySignal)
 FOX_TYPE(fox::menu::SetCurrencyCountSignal)
+FOX_TYPE(fox::menu::ShopReward)
+FOX_TYPE(fox::menu::ShopRewardItem)
 FOX_TYPE(fox::menu::ShowAdSignal)

@@ -13,6 +13,7 @@
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/goals/ChallengesService.h"
+#include "menu/goals/ContractService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
 #include "menu/notifications/NotificationAggregatorService.h"
 #include "menu/purchases/IAPService.h"
@@ -57,6 +58,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
+        MenuServiceEntry<ContractService>("ContractService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(

@@ -153,7 +153,7 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
             return std::nullopt;
         }
         if (backing.answer == Backing::Answer::Pending) return std::nullopt;
-        missing += (missing.empty() ? "" : " nor ") + backing.missing;
+        if (!backing.missing.empty()) missing += (missing.empty() ? "" : " nor ") + backing.missing;
     }
     return Refusal(S::ResponseCode::WRONG_REQUEST_DATA,
                    command.Label() + ": no " + (missing.empty() ? std::string("evidence") : missing));
