@@ -140,7 +140,10 @@ protected:
         run_->game().HoldPlay(true);
         for (int frame = 0; frame < 3000 && !run_->game().InMenu(); ++frame) run_->Frame();
         ASSERT_TRUE(run_->game().InMenu()) << printed_.All();
-        run_->Frame();
+        // The rules' notices reach the menu with the processor's next sync: then the screen is built.
+        for (int frame = 0; frame < 600 && !(Contracts() && !Contracts()->ContractControllers().empty());
+             ++frame)
+            run_->Frame();
     }
 
     TempFolder folder_;
@@ -212,9 +215,13 @@ TEST_F(ContractMenu, ContractsBoughtInTheMenuAreCountedRewardedAndExpiredWithThe
     run.game().HoldPlay(false);
     ASSERT_TRUE(run.RunUntilDone(900)) << all();
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
-    for (int frame = 0; frame < 5; ++frame) run.Frame();
+    // The menu loaded again, with its own services.
+    for (int frame = 0; frame < 600 && !(Contracts() && !Contracts()->ContractControllers().empty()); ++frame)
+        run.Frame();
     service = Contracts();
     ASSERT_TRUE(service);
+    wallet =
+        core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::WalletService>();
     const auto profile = shared::Serializer::Deserialize<S::UserProfile>(rules->SerializedState());
     const auto statistics = testing::StatisticsOf(*profile);
     ASSERT_TRUE(statistics);
@@ -228,7 +235,7 @@ TEST_F(ContractMenu, ContractsBoughtInTheMenuAreCountedRewardedAndExpiredWithThe
     // The reward taken from its slot; the kill contract runs out of time and is cancelled.
     const std::int32_t hard = wallet->GetCurrencyFromInventory("CURRENCY_HARD");
     service->SlotControllers()[0]->View()->_TakeRewardButton->onClick.Invoke();
-    for (int frame = 0; frame < 5; ++frame) run.Frame();
+    for (int frame = 0; frame < 600 && heard.empty(); ++frame) run.Frame();
     EXPECT_EQ(wallet->GetCurrencyFromInventory("CURRENCY_HARD"), hard + 5);
     EXPECT_EQ(heard, (std::vector<std::string>{"reward CURRENCY_HARD 5"})) << all();
     for (int second = 0; second < 700 && module->CurrentSlotsCopy()[1]->Contract; ++second) run.Frame(1.0);

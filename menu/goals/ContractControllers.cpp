@@ -51,6 +51,9 @@ void ContractController::Init() {
 }
 
 void ContractController::Dispose() {
+    // Once: the card may be another controller's by the time this one goes.
+    if (_disposed) return;
+    _disposed = true;
     _viewLinks.Reset();
     if (_View) _View->Dispose();
 }
@@ -145,6 +148,8 @@ void ContractSlotController::StopTimer() {
 
 void ContractSlotController::Dispose() {
     StopTimer();
+    if (_disposed) return;
+    _disposed = true;
     _viewLinks.Reset();
     if (_View) _View->Dispose();
 }

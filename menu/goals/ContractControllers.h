@@ -54,6 +54,7 @@ private:
     std::shared_ptr<shared::Contract> _Contract;
     std::shared_ptr<core::ILocalization> _Localization;
     const ContractShowStrategyBase* _ShowStrategy = nullptr;
+    bool _disposed = false;
     rt::ScopedSubscriptions _viewLinks;  // last: they end before what they raise
 };
 
@@ -111,6 +112,7 @@ private:
     CancelAction _Cancel;
     const ContractSlotShowStrategyBase* _ShowStrategy = nullptr;
     std::shared_ptr<ShopTimer> _Timer;
+    bool _disposed = false;
     rt::ScopedSubscriptions _viewLinks;  // last: they end before what they raise
 };
 

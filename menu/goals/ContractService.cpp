@@ -313,7 +313,15 @@ void ContractService::OnContractSelect(ContractController* controller) {
     _SelectedContractController = controller;
 }
 
+void ContractService::RefreshSlots() {
+    const auto slots = _ContractModule->CurrentSlotsCopy();
+    for (std::size_t i = 0; i < slots.size() && i < _ContractSlotControllers.size(); ++i)
+        _ContractSlotControllers[i]->SetContractSlot(slots[i]);
+}
+
 void ContractService::SelectContractSlot(ContractController* controller) {
+    // The rules' notices come with the next sync: what is empty now is read from the rules.
+    RefreshSlots();
     ContractSlotController* empty = nullptr;
     for (const auto& slot : _ContractSlotControllers) {
         if (slot->ContractSlot() && slot->ContractSlot()->SlotState == shared::ContractSlotState::Empty) {
@@ -354,6 +362,11 @@ void ContractService::BuyContract(ContractController* controller) {
                     std::make_shared<ui::NotEnoughCurrencySignal>(shared::CurrencyType::CURRENCY_SOFT));
                 return;
             }
+            RefreshSlots();
+            // A slot filled since it was selected takes no second contract: the price would buy nothing.
+            if (_SelectedSlotController && _SelectedSlotController->ContractSlot() &&
+                _SelectedSlotController->ContractSlot()->SlotState != shared::ContractSlotState::Empty)
+                SelectContractSlot(controller);
             if (_SelectedSlotController)
                 TryBuyContract(controller);
             else

@@ -96,6 +96,8 @@ private:
 
     const ContractShowStrategyBase& GetContractStrategy(const shared::Contract& contract) const;
     const ContractSlotShowStrategyBase* GetSlotStrategy(const shared::ContractSlot& slot) const;
+    // Gives every slot controller the rules' current copy of its slot.
+    void RefreshSlots();
     // Gives the slot controller the rules' current copy of its slot; null past the slots.
     ContractSlotController* RefreshedSlot(std::int32_t slotId);
     std::shared_ptr<shared::ContractDef> ContractDefOf(const rt::Nullable<std::string>& id) const;

@@ -309,6 +309,20 @@ TEST_F(ContractServiceTest, WithoutAnEmptySlotTheNextSlotForSaleIsOfferedFirst) 
     EXPECT_FALSE(cards[1]->gameObject()->activeSelf());
 }
 
+// The rules' notices come with the processor's next sync: a slot filled meanwhile is read from the
+// rules, so no price is paid for a start the rules would ignore.
+TEST_F(ContractServiceTest, ASlotFilledBeforeItsNoticeTakesNoSecondContract) {
+    Load();
+    Click(cards[0]->_SelectButton);
+    EXPECT_EQ(service->SelectedSlot(), &Slot(0));
+    module->StartContract(0, Card(1).ContractDef()->Id);
+    Sent();
+    cards[0]->_BuyButton->onClick.Invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"slot offer 50"}));
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(Balance("CURRENCY_SOFT"), 1500);
+}
+
 TEST_F(ContractServiceTest, WithEverySlotBusyAndNoneForSaleOnlyNoSlotIsTold) {
     module->UnlockSlot(1, false);
     module->UnlockSlot(2, false);
