@@ -41,8 +41,10 @@ constexpr char kApplied = 'C';  // a command was applied and returned: value = i
 constexpr char kSettled = 'D';  // nothing left to send: value = the rules' serial
 constexpr char kBroken = 'X';   // a hash mismatch, a blocked processor, a command not applied
 
-// Every start-up sends the rules' test signal, one command that changes nothing, before it completes.
+// Every start-up sends the rules' test signal, one command that changes nothing, before it completes;
+// the menu's contract screen then asks the rules for today's list, one more that credits nothing.
 constexpr std::int32_t kStartUpCommands = 1;
+constexpr std::int32_t kSessionCommands = kStartUpCommands + 1;
 
 std::int32_t SoftBalance(shared::ISharedLogic& rules) {
     auto inventory =
@@ -227,7 +229,7 @@ TEST_F(CommandDurabilityTest, EveryCommandReportedAppliedReachesTheBackEndThroug
     const std::int32_t startUps = backEnd.serial - (backEnd.balance - initialBalance);
     const int runs = kRounds + 2;
     EXPECT_GE(startUps, (runs - beforeStarted) * kStartUpCommands);
-    EXPECT_LE(startUps, runs * kStartUpCommands);
+    EXPECT_LE(startUps, runs * kSessionCommands);
     EXPECT_EQ(last.balances.back(), backEnd.balance);
     RecordProperty("killed_before_start_up_completed", beforeStarted);
 }
@@ -241,17 +243,18 @@ TEST_F(CommandDurabilityTest, ASessionWithTheBackEndAwayReachesItInTheNextSessio
     peer_->SetBatchesAway(true);
     Run away = RunChild(2, 10, false, 0);
     ASSERT_EQ(away.status, 0);
-    // Each session's start-up makes one command before the play's.
+    // Each session makes its own commands beside the play's.
     const std::int32_t played = 3 + 10;
-    EXPECT_EQ(away.lastApplied, played + 2 * kStartUpCommands);
+    EXPECT_EQ(away.lastApplied, played + 2 * kSessionCommands);
     EXPECT_FALSE(away.broken);
 
     peer_->SetBatchesAway(false);
     Run back = RunChild(3, 0, true, 0);
     ASSERT_EQ(back.status, 0);
     ASSERT_TRUE(back.startSerial && back.settled);
-    const std::int32_t all = played + 3 * kStartUpCommands;
-    EXPECT_EQ(*back.startSerial, all) << "the log replays onto the back-end's profile";
+    const std::int32_t all = played + 3 * kSessionCommands;
+    EXPECT_EQ(*back.startSerial, all - kSessionCommands + kStartUpCommands)
+        << "the log replays onto the back-end's profile";
     EXPECT_EQ(*back.settled, all);
     peer_->Stop();
     const BackEndPlayer backEnd = ReadBackEnd(backEndData(), *first.player);
