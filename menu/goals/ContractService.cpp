@@ -66,6 +66,10 @@ ContractService::~ContractService() {
     if (_panelButton && _panelClick) _panelButton->onClick.Remove(_panelClick);
 }
 
+std::weak_ptr<ContractService> ContractService::Weak() {
+    return std::static_pointer_cast<ContractService>(shared_from_this());
+}
+
 void ContractService::Load() {
     _ContractModule = _SharedLogic ? _SharedLogic->GetModule<shared::ContractModule>() : nullptr;
     _InventoryModule = _SharedLogic ? _SharedLogic->GetModule<shared::InventoryModule>() : nullptr;
@@ -94,6 +98,7 @@ void ContractService::Load() {
                 _ContractWidgetViews.emplace_back(view);
     }
 
+    _loaded = true;
     SubscribeModuleEvents();
     SubscribeSignals();
     if (_SignalBus) _SignalBus->FireSignal(std::make_shared<shared::InitContractsSharedLogicSignal>());
@@ -103,6 +108,7 @@ void ContractService::Load() {
 }
 
 void ContractService::Unload() {
+    _loaded = false;
     UnsubscribeModuleEvents();
     DisposeControllers();
     if (_EndDayTimer) {
@@ -380,9 +386,11 @@ void ContractService::TryBuyContract(ContractController* controller) {
         _SelectedSlotController->ContractSlot() ? _SelectedSlotController->ContractSlot()->SlotId : 0;
     _SignalBus->FireSignal(std::make_shared<ui::TryBuyItemSignal>(
         kContractCurrency, def->Price,
-        [this, def, slotId] {
-            _SignalBus->FireSignal(ui::CurrencySpentLocalSignal(kContractCurrency, kSpentOnContract,
-                                                                def->Id.ValueOr(std::string()), def->Price));
+        [weak = Weak(), def, slotId] {
+            const auto self = weak.lock();
+            if (!self || !self->_loaded) return;
+            self->_SignalBus->FireSignal(ui::CurrencySpentLocalSignal(
+                kContractCurrency, kSpentOnContract, def->Id.ValueOr(std::string()), def->Price));
             backend::SharedLogicCommand::ContractModule::StartContract(slotId, def->Id);
         },
         1, nullptr, false));
@@ -407,15 +415,19 @@ void ContractService::SlotBuyProcess(ContractController* controller) {
     const rt::Nullable<std::string> contractId =
         controller->Contract() ? controller->Contract()->Id : rt::Nullable<std::string>();
     _SignalBus->FireSignal(
-        std::make_shared<BuyContractSlotSignal>(price ? price->Cost : 0, [this, slotId, contractId] {
-            ContractSlotController* slot = RefreshedSlot(slotId);
+        std::make_shared<BuyContractSlotSignal>(price ? price->Cost : 0, [weak = Weak(), slotId, contractId] {
+            const auto self = weak.lock();
+            ContractSlotController* slot = self && self->_loaded ? self->RefreshedSlot(slotId) : nullptr;
             if (!slot) return;
-            TryBuySlot(slot, [this, slotId, contractId] {
-                ContractSlotController* bought = RefreshedSlot(slotId);
-                for (const auto& card : _ContractControllers) {
-                    if (bought && card->Contract() && card->Contract()->Id == contractId) {
-                        _SelectedSlotController = bought;
-                        BuyContract(card.get());
+            self->TryBuySlot(slot, [weak, slotId, contractId] {
+                const auto bought = weak.lock();
+                ContractSlotController* boughtSlot =
+                    bought && bought->_loaded ? bought->RefreshedSlot(slotId) : nullptr;
+                if (!boughtSlot) return;
+                for (const auto& card : bought->_ContractControllers) {
+                    if (card->Contract() && card->Contract()->Id == contractId) {
+                        bought->_SelectedSlotController = boughtSlot;
+                        bought->BuyContract(card.get());
                         return;
                     }
                 }
@@ -441,14 +453,16 @@ void ContractService::TryBuySlot(ContractSlotController* slot, std::function<voi
     const std::string itemId = ContractSlotItemId(slotId);
     _SignalBus->FireSignal(std::make_shared<ui::TryBuyItemSignal>(
         currency, cost,
-        [this, currency, cost, itemId, success = std::move(success)] {
-            _SignalBus->FireSignal(
+        [weak = Weak(), currency, cost, itemId, success = std::move(success)] {
+            const auto self = weak.lock();
+            if (!self || !self->_loaded) return;
+            self->_SignalBus->FireSignal(
                 ui::CurrencySpentLocalSignal(currency, kSpentOnContractSlot, itemId, cost));
-            _SignalBus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
+            self->_SignalBus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
                 rt::Nullable<std::string>(itemId), 1));
             // The wallet charges the slot once this returns: the contract's purchase waits for the next
             // frame, so that its own test sees the balance after the slot's price.
-            if (success) _AfterSlotCharged = success;
+            if (success) self->_AfterSlotCharged = success;
         },
         1, SlotItem(slotId), false));
 }

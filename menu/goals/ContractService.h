@@ -62,6 +62,9 @@ public:
     std::string ContractsText() const;
 
 private:
+    // Pop-ups and the wallet's confirmations may answer after the menu is gone: their actions hold the
+    // service weakly and do nothing once it is unloaded.
+    std::weak_ptr<ContractService> Weak();
     void SubscribeModuleEvents();
     void UnsubscribeModuleEvents();
     void SubscribeSignals();
@@ -129,6 +132,7 @@ private:
     std::shared_ptr<ShopTimer> _EndDayTimer;
     // A contract bought into a slot bought on the spot, for the frame after the slot's charge.
     std::function<void()> _AfterSlotCharged;
+    bool _loaded = false;
     rt::Subscription _panelClick;
     engine::Ref<engine::Button> _panelButton;
     rt::ScopedSubscription _frame;

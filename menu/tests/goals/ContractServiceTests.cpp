@@ -491,6 +491,24 @@ TEST_F(ContractServiceTest, TheBackgroundDeselectsAndUnloadingLetsGoOfEverything
     menuContext.reset();
 }
 
+// The slot's pop-up outlives the menu: answered once the menu is gone, it buys nothing.
+TEST_F(ContractServiceTest, AnOfferAnsweredAfterTheMenuIsGoneBuysNothing) {
+    Load();
+    Click(cards[0]->_SelectButton);
+    Click(cards[0]->_BuyButton);
+    Click(cards[1]->_SelectButton);
+    Click(cards[1]->_BuyButton);
+    ASSERT_EQ(slotOffers.size(), 1u);
+    Sent();
+    menuContext->UnloadService();
+    slotOffers[0]->ConfirmAction();
+    service.reset();
+    slotOffers[0]->ConfirmAction();
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(popups.empty());
+    menuContext.reset();
+}
+
 TEST_F(ContractServiceTest, TheMenuEntryBindsTheService) {
     const auto entries = startup::Entries();
     const auto it = std::find_if(entries.begin(), entries.end(),
