@@ -59,7 +59,7 @@ engine::Ref<engine::GameObject> ContractPartSelection(engine::GameObject& parent
     return engine::Ref<engine::GameObject>(selection);
 }
 
-const std::vector<std::string>& SlotStateNames() {
+const std::vector<std::string>& ContractPartSlotStates() {
     static const std::vector<std::string> names{"NotAvailable", "Buy", "Empty",    "Active",
                                                 "Ready",        "Ads", "LockedAds"};
     return names;
@@ -86,7 +86,7 @@ ContractView* AddContractCard(engine::GameObject& parent, const std::string& nam
 ContractSlotView* AddContractSlotCard(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& go = *ContractPart(parent, name);
     auto* slot = go.AddComponent<ContractSlotView>();
-    slot->_StatesContainer = ContractPartStates(go, SlotStateNames());
+    slot->_StatesContainer = ContractPartStates(go, ContractPartSlotStates());
     slot->_RarityViews = ContractPartRarity(go);
     slot->_Reward = ContractPartText(go, "Reward");
     slot->_Name = ContractPartText(go, "Name");
@@ -107,7 +107,7 @@ ContractSlotView* AddContractSlotCard(engine::GameObject& parent, const std::str
 ContractWidgetView* AddContractWidget(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& go = *ContractPart(parent, name);
     auto* widget = go.AddComponent<ContractWidgetView>();
-    widget->_StatesContainer = ContractPartStates(go, SlotStateNames());
+    widget->_StatesContainer = ContractPartStates(go, ContractPartSlotStates());
     widget->_Name = ContractPartText(go, "Name");
     widget->_Time = ContractPartText(go, "Time");
     widget->_CurrentCounts = {ContractPartText(go, "CurrentCount")};

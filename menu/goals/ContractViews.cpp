@@ -13,13 +13,13 @@ void SetContractText(const engine::Ref<engine::Text>& text, const std::string& v
     if (text) text->set_text(value);
 }
 
-void Listen(const engine::Ref<engine::Button>& button, rt::Subscription& link, rt::Event<>& raise) {
+void ContractListen(const engine::Ref<engine::Button>& button, rt::Subscription& link, rt::Event<>& raise) {
     if (!button) return;
     if (link) button->onClick.Remove(link);
     link = button->onClick.Add([&raise] { raise.Invoke(); });
 }
 
-void StopListening(const engine::Ref<engine::Button>& button, rt::Subscription& link) {
+void ContractStopListening(const engine::Ref<engine::Button>& button, rt::Subscription& link) {
     if (button && link) button->onClick.Remove(link);
     link = {};
 }
@@ -29,7 +29,7 @@ float ContractFraction(std::int32_t current, std::int32_t target) {
 }
 
 template <class V>
-void RemapAll(const engine::ObjectRemap& remap, std::vector<engine::Ref<V>>& refs) {
+void RemapContractRefs(const engine::ObjectRemap& remap, std::vector<engine::Ref<V>>& refs) {
     for (engine::Ref<V>& ref : refs) remap(ref);
 }
 
@@ -86,22 +86,22 @@ void ContractView::SetSelection(bool selected) {
 }
 
 void ContractView::Init() {
-    Listen(_SelectButton, selectClick_, OnSelectClick);
-    Listen(_BuyButton, buyClick_, OnBuyClick);
+    ContractListen(_SelectButton, selectClick_, OnSelectClick);
+    ContractListen(_BuyButton, buyClick_, OnBuyClick);
 }
 
 void ContractView::Dispose() {
-    StopListening(_SelectButton, selectClick_);
-    StopListening(_BuyButton, buyClick_);
+    ContractStopListening(_SelectButton, selectClick_);
+    ContractStopListening(_BuyButton, buyClick_);
 }
 
 void ContractView::RemapReferences(const engine::ObjectRemap& remap) {
     core::View::RemapReferences(remap);
-    RemapAll(remap, _RarityViews);
+    RemapContractRefs(remap, _RarityViews);
     remap(_Reward);
     remap(_Name);
     remap(_Description);
-    RemapAll(remap, _Prices);
+    RemapContractRefs(remap, _Prices);
     remap(_Time);
     remap(_Selection);
     remap(_StatesContainer);
@@ -137,9 +137,9 @@ void ContractSlotView::SetSelection(bool selected) {
 
 void ContractSlotView::Init(std::int32_t cost) {
     SetContractText(_SlotPrice, std::to_string(cost));
-    Listen(_BuySlotButton, buyClick_, OnBuyClick);
-    Listen(_TakeRewardButton, rewardClick_, OnTakeRewardClick);
-    Listen(_WatchAdsButton, adsClick_, OnWatchAdsClick);
+    ContractListen(_BuySlotButton, buyClick_, OnBuyClick);
+    ContractListen(_TakeRewardButton, rewardClick_, OnTakeRewardClick);
+    ContractListen(_WatchAdsButton, adsClick_, OnWatchAdsClick);
 }
 
 void ContractSlotView::SetTime(const rt::TimeSpan& span) {
@@ -151,15 +151,15 @@ void ContractSlotView::SetAdsCoolDawn(const rt::TimeSpan& span) {
 }
 
 void ContractSlotView::Dispose() {
-    StopListening(_BuySlotButton, buyClick_);
-    StopListening(_TakeRewardButton, rewardClick_);
-    StopListening(_WatchAdsButton, adsClick_);
+    ContractStopListening(_BuySlotButton, buyClick_);
+    ContractStopListening(_TakeRewardButton, rewardClick_);
+    ContractStopListening(_WatchAdsButton, adsClick_);
 }
 
 void ContractSlotView::RemapReferences(const engine::ObjectRemap& remap) {
     core::View::RemapReferences(remap);
     remap(_StatesContainer);
-    RemapAll(remap, _RarityViews);
+    RemapContractRefs(remap, _RarityViews);
     remap(_Reward);
     remap(_Name);
     remap(_Description);
@@ -203,8 +203,8 @@ void ContractWidgetView::RemapReferences(const engine::ObjectRemap& remap) {
     remap(_StatesContainer);
     remap(_Name);
     remap(_Time);
-    RemapAll(remap, _CurrentCounts);
-    RemapAll(remap, _TargetCounts);
+    RemapContractRefs(remap, _CurrentCounts);
+    RemapContractRefs(remap, _TargetCounts);
     remap(_ProgressLine);
 }
 

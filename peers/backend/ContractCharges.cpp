@@ -18,7 +18,7 @@ namespace fox::peers {
 
 namespace {
 
-constexpr const char* kSlotItemPrefix = "CONTRACT_SLOT_";
+constexpr const char* kContractSlotItemPrefix = "CONTRACT_SLOT_";
 
 // The rules' slot of that id, or null past the slots (or for a negative id, which the rules refuse).
 std::shared_ptr<shared::ContractSlot> ContractSlotAt(shared::SharedLogicCore& engine, std::int32_t slotId) {
@@ -28,22 +28,22 @@ std::shared_ptr<shared::ContractSlot> ContractSlotAt(shared::SharedLogicCore& en
                                                            : nullptr;
 }
 
-bool ForSale(const shared::ContractSlot& slot) {
+bool ContractSlotForSale(const shared::ContractSlot& slot) {
     return slot.SlotState == shared::ContractSlotState::AvailableForBuy ||
            slot.SlotState == shared::ContractSlotState::AvailableForAds;
 }
 
-std::optional<ItemPrice> SlotItemPrice(shared::SharedLogicCore& engine, std::int32_t slotId) {
+std::optional<ItemPrice> ContractSlotItemPrice(shared::SharedLogicCore& engine, std::int32_t slotId) {
     const auto inventory = engine.Module<shared::InventoryModule>().Inventory();
     if (!inventory) return std::nullopt;
-    const auto it = inventory->ItemsMap.find(kSlotItemPrefix + std::to_string(slotId));
+    const auto it = inventory->ItemsMap.find(kContractSlotItemPrefix + std::to_string(slotId));
     if (it == inventory->ItemsMap.end() || !it->second) return std::nullopt;
     const auto def = shared::inventory::DefinitionOf<shared::ItemCurrencyDef>(*it->second);
     if (!def || def->Currency.IsNull() || def->Currency->empty() || def->Cost <= 0) return std::nullopt;
     return ItemPrice{*def->Currency, def->Cost};
 }
 
-std::shared_ptr<shared::ContractDef> ContractDefOf(shared::SharedLogicCore& engine,
+std::shared_ptr<shared::ContractDef> ContractDefIn(shared::SharedLogicCore& engine,
                                                    const rt::Nullable<std::string>& id) {
     const auto defs = engine.Container()->Resolve<shared::DefsList<shared::ContractDef>>();
     if (!defs) return nullptr;
@@ -53,14 +53,14 @@ std::shared_ptr<shared::ContractDef> ContractDefOf(shared::SharedLogicCore& engi
 }
 
 // The slot a count change of a slot item adds, when it adds exactly one.
-std::optional<std::int32_t> SlotBought(const shared::ChangeItemCountSharedLogicSignal& change) {
+std::optional<std::int32_t> ContractSlotBought(const shared::ChangeItemCountSharedLogicSignal& change) {
     const std::string id = change.Id.ValueOr(std::string());
-    if (!id.starts_with(kSlotItemPrefix) || change.Amount != 1) return std::nullopt;
+    if (!id.starts_with(kContractSlotItemPrefix) || change.Amount != 1) return std::nullopt;
     return shared::ContractSlotStrategy::SlotNumber(id);
 }
 
-bool IsSlotItemChange(const shared::ChangeItemCountSharedLogicSignal& change) {
-    return change.Id.ValueOr(std::string()).starts_with(kSlotItemPrefix) && change.Amount > 0;
+bool ContractSlotItemChange(const shared::ChangeItemCountSharedLogicSignal& change) {
+    return change.Id.ValueOr(std::string()).starts_with(kContractSlotItemPrefix) && change.Amount > 0;
 }
 
 }  // namespace
@@ -68,16 +68,16 @@ bool IsSlotItemChange(const shared::ChangeItemCountSharedLogicSignal& change) {
 std::optional<ItemPrice> ContractCharges::PriceOf(const rt::Object& recordOrSignal,
                                                   shared::SharedLogicCore& engine) {
     if (const auto* start = dynamic_cast<const S::ContractModule_StartContract*>(&recordOrSignal)) {
-        const auto def = ContractDefOf(engine, start->contractId);
+        const auto def = ContractDefIn(engine, start->contractId);
         if (!def || def->Price <= 0) return std::nullopt;
         return ItemPrice{kContractCurrency, def->Price};
     }
     if (const auto* unlock = dynamic_cast<const S::ContractModule_UnlockSlot*>(&recordOrSignal)) {
         if (unlock->isAdsSlot) return std::nullopt;
-        return SlotItemPrice(engine, unlock->slotId);
+        return ContractSlotItemPrice(engine, unlock->slotId);
     }
     if (const auto* change = dynamic_cast<const shared::ChangeItemCountSharedLogicSignal*>(&recordOrSignal))
-        if (const auto slot = SlotBought(*change)) return SlotItemPrice(engine, *slot);
+        if (const auto slot = ContractSlotBought(*change)) return ContractSlotItemPrice(engine, *slot);
     return std::nullopt;
 }
 
@@ -87,7 +87,7 @@ std::optional<std::string> ContractCharges::UnchargeableOf(const rt::Object& rec
         return unlock->isAdsSlot ? "advert outcome" : "price to charge";
     if (dynamic_cast<const S::ContractModule_StartContract*>(&recordOrSignal)) return "price to charge";
     if (const auto* change = dynamic_cast<const shared::ChangeItemCountSharedLogicSignal*>(&recordOrSignal))
-        if (IsSlotItemChange(*change)) return "price to charge";
+        if (ContractSlotItemChange(*change)) return "price to charge";
     return std::nullopt;
 }
 
@@ -114,7 +114,7 @@ bool ContractCharges::UnlocksNoSlot(const GrantCommand& command, shared::SharedL
     const auto* unlock = dynamic_cast<const S::ContractModule_UnlockSlot*>(command.read.record.get());
     if (!unlock || unlock->slotId < 0) return false;
     const auto slot = ContractSlotAt(engine, unlock->slotId);
-    return !slot || !ForSale(*slot);
+    return !slot || !ContractSlotForSale(*slot);
 }
 
 }  // namespace fox::peers
