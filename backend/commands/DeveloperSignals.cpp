@@ -5,6 +5,7 @@
 
 #include "backend/commands/CommandNames.h"
 #include "shared-logic/records/CommandContainer.h"
+#include "shared-logic/records/ContractModule_HardRefreshContracts.h"
 #include "shared-logic/records/PromoModule_UsePromo.h"
 #include "shared-logic/records/SignalsRouterModule_ProcessSignal.h"
 #include "shared-logic/rules/CommandCode.h"
@@ -48,6 +49,9 @@ bool DeveloperSignals::IsDeveloperPromoFunction(const rt::Nullable<std::string>&
 }
 
 std::string DeveloperSignals::DeveloperSignalOf(const S::CommandContainer& envelope) {
+    // The reroll of today's contracts is a command of its own, with no signal.
+    if (envelope.CommandId == CodeOf<S::ContractModule_HardRefreshContracts>())
+        return rt::TypeOf<S::ContractModule_HardRefreshContracts>().Name();
     if (envelope.CommandData.IsNull()) return {};
     const rt::Type* signal = nullptr;
     try {

@@ -27,6 +27,7 @@
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/SlotGroupDatasList.h"
+#include "menu/goals/ContractViewParts.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
@@ -170,6 +171,23 @@ void BuildMenuSmallViews(core::PanelsContainer& container) {
     auto* soon = MenuView<menu::AvailableSoonView>(*container.GetView<ui::LobbyPanel>(), "AvailableSoon");
     soon->gameObject()->AddComponent<engine::CanvasGroup>();
     soon->OnValidate();
+}
+
+// The contracts panel: its background, six contract cards (today's list holds two of each of three
+// rarities) and three slot cards; and the lobby's widget of each slot.
+void BuildContractViews(core::PanelsContainer& container) {
+    auto* panel = container.GetView<ui::ContractsPanel>();
+    auto* background = MenuView<ui::ButtonView>(*panel, "Background");
+    background->Button =
+        engine::Ref<engine::Button>(background->gameObject()->AddComponent<engine::Button>());
+    // The cards by themselves, so that a done one moves after the others.
+    engine::GameObject* cards = Child(*panel->gameObject(), "Contracts");
+    for (int i = 0; i < 6; ++i) panel->AddView(menu::AddContractCard(*cards, "Contract" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i)
+        panel->AddView(menu::AddContractSlotCard(*panel->gameObject(), "Slot" + std::to_string(i)));
+    auto* lobby = container.GetView<ui::LobbyPanel>();
+    for (int i = 0; i < 3; ++i)
+        lobby->AddView(menu::AddContractWidget(*lobby->gameObject(), "ContractWidget" + std::to_string(i)));
 }
 
 // The states an item panel button takes, after the markers of its data.
@@ -554,6 +572,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::EventPanel>(root, *container);
     AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
     BuildMenuSmallViews(*container);
+    BuildContractViews(*container);
 }
 
 }  // namespace

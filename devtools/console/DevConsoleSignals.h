@@ -176,19 +176,9 @@ public:
     std::string Promocode;
 };
 
-// Cancels every contract in the contract slots.
-class ClearContractDevSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(ClearContractDevSignal, "ClearContractDevSignal", rt::Object, core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"clear_contracts"};
-};
-
-// Prints the contract slots.
-class DevContractSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevContractSignal, "DevContractSignal", rt::Object, core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"contract"};
-};
+// The contract slots' console lines; declared below the menu, whose contract service answers them.
+using battle::ClearContractDevSignal;
+using battle::DevContractSignal;
 
 // Opens the consumable buy window in the menu, for a consumable type when given.
 class OpenConsumableBuyWindowSignal final : public rt::Object, public core::ISignal {

@@ -5,6 +5,7 @@
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/RewardViews.h"
 #include "menu/rewards/SetCurrencyCountSignal.h"
+#include "menu/rewards/ShopReward.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::menu::AddedItemsLevelUpRewards)
@@ -24,4 +25,6 @@ FOX_TYPE(fox::menu::RewardInfoView)
 FOX_TYPE(fox::menu::RewardReadySignal)
 FOX_TYPE(fox::menu::SelectRewardSignal)
 FOX_TYPE(fox::menu::SetCurrencyCountSignal)
+FOX_TYPE(fox::menu::ShopReward)
+FOX_TYPE(fox::menu::ShopRewardItem)
 FOX_TYPE(fox::menu::ShowAdSignal)

@@ -14,6 +14,7 @@
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/cases/CaseService.h"
 #include "menu/goals/ChallengesService.h"
+#include "menu/goals/ContractService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
 #include "menu/notifications/NotificationAggregatorService.h"
 #include "menu/purchases/IAPService.h"
@@ -64,6 +65,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         // The reward screen hears a claim before the level-up rewards hand out the next level.
         MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
+        MenuServiceEntry<ContractService>("ContractService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(

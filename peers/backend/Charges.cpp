@@ -1,5 +1,6 @@
 #include "peers/backend/Charges.h"
 
+#include "peers/backend/ContractCharges.h"
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/data/CurrencyData.h"
 #include "shared-logic/data/IdIntData.h"
@@ -10,6 +11,7 @@
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/items/ItemsModule.h"
 #include "shared-logic/rules/SharedLogicCore.h"
+#include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockItemSharedLogicSignal.h"
 #include "shared-logic/signals/UnlockUpgradeSharedLogicSignal.h"
 #include "shared-logic/signals/UpgradeItemLevelSharedLogicSignal.h"
@@ -100,6 +102,13 @@ std::optional<std::string> ChargeEvidence::UnchargeableOf(const shared::ISharedL
 
 Backing ChargeEvidence::Back(const GrantCommand& command, shared::SharedLogicCore& engine) {
     std::optional<ItemPrice> price = command.signal ? PriceOf(*command.signal, engine) : std::nullopt;
+    // The contract screen's purchases: a contract command's record, or the slot item's count change.
+    const rt::Object* contract =
+        command.signal ? dynamic_cast<const rt::Object*>(command.signal.get()) : command.read.record.get();
+    if (!price && contract) price = ContractCharges::PriceOf(*contract, engine);
+    if (!price && contract)
+        if (auto missing = ContractCharges::UnchargeableOf(*contract, engine))
+            return Backing::No(std::move(*missing));
     if (!price) {
         // A paid action the rules would carry out without a currency price is bought for real money:
         // its receipt is its evidence, which the back-end does not check yet. One they would carry
@@ -109,6 +118,8 @@ Backing ChargeEvidence::Back(const GrantCommand& command, shared::SharedLogicCor
                 return Backing::No(std::move(*missing));
             return Backing::Yes();
         }
+        // A count change that buys no slot is no purchase: the other evidence speaks for it.
+        if (command.Signal<shared::ChangeItemCountSharedLogicSignal>()) return Backing::No({});
         return Backing::No("price to charge");
     }
     owed_.push_back({command.Label(), std::move(*price)});

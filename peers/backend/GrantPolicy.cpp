@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "peers/backend/ContractCharges.h"
 #include "peers/backend/GrantCheck.h"
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
@@ -45,9 +46,11 @@ const std::vector<GrantRow>& Table() {
          {Evidence::MatchReport, Evidence::DeveloperMode}},
         {"AddExperienceSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         {"AutoAddStorageKeysSharedLogicSignal", Kind::Action, {}},
+        // A contract slot the menu buys is its slot item added, with the item's price charged.
         {"ChangeItemCountSharedLogicSignal",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::ShopPurchase, Evidence::CasePurchase},
+         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::ShopPurchase, Evidence::CasePurchase,
+          Evidence::Charge},
          &Spends},
         {"EquipItemSharedLogicSignal", Kind::Action, {}},
         {"EquipUpgradeSharedLogicSignal", Kind::Action, {}},
@@ -105,10 +108,18 @@ const std::vector<GrantRow>& Table() {
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
         {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::StoreReceipt, Evidence::DeveloperMode}},
         {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::ChallengeProgress, Evidence::DeveloperMode}},
-        {"ContractModule_StartContract", Kind::Grant, {Evidence::DeveloperMode}},
+        // A contract is paid for in soft currency, but the initial tutorial's own; a slot for sale by
+        // its slot item's price; a start or unlock the rules would ignore is the player's to send.
+        {"ContractModule_StartContract",
+         Kind::Grant,
+         {Evidence::DeveloperMode, Evidence::Charge},
+         &ContractCharges::StartsNothingOrFree},
         {"ContractModule_TakeContractReward", Kind::Action, {}},
         {"ContractModule_CancelContract", Kind::Action, {}},
-        {"ContractModule_UnlockSlot", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ContractModule_UnlockSlot",
+         Kind::Grant,
+         {Evidence::DeveloperMode, Evidence::Charge},
+         &ContractCharges::UnlocksNoSlot},
         {"ContractModule_HardRefreshContracts", Kind::Developer, {}},
     };
     return rows;

@@ -89,6 +89,10 @@ std::vector<EntryCase> EntryCases() {
              Facade::SignalsRouterModule::ProcessSignal(
                  std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("gold"), 5));
          }},
+        {"the reroll of today's contracts", "ContractModule_HardRefreshContracts",
+         [](CommandProcessor&) { Facade::ContractModule::HardRefreshContracts(); }},
+        {"a contract's start", "",
+         [](CommandProcessor&) { Facade::ContractModule::StartContract(0, std::string("contract_1")); }},
     };
 }
 

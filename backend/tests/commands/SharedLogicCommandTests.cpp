@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "backend/commands/DeveloperMode.h"
 #include "backend/tests/commands/CommandProcessorTestSupport.h"
 #include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ChallengesModule_AddProgress.h"
@@ -118,6 +119,11 @@ std::vector<FacadeCase> Cases() {
 }
 
 TEST_F(CommandProcessorTest, EveryFacadeOperationSendsItsRecordUnderItsCode) {
+    // The reroll of today's contracts leaves only in developer mode.
+    struct DeveloperModeOn {
+        DeveloperModeOn() { DeveloperMode::SetEnabled(true); }
+        ~DeveloperModeOn() { DeveloperMode::SetEnabled(false); }
+    } developer;
     UseConfig(false, 100, 1000.0f);
     UseQueue();
     Start();

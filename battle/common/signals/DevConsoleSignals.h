@@ -45,6 +45,20 @@ public:
     static inline const shared::ConsoleCommandAttribute Console{"challenge"};
 };
 
+// Cancels every contract in the contract slots.
+class ClearContractDevSignal final : public rt::Object, public core::ISignal {
+    FOX_CLASS(ClearContractDevSignal, "ClearContractDevSignal", rt::Object, core::ISignal)
+public:
+    static inline const shared::ConsoleCommandAttribute Console{"clear_contracts"};
+};
+
+// Prints the contract slots.
+class DevContractSignal final : public rt::Object, public core::ISignal {
+    FOX_CLASS(DevContractSignal, "DevContractSignal", rt::Object, core::ISignal)
+public:
+    static inline const shared::ConsoleCommandAttribute Console{"contract"};
+};
+
 // Switches a unit's post-processing.
 class UpdatePostProcesses final : public rt::Object {
     FOX_CLASS(UpdatePostProcesses, "Common.Features.DevGameConsole.UpdatePostProcesses", rt::Object)

@@ -14,6 +14,7 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/BattleGrants.h"
 #include "peers/backend/Charges.h"
+#include "peers/backend/ContractCharges.h"
 #include "peers/backend/GrantCheck.h"
 #include "peers/backend/GrantPolicy.h"
 #include "peers/backend/MatchReportStore.h"
@@ -256,6 +257,36 @@ std::shared_ptr<shared::protocol::IdIntData> IdOf(shared::SharedLogicCore& engin
     return std::make_shared<shared::protocol::IdIntData>(items.at(item)->Id()->Id);
 }
 
+Envelope StartContract(std::int32_t slot, const std::string& contract) {
+    auto record = std::make_shared<S::ContractModule_StartContract>();
+    record->slotId = slot;
+    record->contractId = contract;
+    return Of(record);
+}
+Envelope UnlockSlot(std::int32_t slot, bool byAdvert) {
+    auto record = std::make_shared<S::ContractModule_UnlockSlot>();
+    record->slotId = slot;
+    record->isAdsSlot = byAdvert;
+    return Of(record);
+}
+
+// The price a paid row's command costs: a routed signal's, or a contract command's.
+std::optional<ItemPrice> PriceOfSample(const Envelope& envelope, shared::SharedLogicCore& engine) {
+    if (envelope->CommandId == shared::CommandCode::Of<S::SignalsRouterModule_ProcessSignal>()) {
+        const auto signal =
+            shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(*envelope->CommandData)
+                ->signal;
+        if (auto price = ChargeEvidence::PriceOf(*signal, engine)) return price;
+        return ContractCharges::PriceOf(dynamic_cast<const rt::Object&>(*signal), engine);
+    }
+    if (envelope->CommandId == shared::CommandCode::Of<S::ContractModule_StartContract>())
+        return ContractCharges::PriceOf(
+            *shared::Serializer::Deserialize<S::ContractModule_StartContract>(*envelope->CommandData),
+            engine);
+    return ContractCharges::PriceOf(
+        *shared::Serializer::Deserialize<S::ContractModule_UnlockSlot>(*envelope->CommandData), engine);
+}
+
 // A command of each row, as a client would send it.
 struct RowSample {
     std::string_view row;
@@ -277,7 +308,7 @@ const std::vector<RowSample>& Samples() {
         {"AddAchievementKeysSharedLogicSignal", [](E) { return Keys(MatchResult::Win); }},
         {"AddExperienceSharedLogicSignal", [](E) { return Sig<shared::AddExperienceSharedLogicSignal>(10); }},
         {"AutoAddStorageKeysSharedLogicSignal", Plain<shared::AutoAddStorageKeysSharedLogicSignal>()},
-        {"ChangeItemCountSharedLogicSignal", [](E) { return Count("CURRENCY_SOFT", 25); }},
+        {"ChangeItemCountSharedLogicSignal", [](E) { return Count("CONTRACT_SLOT_1", 1); }},
         {"EquipItemSharedLogicSignal", Plain<shared::EquipItemSharedLogicSignal>()},
         {"EquipUpgradeSharedLogicSignal", Plain<shared::EquipUpgradeSharedLogicSignal>()},
         {"RefillStorageKeysSharedLogicSignal", Plain<shared::RefillStorageKeysSharedLogicSignal>()},
@@ -336,10 +367,10 @@ const std::vector<RowSample>& Samples() {
              return Of(purchase);
          }},
         {"ChallengesModule_AddProgress", PlainRecord<S::ChallengesModule_AddProgress>()},
-        {"ContractModule_StartContract", PlainRecord<S::ContractModule_StartContract>()},
+        {"ContractModule_StartContract", [](E) { return StartContract(0, "contract_1"); }},
         {"ContractModule_TakeContractReward", PlainRecord<S::ContractModule_TakeContractReward>()},
         {"ContractModule_CancelContract", PlainRecord<S::ContractModule_CancelContract>()},
-        {"ContractModule_UnlockSlot", PlainRecord<S::ContractModule_UnlockSlot>()},
+        {"ContractModule_UnlockSlot", [](E) { return UnlockSlot(1, false); }},
         {"ContractModule_HardRefreshContracts", PlainRecord<S::ContractModule_HardRefreshContracts>()},
     };
     return samples;
@@ -415,12 +446,9 @@ TEST(GrantPolicy, EachRowTakesACommandAsItsKindSays) {
                 EXPECT_EQ(refused->text.rfind(label + " (serial 3): no ", 0), 0u) << refused->text;
                 if (Has(*row, EvidenceKind::Charge)) {
                     const auto paid = [&](shared::SharedLogicCore& e) {
-                        const auto price = ChargeEvidence::PriceOf(
-                            *shared::Serializer::Deserialize<S::SignalsRouterModule_ProcessSignal>(
-                                 *sample.make(e)->CommandData)
-                                 ->signal,
-                            e);
+                        const auto price = PriceOfSample(sample.make(e), e);
                         EXPECT_TRUE(price);
+                        if (!price) return std::vector<Envelope>{};
                         return std::vector<Envelope>{sample.make(e), Count(price->currency, -price->cost)};
                     };
                     const auto charged = rules.Check(paid);
@@ -795,6 +823,73 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
     }
 }
 
+// A contract is granted only with its price charged in the batch (contract_1 costs 100 soft,
+// contract_8 250), but the one the initial tutorial names while it is open; a slot for sale only
+// with its slot item's price (slot 1: 50 hard, slot 2: 100), whether the
+// menu adds the slot item or unlocks the slot; an advert's unlock has no evidence the back-end checks
+// yet. A start or an unlock the rules would ignore is the player's to send.
+TEST(GrantPolicy, AContractOrASlotIsGrantedOnlyWhenPaidFor) {
+    const auto soft = [](std::int32_t n) { return Count("CURRENCY_SOFT", -n); };
+    const auto hard = [](std::int32_t n) { return Count("CURRENCY_HARD", -n); };
+    const auto nextTutorial = [] { return Of(std::make_shared<S::TutorialModule_StartNextTutorial>()); };
+    const auto tutorialDone = [] {
+        return Of(std::make_shared<S::TutorialModule_CompleteCurrentTutorial>());
+    };
+    const std::string start = "grant ContractModule_StartContract (serial ";
+    const std::string unlock = "grant ContractModule_UnlockSlot (serial ";
+    const std::string count = "grant ChangeItemCountSharedLogicSignal (serial ";
+    const struct {
+        const char* what;
+        std::vector<Envelope> batch;
+        std::string refused;
+    } cases[] = {
+        {"a contract with its price", {StartContract(0, "contract_1"), soft(100)}, ""},
+        {"the price first", {soft(100), StartContract(0, "contract_1")}, ""},
+        {"without its price", {StartContract(0, "contract_1")}, start + "3): no charge of 100 CURRENCY_SOFT"},
+        {"a cheaper contract's price",
+         {StartContract(0, "contract_8"), soft(100)},
+         start + "3): no charge of 250 CURRENCY_SOFT"},
+        {"in another currency",
+         {StartContract(0, "contract_1"), hard(50)},
+         start + "3): no charge of 100 CURRENCY_SOFT"},
+        {"two contracts for one price",
+         {UnlockSlot(1, false), hard(50), StartContract(0, "contract_1"), StartContract(1, "contract_2"),
+          soft(100)},
+         start + "6): no charge of 100 CURRENCY_SOFT"},
+        {"into a busy slot", {StartContract(0, "contract_1"), soft(100), StartContract(0, "contract_2")}, ""},
+        {"past the slots", {StartContract(7, "contract_1")}, ""},
+        {"the initial tutorial's own", {nextTutorial(), StartContract(0, "contract_92")}, ""},
+        {"the tutorial's own once it is over",
+         {nextTutorial(), tutorialDone(), StartContract(0, "contract_92")},
+         start + "5): no charge of 100 CURRENCY_SOFT"},
+        {"another contract in the tutorial",
+         {nextTutorial(), StartContract(0, "contract_1")},
+         start + "4): no charge of 100 CURRENCY_SOFT"},
+        {"a slot bought in the menu", {Count("CONTRACT_SLOT_1", 1), hard(50)}, ""},
+        {"a slot item for nothing",
+         {Count("CONTRACT_SLOT_1", 1)},
+         count + "3): no charge of 50 CURRENCY_HARD"},
+        {"two slot items at once",
+         {Count("CONTRACT_SLOT_1", 2), hard(100)},
+         count + "3): no developer mode nor level reward nor price to charge"},
+        {"a slot unlocked with its price", {UnlockSlot(1, false), hard(50)}, ""},
+        {"a slot unlocked for nothing", {UnlockSlot(1, false)}, unlock + "3): no charge of 50 CURRENCY_HARD"},
+        {"a slot for less than its price",
+         {UnlockSlot(2, false), hard(50)},
+         unlock + "3): no charge of 100 CURRENCY_HARD"},
+        {"an advert's unlock", {UnlockSlot(1, true)}, unlock + "3): no developer mode nor advert outcome"},
+        {"an unlock of a slot not for sale", {UnlockSlot(0, true)}, ""},
+        {"a currency grant as before",
+         {Count("CURRENCY_SOFT", 25)},
+         count + "3): no developer mode nor level reward"},
+    };
+    GrantRules rules;
+    for (const auto& c : cases) {
+        const auto refused = rules.Check([&](shared::SharedLogicCore&) { return c.batch; });
+        EXPECT_EQ(refused ? refused->text : std::string(), c.refused) << c.what;
+    }
+}
+
 // The client's side and the peer's service, over the sample game: each batch is run on the client's
 // engine and sent as the client sends it; a refused one gives the client the peer's profile back.
 class GrantPeerTest : public ::testing::Test {
@@ -1131,6 +1226,24 @@ TEST_F(GrantPeerTest, AShopPackIsStoredOnlyWithItsCharge) {
     EXPECT_EQ(Stored(), client_->SerializedState());
     ASSERT_TRUE(softBefore && soft());
     EXPECT_EQ(*soft() - *softBefore, 1000);
+}
+
+// A contract started without its price and a slot unlocked without its price are refused and leave
+// the stored profile as it was; with their prices they are stored.
+TEST_F(GrantPeerTest, AContractAndASlotAreStoredOnlyWithTheirCharges) {
+    Start();
+    const rt::Bytes before = Stored();
+    EXPECT_EQ(Send({StartContract(0, "contract_1")}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_, "grant ContractModule_StartContract (serial 1): no charge of 100 CURRENCY_SOFT");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Send({Count("CONTRACT_SLOT_1", 1)}), S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(refusal_, "grant ChangeItemCountSharedLogicSignal (serial 1): no charge of 50 CURRENCY_HARD");
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Send({Count("CONTRACT_SLOT_1", 1), Count("CURRENCY_HARD", -50), StartContract(1, "contract_1"),
+                    Count("CURRENCY_SOFT", -100)}),
+              S::ResponseCode::OK)
+        << refusal_;
+    EXPECT_EQ(Stored(), client_->SerializedState());
 }
 
 // The client's start-up check of the rules goes as an action, outside developer mode: it is accepted
