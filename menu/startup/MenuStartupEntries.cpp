@@ -14,6 +14,8 @@
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/goals/ChallengesService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
+#include "menu/modes/GameModeSelectContextService.h"
+#include "menu/modes/ToBattleContextService.h"
 #include "menu/notifications/NotificationAggregatorService.h"
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
@@ -50,6 +52,9 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                  std::make_shared<core::GenericLoadUITask<core::MenuContainer>>(kMenuCanvas));
          }},
         MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
+        // The battle button's way to matchmaking, and the lobby's game-mode selector.
+        MenuServiceEntry<ToBattleContextService>("ToBattleContextService"),
+        MenuServiceEntry<GameModeSelectContextService>("GameModeSelectContextService"),
         MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.

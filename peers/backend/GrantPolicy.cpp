@@ -5,8 +5,11 @@
 
 #include "peers/backend/GrantCheck.h"
 #include "shared-logic/data/UnlockData.h"
+#include "shared-logic/definitions/records/TutorialDef.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
+#include "shared-logic/modules/tutorial/TutorialModule.h"
+#include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/rules/CommandCode.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
@@ -35,6 +38,20 @@ bool UnlocksNothing(const GrantCommand& command, shared::SharedLogicCore& engine
     const auto item = shared::inventory::FirstWithDefId(*inventory, unlock->ItemId.ValueOr(std::string()));
     const auto state = item ? item->GetData<shared::protocol::UnlockData>() : nullptr;
     return !state || state->IsUnlocked;
+}
+
+// The initial tutorial starts its own contract (its definition's parameter) for nothing, but only while
+// it is the current tutorial and still due: not completed, and no battle finished yet.
+bool StartsTheInitialTutorialsContract(const GrantCommand& command, shared::SharedLogicCore& engine) {
+    const auto* start = dynamic_cast<const S::ContractModule_StartContract*>(command.read.record.get());
+    if (!start || !start->contractId) return false;
+    const auto& tutorial = engine.Module<shared::TutorialModule>();
+    const rt::Nullable<std::string>& current = tutorial.CurrentTutorialId();
+    const auto& defs = engine.Defs();
+    if (!current || !defs || !defs->TutorialDefDict) return false;
+    const std::shared_ptr<shared::TutorialDef>* def = defs->TutorialDefDict->TryGetValue(*current);
+    return def && *def && (*def)->CustomCondition == shared::TutorialConditionType::InitialTutorial &&
+           (*def)->ConditionParameter == start->contractId && tutorial.CheckTutorialAvailable(*current);
 }
 
 const std::vector<GrantRow>& Table() {
@@ -100,7 +117,10 @@ const std::vector<GrantRow>& Table() {
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
         {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::StoreReceipt, Evidence::DeveloperMode}},
         {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::ChallengeProgress, Evidence::DeveloperMode}},
-        {"ContractModule_StartContract", Kind::Grant, {Evidence::DeveloperMode}},
+        {"ContractModule_StartContract",
+         Kind::Grant,
+         {Evidence::DeveloperMode},
+         &StartsTheInitialTutorialsContract},
         {"ContractModule_TakeContractReward", Kind::Action, {}},
         {"ContractModule_CancelContract", Kind::Action, {}},
         {"ContractModule_UnlockSlot", Kind::Grant, {Evidence::DeveloperMode}},
