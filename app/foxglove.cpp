@@ -130,7 +130,6 @@ int main(int argc, char** argv) {
         options.given = {backendUrl, logServerUrl, room, matchmaker, bundles};
         options.print = PrintProgress;
         options.developer = developer;
-        options.initialTutorial = !noTutorial;
         if (paced) {
             options.roomClock = [paced] { return paced->Milliseconds(); };
             options.matchmakerClock = [paced] { return std::chrono::milliseconds(paced->Milliseconds()); };

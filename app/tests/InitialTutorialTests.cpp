@@ -8,7 +8,9 @@
 #include "app/SteppedGame.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
+#include "battle/match-flow/end/HeadlessMatchReport.h"
 #include "core/di/ContainerHolder.h"
+#include "core/di/GameContainer.h"
 #include "engine/log/CaptureLogSink.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "peers/backend/BackendPeer.h"
@@ -30,6 +32,11 @@ using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
 constexpr const char* kInitialTutorial = "TUTORIAL_FIRST_BATTLE";
+
+// The current client has its battle loaded.
+bool InBattle() {
+    return core::ContainerHolder::Container()->IsRegistred<core::GameContainer>();
+}
 
 std::shared_ptr<shared::ISharedLogic> Rules() {
     return core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
@@ -83,8 +90,8 @@ struct TutorialRun {
 TEST(InitialTutorial, TheFirstMatchIsTheTutorialsAndTheNextComesFromTheBattleButton) {
     TutorialRun t(2);
     SteppedGame run(t.options);
-    for (int frame = 0; frame < 6000 && !run.AllInBattle(); ++frame) run.Frame();
-    ASSERT_TRUE(run.AllInBattle()) << t.printed.All();
+    for (int frame = 0; frame < 6000 && !InBattle(); ++frame) run.Frame(1.0 / 30);
+    ASSERT_TRUE(InBattle()) << t.printed.All();
     EXPECT_FALSE(run.log().Contains("scene Menu successfully loaded")) << "no menu before the first battle";
     EXPECT_EQ(FirstContract(), "contract_92");
     ASSERT_TRUE(run.RunUntilDone(600)) << t.printed.All();
@@ -118,11 +125,11 @@ TEST(InitialTutorial, TheFirstMatchIsTheTutorialsAndTheNextComesFromTheBattleBut
 TEST(InitialTutorial, AClientStoppedInItsFirstBattleStartsTheTutorialAgain) {
     TutorialRun t(1);
     SteppedGame run(t.options);
-    for (int frame = 0; frame < 6000 && !run.AllInBattle(); ++frame) run.Frame();
-    ASSERT_TRUE(run.AllInBattle()) << t.printed.All();
+    for (int frame = 0; frame < 6000 && !InBattle(); ++frame) run.Frame(1.0 / 30);
+    ASSERT_TRUE(InBattle()) << t.printed.All();
     run.Restart(0);
-    for (int frame = 0; frame < 6000 && !run.AllInBattle(); ++frame) run.Frame();
-    ASSERT_TRUE(run.AllInBattle()) << t.printed.All();
+    for (int frame = 0; frame < 6000 && !InBattle(); ++frame) run.Frame(1.0 / 30);
+    ASSERT_TRUE(InBattle()) << t.printed.All();
     EXPECT_TRUE(run.log().Contains("tutorial InitialTutorial started"));
     EXPECT_EQ(FirstContract(), "contract_92");
     ASSERT_TRUE(run.RunUntilDone(600)) << t.printed.All();

@@ -1,5 +1,6 @@
 #include "menu/modes/ToBattleContextService.h"
 
+#include "core/logging/ConsoleLog.h"
 #include "menu/modes/GameModeSignals.h"
 
 namespace fox::menu {
@@ -8,7 +9,7 @@ void ToBattleContextService::Load() {
     if (!_SignalBus) return;
     _SignalBus->Subscribe<ToBattleWithModSignal>(
         [this](const ToBattleWithModSignal&) {
-            if (_Logger) _Logger->Log("Start loading MM.");
+            core::ConsoleLog::Log("Start loading MM.");
             if (auto scenes = _SceneManager.lock()) scenes->LoadScene(core::SceneType::Matchmaking);
         },
         this);

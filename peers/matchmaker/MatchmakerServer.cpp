@@ -43,7 +43,8 @@ bool Playable(std::uint8_t mode) {
 }
 
 bool ListsEveryPlayedMode(const rt::Bytes& modes) {
-    for (const std::uint8_t mode : {matchnet::match::GameModeIds::TeamDeathmatch, matchnet::match::GameModeIds::PointCapture})
+    for (const std::uint8_t mode :
+         {matchnet::match::GameModeIds::TeamDeathmatch, matchnet::match::GameModeIds::PointCapture})
         if (std::find(modes.begin(), modes.end(), mode) == modes.end()) return false;
     return true;
 }

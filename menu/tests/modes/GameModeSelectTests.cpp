@@ -9,7 +9,6 @@
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
-#include "core/logging/UnityLogger.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/scenes/StartLoadSceneSignal.h"
 #include "core/signals/SignalBus.h"
@@ -52,7 +51,6 @@ protected:
         GameModeSelectContextService::ForgetLastSelected();
         container().IgnoreResolveErrors = true;
         container().RegisterInstance(bus);
-        container().RegisterInstance<core::ILogger>(std::make_shared<core::UnityLogger>());
         container().RegisterInstance(data);
         data->GameModeData = std::make_shared<shared::protocol::GameModeData>();
         scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<core::SceneManagerService>(
