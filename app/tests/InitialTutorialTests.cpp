@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/di/ContainerHolder.h"
 #include "core/di/GameContainer.h"
 #include "engine/log/CaptureLogSink.h"
+#include "match-network/matchmaking/MatchmakingService.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
@@ -80,6 +82,14 @@ struct TutorialRun {
         EXPECT_EQ(run.peers().backend()->profiles().Store().Find(rules->PlayerId())->Profile,
                   rules->SerializedState());
     }
+    // Started again on that profile, the client goes to the menu.
+    void ExpectALaterStartInTheMenu(SteppedGame& run) {
+        run.Restart(0);
+        run.StopPlaying(0);
+        for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
+        EXPECT_TRUE(run.game().InMenu()) << printed.All();
+        EXPECT_FALSE(run.log().Contains("tutorial InitialTutorial started"));
+    }
 
     TempFolder folder;
     fs::path content = folder.path() / "content";
@@ -90,11 +100,29 @@ struct TutorialRun {
 TEST(InitialTutorial, TheFirstMatchIsTheTutorialsAndTheNextComesFromTheBattleButton) {
     TutorialRun t(2);
     SteppedGame run(t.options);
-    for (int frame = 0; frame < 6000 && !InBattle(); ++frame) run.Frame(1.0 / 30);
-    ASSERT_TRUE(InBattle()) << t.printed.All();
+    // The modes each search asked for.
+    std::vector<rt::Bytes> searched;
+    std::shared_ptr<matchnet::matchmaker::FGMatchmakerRequest> request;
+    const auto play = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 30 * 600 && !done(); ++frame) {
+            run.Frame();
+            auto root = core::ContainerHolder::Container();
+            auto service = root && root->IsRegistred<matchnet::MatchmakingService>()
+                               ? root->Resolve<matchnet::MatchmakingService>()
+                               : nullptr;
+            if (service && service->LastRequest() && service->LastRequest() != request) {
+                request = service->LastRequest();
+                searched.push_back(request->AvailableMods);
+            }
+        }
+        return done();
+    };
+    ASSERT_TRUE(play(InBattle)) << t.printed.All();
     EXPECT_FALSE(run.log().Contains("scene Menu successfully loaded")) << "no menu before the first battle";
     EXPECT_EQ(FirstContract(), "contract_92");
-    ASSERT_TRUE(run.RunUntilDone(600)) << t.printed.All();
+    ASSERT_TRUE(play([&] { return run.game().MatchesEnded() >= 2 && run.game().InMenu(); }))
+        << t.printed.All();
+    EXPECT_EQ(searched, (std::vector<rt::Bytes>{{2}, {1, 2}}));
 
     const auto& matches = run.game().report().Matches();
     ASSERT_EQ(matches.size(), 2u) << t.printed.All();
@@ -112,12 +140,7 @@ TEST(InitialTutorial, TheFirstMatchIsTheTutorialsAndTheNextComesFromTheBattleBut
     EXPECT_TRUE(run.log().Contains("Start loading MM.")) << "the second search went the battle button's way";
     t.ExpectEveryBatchTaken(run);
 
-    // A later start on that profile goes to the menu.
-    run.Restart(0);
-    run.StopPlaying(0);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    EXPECT_TRUE(run.game().InMenu()) << t.printed.All();
-    EXPECT_FALSE(run.log().Contains("tutorial InitialTutorial started"));
+    t.ExpectALaterStartInTheMenu(run);
 }
 
 // Quit in the first battle, the player meets the tutorial again (its contract already in its slot);
@@ -135,11 +158,7 @@ TEST(InitialTutorial, AClientStoppedInItsFirstBattleStartsTheTutorialAgain) {
     ASSERT_TRUE(run.RunUntilDone(600)) << t.printed.All();
     EXPECT_EQ(run.game().report().Matches().front().mode, "control points");
     t.ExpectEveryBatchTaken(run);
-    run.Restart(0);
-    run.StopPlaying(0);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    EXPECT_TRUE(run.game().InMenu()) << t.printed.All();
-    EXPECT_FALSE(run.log().Contains("tutorial InitialTutorial started"));
+    t.ExpectALaterStartInTheMenu(run);
 }
 
 }  // namespace initial_tutorial_tests
