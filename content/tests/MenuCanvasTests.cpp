@@ -77,7 +77,7 @@ TEST_F(MenuCanvasTest, TheLobbyHoldsTheGameModeLinesAndTheBattleButton) {
     const auto lines = lobby->GetViews<menu::GameModLineView>();
     ASSERT_EQ(lines.size(), 3u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i]->ModId, i);
+        EXPECT_EQ(static_cast<std::size_t>(lines[i]->ModId), i);
         EXPECT_TRUE(lines[i]->Selector && lines[i]->ModName && lines[i]->ModIcon &&
                     lines[i]->ModIconBackGround && lines[i]->ModeSelectButton)
             << i;

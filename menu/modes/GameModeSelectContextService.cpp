@@ -87,7 +87,7 @@ void GameModeSelectContextService::Initialize() {
     _LineActions.assign(lines.size(), {});
     if (!_LastSelected) _LastSelected = _StartingGameMode;
     for (GameModLineView* line : lines) {
-        if (line->ModId >= lines.size()) {
+        if (static_cast<std::size_t>(line->ModId) >= lines.size()) {
             core::ConsoleLog::LogWarning("GameModeSelectContextService: the line of mode " +
                                          std::to_string(line->ModId) + " is beyond the selector's " +
                                          std::to_string(lines.size()) + " lines");
