@@ -54,6 +54,7 @@
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
+#include "menu/tutorial/InitialTutorialStarter.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/bundles/BundleServerPeer.h"
 #include "peers/link/MatchReportKeyFile.h"
@@ -353,6 +354,7 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
     config->LogServer = o.peers.logServer;
     config->LogServerEnabled = true;
 
+    menu::tutorial::UseInitialTutorial(o.initialTutorial);
     auto entries = menu::startup::Entries();
     for (auto& entry : matchnet::startup::Entries()) entries.push_back(std::move(entry));
     for (auto& entry : ui::startup::Entries()) entries.push_back(std::move(entry));
@@ -413,6 +415,7 @@ HeadlessGame::~HeadlessGame() {
     core::ClientScenes::SetMenuBuilder(nullptr);
     core::ClientScenes::SetBundleScenes({});
     matchnet::PhotonConnectionSettings::ClearLocalServer();
+    menu::tutorial::UseInitialTutorial(false);
 }
 
 void HeadlessGame::Activate() {

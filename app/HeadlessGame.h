@@ -146,6 +146,9 @@ public:
         std::string audioLog;
         // Stores developer mode on in the game settings of the data folder before the start-up.
         bool developer = false;
+        // A new player's first start goes through the initial tutorial (its contract, then straight into
+        // a point-capture battle); off, the start-up loads the menu in its place.
+        bool initialTutorial = true;
         // Developer console lines run as typed (devtools::HeadlessConsole), and where what the console
         // prints goes.
         std::vector<std::string> console;

@@ -68,6 +68,7 @@ SteppedGame::Client SteppedGame::MakeClient(int i) {
     gameOptions.print = options.print;
     gameOptions.container = std::move(container);
     gameOptions.client = i;
+    gameOptions.initialTutorial = options.initialTutorial;
     if (i == 0) {
         gameOptions.developer = options.developer;
         gameOptions.console = options.console;

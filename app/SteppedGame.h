@@ -71,6 +71,9 @@ public:
         // (HeadlessGame::Options).
         bool developer = false;
         std::vector<std::string> console;
+        // The new player's initial tutorial first (its point-capture battle is then the first match);
+        // off, each client starts in the menu and plays the matchmaker's modes from the first match.
+        bool initialTutorial = false;
         std::function<void(const std::string&)> consolePrint;
     };
 

@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
     app.add_flag("--dev", developer,
                  "Developer mode: stored on in the data folder's game settings, and the embedded back-end "
                  "and room server accept developer commands");
+    bool noTutorial = false;
+    app.add_flag("--no-tutorial", noTutorial,
+                 "Start in the menu even when a new player's first battle (the initial tutorial) is due");
     std::vector<std::string> console;
     app.add_option("--console", console,
                    "A developer console line, run as typed once the menu is loaded (\"battle: LINE\" once a "
@@ -158,6 +161,7 @@ int main(int argc, char** argv) {
         options.print = PrintProgress;
         options.audioLog = audioLog;
         options.developer = developer;
+        options.initialTutorial = !noTutorial;
         options.console = console;
         options.consolePrint = [](const std::string& line) {
             std::printf("[console] %s\n", line.c_str());

@@ -223,7 +223,8 @@ TEST(Foxglove, RunsAConsoleLineOnlyInDeveloperMode) {
                                            "Dev signal"}}) {
         TempFolder folder;
         fs::create_directories(folder.path() / "data");
-        std::vector<std::string> args{"--data", (folder.path() / "data").string()};
+        // A new player's start goes to its first battle: these lines wait for the menu.
+        std::vector<std::string> args{"--data", (folder.path() / "data").string(), "--no-tutorial"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Ended run = RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
@@ -409,9 +410,9 @@ TEST(Foxglove, CachesTheShippedBundlesBeforeTheMenuOnce) {
     fs::create_directories(data);
     for (const char* expected :
          {"[info] shipped bundles to cache: 2 of 2", "[info] shipped bundles to cache: 0 of 2"}) {
-        const Ended run =
-            RunFoxglove({"--content", content.string(), "--data", data.string(), "--seconds", "10"},
-                        "scene Menu successfully loaded", folder.path() / "stderr.txt");
+        const Ended run = RunFoxglove(
+            {"--content", content.string(), "--data", data.string(), "--seconds", "10", "--no-tutorial"},
+            "scene Menu successfully loaded", folder.path() / "stderr.txt");
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         const auto cached = run.out.find(expected);
         ASSERT_NE(cached, std::string::npos) << expected << "\n" << run.out;

@@ -22,8 +22,9 @@ class InitialTutorialRunTask : public core::Task {
 public:
     // Makes the initial tutorial's controller through the container, gives it its steps (add the
     // win contract, run the first battle, complete it), starts it, and calls back when it reports
-    // Complete. The tutorial feature provides it; until it does, a due tutorial cannot run and the
-    // menu is loaded instead, leaving the profile's tutorials as they are.
+    // Complete. The menu's tutorial feature provides it (menu::tutorial::UseInitialTutorial); without
+    // one a due tutorial cannot run and the menu is loaded instead, leaving the profile's tutorials as
+    // they are.
     using TutorialStarter = std::function<void(core::Container& container, std::function<void()> onComplete)>;
     static void SetTutorialStarter(TutorialStarter starter);
 

@@ -70,7 +70,8 @@ void StartupProgress::Write(engine::LogType type, std::string_view, std::string_
                 (StartsWith(m, "failed to load manifest") || StartsWith(m, "failed to load bundle") ||
                  StartsWith(m, "shipped bundles to cache"))) ||
                StartsWith(m, "start-up list") || StartsWith(m, "Services initialization complete") ||
-               StartsWith(m, "scene to load") || m.find("successfully loaded") != std::string::npos ||
+               StartsWith(m, "tutorial ") || StartsWith(m, "scene to load") ||
+               m.find("successfully loaded") != std::string::npos ||
                m.find("load failed") != std::string::npos || m.find("rollback failed") != std::string::npos) {
         // The bundle manifest and the shipped bundles hold the start-up until they come.
         Print(type == engine::LogType::Error, m);

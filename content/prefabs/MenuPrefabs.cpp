@@ -1,5 +1,6 @@
 #include "content/prefabs/MenuPrefabs.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/SlotGroupDatasList.h"
 #include "menu/goals/ContractViewParts.h"
+#include "menu/modes/GameModeViews.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
@@ -41,6 +43,7 @@
 #include "ui/panels/SharedPanel.h"
 #include "ui/signals/ButtonView.h"
 #include "ui/signals/CaseSignalSources.h"
+#include "ui/signals/ClickSignalSources.h"
 #include "ui/tabs/ScrollTabGroup.h"
 #include "ui/tabs/TabContainerView.h"
 #include "ui/tabs/TabContent.h"
@@ -188,6 +191,47 @@ void BuildContractViews(core::PanelsContainer& container) {
     auto* lobby = container.GetView<ui::LobbyPanel>();
     for (int i = 0; i < 3; ++i)
         lobby->AddView(menu::AddContractWidget(*lobby->gameObject(), "ContractWidget" + std::to_string(i)));
+}
+
+// The lobby's game-mode selector, one line a mode (any, team deathmatch, point capture), above the
+// battle button.
+void BuildLobbyModes(ui::LobbyPanel& lobby) {
+    struct ModeLine {
+        std::uint8_t id;
+        const char* name;
+    };
+    for (const ModeLine& mode :
+         {ModeLine{0, "Any mode"}, ModeLine{1, "Team deathmatch"}, ModeLine{2, "Point capture"}}) {
+        engine::GameObject* object =
+            Child(*lobby.gameObject(), std::string("GameMode") + std::to_string(mode.id));
+        object->AddComponent<engine::RectTransform>()->set_sizeDelta({320.0f, 72.0f});
+        auto* line = object->AddComponent<menu::GameModLineView>();
+        lobby.AddView(line);
+        line->ModId = mode.id;
+        line->ModeSelectButton = engine::Ref<engine::Button>(object->AddComponent<engine::Button>());
+        line->Selector = engine::Ref<engine::Image>(Child<engine::Image>(*object, "Selector"));
+        line->ModName = engine::Ref<engine::Text>(Child<engine::Text>(*object, "ModName"));
+        line->ModName->set_text(mode.name);
+        line->ModIconBackGround =
+            engine::Ref<engine::Image>(Child<engine::Image>(*object, "ModIconBackGround"));
+        line->ModIcon = engine::Ref<engine::Image>(Child<engine::Image>(*object, "ModIcon"));
+        line->DefaultTextColor = std::make_shared<ui::PalleteColor>("Text/Default");
+        line->SelectedTextColor = std::make_shared<ui::PalleteColor>("Game/UI/GreenText");
+        line->DefaultIconColor = std::make_shared<ui::PalleteColor>("Team/Neutral");
+        line->SelectedIconColor = std::make_shared<ui::PalleteColor>("Team/Ally");
+        line->DefaultIconBackground = std::make_shared<ui::PalleteColor>("Notification/Common");
+        line->SelectedIconBackground = std::make_shared<ui::PalleteColor>("Notification/Message");
+        line->SelectorColor = std::make_shared<ui::PalleteColor>("Team/Ally");
+    }
+    auto* battle = MenuView<menu::BattleButtonContainerView>(lobby, "BattleButtonContainer");
+    battle->gameObject()->AddComponent<engine::RectTransform>();
+    engine::GameObject* button = Child(*battle->gameObject(), "BattleButton");
+    button->AddComponent<engine::Button>();
+    auto* source = button->AddComponent<ui::BattleButtonSignalSource>();
+    source->OnValidate();
+    battle->AddView(source);
+    auto* text = WithText(MenuView<menu::BattleButtonText>(*battle, "Text"));
+    text->_Text->set_text("Battle");
 }
 
 // The states an item panel button takes, after the markers of its data.
@@ -538,7 +582,7 @@ void BuildItemOfferCard(engine::GameObject& root) {
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
-    AddPanel<ui::LobbyPanel>(root, *container);
+    BuildLobbyModes(*AddPanel<ui::LobbyPanel>(root, *container));
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
     BuildItemPanel(root, *container);

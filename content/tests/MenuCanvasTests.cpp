@@ -9,12 +9,15 @@
 #include "engine/app/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "menu/modes/GameModeViews.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/ShopViews.h"
 #include "ui/buttons/ButtonWidgets.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/signals/ClickSignalSources.h"
 #include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ViewExtensions.h"
 
@@ -64,6 +67,27 @@ TEST_F(MenuCanvasTest, TheSmallViewsOfTheMenuHaveTheirParts) {
     auto* soon = canvas->GetView<ui::LobbyPanel>()->GetView<menu::AvailableSoonView>();
     ASSERT_NE(soon, nullptr);
     EXPECT_NE(soon->_CanvasGroup.get(), nullptr);
+}
+
+// The lobby's game-mode lines (any mode, team deathmatch, point capture) with their parts, and the
+// battle button that fires ToBattleSignal.
+TEST_F(MenuCanvasTest, TheLobbyHoldsTheGameModeLinesAndTheBattleButton) {
+    ASSERT_NE(canvas, nullptr);
+    auto* lobby = canvas->GetView<ui::LobbyPanel>();
+    const auto lines = lobby->GetViews<menu::GameModLineView>();
+    ASSERT_EQ(lines.size(), 3u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(lines[i]->ModId), i);
+        EXPECT_TRUE(lines[i]->Selector && lines[i]->ModName && lines[i]->ModIcon &&
+                    lines[i]->ModIconBackGround && lines[i]->ModeSelectButton)
+            << i;
+        EXPECT_NE(lines[i]->GetComponent<engine::RectTransform>(), nullptr) << i;
+    }
+    auto* battle = lobby->GetView<menu::BattleButtonContainerView>();
+    ASSERT_NE(battle, nullptr);
+    auto* button = battle->GetView<ui::BattleButtonSignalSource>();
+    ASSERT_TRUE(button && button->Button());
+    EXPECT_NE(battle->GetView<menu::BattleButtonText>(), nullptr);
 }
 
 }  // namespace menu_canvas_tests

@@ -209,7 +209,11 @@ std::shared_ptr<matchmaker::FGMatchmakerRequest> MatchmakingService::BuildReques
     request->TestMode = settings->TestMode;
     request->LevelIndex = levelIndex;
     request->AvailableLevelIndex = available;
-    request->AvailableMods = selected_modes_;
+    if (_ClientContextDataGroup && _ClientContextDataGroup->GameModeData &&
+        _ClientContextDataGroup->GameModeData->SelectedGameModes) {
+        const platform::ByteList& modes = *_ClientContextDataGroup->GameModeData->SelectedGameModes;
+        request->AvailableMods.assign(modes.begin(), modes.end());
+    }
     request->LeagueData = leagueData;
     request->Experience = ToRequestExperience(experience);
     request->ExpRestrictionsData = restrictions;

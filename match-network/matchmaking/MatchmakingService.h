@@ -19,6 +19,7 @@
 #include "core/startup/MatchmakerConnectionSettings.h"
 #include "engine/core/Ref.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
+#include "match-network/items/ClientContextDataGroup.h"
 #include "match-network/matchmaking/MatchmakingWrappedProperty.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
 #include "match-network/protocol/configs/MatchData.h"
@@ -63,7 +64,8 @@ class MatchmakingService final : public rt::Object,
                      FOX_DEPENDENCY(_PhotonConnectionSettings), FOX_DEPENDENCY(_SignalBus),
                      FOX_DEPENDENCY(_UpdateProvider), FOX_DEPENDENCY(_ServerDataConstructorService),
                      FOX_DEPENDENCY(_SceneManagerService), FOX_DEPENDENCY(_Logger),
-                     FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_SceneResourceLoadingService))
+                     FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_SceneResourceLoadingService),
+                     FOX_DEPENDENCY(_ClientContextDataGroup))
 
 public:
     using Client =
@@ -94,8 +96,6 @@ public:
 
     static std::shared_ptr<matchnet::match::MatchData> BuildMatchData(
         const matchmaker::MatchmakerMatch& match);
-    // The selected game modes sent with the request; none until the menu's mode choice exists.
-    void SetSelectedGameModes(rt::Bytes modes) { selected_modes_ = std::move(modes); }
     void SetRandom(std::shared_ptr<rt::Random> random) { _Random = std::move(random); }
     const std::shared_ptr<matchmaker::FGMatchmakerRequest>& LastRequest() const { return last_request_; }
 
@@ -122,6 +122,8 @@ private:
     std::shared_ptr<core::ILogger> _Logger;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
     std::shared_ptr<core::ISceneResourceLoadingService> _SceneResourceLoadingService;
+    // Its game mode data holds the modes the player accepts (the menu's selection, a tutorial's mode).
+    std::shared_ptr<ClientContextDataGroup> _ClientContextDataGroup;
 
     std::unique_ptr<Client> _Client;
     // Written by the reader thread, taken by the frame loop.
@@ -132,7 +134,6 @@ private:
         _MatchStats;
     std::unique_ptr<MatchmakingWrappedProperty<MatchmakingResponse>> _MatchmakingResponse;
     rt::ScopedSubscription update_subscription_;
-    rt::Bytes selected_modes_;
     std::shared_ptr<rt::Random> _Random = std::make_shared<rt::Random>();
     std::shared_ptr<matchmaker::FGMatchmakerRequest> last_request_;
 };

@@ -16,6 +16,8 @@
 #include "menu/goals/ChallengesService.h"
 #include "menu/goals/ContractService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
+#include "menu/modes/GameModeSelectContextService.h"
+#include "menu/modes/ToBattleContextService.h"
 #include "menu/notifications/NotificationAggregatorService.h"
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
@@ -54,6 +56,9 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
                  std::make_shared<core::GenericLoadUITask<core::MenuContainer>>(kMenuCanvas));
          }},
         MenuServiceEntry<ui::MainMenuUiPanelsService>("MainMenuUiPanelsService"),
+        // The battle button's way to matchmaking, and the lobby's game-mode selector.
+        MenuServiceEntry<ToBattleContextService>("ToBattleContextService"),
+        MenuServiceEntry<GameModeSelectContextService>("GameModeSelectContextService"),
         MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<CaseService>("CaseService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),

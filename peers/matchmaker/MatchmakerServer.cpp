@@ -42,6 +42,13 @@ bool Playable(std::uint8_t mode) {
            matchnet::match::MapLayout::MapIndexForMode(mode) != 0;
 }
 
+bool ListsEveryPlayedMode(const rt::Bytes& modes) {
+    for (const std::uint8_t mode :
+         {matchnet::match::GameModeIds::TeamDeathmatch, matchnet::match::GameModeIds::PointCapture})
+        if (std::find(modes.begin(), modes.end(), mode) == modes.end()) return false;
+    return true;
+}
+
 // Runs a thread's loop body; what it throws is logged and the loop goes on.
 template <class F>
 void Guarded(const char* what, F&& body) {
@@ -292,11 +299,12 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
     request->IsBot = false;
     request->RegTime = rt::DateTime::UtcNow();
     rt::Bytes modes = request->AvailableMods;
-    if (modes.empty()) modes.push_back(matchnet::match::GameModeIds::Random);
     for (const std::uint8_t mode : modes)
         if (!Playable(mode))
             throw std::invalid_argument("Game mode " + std::to_string(mode) +
                                         " is not one this matchmaker plays");
+    // A list of every mode played here (the lobby's "any mode" line) is a search for any mode.
+    if (modes.empty() || ListsEveryPlayedMode(modes)) modes = {matchnet::match::GameModeIds::Random};
     // Every message of its match carries the entry: one too large would make them too large to send.
     const std::size_t size = mm::json::ToText(*request).size();
     if (size > static_cast<std::size_t>(EntryLimit()))

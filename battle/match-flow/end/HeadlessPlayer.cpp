@@ -7,6 +7,7 @@
 #include "core/di/GameContainer.h"
 #include "core/scenes/SceneManagerService.h"
 #include "core/signals/SignalBus.h"
+#include "ui/signals/ClickSignals.h"
 
 namespace fox::battle {
 
@@ -26,8 +27,12 @@ void HeadlessPlayer::SearchFromMenu(core::Container& root) {
         return;
     }
     if (searching_ || scenes->IsLoading() || scenes->IsUnloading()) return;
+    if (!root.IsRegistred<core::SignalBus>()) return;
+    auto bus = root.Resolve<core::SignalBus>();
+    if (!bus) return;
     searching_ = true;
-    scenes->LoadScene(core::SceneType::Matchmaking);
+    // As the lobby's battle button does: the menu's mode selection sends it on to matchmaking.
+    bus->FireSignal(ui::ToBattleSignal{});
 }
 
 void HeadlessPlayer::PressNext(core::Container& root, double now) {

@@ -7,8 +7,8 @@
 
 namespace fox::battle {
 
-// What `foxglove --play` does in place of a player: from the menu it searches for a match (again
-// after each battle), and on each end-of-match screen it presses Next after a pause, so that the
+// What `foxglove --play` does in place of a player: once the menu is in it presses the battle button
+// (again after each battle), and on each end-of-match screen it presses Next after a pause, so that the
 // client leaves the battle and comes back to the menu.
 class HeadlessPlayer {
 public:

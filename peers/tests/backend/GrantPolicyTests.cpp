@@ -647,6 +647,41 @@ void Unpriced(shared::SharedLogicCore& engine, const std::string& level, const c
     levels[level] = std::make_shared<shared::protocol::ItemDefinitionData>(list);
 }
 
+// The initial tutorial starts its contract (its definition's parameter, contract_92) for nothing while it
+// is the current tutorial and still due; any other contract, or that one at any other time, is a grant.
+// Experience 250 is level 3, beyond the tutorial's levels.
+TEST(GrantPolicy, OnlyTheDueInitialTutorialStartsItsContractForNothing) {
+    const auto start = [](const char* contract) {
+        auto record = std::make_shared<S::ContractModule_StartContract>();
+        record->slotId = 0;
+        record->contractId = std::string(contract);
+        return Of(record);
+    };
+    const auto next = [] { return Of(std::make_shared<S::TutorialModule_StartNextTutorial>()); };
+    const auto complete = [] { return Of(std::make_shared<S::TutorialModule_CompleteCurrentTutorial>()); };
+    struct Case {
+        const char* what;
+        std::int32_t experience;
+        std::vector<Envelope> batch;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {"the tutorial's contract while it runs", 0, {next(), start("contract_92")}, true},
+        {"another contract while it runs", 0, {next(), start("contract_1")}, false},
+        {"before the tutorial starts", 0, {start("contract_92")}, false},
+        {"once it is completed", 0, {next(), complete(), start("contract_92")}, false},
+        {"beyond its levels", 250, {next(), start("contract_92")}, false},
+    };
+    for (const Case& c : cases) {
+        GrantRules rules(c.experience);
+        const auto refused = rules.Check([&](shared::SharedLogicCore&) { return c.batch; });
+        EXPECT_EQ(!refused, c.accepted) << c.what << (refused ? ": " + refused->text : std::string());
+        if (refused) {
+            EXPECT_NE(refused->text.find("ContractModule_StartContract"), std::string::npos) << c.what;
+        }
+    }
+}
+
 // A charge pays one price, exactly, of the currency the price names, before or after its action; a
 // count change of an item the player does not hold pays nothing. A level without a currency price
 // is sold for real money, whose receipt the back-end does not take yet: no charge pays for it.

@@ -103,6 +103,7 @@ struct Phone {
         if (!WaitUntil([&] { return protocol->CanWrite(); })) return false;
         auto registration = Registration(mode, clientId, nickname);
         registration.MatchParams->AvailableLevelIndex = maps;
+        if (modes) registration.MatchParams->AvailableMods = *modes;
         return protocol->Register(registration) == 1;
     }
     template <class F>
@@ -120,6 +121,8 @@ struct Phone {
     std::string clientId;
     // The maps it lists as ready to play.
     rt::Bytes maps;
+    // The modes it accepts, in place of Register's one.
+    std::optional<rt::Bytes> modes;
     std::unique_ptr<Protocol> protocol;
     std::mutex mutex;
     std::vector<std::shared_ptr<mm::MatchmakerMatchStats>> statuses;
@@ -169,6 +172,23 @@ TEST(MatchmakerServerTest, ARandomModeSearchGetsAModeAndItsMap) {
         modes.insert(mode);
     }
     EXPECT_EQ(modes.size(), 2u) << "both modes come up";
+}
+
+// The lobby's "any mode" line lists every mode: the server's choice, as for "Random"; a shorter list is
+// its first mode.
+TEST(MatchmakerServerTest, AListOfEveryModeIsASearchForAnyMode) {
+    MatchmakerServerSettings settings;
+    settings.PlayersPerMatch = 1;
+    settings.RandomMode = matchnet::match::GameModeIds::PointCapture;
+    auto server = StartServer(settings);
+    const std::pair<rt::Bytes, std::uint8_t> cases[] = {{{1, 2}, 2}, {{2, 1}, 2}, {{1}, 1}, {{0}, 2}};
+    for (const auto& [list, expected] : cases) {
+        Phone phone(server->Port());
+        phone.modes = list;
+        ASSERT_TRUE(phone.Register());
+        ASSERT_TRUE(WaitUntil([&] { return phone.With([&] { return phone.hosted != nullptr; }); }));
+        EXPECT_EQ(phone.With([&] { return phone.hosted->GameMode(); }), expected) << int(list.front());
+    }
 }
 
 // The match plays a map of its mode that both players list (a bundle map only once both have it),
