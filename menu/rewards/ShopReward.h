@@ -25,7 +25,7 @@ private:
     std::int32_t _Count = 0;
 };
 
-// What a shop purchase (ShopReward) or a contract (ContractReward) granted.
+// What a shop pack (ShopReward, in its content's order) or a contract (ContractReward) granted.
 class ShopReward final : public rt::Object, public shared::IReward {
     FOX_CLASS(ShopReward, "Menu.Features.AdRewards.ShopReward", rt::Object, shared::IReward)
 public:

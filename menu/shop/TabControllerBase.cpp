@@ -367,14 +367,15 @@ void TabControllerBase::BuyConsumableHandler(const shared::ItemPackDef& pack, co
                           (strategy == BuyStrategy::InApp ? "InApp" : "Default") + "</b>");
     const std::shared_ptr<core::SignalBus> bus = _Context.SignalBus;
     if (!bus) return;
-    auto reward = std::make_shared<ShopReward>();
+    std::vector<std::shared_ptr<shared::IRewardItem>> items;
     std::vector<std::pair<std::string, std::int32_t>> content;
     if (pack.Content)
         for (const auto& entry : *pack.Content)
             if (entry && entry->Key) {
                 content.emplace_back(*entry->Key, entry->Value);
-                reward->Items.push_back(std::make_shared<ShopRewardItem>(*entry->Key, entry->Value));
+                items.push_back(std::make_shared<ShopRewardItem>(*entry->Key, entry->Value));
             }
+    auto reward = std::make_shared<ShopReward>(shared::RewardType::ShopReward, std::move(items));
     // Shown and announced once the pack is granted.
     std::weak_ptr<matchnet::ClientContextDataGroup> data = _Context.ClientData;
     std::weak_ptr<core::SignalBus> weakBus = bus;
