@@ -206,7 +206,7 @@ std::optional<GrantRefusal> GrantCheck::Replay(
         if (auto refused = Check(read, engine, backedBy)) return refused;
         // A level's claim opens its reward, read before the rules step the reward level.
         if (read.Signal<shared::NextRewardLevelSharedLogicSignal>())
-            static_cast<LevelRewardEvidence&>(Evidence(EvidenceKind::LevelReward)).Claimed(engine);
+            static_cast<LevelRewardEvidence&>(Evidence(EvidenceKind::LevelReward, engine)).Claimed(engine);
         // A spend of an item the player holds may pay a price: it counts once the rules took it.
         // (Read before it runs: the rules run on the same signal.)
         const auto* spend = read.Signal<shared::ChangeItemCountSharedLogicSignal>();
