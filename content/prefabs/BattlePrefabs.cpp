@@ -6,11 +6,11 @@
 #include "content/prefabs/EffectTemplates.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MarkerPrefabs.h"
-#include "engine/app/Screen.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "content/prefabs/WeaponUiPrefabs.h"
+#include "engine/app/Screen.h"
 
 #include <memory>
 #include <string>
@@ -385,8 +385,9 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     AddLowHpWarning(*health);
     auto* bars = Child<ui::HealthView>(*health->gameObject(), "HealthBars");
     bars->gameObject()->AddComponent<engine::RectTransform>()->set_sizeDelta({kHealthBarWidth, 10});
-    bars->transform()->set_localPosition({-static_cast<float>(engine::Screen::width()) / 2 + kHealthBarWidth / 2 + 20,
-                                          -static_cast<float>(engine::Screen::height()) / 2 + 30, 0});
+    bars->transform()->set_localPosition(
+        {-static_cast<float>(engine::Screen::width()) / 2 + kHealthBarWidth / 2 + 20,
+         -static_cast<float>(engine::Screen::height()) / 2 + 30, 0});
     BuildHealthBars(*bars, {kHealthBarWidth, 10});
     health->AddView(bars);
     AddPanel<SwitchWeaponPanel>(root, container);

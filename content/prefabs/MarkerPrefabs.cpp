@@ -5,21 +5,21 @@
 #include "battle/common/modes/ControlPointControllers.h"
 #include "battle/hud/markers/ControlPointMarkerWidgets.h"
 #include "battle/hud/minimap/MiniMapMarkers.h"
-#include "core/ui/battle/UnitInfoView.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "ui/palette/PalleteColor.h"
-#include "ui/views/UnitInfoViews.h"
 #include "content/prefabs/PrefabParts.h"
 #include "core/ui/Panel.h"
+#include "core/ui/battle/UnitInfoView.h"
 #include "engine/app/Screen.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/markers/QMMarkerCanvas.h"
 #include "ui/minimap/MiniMapView.h"
+#include "ui/palette/PalleteColor.h"
+#include "ui/views/UnitInfoViews.h"
 
 namespace fox::content {
 namespace {
@@ -47,7 +47,8 @@ engine::RectTransform* SizedRect(GameObject& object, engine::Vector2 size) {
     return rect;
 }
 
-engine::Image* SizedImage(GameObject& parent, const std::string& name, engine::Vector2 size, engine::Vector2 at) {
+engine::Image* SizedImage(GameObject& parent, const std::string& name, engine::Vector2 size,
+                          engine::Vector2 at) {
     auto* object = Child(parent, name);
     SizedRect(*object, size)->set_anchoredPosition(at);
     return object->AddComponent<engine::Image>();
@@ -92,8 +93,9 @@ void BuildHealthBars(ui::HealthView& view, engine::Vector2 size) {
         auto* bar = Child<ui::ProgressView>(o, names[i]);
         SizedRect(*bar->gameObject(), size)->set_anchoredPosition({0, rows[i]});
         auto* fill = SizedImage(*bar->gameObject(), "Fill", size, {0, 0});
-        fill->set_color(i == 0 ? engine::Color(0.1f, 0.9f, 0.2f, 1) : i == 3 ? engine::Color(0.2f, 0.5f, 1, 1)
-                                                                             : engine::Color(1, 1, 1, 0.35f));
+        fill->set_color(i == 0   ? engine::Color(0.1f, 0.9f, 0.2f, 1)
+                        : i == 3 ? engine::Color(0.2f, 0.5f, 1, 1)
+                                 : engine::Color(1, 1, 1, 0.35f));
         bar->ProgressImage = engine::Ref<engine::Image>(fill);
         bars[i] = bar;
     }
@@ -126,7 +128,8 @@ void BuildUnitInfoView(GameObject& root) {
     name->AllyColor = MarkerPalette("Team/Ally");
     name->HostileColor = MarkerPalette("Team/Enemy");
     name->CanvasGroupHolder = engine::Ref<engine::CanvasGroup>(HiddenGroup(*name->gameObject()));
-    for (core::View* view : std::initializer_list<core::View*>{arrow, avatar, health, name}) info->AddView(view);
+    for (core::View* view : std::initializer_list<core::View*>{arrow, avatar, health, name})
+        info->AddView(view);
 }
 
 namespace {
@@ -135,7 +138,7 @@ template <class TIcon>
 void MiniMapIcon(core::UnitInfoView& info, const std::string& name, engine::Vector2 size) {
     auto* icon = Child<TIcon>(*info.gameObject(), name);
     SizedRect(*icon->gameObject(), size);
-    icon->Image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
+    icon->Image = engine::Ref<engine::Image>(icon->gameObject()->template AddComponent<engine::Image>());
     icon->CanvasGroup = engine::Ref<engine::CanvasGroup>(HiddenGroup(*icon->gameObject()));
     icon->Size = size;
     info.AddView(icon);
@@ -163,7 +166,8 @@ void BuildControlPointMarker(GameObject& root) {
     SizedRect(root, {40, 40});
     root.AddComponent<engine::CanvasGroup>();
     auto* widget = root.AddComponent<battle::hud::ControlPointMarkerWidget>();
-    widget->_CheckpointStatusWidget = engine::Ref<battle::modes::ControlPointUiView>(PointStatus(root, {24, 24}));
+    widget->_CheckpointStatusWidget =
+        engine::Ref<battle::modes::ControlPointUiView>(PointStatus(root, {24, 24}));
     auto* pivot = Child<battle::hud::PivotedArrowWidget>(root, "Pivot");
     SizedRect(*pivot->gameObject(), {8, 8});
     auto* contents = Child(*pivot->gameObject(), "Contents");
@@ -178,7 +182,8 @@ void BuildControlPointMarker(GameObject& root) {
 void BuildMiniMapControlPointMarker(GameObject& root) {
     auto* size = SizedRect(root, {12, 12});
     auto* widget = root.AddComponent<battle::hud::MiniMapControlPointMarkerWidget>();
-    widget->_CheckpointStatusWidget = engine::Ref<battle::modes::ControlPointUiView>(PointStatus(root, {12, 12}));
+    widget->_CheckpointStatusWidget =
+        engine::Ref<battle::modes::ControlPointUiView>(PointStatus(root, {12, 12}));
     widget->_SizeTransform = engine::Ref<engine::RectTransform>(size);
     widget->_AlliedColor = MarkerPalette("Team/Ally");
     widget->_HostileColor = MarkerPalette("Team/Enemy");
@@ -239,7 +244,8 @@ void BuildMarkerManagerPanel(core::Panel& panel) {
 void RegisterMarkerPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Marker/ControlPointMarker", BuildControlPointMarker);
     resources.RegisterPrefab("Prefabs/UI/Marker/MiniMapControlPointMarker", BuildMiniMapControlPointMarker);
-    resources.RegisterPrefab("Prefabs/UI/Marker/MiniMapControlPointAreaMarker", BuildMiniMapControlPointAreaMarker);
+    resources.RegisterPrefab("Prefabs/UI/Marker/MiniMapControlPointAreaMarker",
+                             BuildMiniMapControlPointAreaMarker);
     resources.RegisterPrefab("Prefabs/UI/Marker/UnitMarker", BuildMiniMapUnitMarker);
     resources.RegisterPrefab("Prefabs/UI/UnitHealth/UnitInfoView", BuildUnitInfoView);
 }

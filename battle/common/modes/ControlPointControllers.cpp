@@ -149,7 +149,8 @@ void MiniMapControlPointAreaMarkerProvider::RefreshData(ControlPointMarkerData& 
     const auto* d = ControlledData->Descriptor.get();
     if (dynamic_cast<const matchnet::protocol::NeutralStateDescriptor*>(d)) {
         data.NormalizedState = 0.0f;
-    } else if (const auto* captured = dynamic_cast<const matchnet::protocol::CapturedByTeamStateDescriptor*>(d)) {
+    } else if (const auto* captured =
+                   dynamic_cast<const matchnet::protocol::CapturedByTeamStateDescriptor*>(d)) {
         data.NormalizedState = captured->CapturedTeamId == ControlledData->AllyTeamId ? 1.0f : -1.0f;
     }
 }

@@ -76,7 +76,8 @@ protected:
 
 // The battle screen's marker of a point: hidden while the pushed unit's HideCPMarker is set.
 class ControlPointMarkerProvider final : public ControlPointProviderBase {
-    FOX_CLASS(ControlPointMarkerProvider, "QM.UI.Markers.ControlPointMarkerProvider", ControlPointProviderBase)
+    FOX_CLASS(ControlPointMarkerProvider, "QM.UI.Markers.ControlPointMarkerProvider",
+              ControlPointProviderBase)
 public:
     static constexpr const char* kWidget = "QM.UI.Markers.ControlPointMarkerWidget";
     const rt::Type& RequiredMarkerType() const override { return MarkerWidgetTypeNamed(kWidget); }

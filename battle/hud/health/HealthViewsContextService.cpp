@@ -55,21 +55,25 @@ UnitMinimapWidgetController::UnitMinimapWidgetController(const std::shared_ptr<H
 }
 
 void HealthViewsContextService::Load() {
-    _ViewsControllers = std::make_unique<MappedIntArray<Controllers>>(std::max<std::int32_t>(PlayersCount, 1));
+    _ViewsControllers =
+        std::make_unique<MappedIntArray<Controllers>>(std::max<std::int32_t>(PlayersCount, 1));
     if (auto* panel = _GameUiService ? _GameUiService->GetPanel<ui::MiniMapPanel>() : nullptr)
-        _MiniMapView = engine::Ref<ui::MiniMapView>(panel->gameObject()->GetComponentInChildren<ui::MiniMapView>(true));
+        _MiniMapView =
+            engine::Ref<ui::MiniMapView>(panel->gameObject()->GetComponentInChildren<ui::MiniMapView>(true));
     if (_SettingsService) _MiniMapSettings = _SettingsService->GetSettings<ui::MiniMapSettings>();
     if (!_MiniMapSettings) _MiniMapSettings = std::make_shared<ui::MiniMapSettings>();
     links_ += _SignalBus->SubscribeScoped<DataCreatedSignal>(
         [this](const std::shared_ptr<DataCreatedSignal>& s) { OnUnit(s ? s->Data : nullptr); }, this);
     links_ += _SignalBus->SubscribeScoped<ChangeDriverSignal>(
         [this](const ChangeDriverSignal& s) { OnDriverChanged(s.Data); }, this);
-    links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); }, this);
-    links_ += _SignalBus->SubscribeScoped<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
+    links_ += _SignalBus->SubscribeScoped<DeathLocalSignal>([this](const DeathLocalSignal& s) { OnDeath(s); },
+                                                            this);
+    links_ +=
+        _SignalBus->SubscribeScoped<LiveLocalSignal>([this](const LiveLocalSignal& s) { OnLive(s); }, this);
     links_ += _SignalBus->SubscribeScoped<matchnet::protocol::EndGameSignal>(
         [this](const matchnet::protocol::EndGameSignal&) { Unload(); }, this);
-    links_ += _SignalBus->SubscribeScoped<MarkBotsSignal>([this](const MarkBotsSignal& s) { OnMarkBots(s.MarkBots); },
-                                                          this);
+    links_ += _SignalBus->SubscribeScoped<MarkBotsSignal>(
+        [this](const MarkBotsSignal& s) { OnMarkBots(s.MarkBots); }, this);
     if (_UpdateProvider) {
         tick_ = _UpdateProvider->OnUpdate().Subscribe([this] { Tick(); });
         lateTick_ = _UpdateProvider->OnLateUpdate().Subscribe([this] { LateTick(); });
@@ -91,7 +95,8 @@ HealthViewsContextService::Controllers& HealthViewsContextService::EntryOf(std::
     return none_;
 }
 
-const HealthViewsContextService::Controllers& HealthViewsContextService::ControllersOf(std::int32_t id) const {
+const HealthViewsContextService::Controllers& HealthViewsContextService::ControllersOf(
+    std::int32_t id) const {
     if (!_ViewsControllers || !_ViewsControllers->Contains(id)) return none_;
     return _ViewsControllers->Get(id);
 }
@@ -110,7 +115,8 @@ HealthShowProvider HealthViewsContextService::ShowProvider() {
 }
 
 core::UnitInfoView* HealthViewsContextService::TakeWidget() {
-    auto* markers = _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::MarkersPreWarmProcessor>() : nullptr;
+    auto* markers =
+        _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::MarkersPreWarmProcessor>() : nullptr;
     if (!markers) return nullptr;
     if (core::UnitInfoView* widget = markers->GetMarker()) return widget;
     core::UnitInfoView* made = markers->UnitInfoTemplate();
@@ -128,13 +134,14 @@ void HealthViewsContextService::OnUnit(const std::shared_ptr<shared::protocol::U
     auto sight = HealthViewsSightOf(*unit);
     if (!group->CurrentClientData || !group->CurrentClientData->IsCurrent()) {
         Controllers entry;
-        entry.push_back(std::make_shared<UnitMinimapWidgetController>(group, sight, Camera(), ShowProvider(), _MinimapBounds.get(),
+        entry.push_back(std::make_shared<UnitMinimapWidgetController>(group, sight, Camera(), ShowProvider(),
+                                                                      _MinimapBounds.get(),
                                                                       _MiniMapView.get(), _MiniMapSettings));
         if (core::UnitInfoView* widget = TakeWidget()) {
             widget->gameObject()->SetActive(true);
             entry.push_back(std::make_shared<UnitInfoMarkerViewController>(
-                group, sight, [] { return engine::Camera::main(); }, _LocalUnitDataGroup, widget, _RemoteHpAreaView.get(),
-                _MarkBots));
+                group, sight, [] { return engine::Camera::main(); }, _LocalUnitDataGroup, widget,
+                _RemoteHpAreaView.get(), _MarkBots));
         }
         if (_ViewsControllers) _ViewsControllers->Set(id, std::move(entry));
         return;
@@ -154,8 +161,8 @@ void HealthViewsContextService::LocalViews(const std::shared_ptr<HealthDataGroup
     }
     // The marker lives on with its scene object; the local unit's entry is the bars alone.
     if (!_LocalHpController)
-        UnitMinimapWidgetController(group, HealthViewsSightOf(*unit), Camera(), ShowProvider(), _MinimapBounds.get(), _MiniMapView.get(),
-                                    _MiniMapSettings, false);
+        UnitMinimapWidgetController(group, HealthViewsSightOf(*unit), Camera(), ShowProvider(),
+                                    _MinimapBounds.get(), _MiniMapView.get(), _MiniMapSettings, false);
     _LocalHpController = std::make_shared<HealthViewUpdateController>(
         panel->gameObject()->GetComponentInChildren<ui::HealthView>(true), group, false);
     Controllers entry;
@@ -173,12 +180,14 @@ void HealthViewsContextService::OnDriverChanged(const std::shared_ptr<shared::pr
         for (const auto& controller : entry) controller->Dispose();
         entry.clear();
         _LocalHealthDataGroup = group;
-        _LocalUnitDataGroup = matchnet::protocol::DataGroupGetter::GetDataGroupClient<HealthShowDataGroup>(*unit);
+        _LocalUnitDataGroup =
+            matchnet::protocol::DataGroupGetter::GetDataGroupClient<HealthShowDataGroup>(*unit);
         *localShowCell_ = _LocalUnitDataGroup;
         LocalViews(group, unit);
     }
     for (const auto& controller : EntryOf(group->IdData->Id))
-        if (auto* marker = dynamic_cast<UnitInfoMarkerViewController*>(controller.get())) marker->MarkBots(_MarkBots);
+        if (auto* marker = dynamic_cast<UnitInfoMarkerViewController*>(controller.get()))
+            marker->MarkBots(_MarkBots);
 }
 
 void HealthViewsContextService::OnDeath(const DeathLocalSignal& signal) {
@@ -186,7 +195,8 @@ void HealthViewsContextService::OnDeath(const DeathLocalSignal& signal) {
         if (_Logger) _Logger->LogWarning("Cant find LocalHpController");
         return;
     }
-    const std::int32_t local = _LocalHealthDataGroup && _LocalHealthDataGroup->IdData ? _LocalHealthDataGroup->IdData->Id : -1;
+    const std::int32_t local =
+        _LocalHealthDataGroup && _LocalHealthDataGroup->IdData ? _LocalHealthDataGroup->IdData->Id : -1;
     if (!signal.ReceiverId || signal.ReceiverId->Id != local || !signal.KillerId) return;
     auto killer = units_.find(signal.KillerId->Id);
     if (killer == units_.end() || !killer->second) {
@@ -219,7 +229,8 @@ void HealthViewsContextService::OnMarkBots(bool on) {
     if (!_ViewsControllers) return;
     for (const auto& entry : _ViewsControllers->Data())
         for (const auto& controller : entry)
-            if (auto* marker = dynamic_cast<UnitInfoMarkerViewController*>(controller.get())) marker->MarkBots(on);
+            if (auto* marker = dynamic_cast<UnitInfoMarkerViewController*>(controller.get()))
+                marker->MarkBots(on);
 }
 
 void HealthViewsContextService::Tick() {

@@ -33,8 +33,8 @@ public:
     static constexpr float kHeadHeight = 1.8f;
 
     // `overHead`: 1.8 up from the view (a remote unit); else at the view's own position.
-    UnitMinimapWidgetController(const std::shared_ptr<HealthDataGroup>& unit, std::shared_ptr<NewVisibilityData> sight,
-                                engine::Camera* camera,
+    UnitMinimapWidgetController(const std::shared_ptr<HealthDataGroup>& unit,
+                                std::shared_ptr<NewVisibilityData> sight, engine::Camera* camera,
                                 HealthShowProvider show, ui::MinimapBounds* bounds, ui::MiniMapView* view,
                                 std::shared_ptr<ui::MiniMapSettings> settings, bool overHead = true);
     MiniMapUnitInfoMarkerProvider* Provider() const { return _MarkerProvider.get(); }
@@ -50,9 +50,11 @@ private:
 // widget. Ticks them every frame and late frame, shows the killer's values on the health panel while
 // the local player is dead, and applies the developer mode's bot marking.
 class HealthViewsContextService final : public battle::GameContextService {
-    FOX_CLASS(HealthViewsContextService, "GamePlay.Health.HealthViewsContextService", battle::GameContextService)
-    FOX_DEPENDENCIES(HealthViewsContextService, FOX_DEPENDENCY(_GameUiService), FOX_DEPENDENCY(_MinimapBounds),
-                     FOX_DEPENDENCY(_UpdateProvider), FOX_DEPENDENCY(_SettingsService))
+    FOX_CLASS(HealthViewsContextService, "GamePlay.Health.HealthViewsContextService",
+              battle::GameContextService)
+    FOX_DEPENDENCIES(HealthViewsContextService, FOX_DEPENDENCY(_GameUiService),
+                     FOX_DEPENDENCY(_MinimapBounds), FOX_DEPENDENCY(_UpdateProvider),
+                     FOX_DEPENDENCY(_SettingsService))
 
 public:
     using Controllers = std::vector<std::shared_ptr<ViewController>>;
@@ -80,7 +82,8 @@ public:
     std::shared_ptr<core::SettingsGameService> _SettingsService;
 
 private:
-    void LocalViews(const std::shared_ptr<HealthDataGroup>& group, const std::shared_ptr<shared::protocol::UnitData>& unit);
+    void LocalViews(const std::shared_ptr<HealthDataGroup>& group,
+                    const std::shared_ptr<shared::protocol::UnitData>& unit);
     core::UnitInfoView* TakeWidget();
     engine::Camera* Camera() const;
     HealthShowProvider ShowProvider();

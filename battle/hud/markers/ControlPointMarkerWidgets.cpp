@@ -162,7 +162,8 @@ void ControlPointMarkerWidget::HandleStatus(const modes::ControlPointMarkerData&
         if (_lastOwnerIsAllied && *_lastOwnerIsAllied == data.IsAlliedOwner) return;
         _lastOwnerIsAllied = data.IsAlliedOwner;
         ++capturedPlays_;
-        if (auto* animation = status->capturedPointAnimView()) ui::UiEffectsUtil::SetActiveEffect(*animation, true);
+        if (auto* animation = status->capturedPointAnimView())
+            ui::UiEffectsUtil::SetActiveEffect(*animation, true);
     }
 }
 
@@ -174,12 +175,14 @@ engine::Vector2 ControlPointMarkerWidget::TransformPosition(const engine::Vector
     using engine::Mathf;
     using engine::Vector3;
     // The base caches the parent's rectangle; its projection is taken for the clamped point below.
-    const engine::Vector2 direct = ui::QMMarkerWidget<modes::ControlPointMarkerData>::TransformPosition(worldPosition);
+    const engine::Vector2 direct =
+        ui::QMMarkerWidget<modes::ControlPointMarkerData>::TransformPosition(worldPosition);
     engine::Camera* camera = CameraData ? CameraData.get() : engine::Camera::main();
     if (!camera) return direct;
     engine::Transform* observer = camera->transform();
 
-    const float t = Mathf::InverseLerp(_maxDist, _minDist, Vector3::Distance(worldPosition, observer->position()));
+    const float t =
+        Mathf::InverseLerp(_maxDist, _minDist, Vector3::Distance(worldPosition, observer->position()));
     if (_CanvasGroup) _CanvasGroup->set_alpha(Mathf::Clamp(t, _minAlhpa, 1.0f));
     transform()->set_localScale(_DefaultNormalizedScale * Mathf::Lerp(_minScale, _DefaultScaleValue, t));
 
@@ -187,7 +190,8 @@ engine::Vector2 ControlPointMarkerWidget::TransformPosition(const engine::Vector
     // The right screen edge, half a screen above the top, on the near plane.
     const float tanHalf = std::tan(camera->fieldOfView() * 0.5f * Mathf::Deg2Rad);
     const float nearPlane = camera->nearClipPlane();
-    const Vector3 limits = CpLookAngles({nearPlane * tanHalf * camera->aspect(), nearPlane * tanHalf * 2.0f, nearPlane});
+    const Vector3 limits =
+        CpLookAngles({nearPlane * tanHalf * camera->aspect(), nearPlane * tanHalf * 2.0f, nearPlane});
 
     // A pair dropped with its scene (or none yet): join the current one, or make it.
     if (!_Started) Start();
@@ -204,7 +208,8 @@ engine::Vector2 ControlPointMarkerWidget::TransformPosition(const engine::Vector
 
     const float pitch = Mathf::Clamp(angles.x, std::min(limits.x, -limits.x), std::max(limits.x, -limits.x));
     const float yaw = Mathf::Clamp(angles.y, -std::fabs(limits.y), std::fabs(limits.y));
-    const Vector3 direction = observer->rotation() * (engine::Quaternion::Euler(pitch, yaw, angles.z) * Vector3::forward);
+    const Vector3 direction =
+        observer->rotation() * (engine::Quaternion::Euler(pitch, yaw, angles.z) * Vector3::forward);
     const engine::Vector2 p = ui::QMMarkerWidget<modes::ControlPointMarkerData>::TransformPosition(
         observer->position() + direction * kProbeDistance);
     float x = p.x;

@@ -27,8 +27,9 @@ int UnitInfoMarkerState::Hash() const {
 }
 
 std::string UnitInfoMarkerState::ToJson() const {
-    return std::string("{\"IsAutoAimTarget\":") + JsonBool(IsAutoAimTarget) + ",\"IsEnemy\":" + JsonBool(IsEnemy) +
-           ",\"IsVisible\":" + JsonBool(IsVisible) + ",\"IsDirectVision\":" + JsonBool(IsDirectVision) + "}";
+    return std::string("{\"IsAutoAimTarget\":") + JsonBool(IsAutoAimTarget) +
+           ",\"IsEnemy\":" + JsonBool(IsEnemy) + ",\"IsVisible\":" + JsonBool(IsVisible) +
+           ",\"IsDirectVision\":" + JsonBool(IsDirectVision) + "}";
 }
 
 UnitMarkerContainer::UnitMarkerContainer(ui::ArrowView* arrow, ui::AvatarView* avatar, ui::HealthView* health,
@@ -55,8 +56,8 @@ UnitInfoMarkerViewController::UnitInfoMarkerViewController(std::shared_ptr<Healt
                                                            std::shared_ptr<NewVisibilityData> sight,
                                                            CameraProvider camera,
                                                            std::shared_ptr<HealthShowDataGroup> localShow,
-                                                           core::UnitInfoView* widget, engine::Transform* parent,
-                                                           bool markBots)
+                                                           core::UnitInfoView* widget,
+                                                           engine::Transform* parent, bool markBots)
     : _UnitInfoView(widget),
       _CameraDataProvider(std::move(camera)),
       _HealthDataGroup(std::move(unit)),
@@ -105,7 +106,8 @@ UnitInfoMarkerViewController::UnitInfoMarkerViewController(std::shared_ptr<Healt
 
 void UnitInfoMarkerViewController::MarkBots(bool on) {
     _MarkBots = on;
-    const bool bot = _HealthDataGroup && _HealthDataGroup->DriverData && _HealthDataGroup->DriverData->DriverType == shared::protocol::DriverType::Bot;
+    const bool bot = _HealthDataGroup && _HealthDataGroup->DriverData &&
+                     _HealthDataGroup->DriverData->DriverType == shared::protocol::DriverType::Bot;
     if (_NameController) _NameController->MarkBots(on && bot);
 }
 
@@ -124,7 +126,8 @@ void UnitInfoMarkerViewController::Update() {
     }
     const engine::Vector3 toAim = unit->position() + _Vector3 - camera->position();
     const engine::Vector3 forward = camera->forward();
-    const bool inView = scale->ShowUnitMarker && engine::Vector3::Angle(forward, toAim) < scale->WidgetVisibilityAngle &&
+    const bool inView = scale->ShowUnitMarker &&
+                        engine::Vector3::Angle(forward, toAim) < scale->WidgetVisibilityAngle &&
                         engine::Vector3::Dot(toAim, forward) > 0.0f;
     _IsDisabling = !inView;
 }
@@ -148,7 +151,8 @@ void UnitInfoMarkerViewController::LateUpdate() {
         const float d2 = GetMagnitudeToCamera(unit->position());
         const float full2 = scale->FullSizeDist * scale->FullSizeDist;
         const float min2 = scale->MinSizeDist * scale->MinSizeDist;
-        t = min2 != full2 ? engine::Mathf::Clamp01((d2 - full2) / (min2 - full2)) : (d2 > full2 ? 1.0f : 0.0f);
+        t = min2 != full2 ? engine::Mathf::Clamp01((d2 - full2) / (min2 - full2))
+                          : (d2 > full2 ? 1.0f : 0.0f);
     }
     const float size = engine::Mathf::Lerp(scale->MinUISize, 1.0f, 1.0f - t);
     if (_UnitInfoView) _UnitInfoView->transform()->set_localScale({size, size, size});

@@ -12,15 +12,15 @@
 #include "battle/common/ui/HealthViewUpdateController.h"
 #include "battle/common/ui/ViewController.h"
 #include "battle/common/units/data/UnitRecords.h"
-#include "match-network/protocol/model/AutoAimTargetData.h"
-#include "match-network/protocol/model/DataGroup.h"
-#include "shared-logic/data/AvatarData.h"
-#include "shared-logic/data/EnemyHealthDisplayData.h"
 #include "core/ui/battle/UnitInfoView.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "match-network/protocol/model/AutoAimTargetData.h"
+#include "match-network/protocol/model/DataGroup.h"
+#include "shared-logic/data/AvatarData.h"
+#include "shared-logic/data/EnemyHealthDisplayData.h"
 #include "ui/markers/MarkerContainer.h"
 #include "ui/views/UnitInfoViews.h"
 
@@ -63,7 +63,10 @@ struct UnitInfoMarkerState {
 
     UnitInfoMarkerState() = default;
     UnitInfoMarkerState(bool isEnemy, bool isVisible, bool isAutoAimTarget, bool isDirectVision)
-        : IsAutoAimTarget(isAutoAimTarget), IsEnemy(isEnemy), IsVisible(isVisible), IsDirectVision(isDirectVision) {}
+        : IsAutoAimTarget(isAutoAimTarget),
+          IsEnemy(isEnemy),
+          IsVisible(isVisible),
+          IsDirectVision(isDirectVision) {}
 
     bool operator==(const UnitInfoMarkerState&) const = default;
     int Hash() const;
@@ -87,7 +90,8 @@ private:
 class UnitMarkerState final : public ui::MarkerState<UnitInfoMarkerState, UnitMarkerContainer, 16> {
 public:
     std::size_t ConvertToIndex(const UnitInfoMarkerState& s) const override {
-        return static_cast<std::size_t>(s.IsEnemy * 8 + s.IsVisible * 4 + s.IsAutoAimTarget * 2 + s.IsDirectVision);
+        return static_cast<std::size_t>(s.IsEnemy * 8 + s.IsVisible * 4 + s.IsAutoAimTarget * 2 +
+                                        s.IsDirectVision);
     }
 };
 
@@ -101,8 +105,8 @@ public:
     static constexpr const char* kNoStateError = "There is no state for marker with: ";
 
     // `sight`: the unit's visibility record (written by the visibility service).
-    UnitInfoMarkerViewController(std::shared_ptr<HealthDataGroup> unit, std::shared_ptr<NewVisibilityData> sight,
-                                 CameraProvider camera,
+    UnitInfoMarkerViewController(std::shared_ptr<HealthDataGroup> unit,
+                                 std::shared_ptr<NewVisibilityData> sight, CameraProvider camera,
                                  std::shared_ptr<HealthShowDataGroup> localShow, core::UnitInfoView* widget,
                                  engine::Transform* parent, bool markBots);
 

@@ -16,7 +16,8 @@ int MiniMapFlagHash(bool b) {
 }
 
 // One fading step of an icon; a lerp time of 0 switches at once.
-float MiniMapFadeStep(core::UpdateableInterpolator& interpolator, float lerpTime, float target, float current) {
+float MiniMapFadeStep(core::UpdateableInterpolator& interpolator, float lerpTime, float target,
+                      float current) {
     if (lerpTime <= 0) return target;
     return interpolator.Interpolate(target, current, engine::Time::deltaTime());
 }
@@ -28,8 +29,8 @@ engine::Vector2 MiniMapPlacement(const ui::MiniMapView& view, const ui::MinimapB
     const float s = bounds.MinimapBoundsSize;
     if (s <= 0) return view.AnchoredPosition();
     const engine::Vector3 b = bounds.transform()->position();
-    const engine::Vector3 onMap(view.Width() * (world.x - b.x) / (2 * s), view.Height() * (world.z - b.z) / (2 * s),
-                                0);
+    const engine::Vector3 onMap(view.Width() * (world.x - b.x) / (2 * s),
+                                view.Height() * (world.z - b.z) / (2 * s), 0);
     const engine::Vector3 turned = view.Rotation() * onMap;
     return engine::Vector2(turned.x, turned.y) + view.AnchoredPosition();
 }
@@ -37,13 +38,16 @@ engine::Vector2 MiniMapPlacement(const ui::MiniMapView& view, const ui::MinimapB
 engine::Vector2 ClampToMiniMapWindow(engine::Vector2 p, engine::Vector2 size, const ui::MiniMapView& view,
                                      float padding) {
     const float w = view.ContainerWidth(), h = view.ContainerHeight();
-    const auto clampInto = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+    const auto clampInto = [](float v, float lo, float hi) {
+        return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
+    };
     return {clampInto(p.x, size.x / 2 - w / 2 + padding, w / 2 - size.x / 2 - padding),
             clampInto(p.y, size.y / 2 - h / 2 + padding, h / 2 - size.y / 2 - padding)};
 }
 
 int MiniMapUnitMarkerState::Hash() const {
-    return ((((MiniMapFlagHash(IsAlly) * 397 ^ MiniMapFlagHash(IsDirectVision)) * 397 ^ MiniMapFlagHash(IsAlive)) *
+    return ((((MiniMapFlagHash(IsAlly) * 397 ^ MiniMapFlagHash(IsDirectVision)) * 397 ^
+              MiniMapFlagHash(IsAlive)) *
                  397 ^
              MiniMapFlagHash(IsPlayer)) *
                 397 ^
@@ -78,11 +82,13 @@ void MiniMapMarkerContainer::Colour(engine::Color colour) const {
 const std::string& MiniMapUnitInfoMarkerProvider::GroupName() const {
     static const std::string player = "Player", ally = "Ally", hostile = "Hostile";
     if (IsPlayer()) return player;
-    return HealthDataGroup && HealthDataGroup->TeamData && HealthDataGroup->TeamData->IsAlly() ? ally : hostile;
+    return HealthDataGroup && HealthDataGroup->TeamData && HealthDataGroup->TeamData->IsAlly() ? ally
+                                                                                               : hostile;
 }
 
 bool MiniMapUnitInfoMarkerProvider::IsPlayer() const {
-    return HealthDataGroup && HealthDataGroup->CurrentClientData && HealthDataGroup->CurrentClientData->IsCurrent();
+    return HealthDataGroup && HealthDataGroup->CurrentClientData &&
+           HealthDataGroup->CurrentClientData->IsCurrent();
 }
 
 void MiniMapUnitInfoMarkerProvider::Init(ui::MinimapBounds* bounds, ui::MiniMapView* view) {
@@ -100,12 +106,20 @@ void MiniMapUnitInfoMarkerProvider::RefreshData(MiniMapUnitInfoMarkerData& data)
 
 void MiniMapUnitMarkerWidget::Awake() {
     ui::QMMarkerWidget<MiniMapUnitInfoMarkerData>::Awake();
+    WakeViews();
+}
+
+void MiniMapUnitMarkerWidget::WakeViews() {
+    if (_Views) return;
     if (auto* info = _UnitInfoView.get()) {
-        icons_ = {info->GetView<MiniMapPlayerView>(),      info->GetView<MiniMapDirectionView>(),
-                  info->GetView<MiniMapDirectionInviseView>(), info->GetView<MiniMapKillView>(),
-                  info->GetView<MiniMapUnitView>(),        info->GetView<MiniMapUnitInviseView>()};
+        icons_ = {info->GetView<MiniMapPlayerView>(),
+                  info->GetView<MiniMapDirectionView>(),
+                  info->GetView<MiniMapDirectionInviseView>(),
+                  info->GetView<MiniMapKillView>(),
+                  info->GetView<MiniMapUnitView>(),
+                  info->GetView<MiniMapUnitInviseView>()};
     }
-    _Views = std::make_unique<MiniMapMarkerContainer>(icons_);
+    _Views.emplace(icons_);
     FillTable();
 }
 
@@ -133,8 +147,10 @@ void MiniMapUnitMarkerWidget::OnDisable() {
 }
 
 void MiniMapUnitMarkerWidget::AssignProvider(core::MarkerProvider* provider) {
+    WakeViews();
     ui::QMMarkerWidget<MiniMapUnitInfoMarkerData>::AssignProvider(provider);
-    _Provider = engine::Ref<MiniMapUnitInfoMarkerProvider>(dynamic_cast<MiniMapUnitInfoMarkerProvider*>(provider));
+    _Provider =
+        engine::Ref<MiniMapUnitInfoMarkerProvider>(dynamic_cast<MiniMapUnitInfoMarkerProvider*>(provider));
     if (_Provider && _Provider->Settings) _MiniMapSettings = _Provider->Settings;
 }
 
@@ -148,11 +164,13 @@ engine::Vector2 MiniMapUnitMarkerWidget::TransformPosition(const engine::Vector3
     MiniMapUnitInfoMarkerProvider* provider = _Provider.get();
     if (!provider || !provider->MiniMapView || !provider->MiniMapBounds) return {};
     const float padding = _MiniMapSettings ? _MiniMapSettings->MarkerPadding : 0.0f;
-    return ClampToMiniMapWindow(MiniMapPlacement(*provider->MiniMapView, *provider->MiniMapBounds, _ProviderPosition),
-                                _CurrentIcoSize, *provider->MiniMapView, padding);
+    return ClampToMiniMapWindow(
+        MiniMapPlacement(*provider->MiniMapView, *provider->MiniMapBounds, _ProviderPosition),
+        _CurrentIcoSize, *provider->MiniMapView, padding);
 }
 
 void MiniMapUnitMarkerWidget::HandleData(const MiniMapUnitInfoMarkerData& data) {
+    WakeViews();
     const auto* unit = data.HealthDataGroup.get();
     if (!unit || !_Views) return;
     if (!_MiniMapSettings) _MiniMapSettings = std::make_shared<ui::MiniMapSettings>();
@@ -173,10 +191,11 @@ void MiniMapUnitMarkerWidget::HandleData(const MiniMapUnitInfoMarkerData& data) 
     if (isPlayer) {
         transform()->set_localRotation(engine::Quaternion::identity);
     } else {
-        const engine::Quaternion map = _Provider && _Provider->MiniMapView ? _Provider->MiniMapView->Rotation()
-                                                                          : engine::Quaternion::identity;
-        transform()->set_localRotation(map *
-                                       engine::Quaternion::AngleAxis(data.Rotation.eulerAngles().y, engine::Vector3::back));
+        const engine::Quaternion map = _Provider && _Provider->MiniMapView
+                                           ? _Provider->MiniMapView->Rotation()
+                                           : engine::Quaternion::identity;
+        transform()->set_localRotation(
+            map * engine::Quaternion::AngleAxis(data.Rotation.eulerAngles().y, engine::Vector3::back));
     }
 
     auto& state = _CurrentInfoMarkerState;
@@ -192,7 +211,9 @@ void MiniMapUnitMarkerWidget::HandleData(const MiniMapUnitInfoMarkerData& data) 
         if (visible && direct) {
             linger_ = Linger::None;
         } else {
-            if (StepLinger()) return;
+            // The step's frame; once it has ended, the next frame handles the unit again.
+            StepLinger();
+            return;
         }
     }
 
@@ -249,7 +270,8 @@ void MiniMapUnitMarkerWidget::ApplyState(bool sustain) {
 
 MiniMapPlace MiniMapPlace::Current() {
     MiniMapPlace place;
-    if (core::ContainerHolder::Exists() && core::ContainerHolder::Container()->IsRegistred<ui::MinimapBounds>())
+    if (core::ContainerHolder::Exists() &&
+        core::ContainerHolder::Container()->IsRegistred<ui::MinimapBounds>())
         if (auto bounds = core::ContainerHolder::Container()->Resolve<ui::MinimapBounds>())
             place.Bounds = engine::Ref<ui::MinimapBounds>(bounds.get());
     return place;
@@ -264,8 +286,8 @@ engine::Vector2 MiniMapControlPointMarkerWidget::TransformPosition(const engine:
     engine::Vector2 size;
     if (_SizeTransform) size = {_SizeTransform->rect().width, _SizeTransform->rect().height};
     const float padding = _MiniMapSettings ? _MiniMapSettings->MarkerPadding : 0.0f;
-    return ClampToMiniMapWindow(MiniMapPlacement(*place_.View, *place_.Bounds, worldPosition), size, *place_.View,
-                                padding);
+    return ClampToMiniMapWindow(MiniMapPlacement(*place_.View, *place_.Bounds, worldPosition), size,
+                                *place_.View, padding);
 }
 
 void MiniMapControlPointAreaMarkerWidget::HandleData(const modes::ControlPointMarkerData& data) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ engine::Vector2 ClampToMiniMapWindow(engine::Vector2 p, engine::Vector2 size, co
 
 // One of a unit's six minimap icons: a picture of its own size, faded through its canvas group.
 class MiniMapIconView : public core::View, public ui::ICanvasGroupHolder {
-    FOX_CLASS(MiniMapIconView, "Gameplay.Features.MiniMap.MiniMapIconView", core::View, ui::ICanvasGroupHolder)
+    FOX_CLASS(MiniMapIconView, "Gameplay.Features.MiniMap.MiniMapIconView", core::View,
+              ui::ICanvasGroupHolder)
 public:
     engine::Ref<engine::CanvasGroup> CanvasGroup;
     engine::Ref<engine::Image> Image;
@@ -65,7 +67,8 @@ class MiniMapDirectionView final : public MiniMapIconView {
     FOX_CLASS(MiniMapDirectionView, "Gameplay.Features.MiniMap.MiniMapDirectionView", MiniMapIconView)
 };
 class MiniMapDirectionInviseView final : public MiniMapIconView {
-    FOX_CLASS(MiniMapDirectionInviseView, "Gameplay.Features.MiniMap.MiniMapDirectionInviseView", MiniMapIconView)
+    FOX_CLASS(MiniMapDirectionInviseView, "Gameplay.Features.MiniMap.MiniMapDirectionInviseView",
+              MiniMapIconView)
 };
 class MiniMapKillView final : public MiniMapIconView {
     FOX_CLASS(MiniMapKillView, "Gameplay.Features.MiniMap.MiniMapKillView", MiniMapIconView)
@@ -117,15 +120,16 @@ private:
 class MiniMapMarkerState final : public ui::MarkerState<MiniMapUnitMarkerState, MiniMapMarkerContainer, 32> {
 public:
     std::size_t ConvertToIndex(const MiniMapUnitMarkerState& s) const override {
-        return static_cast<std::size_t>(s.IsAlly * 16 + s.IsDirectVision * 8 + s.IsAlive * 4 + s.IsPlayer * 2 +
-                                        s.IsVisibleOnMap);
+        return static_cast<std::size_t>(s.IsAlly * 16 + s.IsDirectVision * 8 + s.IsAlive * 4 +
+                                        s.IsPlayer * 2 + s.IsVisibleOnMap);
     }
 };
 
 using HealthShowProvider = std::function<std::shared_ptr<HealthShowDataGroup>()>;
 
 class MiniMapUnitInfoMarkerData final : public core::MarkerData {
-    FOX_CLASS(MiniMapUnitInfoMarkerData, "Gameplay.Features.MiniMap.MiniMapUnitInfoMarkerData", core::MarkerData)
+    FOX_CLASS(MiniMapUnitInfoMarkerData, "Gameplay.Features.MiniMap.MiniMapUnitInfoMarkerData",
+              core::MarkerData)
 public:
     std::shared_ptr<battle::HealthDataGroup> HealthDataGroup;
     std::shared_ptr<NewVisibilityData> Sight;
@@ -178,7 +182,12 @@ public:
     void AssignProvider(core::MarkerProvider* provider) override;
     engine::Vector2 TransformPosition(const engine::Vector3& worldPosition) override;
     void HandleData(const MiniMapUnitInfoMarkerData& data) override;
-    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_UnitInfoView); }
+    // A copy's icons are its own: taken again from its own view when it is first used.
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        remap(_UnitInfoView);
+        _Views.reset();
+        icons_ = {};
+    }
 
     const MiniMapUnitMarkerState& CurrentState() const { return _CurrentInfoMarkerState; }
     Linger Lingering() const { return linger_; }
@@ -187,6 +196,7 @@ public:
     const MiniMapMarkerState& Table() const { return _DictionaryActiveViewsInStates; }
 
 private:
+    void WakeViews();
     void FillTable();
     void ApplyState(bool sustain);
     // One frame of the running linger; false once it has ended.
@@ -195,7 +205,7 @@ private:
 
     MiniMapUnitMarkerState _CurrentInfoMarkerState{true, true, true, true, false};
     std::array<MiniMapIconView*, MiniMapMarkerContainer::kIcons> icons_{};
-    std::unique_ptr<MiniMapMarkerContainer> _Views;
+    std::optional<MiniMapMarkerContainer> _Views;
     MiniMapMarkerState _DictionaryActiveViewsInStates;
     engine::Ref<MiniMapUnitInfoMarkerProvider> _Provider;
     Linger linger_ = Linger::None;
