@@ -44,7 +44,9 @@ protected:
         providers_.push_back(holder);
         return widget;
     }
-    void MoveTo(std::size_t widget, engine::Vector3 point) { providers_[widget]->transform()->set_position(point); }
+    void MoveTo(std::size_t widget, engine::Vector3 point) {
+        providers_[widget]->transform()->set_position(point);
+    }
     // Frames of every widget placing itself at its point each late frame; where they stand.
     std::vector<engine::Vector2> Place(int frames = 90) {
         step().StepFrames(frames);
@@ -61,7 +63,8 @@ protected:
     std::vector<engine::GameObject*> providers_;
 };
 
-TEST_F(ControlPointMarkerTest, TheBorderHandlerStacksOverlappingTrackersBottomUpAndLeavesOthersWhereTheyWant) {
+TEST_F(ControlPointMarkerTest,
+       TheBorderHandlerStacksOverlappingTrackersBottomUpAndLeavesOthersWhereTheyWant) {
     struct Tracker {
         float position, width, expected;
     };

@@ -5,6 +5,7 @@
 
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/signals/DamageSignals.h"
+#include "battle/common/signals/HealthViewSignals.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/hud/health/HealthViewsContextService.h"
 #include "content/prefabs/BattlePrefabs.h"
@@ -42,18 +43,21 @@ protected:
         container().RegisterInstance(bus_);
         container().RegisterInstance(context_);
         container().RegisterInstance(ui_);
+        container().RegisterInstance<core::IResourceLoaderService>(loader_);
         container().RegisterInstance<core::ILogger>(std::make_shared<core::UnityLogger>());
         match_->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
-        for (int i = 0; i < 4; ++i) match_->ClientsData->push_back(std::make_shared<matchnet::match::ClientData>());
+        for (int i = 0; i < 4; ++i)
+            match_->ClientsData->push_back(std::make_shared<matchnet::match::ClientData>());
         container().RegisterInstance(match_);
         auto* host = engine::GameObject::Create("Frame");
         container().RegisterInstance(core::ShareEngineObject(host->AddComponent<core::UnityEventProvider>()));
-        auto* canvas =
-            loader_->LoadResourceOnScene<core::PanelsContainer>("Prefabs/UI/Builds/GameCanvas", nullptr, false);
+        auto* canvas = loader_->LoadResourceOnScene<core::PanelsContainer>("Prefabs/UI/Builds/GameCanvas",
+                                                                           nullptr, false);
         for (const auto& panel : canvas->Views)
             if (panel) ui_->AddPanel(panel.get());
-        service_ = core::ServiceInitializationExtensions::RegisterAndLoadNewService<HealthViewsContextService>(
-            container());
+        service_ =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<HealthViewsContextService>(
+                container());
     }
     ~HealthViewsServiceTest() override { context_->UnloadService(); }
 
@@ -85,8 +89,15 @@ TEST_F(HealthViewsServiceTest, EveryUnitGetsItsMinimapMarkerAndTheLocalPlayerThe
     for (const HudUnit* unit : {&mate, &enemy, &other}) {
         const auto& entry = service_->ControllersOf(unit->Group()->IdData->Id);
         ASSERT_FALSE(entry.empty());
+        ASSERT_EQ(entry.size(), 2u);
         const auto* minimap = dynamic_cast<const UnitMinimapWidgetController*>(entry.front().get());
         ASSERT_NE(minimap, nullptr);
+        const auto* marker =
+            dynamic_cast<const battle::hud::UnitInfoMarkerViewController*>(entry.back().get());
+        ASSERT_NE(marker, nullptr);
+        ASSERT_NE(marker->Widget(), nullptr);
+        EXPECT_EQ(marker->Widget()->transform()->parent(),
+                  ui_->GetPanel<ui::MarkerManagerPanel>()->transform());
         EXPECT_EQ(minimap->Provider(), ProviderOf(*unit));
         EXPECT_NEAR(ProviderOf(*unit)->transform()->localPosition().y, 1.8f, 1e-5f);
     }
@@ -133,6 +144,28 @@ TEST_F(HealthViewsServiceTest, TheHealthPanelShowsTheKillerUntilThePlayerLivesAn
     bus_->FireSignal(battle::LiveLocalSignal{Id(20)});
     EXPECT_EQ(bars->DataGroup(), localGroup);
     EXPECT_FALSE(display->EnemyHealthDisplayed);
+}
+
+TEST_F(HealthViewsServiceTest, BotMarkingSwitchedOnLaterMarksTheExistingBotsAtOnce) {
+    HudUnit local(0, true, true, {0, 0, 0});
+    HudUnit bot(10, false, false, {5, 0, 5});
+    bot.driver->DriverType = shared::protocol::DriverType::Bot;
+    HudUnit user(20, false, false, {-5, 0, 5});
+    for (const HudUnit* unit : {&local, &bot, &user}) Create(*unit);
+    const auto name = [&](std::int32_t id) {
+        for (const auto& controller : service_->ControllersOf(id))
+            if (auto* marker =
+                    dynamic_cast<const battle::hud::UnitInfoMarkerViewController*>(controller.get()))
+                return marker->Widget()->GetView<ui::UnitNameView>()->Text->text();
+        return std::string("none");
+    };
+    EXPECT_EQ(name(10), "UNIT10");
+    bus_->FireSignal(battle::MarkBotsSignal{true});
+    EXPECT_TRUE(service_->MarkingBots());
+    EXPECT_EQ(name(10), "<color=yellow>[B]</color>unit10");
+    EXPECT_EQ(name(20), "UNIT20");
+    bus_->FireSignal(battle::MarkBotsSignal{false});
+    EXPECT_EQ(name(10), "UNIT10");
 }
 
 TEST_F(HealthViewsServiceTest, WithoutTheHealthPanelTheLocalPlayerGetsNoViewsAndDeathsOnlyWarn) {

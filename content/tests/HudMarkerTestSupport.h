@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battle/common/damage/DamageDataGroups.h"
+#include "battle/common/units/data/UnitRecords.h"
 #include "battle/hud/markers/UnitInfoMarker.h"
 #include "battle/hud/minimap/VisibilityConditions.h"
-#include "battle/common/units/data/UnitRecords.h"
 #include "content/prefabs/MarkerPrefabs.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -31,9 +31,9 @@
 namespace fox::content::hudtest {
 
 using battle::HealthDataGroup;
-using battle::hud::HealthShowDataGroup;
 using battle::NewVisibilityData;
 using battle::UnitViewData;
+using battle::hud::HealthShowDataGroup;
 
 // The groups the HUD reads, known to the getter (the battle's start-up registers them).
 inline void RegisterHudGroups() {
@@ -46,7 +46,8 @@ struct HudUnit {
     std::shared_ptr<shared::protocol::HealthData> health = std::make_shared<shared::protocol::HealthData>();
     std::shared_ptr<shared::protocol::DeathData> death = std::make_shared<shared::protocol::DeathData>(false);
     std::shared_ptr<NewVisibilityData> sight = std::make_shared<NewVisibilityData>();
-    std::shared_ptr<matchnet::protocol::UIScaleData> scale = std::make_shared<matchnet::protocol::UIScaleData>();
+    std::shared_ptr<matchnet::protocol::UIScaleData> scale =
+        std::make_shared<matchnet::protocol::UIScaleData>();
     std::shared_ptr<shared::protocol::DriverData> driver = std::make_shared<shared::protocol::DriverData>();
     std::shared_ptr<shared::protocol::EnemyHealthDisplayData> display =
         std::make_shared<shared::protocol::EnemyHealthDisplayData>();
@@ -55,7 +56,8 @@ struct HudUnit {
     std::shared_ptr<shared::protocol::UnitData> unit;
 
     HudUnit(std::int32_t id, bool isAlly, bool local, engine::Vector3 at, float maxHealth = 100)
-        : ally(std::make_shared<bool>(isAlly)), root(engine::GameObject::Create("Unit " + std::to_string(id))) {
+        : ally(std::make_shared<bool>(isAlly)),
+          root(engine::GameObject::Create("Unit " + std::to_string(id))) {
         RegisterHudGroups();
         root->transform()->set_position(at);
         scale->LerpTime = 0.1f;

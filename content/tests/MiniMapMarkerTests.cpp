@@ -52,8 +52,8 @@ protected:
         provider->Settings = settings_;
         provider->Init(bounds_, view_);
         auto* markers = view_->gameObject()->GetComponentInChildren<ui::GroupedMarkerCanvas>(true);
-        auto* widget = hudtest::SpawnPrefab<MiniMapUnitMarkerWidget>(engine().resources(), "Prefabs/UI/Marker/UnitMarker",
-                                                                     markers->transform());
+        auto* widget = hudtest::SpawnPrefab<MiniMapUnitMarkerWidget>(
+            engine().resources(), "Prefabs/UI/Marker/UnitMarker", markers->transform());
         widget->AssignProvider(provider);
         return widget;
     }
@@ -77,15 +77,15 @@ TEST_F(MiniMapMarkerTest, EachOfTheThirtyTwoStatesHasItsIconOrNoEntry) {
         int icon;  // -1: listed, nothing shown
     };
     const Row rows[] = {
-        {true, true, true, true, true, kPlayerIcon},    {true, true, true, false, true, kDirectionIcon},
-        {true, true, false, false, true, kKillIcon},    {false, true, false, false, true, kKillIcon},
-        {true, false, false, false, true, kKillIcon},   {false, false, false, false, true, kKillIcon},
-        {false, true, true, false, true, kUnitIcon},    {false, false, true, false, true, kUnitInviseIcon},
-        {false, false, true, false, false, -1},         {false, false, false, false, false, -1},
+        {true, true, true, true, true, kPlayerIcon},  {true, true, true, false, true, kDirectionIcon},
+        {true, true, false, false, true, kKillIcon},  {false, true, false, false, true, kKillIcon},
+        {true, false, false, false, true, kKillIcon}, {false, false, false, false, true, kKillIcon},
+        {false, true, true, false, true, kUnitIcon},  {false, false, true, false, true, kUnitInviseIcon},
+        {false, false, true, false, false, -1},       {false, false, false, false, false, -1},
     };
     for (int slot = 0; slot < 32; ++slot) {
-        const MiniMapUnitMarkerState state((slot & 16) != 0, (slot & 8) != 0, (slot & 4) != 0, (slot & 2) != 0,
-                                           (slot & 1) != 0);
+        const MiniMapUnitMarkerState state((slot & 16) != 0, (slot & 8) != 0, (slot & 4) != 0,
+                                           (slot & 2) != 0, (slot & 1) != 0);
         SCOPED_TRACE(slot);
         EXPECT_EQ(widget->Table().ConvertToIndex(state), static_cast<std::size_t>(slot));
         const battle::hud::MiniMapMarkerContainer* entry = nullptr;
@@ -107,7 +107,8 @@ TEST_F(MiniMapMarkerTest, ThePlayersIconIsNeverTurnedAndStaysInsideTheWindow) {
     auto* widget = Marker(player);
     step().StepFrames(3);
     EXPECT_EQ(Shown(*widget), kPlayerIcon);
-    EXPECT_NEAR(engine::Quaternion::Angle(widget->transform()->localRotation(), engine::Quaternion::identity), 0, 0.01f);
+    EXPECT_NEAR(engine::Quaternion::Angle(widget->transform()->localRotation(), engine::Quaternion::identity),
+                0, 0.01f);
     const float inset = view_->ContainerWidth() / 2 - 10.0f / 2 - settings_->MarkerPadding;
     EXPECT_LE(std::fabs(widget->transform()->localPosition().x), inset + 0.01f);
     EXPECT_LE(std::fabs(widget->transform()->localPosition().y), inset + 0.01f);

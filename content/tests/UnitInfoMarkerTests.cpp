@@ -28,7 +28,8 @@ protected:
         widget_ = object->GetComponent<core::UnitInfoView>();
         engine::Camera* camera = camera_.camera;
         return std::make_unique<UnitInfoMarkerViewController>(
-            unit.Group(), unit.sight, [camera] { return camera; }, nullptr, widget_, camera_.screen->transform(), false);
+            unit.Group(), unit.sight, [camera] { return camera; }, nullptr, widget_,
+            camera_.screen->transform(), false);
     }
     // Frames of the service's walk: the frame step, then the late step.
     void Frames(UnitInfoMarkerViewController& marker, int frames = 12) {
@@ -106,9 +107,10 @@ TEST_F(UnitInfoMarkerTest, AMissingCombinationIsReportedAsJsonOncePerChangeAndKe
     ExpectAlphas(Shown(true, true, true, true));
     ally.scale->HPBarVisible = true;  // an ally as the aim's focus has no row
     Frames(*marker, 5);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error,
-                               "There is no state for marker with: {\"IsAutoAimTarget\":true,\"IsEnemy\":false,"
-                               "\"IsVisible\":true,\"IsDirectVision\":true}"));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Error,
+                       "There is no state for marker with: {\"IsAutoAimTarget\":true,\"IsEnemy\":false,"
+                       "\"IsVisible\":true,\"IsDirectVision\":true}"));
     ExpectAlphas(Shown(true, true, true, true));
     ally.Sees(false, false);  // another missing combination: reported again
     const std::size_t errors = log().Count(engine::LogType::Error);

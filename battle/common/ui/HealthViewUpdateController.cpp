@@ -62,9 +62,11 @@ HealthViewUpdateController::HealthViewUpdateController(ui::HealthView* view,
 void HealthViewUpdateController::Update() {
     if (!_HealthDataGroup || !_HealthDataGroup->HealthData) return;
     const auto& h = *_HealthDataGroup->HealthData;
-    ShowBarPair(_HealthProgressView.get(), _HealthExpectedView.get(), MaxHealthOf(*_HealthDataGroup),
+    // One look-up of the equipped set for both bars: this runs for every unit every frame.
+    const auto* max = EquippedMaxOf(*_HealthDataGroup);
+    ShowBarPair(_HealthProgressView.get(), _HealthExpectedView.get(), max ? max->MaxHealth : 0.0f,
                 h.Heal - h.HealthDamage, h.Heal, h.ExpectedHeal, _MinHp ? kMinHpProgress : 0.0f);
-    ShowBarPair(_ArmorProgressView.get(), _ArmorExpectedView.get(), MaxArmorOf(*_HealthDataGroup),
+    ShowBarPair(_ArmorProgressView.get(), _ArmorExpectedView.get(), max ? max->MaxArmor : 0.0f,
                 h.ArmorHeal - h.ArmorDamage, h.ArmorHeal, h.ExpectedArmorHeal, 0.0f);
 }
 

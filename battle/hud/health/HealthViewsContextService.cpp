@@ -4,6 +4,7 @@
 
 #include "battle/common/units/data/UnitRecords.h"
 #include "battle/hud/minimap/VisibilityConditions.h"
+#include "core/resources/ResourceAssetsLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/prewarm/processors/MarkersPreWarmProcessor.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
@@ -117,9 +118,12 @@ HealthShowProvider HealthViewsContextService::ShowProvider() {
 core::UnitInfoView* HealthViewsContextService::TakeWidget() {
     auto* markers =
         _BattlePreWarmService ? _BattlePreWarmService->GetData<matchnet::MarkersPreWarmProcessor>() : nullptr;
-    if (!markers) return nullptr;
-    if (core::UnitInfoView* widget = markers->GetMarker()) return widget;
-    core::UnitInfoView* made = markers->UnitInfoTemplate();
+    if (markers)
+        if (core::UnitInfoView* widget = markers->GetMarker()) return widget;
+    // None left (or none made): a copy of the same template, so that no unit goes without one.
+    core::UnitInfoView* made = markers ? markers->UnitInfoTemplate() : nullptr;
+    if (!made && _ResourceLoader)
+        made = _ResourceLoader->LoadGenericResourceAsset(core::ResourceAssetsLibrary::UnitInfoView);
     if (!made) return nullptr;
     if (_Logger) _Logger->LogWarning("No pre-warmed unit info view is left: one is made from its template");
     return engine::Object::Instantiate(made, _RemoteHpAreaView.get());
@@ -144,6 +148,7 @@ void HealthViewsContextService::OnUnit(const std::shared_ptr<shared::protocol::U
                 _RemoteHpAreaView.get(), _MarkBots));
         }
         if (_ViewsControllers) _ViewsControllers->Set(id, std::move(entry));
+        RefreshLateOrder();
         return;
     }
     _LocalHealthDataGroup = group;
@@ -168,6 +173,7 @@ void HealthViewsContextService::LocalViews(const std::shared_ptr<HealthDataGroup
     Controllers entry;
     entry.push_back(_LocalHpController);
     if (_ViewsControllers && group->IdData) _ViewsControllers->Set(group->IdData->Id, std::move(entry));
+    RefreshLateOrder();
 }
 
 void HealthViewsContextService::OnDriverChanged(const std::shared_ptr<shared::protocol::UnitData>& unit) {
@@ -179,6 +185,7 @@ void HealthViewsContextService::OnDriverChanged(const std::shared_ptr<shared::pr
         group->DriverData->DriverType == shared::protocol::DriverType::User) {
         for (const auto& controller : entry) controller->Dispose();
         entry.clear();
+        RefreshLateOrder();
         _LocalHealthDataGroup = group;
         _LocalUnitDataGroup =
             matchnet::protocol::DataGroupGetter::GetDataGroupClient<HealthShowDataGroup>(*unit);
@@ -240,10 +247,15 @@ void HealthViewsContextService::Tick() {
 }
 
 void HealthViewsContextService::LateTick() {
+    for (ILateUpdatable* late : lateOrder_) late->LateUpdate();
+}
+
+void HealthViewsContextService::RefreshLateOrder() {
+    lateOrder_.clear();
     if (!_ViewsControllers) return;
     for (const auto& entry : _ViewsControllers->Data())
         for (const auto& controller : entry)
-            if (auto* late = dynamic_cast<ILateUpdatable*>(controller.get())) late->LateUpdate();
+            if (auto* late = dynamic_cast<ILateUpdatable*>(controller.get())) lateOrder_.push_back(late);
 }
 
 }  // namespace fox::battle::hud

@@ -19,6 +19,7 @@
 #include "battle/hud/minimap/MiniMapMarkers.h"
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
+#include "core/resources/IResourceLoaderService.h"
 #include "core/settings/SettingsGameService.h"
 #include "engine/core/Ref.h"
 #include "runtime/ScopedSubscription.h"
@@ -54,7 +55,7 @@ class HealthViewsContextService final : public battle::GameContextService {
               battle::GameContextService)
     FOX_DEPENDENCIES(HealthViewsContextService, FOX_DEPENDENCY(_GameUiService),
                      FOX_DEPENDENCY(_MinimapBounds), FOX_DEPENDENCY(_UpdateProvider),
-                     FOX_DEPENDENCY(_SettingsService))
+                     FOX_DEPENDENCY(_SettingsService), FOX_DEPENDENCY(_ResourceLoader))
 
 public:
     using Controllers = std::vector<std::shared_ptr<ViewController>>;
@@ -80,6 +81,8 @@ public:
     engine::Ref<ui::MinimapBounds> _MinimapBounds;
     std::shared_ptr<core::UnityEventProvider> _UpdateProvider;
     std::shared_ptr<core::SettingsGameService> _SettingsService;
+    // Where a widget comes from when the pre-warm step has none left (or made none).
+    std::shared_ptr<core::IResourceLoaderService> _ResourceLoader;
 
 private:
     void LocalViews(const std::shared_ptr<HealthDataGroup>& group,
@@ -88,6 +91,7 @@ private:
     engine::Camera* Camera() const;
     HealthShowProvider ShowProvider();
     Controllers& EntryOf(std::int32_t id);
+    void RefreshLateOrder();
 
     std::unique_ptr<MappedIntArray<Controllers>> _ViewsControllers;
     std::shared_ptr<HealthShowDataGroup> _LocalUnitDataGroup;
@@ -102,6 +106,8 @@ private:
     // The units met so far, by id: the killer's values come from here.
     std::map<std::int32_t, std::shared_ptr<HealthDataGroup>> units_;
     Controllers none_;
+    // The entries' late-frame controllers in slot order, found again whenever an entry changes.
+    std::vector<ILateUpdatable*> lateOrder_;
     rt::ScopedSubscriptions links_;
     rt::ScopedSubscription tick_;
     rt::ScopedSubscription lateTick_;

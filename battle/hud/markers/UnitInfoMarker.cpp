@@ -1,5 +1,6 @@
 #include "battle/hud/markers/UnitInfoMarker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/logging/ConsoleLog.h"
@@ -36,7 +37,10 @@ UnitMarkerContainer::UnitMarkerContainer(ui::ArrowView* arrow, ui::AvatarView* a
                                          ui::UnitNameView* name)
     : _Views{engine::Ref<core::View>(arrow), engine::Ref<core::View>(avatar), engine::Ref<core::View>(health),
              engine::Ref<core::View>(name)},
-      _Holders{arrow, avatar, health, name} {}
+      _Holders{arrow, avatar, health, name} {
+    for (std::size_t i = 0; i < _Holders.size(); ++i)
+        if (_Holders[i]) _Groups[i] = engine::Ref<engine::CanvasGroup>(_Holders[i]->GetCanvasGroup());
+}
 
 ui::ICanvasGroupHolder* UnitMarkerContainer::operator[](int index) const {
     if (index < 0 || index >= 4) return nullptr;
@@ -126,9 +130,15 @@ void UnitInfoMarkerViewController::Update() {
     }
     const engine::Vector3 toAim = unit->position() + _Vector3 - camera->position();
     const engine::Vector3 forward = camera->forward();
-    const bool inView = scale->ShowUnitMarker &&
-                        engine::Vector3::Angle(forward, toAim) < scale->WidgetVisibilityAngle &&
-                        engine::Vector3::Dot(toAim, forward) > 0.0f;
+    // The angle between them below the cone's: as the cosine above the cone's cosine.
+    if (scale->WidgetVisibilityAngle != coneAngle_) {
+        coneAngle_ = scale->WidgetVisibilityAngle;
+        coneCos_ = std::cos(std::clamp(coneAngle_, 0.0f, 180.0f) * engine::Mathf::Deg2Rad);
+    }
+    const float dot = engine::Vector3::Dot(toAim, forward);
+    const float lengths = std::sqrt(toAim.sqrMagnitude() * forward.sqrMagnitude());
+    const bool inView = scale->ShowUnitMarker && dot > 0.0f && lengths > 0.0f && dot > coneCos_ * lengths &&
+                        coneAngle_ > 0.0f;
     _IsDisabling = !inView;
 }
 
@@ -187,11 +197,10 @@ void UnitInfoMarkerViewController::ApplyState(bool isAlly) {
     reportedMissing_.reset();
     const bool dead = _HealthDataGroup->DeathData && _HealthDataGroup->DeathData->IsDead;
     const float dt = engine::Time::deltaTime();
-    for (int i = 0; i < _Views->Count(); ++i) {
-        ui::ICanvasGroupHolder* part = (*_Views)[i];
-        engine::CanvasGroup* group = part ? part->GetCanvasGroup() : nullptr;
+    for (int i = 0; i < 4; ++i) {
+        engine::CanvasGroup* group = _Views->Group(i);
         if (!group) continue;
-        const float target = (*entry)[i] && !dead ? _MaxAlpha : 0.0f;
+        const float target = entry->Holds(i) && !dead ? _MaxAlpha : 0.0f;
         const float current = group->alpha();
         if (std::fabs(target - current) > engine::Mathf::Epsilon)
             group->set_alpha(_Views->Interpolator(i).Interpolate(target, current, dt));

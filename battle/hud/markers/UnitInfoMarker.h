@@ -81,10 +81,15 @@ public:
                         ui::UnitNameView* name);
     int Count() const override { return 4; }
     ui::ICanvasGroupHolder* operator[](int index) const override;
+    // Whether the part is in this container (without the virtual lookup, for the per-frame fades).
+    bool Holds(int index) const { return _Holders[static_cast<std::size_t>(index)] != nullptr; }
+    // The part's fade group, taken when the container was made.
+    engine::CanvasGroup* Group(int index) const { return _Groups[static_cast<std::size_t>(index)].get(); }
 
 private:
     std::array<engine::Ref<core::View>, 4> _Views;
     std::array<ui::ICanvasGroupHolder*, 4> _Holders{};
+    std::array<engine::Ref<engine::CanvasGroup>, 4> _Groups;
 };
 
 class UnitMarkerState final : public ui::MarkerState<UnitInfoMarkerState, UnitMarkerContainer, 16> {
@@ -120,6 +125,7 @@ public:
     const UnitInfoMarkerState& CurrentState() const { return _CurrentInfoMarkerState; }
     bool IsDisabling() const { return _IsDisabling; }
     const std::shared_ptr<HealthDataGroup>& Unit() const { return _HealthDataGroup; }
+    const std::shared_ptr<NewVisibilityData>& Sight() const { return _Sight; }
 
 private:
     void ApplyState(bool isAlly);
@@ -142,6 +148,9 @@ private:
     std::vector<std::unique_ptr<ViewController>> _Controllers;
     NameViewController* _NameController = nullptr;
     float _MaxAlpha = 0;
+    // The cone's cosine, kept for the angle it was taken of.
+    float coneAngle_ = -1;
+    float coneCos_ = 1;
     bool _MarkBots = false;
     engine::Vector3 _Vector3{0, kAimHeight, 0};
     engine::Ref<engine::Transform> _UnitViewTransform;
