@@ -12,7 +12,8 @@
 
 namespace fox::app {
 
-HudPictures::HudPictures(std::filesystem::path folder, double every) : folder_(std::move(folder)), every_(every) {
+HudPictures::HudPictures(std::filesystem::path folder, double every)
+    : folder_(std::move(folder)), every_(every) {
     std::filesystem::create_directories(folder_);
 }
 

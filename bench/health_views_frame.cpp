@@ -73,8 +73,9 @@ std::shared_ptr<shared::protocol::UnitData> HealthViewsBenchUnit(int id, engine:
         std::make_shared<shared::protocol::NameData>("unit" + std::to_string(id)),
         std::make_shared<shared::protocol::MaxHealthEquipmentMapData>(std::move(table), 1),
         std::make_shared<shared::protocol::CurrentClientData>(false),
-        std::make_shared<shared::protocol::TeamData>(static_cast<std::uint8_t>(ally ? 0 : 1),
-                                                     shared::protocol::Provider<bool()>([ally] { return ally; })),
+        std::make_shared<shared::protocol::TeamData>(
+            static_cast<std::uint8_t>(ally ? 0 : 1),
+            shared::protocol::Provider<bool()>([ally] { return ally; })),
         std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root))});
 }
 
@@ -94,14 +95,14 @@ void BM_HealthViewsFrameAndLateFrame(benchmark::State& state) {
     auto context = std::make_shared<core::GameContext>();
     auto match = std::make_shared<matchnet::match::MatchData>();
     match->ClientsData = std::vector<std::shared_ptr<matchnet::match::ClientData>>();
-    for (int i = 0; i < units; ++i) match->ClientsData->push_back(std::make_shared<matchnet::match::ClientData>());
+    for (int i = 0; i < units; ++i)
+        match->ClientsData->push_back(std::make_shared<matchnet::match::ClientData>());
     global->RegisterInstance(bus);
     global->RegisterInstance(context);
     global->RegisterInstance(match);
     global->RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
-    auto service =
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<battle::hud::HealthViewsContextService>(
-            *global);
+    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+        battle::hud::HealthViewsContextService>(*global);
 
     auto* cameraObject = engine::GameObject::Create("Camera");
     cameraObject->set_tag(engine::Camera::kMainCameraTag);
@@ -109,7 +110,8 @@ void BM_HealthViewsFrameAndLateFrame(benchmark::State& state) {
     std::vector<PlainUnit> plain(static_cast<std::size_t>(units));
     for (int i = 0; i < units; ++i) {
         auto* root = engine::GameObject::Create("Unit " + std::to_string(i));
-        const engine::Vector3 at{static_cast<float>(i % 8) * 4.0f - 14.0f, 0, 8.0f + static_cast<float>(i / 8) * 6.0f};
+        const engine::Vector3 at{static_cast<float>(i % 8) * 4.0f - 14.0f, 0,
+                                 8.0f + static_cast<float>(i / 8) * 6.0f};
         root->transform()->set_position(at);
         bus->FireSignal(std::make_shared<battle::DataCreatedSignal>(HealthViewsBenchUnit(i * 10, root)));
         plain[static_cast<std::size_t>(i)].head = at + engine::Vector3(0, 1.8f, 0);
@@ -131,7 +133,8 @@ void BM_HealthViewsFrameAndLateFrame(benchmark::State& state) {
             t = t < 1 ? t + 0.01f : 0;
             for (PlainUnit& unit : plain) {
                 const engine::Vector3 v = camera->WorldToViewportPoint(unit.head);
-                for (float& alpha : unit.alphas) alpha = engine::Mathf::Lerp(alpha, v.x > 0.5f ? 1.0f : 0.0f, t);
+                for (float& alpha : unit.alphas)
+                    alpha = engine::Mathf::Lerp(alpha, v.x > 0.5f ? 1.0f : 0.0f, t);
             }
             benchmark::DoNotOptimize(plain.data());
             return static_cast<long long>(plain.back().alphas[0] > 0);

@@ -58,7 +58,8 @@ std::shared_ptr<core::GameContainer> PlayInto(SteppedGame& run, double seconds, 
         if (now && now != battle && root->IsRegistred<core::SignalBus>()) {
             battle = now;
             root->Resolve<core::SignalBus>()->Subscribe<matchnet::GameStartedSignal>(
-                [&started](const std::shared_ptr<matchnet::GameStartedSignal>&) { started = true; }, &started);
+                [&started](const std::shared_ptr<matchnet::GameStartedSignal>&) { started = true; },
+                &started);
         }
         if (started && since < 0) since = 0;
         if (since >= 0 && (since += 1.0 / 30.0) >= seconds) return battle;
@@ -117,11 +118,13 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
         }
     }
     EXPECT_EQ(widgets, 9);
+    EXPECT_GT(shown, 0);
 
     // The health bar: drawn as wide as the share its controller gives it.
     battle::HealthViewUpdateController* bars = service->LocalHpController();
     ASSERT_NE(bars, nullptr);
-    auto* healthView = ui->GetPanel<ui::HealthPanel>()->gameObject()->GetComponentInChildren<ui::HealthView>(true);
+    auto* healthView =
+        ui->GetPanel<ui::HealthPanel>()->gameObject()->GetComponentInChildren<ui::HealthView>(true);
     auto* bar = healthView->GetViews<ui::ProgressView>()[0]->ProgressImage.get();
     const auto& group = *bars->DataGroup();
     const float max = battle::HealthViewUpdateController::MaxHealthOf(group);
@@ -139,7 +142,8 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
         const std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(picture->width) +
                                static_cast<std::size_t>(x)) *
                               4u;
-        if (std::abs(picture->pixels[i] - colour.r * 255) < 3 && std::abs(picture->pixels[i + 1] - colour.g * 255) < 3 &&
+        if (std::abs(picture->pixels[i] - colour.r * 255) < 3 &&
+            std::abs(picture->pixels[i + 1] - colour.g * 255) < 3 &&
             std::abs(picture->pixels[i + 2] - colour.b * 255) < 3 && picture->pixels[i + 3] > 250)
             ++drawn;
     }
@@ -148,14 +152,16 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
 
     // The minimap: the player, and an icon for every living ally and every enemy the side sees (but
     // for the lingering ones: a lost enemy fading, a dead ally's kill icon).
-    auto* canvas = ui->GetPanel<ui::MiniMapPanel>()->gameObject()->GetComponentInChildren<ui::GroupedMarkerCanvas>(true);
+    auto* canvas =
+        ui->GetPanel<ui::MiniMapPanel>()->gameObject()->GetComponentInChildren<ui::GroupedMarkerCanvas>(true);
     ASSERT_NE(canvas, nullptr);
     const auto count = [&](const char* groupName, auto wanted, int& expected) {
         int icons = 0;
         expected = 0;
         for (const auto& w : canvas->Group(groupName)->Widgets()) {
             auto* widget = dynamic_cast<MiniMapUnitMarkerWidget*>(w.get());
-            auto* provider = widget ? dynamic_cast<MiniMapUnitInfoMarkerProvider*>(widget->Provider()) : nullptr;
+            auto* provider =
+                widget ? dynamic_cast<MiniMapUnitInfoMarkerProvider*>(widget->Provider()) : nullptr;
             if (!provider || widget->Lingering() != MiniMapUnitMarkerWidget::Linger::None) continue;
             const auto& unit = *provider->HealthDataGroup;
             const bool alive = !(unit.DeathData && unit.DeathData->IsDead);
@@ -166,9 +172,15 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
         return icons;
     };
     int expected = 0;
-    EXPECT_EQ(count("Player", [](bool, bool) { return true; }, expected), 1);
-    EXPECT_EQ(count("Ally", [](bool alive, bool) { return alive; }, expected), expected);
-    EXPECT_EQ(count("Hostile", [](bool alive, bool seen) { return alive && seen; }, expected), expected);
+    EXPECT_EQ(count(
+                  "Player", [](bool, bool) { return true; }, expected),
+              1);
+    EXPECT_EQ(count(
+                  "Ally", [](bool alive, bool) { return alive; }, expected),
+              expected);
+    EXPECT_EQ(count(
+                  "Hostile", [](bool alive, bool seen) { return alive && seen; }, expected),
+              expected);
     EXPECT_EQ(canvas->Group("Ally")->Widgets().size() + canvas->Group("Hostile")->Widgets().size(), 9u);
 }
 
@@ -209,7 +221,8 @@ TEST(BattleHudMatchTest, HudPicturesAreWrittenEveryTenSecondsOfTheBattle) {
         ASSERT_TRUE(fs::exists(file)) << file;
         EXPECT_GT(fs::file_size(file), 0u);
         std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         EXPECT_TRUE(engine::ImageConversion::DecodePNG(bytes));
     }
 }

@@ -13,8 +13,10 @@ namespace {
 
 const shared::protocol::MaxHealthData* EquippedMaxOf(const HealthDataGroup& group) {
     const auto& table = group.MaxHealthMapData;
-    if (!table || !table->Map || !table->Map->ContainsKey(table->EquippedSetId)) return nullptr;
-    return table->Data().get();
+    if (!table || !table->Map) return nullptr;
+    // One look-up: the bars ask every frame.
+    const auto* record = table->Map->TryGetValue(table->EquippedSetId);
+    return record ? record->get() : nullptr;
 }
 
 // A bar and its expected bar; a maximum of 0 shows 0 for both.

@@ -103,7 +103,16 @@ const HealthViewsContextService::Controllers& HealthViewsContextService::Control
 }
 
 engine::Camera* HealthViewsContextService::Camera() const {
-    return engine::Camera::main();
+    return cameraCell_->get();
+}
+
+void HealthViewsContextService::LookUpCamera() {
+    engine::Camera* camera = cameraCell_->get();
+    if (camera && camera->enabled() && camera->gameObject()->activeInHierarchy()) return;
+    // A scan of the scene: not every frame while the battle has no camera.
+    if (cameraLookupIn_-- > 0) return;
+    cameraLookupIn_ = 15;
+    *cameraCell_ = engine::Ref<engine::Camera>(engine::Camera::main());
 }
 
 HealthShowProvider HealthViewsContextService::ShowProvider() {
@@ -135,6 +144,7 @@ void HealthViewsContextService::OnUnit(const std::shared_ptr<shared::protocol::U
     if (!group->IdData) return;
     const std::int32_t id = group->IdData->Id;
     units_[id] = group;
+    LookUpCamera();
     auto sight = HealthViewsSightOf(*unit);
     if (!group->CurrentClientData || !group->CurrentClientData->IsCurrent()) {
         Controllers entry;
@@ -144,8 +154,12 @@ void HealthViewsContextService::OnUnit(const std::shared_ptr<shared::protocol::U
         if (core::UnitInfoView* widget = TakeWidget()) {
             widget->gameObject()->SetActive(true);
             entry.push_back(std::make_shared<UnitInfoMarkerViewController>(
-                group, sight, [] { return engine::Camera::main(); }, _LocalUnitDataGroup, widget,
-                _RemoteHpAreaView.get(), _MarkBots));
+                group, sight,
+                [cell = std::weak_ptr<engine::Ref<engine::Camera>>(cameraCell_)] {
+                    auto camera = cell.lock();
+                    return camera ? camera->get() : nullptr;
+                },
+                _LocalUnitDataGroup, widget, _RemoteHpAreaView.get(), _MarkBots));
         }
         if (_ViewsControllers) _ViewsControllers->Set(id, std::move(entry));
         RefreshLateOrder();
@@ -241,6 +255,7 @@ void HealthViewsContextService::OnMarkBots(bool on) {
 }
 
 void HealthViewsContextService::Tick() {
+    LookUpCamera();
     if (!_ViewsControllers) return;
     for (const auto& entry : _ViewsControllers->Data())
         for (const auto& controller : entry) controller->Update();

@@ -92,10 +92,16 @@ private:
     HealthShowProvider ShowProvider();
     Controllers& EntryOf(std::int32_t id);
     void RefreshLateOrder();
+    void LookUpCamera();
 
     std::unique_ptr<MappedIntArray<Controllers>> _ViewsControllers;
     std::shared_ptr<HealthShowDataGroup> _LocalUnitDataGroup;
     std::shared_ptr<HealthDataGroup> _LocalHealthDataGroup;
+    // The battle's main camera, looked up again at most twice a second while there is none; the
+    // widgets read it through a weak link.
+    std::shared_ptr<engine::Ref<engine::Camera>> cameraCell_ =
+        std::make_shared<engine::Ref<engine::Camera>>();
+    int cameraLookupIn_ = 0;
     std::shared_ptr<std::shared_ptr<HealthShowDataGroup>> localShowCell_ =
         std::make_shared<std::shared_ptr<HealthShowDataGroup>>();
     std::shared_ptr<HealthViewUpdateController> _LocalHpController;

@@ -189,6 +189,7 @@ void UnitInfoMarkerViewController::ApplyState(bool isAlly) {
     }
     const UnitMarkerContainer* entry = nullptr;
     if (!_DictionaryActiveViewsInStates.TryGetValue(state, entry)) {
+        settled_ = false;
         if (!reportedMissing_ || !(*reportedMissing_ == state))
             core::ConsoleLog::LogError(kNoStateError + state.ToJson());
         reportedMissing_ = state;
@@ -196,15 +197,24 @@ void UnitInfoMarkerViewController::ApplyState(bool isAlly) {
     }
     reportedMissing_.reset();
     const bool dead = _HealthDataGroup->DeathData && _HealthDataGroup->DeathData->IsDead;
+    if (settled_ && settledState_ == state && settledAlpha_ == _MaxAlpha && settledDead_ == dead) return;
     const float dt = engine::Time::deltaTime();
+    bool moving = false;
     for (int i = 0; i < 4; ++i) {
         engine::CanvasGroup* group = _Views->Group(i);
         if (!group) continue;
         const float target = entry->Holds(i) && !dead ? _MaxAlpha : 0.0f;
         const float current = group->alpha();
-        if (std::fabs(target - current) > engine::Mathf::Epsilon)
-            group->set_alpha(_Views->Interpolator(i).Interpolate(target, current, dt));
+        if (std::fabs(target - current) > engine::Mathf::Epsilon) {
+            const float next = _Views->Interpolator(i).Interpolate(target, current, dt);
+            group->set_alpha(next);
+            moving = moving || std::fabs(target - next) > engine::Mathf::Epsilon;
+        }
     }
+    settled_ = !moving;
+    settledState_ = state;
+    settledAlpha_ = _MaxAlpha;
+    settledDead_ = dead;
 }
 
 void UnitInfoMarkerViewController::Dispose() {

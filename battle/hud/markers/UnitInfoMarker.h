@@ -148,6 +148,11 @@ private:
     std::vector<std::unique_ptr<ViewController>> _Controllers;
     NameViewController* _NameController = nullptr;
     float _MaxAlpha = 0;
+    // The last fades' inputs once every part had reached its target: the same again changes nothing.
+    bool settled_ = false;
+    UnitInfoMarkerState settledState_;
+    float settledAlpha_ = -1;
+    bool settledDead_ = false;
     // The cone's cosine, kept for the angle it was taken of.
     float coneAngle_ = -1;
     float coneCos_ = 1;
