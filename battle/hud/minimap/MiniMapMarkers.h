@@ -234,11 +234,11 @@ public:
     }
 };
 
-// Where the minimap's point markers find the map: from the unit markers' settings and the panel.
+// Where the minimap's point markers find the map: the minimap view above them and the scene's bounds.
 struct MiniMapPlace {
     engine::Ref<ui::MiniMapView> View;
     engine::Ref<ui::MinimapBounds> Bounds;
-    // The battle's minimap panel's view and the scene's bounds.
+    // The scene's bounds (the view is the caller's to find).
     static MiniMapPlace Current();
 };
 
