@@ -27,6 +27,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/ManualClock.h"
+#include "engine/time/ManualStepper.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/model/UIScaleData.h"
@@ -82,7 +83,8 @@ std::shared_ptr<shared::protocol::UnitData> HealthViewsBenchUnit(int id, engine:
 void BM_HealthViewsFrameAndLateFrame(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     engine::Engine::Options options;
-    options.clock = std::make_shared<engine::ManualClock>();
+    auto clock = std::make_shared<engine::ManualClock>();
+    options.clock = clock;
     options.consoleToSpdlog = false;
     engine::Engine engine(options);
     content::RegisterMarkerPrefabs(engine.resources());
@@ -116,8 +118,10 @@ void BM_HealthViewsFrameAndLateFrame(benchmark::State& state) {
         bus->FireSignal(std::make_shared<battle::DataCreatedSignal>(HealthViewsBenchUnit(i * 10, root)));
         plain[static_cast<std::size_t>(i)].head = at + engine::Vector3(0, 1.8f, 0);
     }
-    // Past the fades' first frames: the steady frames are timed.
+    // Past the fades (frames of the stepped clock): the steady frames are timed, at the last frame's time.
+    engine::ManualStepper stepper(engine, *clock);
     for (int i = 0; i < 30; ++i) {
+        stepper.Step();
         service->Tick();
         service->LateTick();
     }

@@ -206,7 +206,9 @@ void UnitInfoMarkerViewController::ApplyState(bool isAlly) {
         const float target = entry->Holds(i) && !dead ? _MaxAlpha : 0.0f;
         const float current = group->alpha();
         if (std::fabs(target - current) > engine::Mathf::Epsilon) {
-            const float next = _Views->Interpolator(i).Interpolate(target, current, dt);
+            float next = _Views->Interpolator(i).Interpolate(target, current, dt);
+            // The fade's end lands on the target, not on its rounding beside it.
+            if (std::fabs(target - next) <= kArrivedAlpha) next = target;
             group->set_alpha(next);
             moving = moving || std::fabs(target - next) > engine::Mathf::Epsilon;
         }

@@ -107,6 +107,7 @@ class UnitInfoMarkerViewController final : public ViewController, public ILateUp
 public:
     using CameraProvider = std::function<engine::Camera*()>;
     static constexpr float kAimHeight = 0.5f;
+    static constexpr float kArrivedAlpha = 1e-5f;
     static constexpr const char* kNoStateError = "There is no state for marker with: ";
 
     // `sight`: the unit's visibility record (written by the visibility service).
