@@ -41,19 +41,19 @@ using battle::hud::MiniMapUnitMarkerWidget;
 using battle::hud::UnitInfoMarkerViewController;
 using fox::app::testing::TempFolder;
 
-std::shared_ptr<core::GameContainer> CurrentBattleScope() {
+std::shared_ptr<core::GameContainer> CurrentHudBattleScope() {
     auto root = core::ContainerHolder::Container();
     if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
     return root->Resolve<core::GameContainer>();
 }
 
 // Plays until `seconds` of the match have passed since its start; the battle scope, or null.
-std::shared_ptr<core::GameContainer> PlayInto(SteppedGame& run, double seconds, bool& started) {
+std::shared_ptr<core::GameContainer> PlayHudMatchInto(SteppedGame& run, double seconds, bool& started) {
     std::shared_ptr<core::GameContainer> battle;
     double since = -1;
     for (int frame = 0; frame < 30 * 240; ++frame) {
         run.Frame();
-        auto now = CurrentBattleScope();
+        auto now = CurrentHudBattleScope();
         auto root = core::ContainerHolder::Container();
         if (now && now != battle && root->IsRegistred<core::SignalBus>()) {
             battle = now;
@@ -67,7 +67,7 @@ std::shared_ptr<core::GameContainer> PlayInto(SteppedGame& run, double seconds, 
     return nullptr;
 }
 
-SteppedGame::Options MatchOptions(const TempFolder& folder, int players) {
+SteppedGame::Options HudMatchOptions(const TempFolder& folder, int players) {
     const fs::path content = folder.path() / "content";
     WriteContentWithMatchLength(content, 60);
     fs::create_directories(folder.path() / "data");
@@ -78,15 +78,15 @@ SteppedGame::Options MatchOptions(const TempFolder& folder, int players) {
     return options;
 }
 
-std::int32_t IdOf(const battle::HealthDataGroup& group) {
+std::int32_t HudUnitIdOf(const battle::HealthDataGroup& group) {
     return group.IdData ? group.IdData->Id : -1;
 }
 
 TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedMatch) {
     TempFolder folder;
-    SteppedGame run(MatchOptions(folder, 10));
+    SteppedGame run(HudMatchOptions(folder, 10));
     bool started = false;
-    auto battle = PlayInto(run, 20, started);
+    auto battle = PlayHudMatchInto(run, 20, started);
     ASSERT_TRUE(battle && started);
     ASSERT_TRUE(battle->IsRegistred<HealthViewsContextService>());
     auto service = battle->Resolve<HealthViewsContextService>();
@@ -94,29 +94,40 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
 
-    // Every remote unit has its widget; each one its flags show stands 1.8 over its unit.
+    // Every remote unit has its widget; each one its flags show stands 1.8 over its unit (checked over
+    // a few seconds of play: at one moment every unit may be out of sight, or the player dead).
     int widgets = 0, shown = 0;
     const auto* panel = ui->GetPanel<ui::MarkerManagerPanel>();
     const engine::Rect screen = panel->GetComponent<engine::RectTransform>()->rect();
-    for (std::int32_t id = 0; id < 100; id += 10) {
-        for (const auto& controller : service->ControllersOf(id)) {
-            const auto* marker = dynamic_cast<const UnitInfoMarkerViewController*>(controller.get());
-            if (!marker) continue;
-            ASSERT_NE(marker->Widget(), nullptr);
-            ++widgets;
-            float alpha = 0;
-            for (auto* group : marker->Widget()->gameObject()->GetComponentsInChildren<engine::CanvasGroup>())
-                alpha = std::max(alpha, group->alpha());
-            auto view = marker->Unit()->ViewData->CastView<battle::UnitViewData>();
-            const engine::Vector3 head = view->Root->transform()->position() + engine::Vector3(0, 1.8f, 0);
-            const engine::Vector3 v = camera->WorldToViewportPoint(head);
-            if (alpha < 0.01f || v.z <= 0) continue;
-            ++shown;
-            const engine::Vector3 at = marker->Widget()->transform()->localPosition();
-            EXPECT_NEAR(at.x, (v.x - 0.5f) * screen.width, 2.0f) << id;
-            EXPECT_NEAR(at.y, (v.y - 0.5f) * screen.height, 2.0f) << id;
+    const auto checkWidgets = [&] {
+        widgets = 0;
+        for (std::int32_t id = 0; id < 100; id += 10) {
+            for (const auto& controller : service->ControllersOf(id)) {
+                const auto* marker = dynamic_cast<const UnitInfoMarkerViewController*>(controller.get());
+                if (!marker) continue;
+                ASSERT_NE(marker->Widget(), nullptr);
+                ++widgets;
+                float alpha = 0;
+                for (auto* group :
+                     marker->Widget()->gameObject()->GetComponentsInChildren<engine::CanvasGroup>())
+                    alpha = std::max(alpha, group->alpha());
+                auto view = marker->Unit()->ViewData->CastView<battle::UnitViewData>();
+                const engine::Vector3 head =
+                    view->Root->transform()->position() + engine::Vector3(0, 1.8f, 0);
+                const engine::Vector3 v = camera->WorldToViewportPoint(head);
+                if (alpha < 0.01f || v.z <= 0) continue;
+                ++shown;
+                const engine::Vector3 at = marker->Widget()->transform()->localPosition();
+                EXPECT_NEAR(at.x, (v.x - 0.5f) * screen.width, 2.0f) << id;
+                EXPECT_NEAR(at.y, (v.y - 0.5f) * screen.height, 2.0f) << id;
+            }
         }
+    };
+    for (int frame = 0; frame < 30 * 15 && (frame == 0 || shown == 0 || frame % 30 != 0); ++frame) {
+        if (frame % 30 == 0) checkWidgets();
+        run.Frame();
     }
+    checkWidgets();
     EXPECT_EQ(widgets, 9);
     EXPECT_GT(shown, 0);
 
@@ -186,16 +197,16 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
 
 TEST(BattleHudMatchTest, ARemoteUnitBeyondThePreWarmedNineStillGetsItsWidget) {
     TempFolder folder;
-    SteppedGame run(MatchOptions(folder, 12));
+    SteppedGame run(HudMatchOptions(folder, 12));
     bool started = false;
-    auto battle = PlayInto(run, 2, started);
+    auto battle = PlayHudMatchInto(run, 2, started);
     ASSERT_TRUE(battle && started);
     auto service = battle->Resolve<HealthViewsContextService>();
     int widgets = 0;
     for (std::int32_t id = 0; id < 120; id += 10)
         for (const auto& controller : service->ControllersOf(id))
             if (const auto* marker = dynamic_cast<const UnitInfoMarkerViewController*>(controller.get())) {
-                EXPECT_NE(marker->Widget(), nullptr) << IdOf(*marker->Unit());
+                EXPECT_NE(marker->Widget(), nullptr) << HudUnitIdOf(*marker->Unit());
                 ++widgets;
             }
     EXPECT_EQ(widgets, 11);
@@ -204,7 +215,7 @@ TEST(BattleHudMatchTest, ARemoteUnitBeyondThePreWarmedNineStillGetsItsWidget) {
 
 TEST(BattleHudMatchTest, HudPicturesAreWrittenEveryTenSecondsOfTheBattle) {
     TempFolder folder;
-    SteppedGame run(MatchOptions(folder, 10));
+    SteppedGame run(HudMatchOptions(folder, 10));
     HudPictures pictures(folder.path() / "hud");
     double clock = 0;
     bool started = false;
@@ -212,7 +223,7 @@ TEST(BattleHudMatchTest, HudPicturesAreWrittenEveryTenSecondsOfTheBattle) {
         run.Frame();
         clock += 1.0 / 30.0;
         pictures.Frame(clock);
-        started = started || CurrentBattleScope() != nullptr;
+        started = started || CurrentHudBattleScope() != nullptr;
     }
     ASSERT_TRUE(started);
     ASSERT_GE(pictures.Written(), 2);

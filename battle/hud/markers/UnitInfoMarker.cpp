@@ -12,25 +12,27 @@
 namespace fox::battle::hud {
 namespace {
 
-int FlagHashOf(bool b) {
+int UnitMarkerFlagHash(bool b) {
     return b ? 1 : 0;
 }
 
-const char* JsonBool(bool b) {
+const char* UnitMarkerJsonBool(bool b) {
     return b ? "true" : "false";
 }
 
 }  // namespace
 
 int UnitInfoMarkerState::Hash() const {
-    return ((FlagHashOf(IsEnemy) * 397 ^ FlagHashOf(IsVisible)) * 397 ^ FlagHashOf(IsAutoAimTarget)) * 397 ^
-           FlagHashOf(IsDirectVision);
+    return ((UnitMarkerFlagHash(IsEnemy) * 397 ^ UnitMarkerFlagHash(IsVisible)) * 397 ^
+            UnitMarkerFlagHash(IsAutoAimTarget)) *
+               397 ^
+           UnitMarkerFlagHash(IsDirectVision);
 }
 
 std::string UnitInfoMarkerState::ToJson() const {
-    return std::string("{\"IsAutoAimTarget\":") + JsonBool(IsAutoAimTarget) +
-           ",\"IsEnemy\":" + JsonBool(IsEnemy) + ",\"IsVisible\":" + JsonBool(IsVisible) +
-           ",\"IsDirectVision\":" + JsonBool(IsDirectVision) + "}";
+    return std::string("{\"IsAutoAimTarget\":") + UnitMarkerJsonBool(IsAutoAimTarget) +
+           ",\"IsEnemy\":" + UnitMarkerJsonBool(IsEnemy) + ",\"IsVisible\":" + UnitMarkerJsonBool(IsVisible) +
+           ",\"IsDirectVision\":" + UnitMarkerJsonBool(IsDirectVision) + "}";
 }
 
 UnitMarkerContainer::UnitMarkerContainer(ui::ArrowView* arrow, ui::AvatarView* avatar, ui::HealthView* health,
