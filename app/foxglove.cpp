@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "app/HudPictures.h"
 #include "core/di/Container.h"
 #include "core/startup/InitializerBase.h"
 #include "devtools/console/HeadlessConsole.h"
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
                    "A developer console line, run as typed once the menu is loaded (\"battle: LINE\" once a "
                    "battle has loaded, \"battle+N: LINE\" N seconds later); repeatable")
         ->allow_extra_args(false);
+    std::string hudPng;
+    app.add_option("--hud-png", hudPng,
+                   "While a battle runs, write DIR/hud-<seconds>.png of the battle screen every 10 s");
     std::string consoleFile;
     app.add_option("--console-file", consoleFile, "Developer console lines from a file, one a line")
         ->check(CLI::ExistingFile);
@@ -183,10 +187,13 @@ int main(int argc, char** argv) {
                 realTime.RunWhile(more);
         };
         const double clockStart = game.engine().clock().MonotonicSeconds();
+        std::unique_ptr<app::HudPictures> pictures;
+        if (!hudPng.empty()) pictures = std::make_unique<app::HudPictures>(hudPng);
         runWhile([&] {
             const double frame = pacedRunner ? pacedRunner->lastFrameSeconds() : realTime.lastFrameSeconds();
             const bool more =
                 game.Update(game.engine().clock().MonotonicSeconds() - clockStart, frame, elapsed());
+            if (pictures) pictures->Frame(game.engine().clock().MonotonicSeconds() - clockStart);
             return more && !g_stop && (seconds <= 0 || elapsed() < seconds);
         });
 

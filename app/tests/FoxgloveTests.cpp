@@ -328,6 +328,18 @@ TEST(Foxglove, PlaysAMatchFasterThanRealTimeWithProgressLines) {
         EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
 }
 
+// With --hud-png a picture of the battle screen for every 10 s of the battle.
+TEST(Foxglove, WritesAHudPictureForEveryTenSecondsOfTheMatch) {
+    TempFolder pictures;
+    const Ended run = PlayMatches(30, {"--speed", "8", "--hud-png", pictures.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (int seconds : {10, 20, 30}) {
+        const fs::path file = pictures.path() / ("hud-" + std::to_string(seconds) + ".png");
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_GT(fs::file_size(file), 0u) << file;
+    }
+}
+
 // The room server dies mid-match: the client gives up on its room and goes back to the menu, and the
 // run, which cannot play its match any more, ends at its time limit with the failure said.
 TEST(Foxglove, GoesBackToTheMenuWhenTheRoomServerDiesMidMatch) {

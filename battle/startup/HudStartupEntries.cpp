@@ -8,6 +8,7 @@
 #include "battle/hud/feedback/ApplyDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackContextService.h"
 #include "battle/hud/feedback/ReceiveDamageFeedbackUIContextService.h"
+#include "battle/hud/health/HealthViewsContextService.h"
 #include "battle/hud/minimap/MiniMapService.h"
 #include "battle/hud/minimap/VisibilityService.h"
 #include "battle/hud/notifications/AchievementContextService.h"
@@ -29,6 +30,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     using battle::startup::GameServiceEntry;
     matchnet::protocol::DataGroupGetter::Register<VisibilityDataGroup>();
     matchnet::protocol::DataGroupGetter::Register<DeathUIDataGroup>();
+    matchnet::protocol::DataGroupGetter::Register<HealthShowDataGroup>();
     return {
         // The battle's first service: later ones share its pools.
         GameServiceEntry<GameObjectPoolContainer>("GameObjectPoolContainer"),
@@ -53,6 +55,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         GameServiceEntry<core::MarkerService>("MarkerService"),
         GameServiceEntry<VisibilityService>("VisibilityService"),
         GameServiceEntry<MiniMapService>("MiniMapService"),
+        GameServiceEntry<HealthViewsContextService>("HealthViewsContextService"),
         GameServiceEntry<GamePlayUiDeathPanelService>("GamePlayUiDeathPanelService"),
     };
 }

@@ -10,6 +10,7 @@
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "content/prefabs/WeaponUiPrefabs.h"
+#include "engine/app/Screen.h"
 
 #include <memory>
 #include <string>
@@ -90,6 +91,9 @@
 namespace fox::content {
 
 namespace {
+
+// The local player's health bars, at the screen's lower left.
+constexpr float kHealthBarWidth = 200.0f;
 
 template <class T>
 void Single(engine::ResourceStore& resources, const std::string& path) {
@@ -377,7 +381,15 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     BuildRightButtons(*AddPanel<RightButtonsPanel>(root, container));
     BuildMiniMapPanel(*AddPanel<MiniMapPanel>(root, container));
     BuildServiceInfo(*AddPanel<ServiceInfoPanel>(root, container));
-    AddLowHpWarning(*AddPanel<HealthPanel>(root, container));
+    auto* health = AddPanel<HealthPanel>(root, container);
+    AddLowHpWarning(*health);
+    auto* bars = Child<ui::HealthView>(*health->gameObject(), "HealthBars");
+    bars->gameObject()->AddComponent<engine::RectTransform>()->set_sizeDelta({kHealthBarWidth, 10});
+    bars->transform()->set_localPosition(
+        {-static_cast<float>(engine::Screen::width()) / 2 + kHealthBarWidth / 2 + 20,
+         -static_cast<float>(engine::Screen::height()) / 2 + 30, 0});
+    BuildHealthBars(*bars, {kHealthBarWidth, 10});
+    health->AddView(bars);
     AddPanel<SwitchWeaponPanel>(root, container);
     AddPanel<battle::ImmortalityPanel>(root, container);
     BuildNotificationPanel(*AddPanel<NotificationPanel>(root, container));
@@ -506,9 +518,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     RegisterHudPrefabs(resources);
     RegisterMarkerPrefabs(resources);
 
-    Single<core::MarkerWidget>(resources, "Prefabs/UI/Marker/UnitMarker");
     Single<core::StripeItemView>(resources, "Prefabs/UI/Common/StripeTemplate");
-    Single<core::UnitInfoView>(resources, "Prefabs/UI/UnitHealth/UnitInfoView");
     resources.RegisterPrefab("Prefabs/UI/Log/EventLog", BuildEventLogLine);
     // Behind the reference assets of the same folders.
     resources.RegisterPrefab("Prefabs/UI/Achievements/Models/Achievement", BuildAchievementCard);

@@ -69,6 +69,8 @@ void BuildSceneRig(engine::GameObject& object) {
     rig->CameraAnimator = engine::Ref<engine::Animator>(animator);
 
     auto* main = engine::GameObject::Create("MainCamera", object.transform());
+    // The scene's main camera, as the interface's markers look it up.
+    main->set_tag(engine::Camera::kMainCameraTag);
     auto* camera = main->AddComponent<engine::Camera>();
     auto* listener = main->AddComponent<engine::AudioListener>();
     auto* brain = main->AddComponent<engine::VirtualCameraBrain>();

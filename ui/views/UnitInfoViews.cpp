@@ -105,3 +105,6 @@ FOX_TYPE(fox::ui::DeltaTextView)
 FOX_TYPE(fox::ui::StatDeltaView)
 FOX_TYPE(fox::ui::StandartScrollRect)
 FOX_TYPE(fox::ui::AdditionalTextData)
+
+FOX_TYPE(fox::ui::ArrowView)
+FOX_TYPE(fox::ui::AvatarView)

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/IData.h"
+#include "ui/markers/MarkerLayer.h"
 #include "ui/palette/PalleteColor.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/StandardTextView.h"
@@ -48,30 +49,62 @@ public:
 };
 
 // The health and armour plate over a unit.
-class HealthView final : public core::ViewsContainer {
-    FOX_CLASS(HealthView, "HealthView", core::ViewsContainer)
+class HealthView final : public core::ViewsContainer, public ICanvasGroupHolder {
+    FOX_CLASS(HealthView, "HealthView", core::ViewsContainer, ICanvasGroupHolder)
 public:
     engine::Ref<engine::Text> HealthCountText;
     engine::Ref<engine::Text> ArmorCountText;
     ui::TeamColorData TeamColorData;
     engine::Ref<engine::CanvasGroup> CanvasGroupHolder;
 
+    engine::CanvasGroup* GetCanvasGroup() const override { return CanvasGroupHolder.get(); }
     void RemapReferences(const engine::ObjectRemap& remap) override;
 };
 
 // A unit's name over its head, in its side's colour.
-class UnitNameView final : public core::View {
-    FOX_CLASS(UnitNameView, "UnitNameView", core::View)
+class UnitNameView final : public core::View, public ICanvasGroupHolder {
+    FOX_CLASS(UnitNameView, "UnitNameView", core::View, ICanvasGroupHolder)
 public:
     engine::Ref<engine::Text> Text;
     std::shared_ptr<PalleteColor> AllyColor;
     std::shared_ptr<PalleteColor> HostileColor;
     engine::Ref<engine::CanvasGroup> CanvasGroupHolder;
 
+    engine::CanvasGroup* GetCanvasGroup() const override { return CanvasGroupHolder.get(); }
     void SetColor(bool isAlly);
     void RemapReferences(const engine::ObjectRemap& remap) override {
         remap(Text);
         remap(CanvasGroupHolder);
+    }
+};
+
+// The over-head widget's arrow, in its side's colour.
+class ArrowView final : public core::View, public ICanvasGroupHolder {
+    FOX_CLASS(ArrowView, "ArrowView", core::View, ICanvasGroupHolder)
+public:
+    engine::Ref<engine::Image> _Image;
+    ui::TeamColorData TeamColorData;
+    engine::Ref<engine::CanvasGroup> CanvasGroup;
+
+    engine::CanvasGroup* GetCanvasGroup() const override { return CanvasGroup.get(); }
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        remap(_Image);
+        TeamColorData.Remap(remap);
+        remap(CanvasGroup);
+    }
+};
+
+// The over-head widget's avatar picture.
+class AvatarView final : public core::View, public ICanvasGroupHolder {
+    FOX_CLASS(AvatarView, "AvatarView", core::View, ICanvasGroupHolder)
+public:
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::CanvasGroup> CanvasGroup;
+
+    engine::CanvasGroup* GetCanvasGroup() const override { return CanvasGroup.get(); }
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        remap(Image);
+        remap(CanvasGroup);
     }
 };
 

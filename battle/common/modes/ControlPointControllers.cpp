@@ -109,6 +109,52 @@ void ControlPointUiViewController::Update() {
     _Tween->SetEase(engine::Ease::Linear).SetLink(View.get());
 }
 
+const rt::Type& MarkerWidgetTypeNamed(const char* fullName) {
+    const rt::Type* type = rt::Type::Find(fullName);
+    return type ? *type : rt::TypeOf<core::MarkerWidget>();
+}
+
+void ControlPointProviderBase::RefreshData(ControlPointMarkerData& data) {
+    data.WorldPosition = transform()->position();
+    if (!ControlledData) return;
+    data.FillAmount = ControlledData->ControlPointsFillAmount;
+    data.PointLabel = ControlledData->Name;
+    const auto* d = ControlledData->Descriptor.get();
+    if (!d) return;
+    using namespace matchnet::protocol;
+    const std::uint8_t ally = ControlledData->AllyTeamId;
+    if (dynamic_cast<const NeutralStateDescriptor*>(d)) {
+        data.IsCaptured = false;
+    } else if (const auto* owned = dynamic_cast<const OwnedByTeamStateDescriptor*>(d)) {
+        data.IsCaptured = true;
+        data.IsAlliedOwner = ally == owned->OwnerTeamId;
+    } else if (const auto* captured = dynamic_cast<const CapturedByTeamStateDescriptor*>(d)) {
+        data.IsCaptured = true;
+        data.IsAlliedOwner = ally == captured->CapturedTeamId;
+    } else if (const auto* attacked = dynamic_cast<const AttackedByTeamStateDescriptor*>(d)) {
+        data.IsAlliedOwner = ally == attacked->CapturedTeamId;
+        data.IsCaptured = false;
+    }
+}
+
+bool ControlPointMarkerProvider::GetVisibility() {
+    const auto* group = ControlledData ? ControlledData->HealthDataGroup.get() : nullptr;
+    return !(group && group->UIScaleData && group->UIScaleData->HideCPMarker);
+}
+
+void MiniMapControlPointAreaMarkerProvider::RefreshData(ControlPointMarkerData& data) {
+    ControlPointProviderBase::RefreshData(data);
+    if (!ControlledData) return;
+    data.Radius = ControlledData->ControlPointRadius;
+    const auto* d = ControlledData->Descriptor.get();
+    if (dynamic_cast<const matchnet::protocol::NeutralStateDescriptor*>(d)) {
+        data.NormalizedState = 0.0f;
+    } else if (const auto* captured =
+                   dynamic_cast<const matchnet::protocol::CapturedByTeamStateDescriptor*>(d)) {
+        data.NormalizedState = captured->CapturedTeamId == ControlledData->AllyTeamId ? 1.0f : -1.0f;
+    }
+}
+
 ControlPointMarkerController::ControlPointMarkerController(const std::shared_ptr<ControlPointViewData>& data,
                                                            matchnet::ControlPointLevelView* view,
                                                            int allyTeamId) {
@@ -138,6 +184,5 @@ FOX_TYPE(fox::battle::modes::MiniMapControlPointMarkerProvider)
 FOX_TYPE(fox::battle::modes::TriggerView)
 
 FOX_TYPE(fox::battle::modes::ControlPointMarkerData)
-FOX_TYPE(fox::battle::modes::ControlPointMarkerWidget)
-FOX_TYPE(fox::battle::modes::MiniMapControlPointAreaMarkerWidget)
-FOX_TYPE(fox::battle::modes::MiniMapControlPointMarkerWidget)
+FOX_TYPE(fox::battle::modes::ControlPointProviderBase)
+FOX_TYPE(fox::battle::modes::MiniMapControlPointProviderBase)

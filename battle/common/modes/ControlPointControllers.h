@@ -8,6 +8,7 @@
 #include "battle/common/modes/ControlPointModel.h"
 #include "battle/common/modes/ModeViews.h"
 #include "core/ui/battle/MarkerData.h"
+#include "core/ui/battle/MarkerWidget.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/tween/Tween.h"
 #include "ui/markers/QMMarkerProvider.h"
-#include "ui/markers/QMMarkerWidget.h"
 
 namespace fox::battle::modes {
 
@@ -42,54 +42,52 @@ public:
     std::string StateDescriptor;
 };
 
-// What a point's markers show: the point's view data, at the point's marker position.
+// What a point's markers show: its name, capture progress, owner side and radius, at the point's
+// marker position. NormalizedState: 0 neutral, 1 captured by the local side, -1 by the other.
 class ControlPointMarkerData final : public core::MarkerData {
     FOX_CLASS(ControlPointMarkerData, "QM.UI.Markers.ControlPointMarkerData", core::MarkerData)
 public:
-    std::shared_ptr<ControlPointViewData> ControlledData;
+    float FillAmount = 0.0f;
+    bool IsCaptured = false;
+    bool IsAlliedOwner = false;
+    std::string PointLabel;
+    float Radius = 0.0f;
+    float NormalizedState = 0.0f;
 };
 
-// The widgets of a point's markers: placed by the battle projection; what they draw comes with the
-// point's marker views.
-class ControlPointMarkerWidget final : public ui::QMMarkerWidget<ControlPointMarkerData> {
-    FOX_CLASS(ControlPointMarkerWidget, "QM.UI.Markers.ControlPointMarkerWidget",
-              ui::QMMarkerWidget<ControlPointMarkerData>)
-public:
-    void HandleData(const ControlPointMarkerData&) override {}
-};
-class MiniMapControlPointMarkerWidget final : public ui::QMMarkerWidget<ControlPointMarkerData> {
-    FOX_CLASS(MiniMapControlPointMarkerWidget, "QM.UI.Markers.MiniMapControlPointMarkerWidget",
-              ui::QMMarkerWidget<ControlPointMarkerData>)
-public:
-    void HandleData(const ControlPointMarkerData&) override {}
-};
-class MiniMapControlPointAreaMarkerWidget final : public ui::QMMarkerWidget<ControlPointMarkerData> {
-    FOX_CLASS(MiniMapControlPointAreaMarkerWidget, "QM.UI.Markers.MiniMapControlPointAreaMarkerWidget",
-              ui::QMMarkerWidget<ControlPointMarkerData>)
-public:
-    void HandleData(const ControlPointMarkerData&) override {}
-};
+// The registered marker widget class of that full name (the battle HUD defines the point's widgets);
+// the bare widget class when none is.
+const rt::Type& MarkerWidgetTypeNamed(const char* fullName);
 
-// A point's marker provider: wanted while the point has its view data; the data carries it.
-template <class W>
-class ControlPointProviderBase : public ui::QMMarkerProvider<W, ControlPointMarkerData> {
-    FOX_INLINE_CLASS(ControlPointProviderBase, "QM.UI.Markers.ControlPointProviderBase`1",
-                     ui::QMMarkerProvider<W, ControlPointMarkerData>)
+// A point's marker provider over its view data. Its widget class is named, not included: the HUD owns
+// the widgets, the control point service makes the providers.
+class ControlPointProviderBase : public ui::QMMarkerProvider<core::MarkerWidget, ControlPointMarkerData> {
+    FOX_CLASS(ControlPointProviderBase, "QM.UI.Markers.ControlPointProviderBase",
+              ui::QMMarkerProvider<core::MarkerWidget, ControlPointMarkerData>)
 public:
     std::shared_ptr<ControlPointViewData> ControlledData;
 
-    bool GetVisibility() override { return ControlledData != nullptr; }
-    void RefreshData(ControlPointMarkerData& data) override {
-        data.ControlledData = ControlledData;
-        data.WorldPosition = ControlledData ? ControlledData->WorldPosition : this->transform()->position();
-    }
+    // Name, fill and owner side from the point's view data and descriptor.
+    void RefreshData(ControlPointMarkerData& data) override;
+
+protected:
+    ControlPointProviderBase() = default;
 };
 
-// The minimap's providers of a point: on the minimap layer, in its "ControlPoints" group.
-template <class W>
-class MiniMapControlPointProviderBase : public ControlPointProviderBase<W>, public ui::IMarkerGroup {
-    FOX_INLINE_CLASS(MiniMapControlPointProviderBase, "QM.UI.Markers.MiniMapControlPointProviderBase`1",
-                     ControlPointProviderBase<W>, ui::IMarkerGroup)
+// The battle screen's marker of a point: hidden while the pushed unit's HideCPMarker is set.
+class ControlPointMarkerProvider final : public ControlPointProviderBase {
+    FOX_CLASS(ControlPointMarkerProvider, "QM.UI.Markers.ControlPointMarkerProvider",
+              ControlPointProviderBase)
+public:
+    static constexpr const char* kWidget = "QM.UI.Markers.ControlPointMarkerWidget";
+    const rt::Type& RequiredMarkerType() const override { return MarkerWidgetTypeNamed(kWidget); }
+    bool GetVisibility() override;
+};
+
+// The minimap's providers of a point: on the minimap layer, in its "ControlPoints" group, always shown.
+class MiniMapControlPointProviderBase : public ControlPointProviderBase, public ui::IMarkerGroup {
+    FOX_CLASS(MiniMapControlPointProviderBase, "QM.UI.Markers.MiniMapControlPointProviderBase",
+              ControlPointProviderBase, ui::IMarkerGroup)
 public:
     static constexpr const char* kGroupName = "ControlPoints";
     ui::MarkerLayer Layer() const override { return ui::MarkerLayer::MiniMap; }
@@ -97,22 +95,29 @@ public:
         static const std::string name = kGroupName;
         return name;
     }
+    bool GetVisibility() override { return true; }
+
+protected:
+    MiniMapControlPointProviderBase() = default;
 };
 
-// The world marker of a point; the minimap's markers of its area and icon.
-class ControlPointMarkerProvider final : public ControlPointProviderBase<ControlPointMarkerWidget> {
-    FOX_CLASS(ControlPointMarkerProvider, "QM.UI.Markers.ControlPointMarkerProvider",
-              ControlPointProviderBase<ControlPointMarkerWidget>)
-};
-class MiniMapControlPointAreaMarkerProvider final
-    : public MiniMapControlPointProviderBase<MiniMapControlPointAreaMarkerWidget> {
-    FOX_CLASS(MiniMapControlPointAreaMarkerProvider, "QM.UI.Markers.MiniMapControlPointAreaMarkerProvider",
-              MiniMapControlPointProviderBase<MiniMapControlPointAreaMarkerWidget>)
-};
-class MiniMapControlPointMarkerProvider final
-    : public MiniMapControlPointProviderBase<MiniMapControlPointMarkerWidget> {
+// The minimap's label of a point.
+class MiniMapControlPointMarkerProvider final : public MiniMapControlPointProviderBase {
     FOX_CLASS(MiniMapControlPointMarkerProvider, "QM.UI.Markers.MiniMapControlPointMarkerProvider",
-              MiniMapControlPointProviderBase<MiniMapControlPointMarkerWidget>)
+              MiniMapControlPointProviderBase)
+public:
+    static constexpr const char* kWidget = "QM.UI.Markers.MiniMapControlPointMarkerWidget";
+    const rt::Type& RequiredMarkerType() const override { return MarkerWidgetTypeNamed(kWidget); }
+};
+
+// The minimap's coloured area of a point: its radius and the owner side as +1 / -1 / 0.
+class MiniMapControlPointAreaMarkerProvider final : public MiniMapControlPointProviderBase {
+    FOX_CLASS(MiniMapControlPointAreaMarkerProvider, "QM.UI.Markers.MiniMapControlPointAreaMarkerProvider",
+              MiniMapControlPointProviderBase)
+public:
+    static constexpr const char* kWidget = "QM.UI.Markers.MiniMapControlPointAreaMarkerWidget";
+    const rt::Type& RequiredMarkerType() const override { return MarkerWidgetTypeNamed(kWidget); }
+    void RefreshData(ControlPointMarkerData& data) override;
 };
 
 class IControlPointController {

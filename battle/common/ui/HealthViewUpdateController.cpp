@@ -13,8 +13,10 @@ namespace {
 
 const shared::protocol::MaxHealthData* EquippedMaxOf(const HealthDataGroup& group) {
     const auto& table = group.MaxHealthMapData;
-    if (!table || !table->Map || !table->Map->ContainsKey(table->EquippedSetId)) return nullptr;
-    return table->Data().get();
+    if (!table || !table->Map) return nullptr;
+    // One look-up: the bars ask every frame.
+    const auto* record = table->Map->TryGetValue(table->EquippedSetId);
+    return record ? record->get() : nullptr;
 }
 
 // A bar and its expected bar; a maximum of 0 shows 0 for both.
@@ -62,9 +64,11 @@ HealthViewUpdateController::HealthViewUpdateController(ui::HealthView* view,
 void HealthViewUpdateController::Update() {
     if (!_HealthDataGroup || !_HealthDataGroup->HealthData) return;
     const auto& h = *_HealthDataGroup->HealthData;
-    ShowBarPair(_HealthProgressView.get(), _HealthExpectedView.get(), MaxHealthOf(*_HealthDataGroup),
+    // One look-up of the equipped set for both bars: this runs for every unit every frame.
+    const auto* max = EquippedMaxOf(*_HealthDataGroup);
+    ShowBarPair(_HealthProgressView.get(), _HealthExpectedView.get(), max ? max->MaxHealth : 0.0f,
                 h.Heal - h.HealthDamage, h.Heal, h.ExpectedHeal, _MinHp ? kMinHpProgress : 0.0f);
-    ShowBarPair(_ArmorProgressView.get(), _ArmorExpectedView.get(), MaxArmorOf(*_HealthDataGroup),
+    ShowBarPair(_ArmorProgressView.get(), _ArmorExpectedView.get(), max ? max->MaxArmor : 0.0f,
                 h.ArmorHeal - h.ArmorDamage, h.ArmorHeal, h.ExpectedArmorHeal, 0.0f);
 }
 

@@ -24,6 +24,8 @@ public:
 
     // Takes the first remaining view; null when none is left.
     core::UnitInfoView* GetMarker();
+    // What the views are made from, for a caller that needs more than were made (null before loading).
+    core::UnitInfoView* UnitInfoTemplate() const { return unitInfoTemplate_.get(); }
 
     void LoadAll() override;
     void LoadNextPart() override;
