@@ -381,7 +381,7 @@ void ContractService::BuyContract(ContractController* controller) {
 }
 
 void ContractService::TryBuyContract(ContractController* controller) {
-    const auto def = controller->ContractDef();
+    const auto& def = controller->ContractDef();
     const std::int32_t slotId =
         _SelectedSlotController->ContractSlot() ? _SelectedSlotController->ContractSlot()->SlotId : 0;
     _SignalBus->FireSignal(std::make_shared<ui::TryBuyItemSignal>(

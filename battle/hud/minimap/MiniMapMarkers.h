@@ -251,6 +251,8 @@ public:
     engine::Ref<engine::RectTransform> _SizeTransform;
 
     void Start() override {}
+    // The screen marker's teardown (its edge handlers) is not this widget's: past it, to the marker's.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     void OnDestroy() override { ui::QMMarkerWidget<modes::ControlPointMarkerData>::OnDestroy(); }
     void HandleData(const modes::ControlPointMarkerData& data) override { HandleStatus(data); }
     engine::Vector2 TransformPosition(const engine::Vector3& worldPosition) override;
