@@ -63,14 +63,14 @@ public:
     FailedEvent failed;
 };
 
-std::shared_ptr<S::ServerMessage> Message(const char* type, const std::string& json) {
+std::shared_ptr<S::ServerMessage> MailMessageOf(const char* type, const std::string& json) {
     auto message = std::make_shared<S::ServerMessage>();
     message->MessageType = std::string(type);
     message->Data = rt::Bytes(json.begin(), json.end());
     return message;
 }
 
-std::shared_ptr<S::DataCollection> InboxOf(std::vector<std::shared_ptr<S::ServerMessage>> messages) {
+std::shared_ptr<S::DataCollection> MailInboxOf(std::vector<std::shared_ptr<S::ServerMessage>> messages) {
     auto inbox = std::make_shared<S::ServerMessagesInbox>();
     inbox->Messages = std::move(messages);
     auto data = std::make_shared<S::DataCollection>();
@@ -149,14 +149,15 @@ TEST_F(BackendMailingServiceTest, DeliversSubscribedTypesInOrderAndDropsTheRestA
     service->Unsubscribe<NewsMail>(news);
     step().RunFor(0.6);
 
-    Answer(InboxOf({Message("GiftMail", R"({"Amount":3})"), Message("NewsMail", R"({"Text":"x"})"),
-                    Message("", R"({"Amount":9})"), Message("GiftMail", R"({"Amount":5})")}));
+    Answer(MailInboxOf({MailMessageOf("GiftMail", R"({"Amount":3})"),
+                        MailMessageOf("NewsMail", R"({"Text":"x"})"), MailMessageOf("", R"({"Amount":9})"),
+                        MailMessageOf("GiftMail", R"({"Amount":5})")}));
     EXPECT_EQ(got, (std::vector<std::string>{"gift 3", "gift 5"}));
 
     got.clear();
     step().RunFor(0.6);
-    Answer(InboxOf({Message("GiftMail", R"({"Amount":1})"), Message("GiftMail", "{not json"),
-                    Message("GiftMail", R"({"Amount":2})")}));
+    Answer(MailInboxOf({MailMessageOf("GiftMail", R"({"Amount":1})"), MailMessageOf("GiftMail", "{not json"),
+                        MailMessageOf("GiftMail", R"({"Amount":2})")}));
     EXPECT_EQ(got, (std::vector<std::string>{"gift 1"}));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Error with server inbox messages: "));
 
@@ -164,7 +165,8 @@ TEST_F(BackendMailingServiceTest, DeliversSubscribedTypesInOrderAndDropsTheRestA
     got.clear();
     service->Subscribe<NewsMail>([](const std::shared_ptr<NewsMail>&) { throw std::runtime_error("boom"); });
     step().RunFor(0.6);
-    Answer(InboxOf({Message("NewsMail", R"({"Text":"a"})"), Message("GiftMail", R"({"Amount":7})")}));
+    Answer(MailInboxOf(
+        {MailMessageOf("NewsMail", R"({"Text":"a"})"), MailMessageOf("GiftMail", R"({"Amount":7})")}));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Inbox message handlers error boom"));
     EXPECT_EQ(got, (std::vector<std::string>{"gift 7"}));
 
@@ -194,7 +196,7 @@ TEST_F(BackendMailingServiceTest, AnAnswerAfterTheServiceIsGoneIsIgnored) {
     ASSERT_EQ(queue->sent.size(), 1u);
     auto handler = queue->sent[0].onComplete;
     service.reset();
-    handler(std::make_shared<S::Response>(), InboxOf({Message("GiftMail", R"({"Amount":1})")}));
+    handler(std::make_shared<S::Response>(), MailInboxOf({MailMessageOf("GiftMail", R"({"Amount":1})")}));
 }
 
 }  // namespace
