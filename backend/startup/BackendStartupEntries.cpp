@@ -3,6 +3,7 @@
 #include "backend/login/LoginTask.h"
 #include "backend/services/ABTestSettingsProviderTask.h"
 #include "backend/services/ABTestingService.h"
+#include "backend/services/BackendMailingService.h"
 #include "backend/services/InventoryListenerService.h"
 #include "backend/services/SharedTimeContextService.h"
 #include "backend/startup/BackendInitializationTask.h"
@@ -23,6 +24,7 @@ std::vector<std::pair<std::string, TaskFactory>> Entries() {
         TaskEntry<core::RegisterAndLoadServiceTask<InventoryListenerService>>("InventoryListenerService"),
         TaskEntry<ABTestSettingsProviderTask>("load ABTestSettingsProvider from ABTestSettings"),
         TaskEntry<core::RegisterAndLoadServiceTask<ABTestingService>>("ABTestingService"),
+        TaskEntry<core::RegisterAndLoadServiceTask<BackendMailingService>>("BackendMailingService"),
     };
 }
 

@@ -120,6 +120,16 @@ std::vector<MatchReportStore::Stored> BackendPeer::UnspentReports(const rt::Guid
     return reports_->Store().Unspent(player);
 }
 
+void BackendPeer::LeaveMail(const rt::Guid& player, std::string type, std::string json) {
+    std::lock_guard lock(handler_mutex_);
+    inbox_.Leave(player, std::move(type), std::move(json));
+}
+
+std::size_t BackendPeer::MailCount(const rt::Guid& player) {
+    std::lock_guard lock(handler_mutex_);
+    return inbox_.Count(player);
+}
+
 void BackendPeer::AddFault(BackendFault fault) {
     std::lock_guard lock(mutex_);
     faults_.push_back(std::move(fault));
@@ -357,6 +367,10 @@ void BackendPeer::InstallDefaultRoutes() {
     };
     routes_["SetFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->SetSocialId(request, reply);
+    };
+    // Only the player of the request's session reads (and so empties) its inbox.
+    routes_["GetServerInbox"] = [this](const PeerRequest& request, PeerReply& reply) {
+        reply.data = inbox_.Take(profiles_->SessionPlayer(*request.header).PlayerId);
     };
     routes_["GetProfileByFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->ProfileBySocialId(request, reply);

@@ -17,6 +17,7 @@
 #include "peers/backend/MatchReportService.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileService.h"
+#include "peers/backend/ServerInbox.h"
 #include "peers/http/HttpServer.h"
 #include "peers/link/PeerLinkRoutes.h"
 #include "peers/link/PeerSigningKey.h"
@@ -117,6 +118,10 @@ public:
     MatchReportService& matchReports() { return *reports_; }
     // A player's unspent reports, also while requests are being served.
     std::vector<MatchReportStore::Stored> UnspentReports(const rt::Guid& player);
+    // Leaves a message of `type` (its record as JSON) for the player's next "GetServerInbox", and how
+    // many wait; both also while requests are being served.
+    void LeaveMail(const rt::Guid& player, std::string type, std::string json);
+    std::size_t MailCount(const rt::Guid& player);
 
 private:
     void Route(const http::HttpRequest& req, http::HttpResponse& res);
@@ -146,6 +151,7 @@ private:
     int bad_signatures_ = 0;
     std::unique_ptr<ProfileService> profiles_;     // under handler_mutex_
     std::unique_ptr<MatchReportService> reports_;  // under handler_mutex_
+    ServerInbox inbox_;                            // under handler_mutex_
     std::unique_ptr<link::PeerLinkRoutes> peer_routes_;
 };
 

@@ -294,11 +294,12 @@ TEST_F(StartupTasksTest, TheEntriesAreNamedAsTheStartUpListsNameThem) {
         // A list gets a task of its own every time.
         EXPECT_NE(first, make()) << name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "DefinitionsInitializationTask", "LocalizationInitializationTask",
-                         "BackendInitializationTask", "LoginTask", "SharedLogicInitializationTask",
-                         "SharedTimeContextService", "InventoryListenerService",
-                         "load ABTestSettingsProvider from ABTestSettings", "ABTestingService"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DefinitionsInitializationTask",
+                                               "LocalizationInitializationTask", "BackendInitializationTask",
+                                               "LoginTask", "SharedLogicInitializationTask",
+                                               "SharedTimeContextService", "InventoryListenerService",
+                                               "load ABTestSettingsProvider from ABTestSettings",
+                                               "ABTestingService", "BackendMailingService"}));
     EXPECT_EQ(Entries()[0].second()->GetType().Name(), "DefinitionsInitializationTask");
 }
 
