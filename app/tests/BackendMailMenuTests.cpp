@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SteppedGame.h"
+#include "app/tests/TempFolder.h"
+#include "backend/requests/RequestQueue.h"
+#include "backend/services/BackendMailingService.h"
+#include "cmake/TestPaths.h"
+#include "core/di/ContainerHolder.h"
+#include "peers/backend/BackendPeer.h"
+
+// In the played menu, a feature's subscription to a mail type receives what the back-end peer left
+// for the player, and the peer hands it out once.
+namespace fox::app {
+// Named, not anonymous: the test files share a translation unit in a batched build.
+namespace backend_mail_menu_tests {
+
+namespace fs = std::filesystem;
+
+class WelcomeGiftMail : public rt::Object {
+    FOX_INLINE_CLASS(WelcomeGiftMail, "Tests.Mailing.WelcomeGiftMail", rt::Object)
+public:
+    std::string Item;
+    void ReadJson(const nlohmann::json& json) { Item = json.at("Item").get<std::string>(); }
+};
+
+TEST(BackendMailMenu, AMessageLeftAtThePeerReachesTheMenusSubscriberOnce) {
+    testing::TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    SteppedGame::Options options;
+    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
+    options.data = (folder.path() / "data").string();
+    options.matches = 0;
+    SteppedGame game(options);
+    for (int frame = 0; frame < 3000 && !game.game().InMenu(); ++frame) game.Frame();
+    ASSERT_TRUE(game.game().InMenu());
+
+    auto global = core::ContainerHolder::Container();
+    auto mailing = global->Resolve<backend::BackendMailingService>();
+    auto queue = global->Resolve<backend::RequestQueue>();
+    ASSERT_TRUE(mailing && queue);
+    peers::BackendPeer* peer = game.peers().backend();
+    ASSERT_NE(peer, nullptr);
+    const rt::Guid player = queue->PlayerId();
+    // Mail for someone else stays theirs.
+    const rt::Guid other = rt::Guid::NewGuid();
+    peer->LeaveMail(other, "WelcomeGiftMail", R"({"Item":"NOT_YOURS"})");
+    peer->LeaveMail(player, "WelcomeGiftMail", R"({"Item":"RIFLE_AR"})");
+    peer->LeaveMail(player, "SomeoneElsesMail", R"({"Item":"x"})");
+
+    std::vector<std::string> got;
+    const auto id = mailing->Subscribe<WelcomeGiftMail>(
+        [&](const std::shared_ptr<WelcomeGiftMail>& mail) { got.push_back(mail->Item); });
+    for (double t = 0; t < 1.0 && got.empty(); t += 1.0 / 30.0) game.Frame();
+    EXPECT_EQ(got, std::vector<std::string>{"RIFLE_AR"});
+    EXPECT_EQ(peer->MailCount(player), 0u);
+    EXPECT_EQ(peer->MailCount(other), 1u);
+    EXPECT_TRUE(game.log().Contains("start checking for incoming mail"));
+
+    // Asked again and again, the same message never comes twice.
+    for (int frame = 0; frame < 60; ++frame) game.Frame();
+    EXPECT_EQ(got.size(), 1u);
+    mailing->Unsubscribe<WelcomeGiftMail>(id);
+    EXPECT_TRUE(game.log().Contains("stop checking for incoming mail"));
+}
+
+}  // namespace backend_mail_menu_tests
+}  // namespace fox::app
