@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -48,6 +49,7 @@
 #include "ui/tabs/TabContainerView.h"
 #include "ui/tabs/TabContent.h"
 #include "ui/tabs/TabSwitch.h"
+#include "ui/views/DropdownView.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
@@ -223,6 +225,10 @@ void BuildLobbyModes(ui::LobbyPanel& lobby) {
         line->SelectedIconBackground = std::make_shared<ui::PalleteColor>("Notification/Message");
         line->SelectorColor = std::make_shared<ui::PalleteColor>("Team/Ally");
     }
+    // The map list beside the modes, shown when matchmaking does not choose a random map.
+    auto* maps = MenuView<ui::DropdownView>(lobby, "SceneSelect");
+    maps->gameObject()->AddComponent<engine::Dropdown>();
+    maps->OnValidate();
     auto* battle = MenuView<menu::BattleButtonContainerView>(lobby, "BattleButtonContainer");
     battle->gameObject()->AddComponent<engine::RectTransform>();
     engine::GameObject* button = Child(*battle->gameObject(), "BattleButton");

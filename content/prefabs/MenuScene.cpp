@@ -2,13 +2,22 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/cameras/VirtualCamera.h"
+#include "engine/cameras/VirtualCameraUpdater.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "menu/arsenal/context/ArsenalBackgroundAnimatorView.h"
 #include "menu/arsenal/models/PreviewPoints.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/scene/MenuCameraRigView.h"
+#include "menu/scene/MenuCameraRigViewController.h"
+#include "shared-logic/base/EnumNames.h"
 
 namespace fox::content {
 
@@ -53,6 +62,53 @@ void BuildPreviewPoints() {
     PreviewPoint<menu::OfferStylePrefabPoint>("OfferStylePrefabPoint", {-3, 0, 2});
 }
 
+// The menu camera's framings: a state, a trigger and a child camera of one name each, every framing
+// reachable from every other; the rig blends half a second between them.
+void BuildMenuCameraRig() {
+    std::vector<std::string> framings;
+    for (const auto& [name, type] : shared::EnumNames<menu::CameraPositionType>::Values)
+        framings.emplace_back(name);
+    framings.emplace_back(menu::MenuCameraRigViewController::kUpgradeCameraA);
+    framings.emplace_back(menu::MenuCameraRigViewController::kUpgradeCameraB);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = "MenuCameraRig";
+    std::vector<engine::AnimatorState> states;
+    for (const std::string& framing : framings) {
+        controller->parameters.push_back({framing, engine::AnimatorControllerParameterType::Trigger});
+        states.emplace_back(framing);
+    }
+    engine::AnimatorControllerLayer layer{"Base Layer", 1, false, std::move(states), framings.front(), {}};
+    for (const std::string& from : framings)
+        for (const std::string& to : framings)
+            if (from != to)
+                layer.transitions.push_back({from, to, {{engine::AnimatorConditionMode::If, to}}});
+    controller->layers = {std::move(layer)};
+
+    auto* object = engine::GameObject::Create("MenuCameraRig");
+    auto* animator = object->AddComponent<engine::Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    auto* main = engine::GameObject::Create("MenuCamera", object->transform());
+    main->AddComponent<engine::Camera>();
+    auto* brain = main->AddComponent<engine::VirtualCameraBrain>();
+    main->AddComponent<engine::VirtualCameraUpdater>()->_Brain =
+        engine::Ref<engine::VirtualCameraBrain>(brain);
+    auto* shots = engine::GameObject::Create("StateDrivenCamera", object->transform());
+    auto* driven = shots->AddComponent<engine::StateDrivenCamera>();
+    driven->AnimatedTarget = engine::Ref<engine::Animator>(animator);
+    driven->DefaultBlend = 0.5f;
+    for (std::size_t i = 0; i < framings.size(); ++i) {
+        auto* shot = engine::GameObject::Create(framings[i], shots->transform());
+        // Framings stand around the unit's point, the closer ones nearer and higher.
+        shot->transform()->set_localPosition(
+            {0.0f, 1.0f + 0.05f * static_cast<float>(i), -4.0f + 0.2f * static_cast<float>(i)});
+        auto* camera = shot->AddComponent<engine::VirtualCamera>();
+        driven->Instructions.push_back({framings[i], engine::Ref<engine::VirtualCamera>(camera)});
+    }
+    auto* view = object->AddComponent<menu::MenuCameraRigView>();
+    view->_Animator = engine::Ref<engine::Animator>(animator);
+    view->_CameraRig = engine::Ref<engine::StateDrivenCamera>(driven);
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene) {
@@ -65,6 +121,7 @@ void BuildMenuScene(engine::Scene) {
     background->AddComponent<menu::ArsenalBackgroundAnimatorView>()->_Animator =
         engine::Ref<engine::Animator>(animator);
     BuildPreviewPoints();
+    BuildMenuCameraRig();
 }
 
 }  // namespace fox::content

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 namespace fox::engine {
 namespace {
@@ -150,11 +151,28 @@ VirtualCamera* StateDrivenCamera::LiveChild() {
 }
 
 CameraState StateDrivenCamera::UpdateCameraState() {
-    if (VirtualCamera* child = LiveChild()) {
-        state_ = child->UpdateCameraState();
+    VirtualCamera* child = LiveChild();
+    VirtualCamera* previous = shown_child_.get();
+    const CameraState shown = state_;
+    const CameraState target = child ? child->UpdateCameraState() : VirtualCamera::UpdateCameraState();
+    shown_child_ = Ref<VirtualCamera>(child);
+    if (child && previous && child != previous && DefaultBlend > 0.0f) {
+        // A new blend starts from what shows now, mid-blend included.
+        blend_from_ = shown;
+        blend_elapsed_ = 0.0f;
+        blend_duration_ = DefaultBlend;
+    } else if (IsBlending()) {
+        blend_elapsed_ = std::min(blend_elapsed_ + Time::deltaTime(), blend_duration_);
+    }
+    if (!IsBlending()) {
+        state_ = target;
         return state_;
     }
-    return VirtualCamera::UpdateCameraState();
+    const float t = blend_duration_ > 0.0f ? blend_elapsed_ / blend_duration_ : 1.0f;
+    state_.Position = Vector3::Lerp(blend_from_.Position, target.Position, t);
+    state_.Rotation = Quaternion::Slerp(blend_from_.Rotation, target.Rotation, t);
+    state_.FieldOfView = Mathf::Lerp(blend_from_.FieldOfView, target.FieldOfView, t);
+    return state_;
 }
 
 VirtualCamera* StateDrivenCamera::LiveChildOrSelf() {
@@ -166,6 +184,7 @@ void StateDrivenCamera::RemapReferences(const ObjectRemap& remap) {
     VirtualCamera::RemapReferences(remap);
     remap(AnimatedTarget);
     for (Instruction& instruction : Instructions) remap(instruction.Camera);
+    remap(shown_child_);
 }
 
 void VirtualCameraBrain::ManualUpdate() {

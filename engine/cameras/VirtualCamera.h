@@ -108,7 +108,8 @@ private:
 
 // A virtual camera that shows one of its child cameras, chosen by the state its animator plays on a
 // layer: the first instruction naming that state whose camera is enabled, else the first enabled
-// child. Switches are cuts.
+// child. A switch is a cut, or with a default blend time a blend from the shot shown to the new
+// child's over that many seconds of game time.
 class StateDrivenCamera final : public VirtualCamera {
     FOX_CLASS(StateDrivenCamera, "Engine.StateDrivenCamera", VirtualCamera)
 public:
@@ -120,6 +121,11 @@ public:
     Ref<Animator> AnimatedTarget;
     int LayerIndex = 0;
     std::vector<Instruction> Instructions;
+    // Seconds of a blend between children; 0 cuts.
+    float DefaultBlend = 0.0f;
+
+    // Whether a blend between two children runs.
+    bool IsBlending() const { return blend_elapsed_ < blend_duration_; }
 
     // The virtual cameras below this one (not itself), inactive ones included.
     std::vector<VirtualCamera*> ChildCameras() const;
@@ -128,6 +134,12 @@ public:
     CameraState UpdateCameraState() override;
     VirtualCamera* LiveChildOrSelf() override;
     void RemapReferences(const ObjectRemap& remap) override;
+
+private:
+    Ref<VirtualCamera> shown_child_;
+    CameraState blend_from_;
+    float blend_elapsed_ = 0.0f;
+    float blend_duration_ = 0.0f;
 };
 
 // On a real camera: puts the live virtual camera's pose on the camera's object and its field of view

@@ -25,6 +25,8 @@
 #include "menu/rewards/LevelUpRewardService.h"
 #include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
+#include "menu/scene/MainMenuContextCameraService.h"
+#include "menu/scene/SceneSelectService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
 #include "menu/shop/ShopService.h"
@@ -60,12 +62,14 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<ToBattleContextService>("ToBattleContextService"),
         MenuServiceEntry<GameModeSelectContextService>("GameModeSelectContextService"),
         MenuServiceEntry<WalletService>("WalletService"),
+        MenuServiceEntry<SceneSelectService>("SceneSelectService"),
         MenuServiceEntry<CaseService>("CaseService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
+        MenuServiceEntry<MainMenuContextCameraService>("MainMenuContextCameraService"),
         MenuServiceEntry<ShopService>("ShopService"),
         // The reward screen hears a claim before the level-up rewards hand out the next level.
         MenuServiceEntry<RewardService>("RewardService"),

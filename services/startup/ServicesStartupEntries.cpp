@@ -19,6 +19,7 @@
 #include "services/audio/AudioSourcesHolder.h"
 #include "services/audio/battle/GameAudioContextService.h"
 #include "services/audio/battle/UnitAudioDataGroup.h"
+#include "services/resources/MenuSceneResourcesConfig.h"
 #include "services/resources/SceneResourceLoadingTask.h"
 #include "services/resources/SceneResourcesConfig.h"
 
@@ -26,7 +27,7 @@ namespace fox::services::startup {
 
 namespace {
 
-// The bundle service, and beside it the arsenal's way of asking it.
+// The bundle service, and beside it the arsenal's way of asking it and the scene select's scene list.
 class AssetBundleServiceTask final : public core::AutoCompletedTask {
     FOX_INLINE_CLASS(AssetBundleServiceTask, "Services.Startup.AssetBundleServiceTask",
                      core::AutoCompletedTask)
@@ -39,6 +40,8 @@ protected:
             *_Container);
         _Container->RegisterInstance<menu::IArsenalBundleCache>(
             std::make_shared<assets::ArsenalBundleCache>(_SignalBus));
+        _Container->RegisterInstance<menu::ISceneResourcesConfig>(
+            std::make_shared<resources::MenuSceneResourcesConfig>(_Container));
     }
 
 private:

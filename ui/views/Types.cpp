@@ -7,6 +7,7 @@
 #include "ui/views/AdjustableCanvasGroupView.h"
 #include "ui/views/AvatarImageView.h"
 #include "ui/views/BattleKeysTimerView.h"
+#include "ui/views/DropdownView.h"
 #include "ui/views/EnemyScoreView.h"
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/ExperienceRewardView.h"
@@ -32,6 +33,7 @@ FOX_TYPE(fox::ui::AchievementsHostView)
 FOX_TYPE(fox::ui::AdjustableCanvasGroupView)
 FOX_TYPE(fox::ui::AvatarImageView)
 FOX_TYPE(fox::ui::BattleKeysTimerView)
+FOX_TYPE(fox::ui::DropdownView)
 FOX_TYPE(fox::ui::EnemyScoreView)
 FOX_TYPE(fox::ui::ExperienceCountView)
 FOX_TYPE(fox::ui::ExperienceRewardView)

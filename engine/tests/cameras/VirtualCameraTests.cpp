@@ -131,6 +131,42 @@ TEST_F(VirtualCameraTest, AStateDrivenCameraShowsTheChildOfItsAnimatorsStateAndH
     EXPECT_EQ(camera_->transform()->position().x, 1);
 }
 
+TEST_F(VirtualCameraTest, AStateDrivenCameraWithABlendTimeBlendsBetweenChildrenForThatTime) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters.push_back({"ToB", AnimatorControllerParameterType::Trigger});
+    AnimatorControllerLayer layer{"Base", 1, false, {{"A"}, {"B"}}, "A", {}};
+    layer.transitions = {{"A", "B", {{AnimatorConditionMode::If, "ToB"}}}};
+    controller->layers = {layer};
+    Brain();
+    auto* rig = GameObject::Create("Rig");
+    auto* animator = rig->AddComponent<Animator>();
+    animator->set_runtimeAnimatorController(controller);
+    auto* driven = rig->AddComponent<StateDrivenCamera>();
+    driven->AnimatedTarget = Ref<Animator>(animator);
+    driven->DefaultBlend = 0.5f;
+    auto* a = Shot("A", 10, rig->transform());
+    auto* b = Shot("B", 10, rig->transform());
+    a->transform()->set_position({0, 0, 0});
+    b->transform()->set_position({10, 0, 0});
+    driven->Instructions = {{"A", Ref<VirtualCamera>(a)}, {"B", Ref<VirtualCamera>(b)}};
+    step().Step(0.1);
+    EXPECT_FALSE(driven->IsBlending());  // the first shot is no switch
+    EXPECT_EQ(camera_->transform()->position().x, 0);
+    animator->SetTrigger("ToB");
+    int blendingFrames = 0;
+    float last = 0;
+    for (int i = 0; i < 10; ++i) {
+        step().Step(0.125);
+        const float x = camera_->transform()->position().x;
+        EXPECT_GE(x, last);
+        last = x;
+        if (driven->IsBlending()) ++blendingFrames;
+    }
+    EXPECT_EQ(blendingFrames, 4);  // the switch's frame and three more of 0.125 s
+    EXPECT_FALSE(driven->IsBlending());
+    EXPECT_FLOAT_EQ(camera_->transform()->position().x, 10);
+}
+
 TEST_F(VirtualCameraTest, CamerasOfAnotherEngineAreNotCandidates) {
     auto* mine = Shot("Mine", 10);
     {

@@ -5,6 +5,7 @@
 
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -57,6 +58,26 @@ TEST_F(UiObjectsTest, ValuesClampAsTheEngineClampsThem) {
     image->set_overrideSprite(&b);
     EXPECT_EQ(image->overrideSprite(), &b);
     EXPECT_EQ(image->sprite(), &a);
+}
+
+TEST_F(UiObjectsTest, DropdownValueStaysAmongItsOptionsAndTellsOnlyRealChanges) {
+    auto* dropdown = GameObject::Create("Dropdown")->AddComponent<Dropdown>();
+    std::vector<int> told;
+    auto link = dropdown->onValueChanged.Subscribe([&](int v) { told.push_back(v); });
+    dropdown->set_value(3);
+    EXPECT_EQ(dropdown->value(), 0);  // no options
+    dropdown->AddOptions({"A", "B", "C"});
+    ASSERT_EQ(dropdown->options().size(), 3u);
+    EXPECT_EQ(dropdown->options()[1].text, "B");
+    dropdown->set_value(7);
+    dropdown->set_value(2);
+    dropdown->set_value(-1);
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(told, (std::vector<int>{2, 0}));
+    dropdown->ClearOptions();
+    EXPECT_TRUE(dropdown->options().empty());
+    EXPECT_EQ(dropdown->value(), 0);
 }
 
 struct PressRecorder : MonoBehaviour, IPointerDownHandler, IPointerUpHandler {
