@@ -29,6 +29,7 @@
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/SlotGroupDatasList.h"
+#include "menu/cases/BattleCaseViews.h"
 #include "menu/goals/ContractViewParts.h"
 #include "menu/modes/GameModeViews.h"
 #include "menu/scene/MenuSmallViews.h"
@@ -589,6 +590,8 @@ void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
     BuildLobbyModes(*AddPanel<ui::LobbyPanel>(root, *container));
+    auto* lobby = container->GetView<ui::LobbyPanel>();
+    lobby->AddView(menu::AddBattleChestWidget(*lobby->gameObject(), "ChestWidget"));
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
     BuildItemPanel(root, *container);

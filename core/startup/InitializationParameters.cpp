@@ -176,6 +176,7 @@ const Rows& Table(List list) {
             {"WalletService", nullptr},
             {"SceneSelectService", nullptr},
             {"CaseService", nullptr},
+            {"MenuCaseService", nullptr},
             {"MenuVignetteService", nullptr},
             {"ArsenalContextService", nullptr},
             {"StandardItemModelPreviewContextService", nullptr},

@@ -13,6 +13,7 @@
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/cases/CaseService.h"
+#include "menu/cases/MenuCaseService.h"
 #include "menu/goals/ChallengesService.h"
 #include "menu/goals/ContractService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
@@ -64,6 +65,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<SceneSelectService>("SceneSelectService"),
         MenuServiceEntry<CaseService>("CaseService"),
+        // The lobby's battle case widget, over the wallet and the case service.
+        MenuServiceEntry<MenuCaseService>("MenuCaseService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
