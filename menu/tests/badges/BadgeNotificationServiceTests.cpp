@@ -52,10 +52,11 @@ protected:
     BadgeServiceTest() { container().RegisterInstance<core::IStorage>(storage); }
     ~BadgeServiceTest() override {
         for (auto* widget : widgets) engine::Object::DestroyImmediate(widget->gameObject());
-        if (service) service->UnloadService();
+        if (service) core::ServiceInitializationExtensions::UnregisterAndUnloadService(container(), service);
     }
+    // A start of the run: a service before is gone.
     std::shared_ptr<BadgeNotificationService> Load() {
-        if (service) service->UnloadService();
+        if (service) core::ServiceInitializationExtensions::UnregisterAndUnloadService(container(), service);
         service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<BadgeNotificationService>(
             container());
         return service;
