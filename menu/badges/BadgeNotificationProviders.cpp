@@ -26,10 +26,9 @@ ItemBadgeNotificationProvider::ItemBadgeNotificationProvider(std::string itemId,
     InitHelper();
 }
 
-UpgradeBadgeNotificationProvider::UpgradeBadgeNotificationProvider(std::string weaponId, std::string weaponSlot,
-                                                                   std::string slotType, ItemPtr upgrade,
-                                                                   std::int32_t startValue,
-                                                                   ItemPtr baseUpgradeItem, ItemPtr weaponItem)
+UpgradeBadgeNotificationProvider::UpgradeBadgeNotificationProvider(
+    std::string weaponId, std::string weaponSlot, std::string slotType, ItemPtr upgrade,
+    std::int32_t startValue, ItemPtr baseUpgradeItem, ItemPtr weaponItem)
     : _WeaponSlot(std::move(weaponSlot)),
       _WeaponId(std::move(weaponId)),
       _SlotType(std::move(slotType)),
@@ -53,7 +52,8 @@ void UpgradeBadgeNotificationProvider::TrySetValue(std::int32_t value) {
     };
     if (!unlockedOf(_WeaponItem) || unlockedOf(_Upgrade)) return;
     auto slots = shared::inventory::DefinitionOf<shared::ItemSlotDef>(*_WeaponItem);
-    if (!slots || std::ranges::find(slots->SlotGroupsArray, _SlotType) == slots->SlotGroupsArray.end()) return;
+    if (!slots || std::ranges::find(slots->SlotGroupsArray, _SlotType) == slots->SlotGroupsArray.end())
+        return;
     Value.SetValue(value);
 }
 

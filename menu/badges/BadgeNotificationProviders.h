@@ -49,8 +49,8 @@ private:
 
 // The badge of an item: "Arsenal/" + slot + "/" + item id.
 class ItemBadgeNotificationProvider final : public BadgeNotificationProvider {
-    FOX_CLASS(ItemBadgeNotificationProvider, "Nimbus.BadgeNotifications.Providers.ItemBadgeNotificationProvider",
-              BadgeNotificationProvider)
+    FOX_CLASS(ItemBadgeNotificationProvider,
+              "Nimbus.BadgeNotifications.Providers.ItemBadgeNotificationProvider", BadgeNotificationProvider)
 public:
     ItemBadgeNotificationProvider(std::string itemId, std::string slot, std::int32_t startValue);
 
@@ -68,7 +68,8 @@ private:
 // type + "/" + upgrade id.
 class UpgradeBadgeNotificationProvider final : public BadgeNotificationProvider {
     FOX_CLASS(UpgradeBadgeNotificationProvider,
-              "Nimbus.BadgeNotifications.Providers.UpgradeBadgeNotificationProvider", BadgeNotificationProvider)
+              "Nimbus.BadgeNotifications.Providers.UpgradeBadgeNotificationProvider",
+              BadgeNotificationProvider)
 public:
     using ItemPtr = std::shared_ptr<shared::protocol::Item>;
     UpgradeBadgeNotificationProvider(std::string weaponId, std::string weaponSlot, std::string slotType,

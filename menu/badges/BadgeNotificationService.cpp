@@ -60,10 +60,14 @@ void BadgeNotificationService::CreateControllers() {
     if (!inventory) core::ConsoleLog::LogWarning("BadgeNotificationService: no inventory module, no badges");
     _SignalListeners.push_back(std::make_shared<ItemBadgeController>(
         _Context, _SignalBus, std::move(inventory), _Storage, _FrameEventProvider,
-        [this](const std::shared_ptr<BadgeNotificationProvider>& provider) { return RegisterProvider(provider); }));
+        [this](const std::shared_ptr<BadgeNotificationProvider>& provider) {
+            return RegisterProvider(provider);
+        }));
 }
 
-void BadgeNotificationService::Unload() { ReleaseWidgets(); }
+void BadgeNotificationService::Unload() {
+    ReleaseWidgets();
+}
 
 void BadgeNotificationService::ReleaseWidgets() {
     if (ui::DefaultBadgeNotificationWidget::BadgeNotifications == this)

@@ -12,15 +12,17 @@ BadgeNotificationsServiceBase::~BadgeNotificationsServiceBase() {
     _ProviderLinks.clear();
 }
 
-bool BadgeNotificationsServiceBase::RegisterProvider(const std::shared_ptr<BadgeNotificationProvider>& provider) {
+bool BadgeNotificationsServiceBase::RegisterProvider(
+    const std::shared_ptr<BadgeNotificationProvider>& provider) {
     if (!provider) return false;
     if (BadgeNotificationProviders.contains(provider->Path())) {
-        core::ConsoleLog::LogWarning("Badges: a second provider for \"" + provider->Path() + "\" is left out");
+        core::ConsoleLog::LogWarning("Badges: a second provider for \"" + provider->Path() +
+                                     "\" is left out");
         return false;
     }
     BadgeNotificationProvider* raw = provider.get();
-    _ProviderLinks[raw] =
-        provider->Value.OnChange.Subscribe([this, raw](std::int32_t value) { OnProviderValueChanged(*raw, value); });
+    _ProviderLinks[raw] = provider->Value.OnChange.Subscribe(
+        [this, raw](std::int32_t value) { OnProviderValueChanged(*raw, value); });
     BadgeNotificationProviders.emplace(provider->Path(), provider);
     provider->OnRegistered();
     // A start count redraws the widgets over the path before the sums hold it.
@@ -75,7 +77,8 @@ void BadgeNotificationsServiceBase::WidgetUpdated(ui::DefaultBadgeNotificationWi
     widget.Refresh(CountForWidget(widget), false);
 }
 
-std::int32_t BadgeNotificationsServiceBase::CountForWidget(const ui::DefaultBadgeNotificationWidget& widget) const {
+std::int32_t BadgeNotificationsServiceBase::CountForWidget(
+    const ui::DefaultBadgeNotificationWidget& widget) const {
     return widget.Path().empty() ? 0 : CountFor(widget.Path());
 }
 

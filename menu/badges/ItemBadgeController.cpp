@@ -50,7 +50,9 @@ ItemBadgeController::ItemBadgeController(std::shared_ptr<core::Context> context,
     CreateProviders();
 }
 
-ItemBadgeController::~ItemBadgeController() { Dispose(); }
+ItemBadgeController::~ItemBadgeController() {
+    Dispose();
+}
 
 void ItemBadgeController::Dispose() {
     _links.Reset();
@@ -63,7 +65,8 @@ std::int32_t ItemBadgeController::StartValueOf(const std::string& id) const {
 }
 
 void ItemBadgeController::CreateProviders() {
-    if (_Storage) _ItemBadgeStartValue = _Storage->LoadData<StartValues>(ItemBadgeStartValueKey, StartValues{});
+    if (_Storage)
+        _ItemBadgeStartValue = _Storage->LoadData<StartValues>(ItemBadgeStartValueKey, StartValues{});
     const auto inventory = _InventoryModule ? _InventoryModule->Inventory() : nullptr;
     if (inventory) {
         for (const ItemPtr& item : inventory->Items()) {
@@ -95,8 +98,9 @@ void ItemBadgeController::CreateUpgradeProviders(const ItemPtr& weapon, const st
         const ItemPtr upgrade = shared::inventory::FirstWithDefId(inventory, name);
         const std::string base = upgrade ? BadgeReferenceOf(*upgrade) : std::string();
         if (base.empty()) {
-            core::ConsoleLog::LogWarning("Badges: " + weaponId + "'s upgrade \"" + name +
-                                         "\" is not in the inventory or names no base upgrade; no badge for it");
+            core::ConsoleLog::LogWarning(
+                "Badges: " + weaponId + "'s upgrade \"" + name +
+                "\" is not in the inventory or names no base upgrade; no badge for it");
             continue;
         }
         UpgradeGroup& group = _UpgradeBadgeProviderMap[base];
@@ -161,15 +165,17 @@ void ItemBadgeController::SubscribeHandlers() {
         this);
     bus.Subscribe<NewUpgradeForUnlockSignal>(
         [this](const std::shared_ptr<NewUpgradeForUnlockSignal>& s) {
-            const auto found = s ? _UpgradeBadgeProviderMap.find(s->UpgradeId) : _UpgradeBadgeProviderMap.end();
+            const auto found =
+                s ? _UpgradeBadgeProviderMap.find(s->UpgradeId) : _UpgradeBadgeProviderMap.end();
             if (found == _UpgradeBadgeProviderMap.end()) return;
             for (auto& [id, provider] : found->second) provider->TrySetValue(1);
         },
         this);
-    bus.Subscribe<ui::WeaponClickSignal>([this](const ui::WeaponClickSignal& s) { SetItem(s.Item, 0); }, this);
+    bus.Subscribe<ui::WeaponClickSignal>([this](const ui::WeaponClickSignal& s) { SetItem(s.Item, 0); },
+                                         this);
     bus.Subscribe<BodyPartClickSignal>([this](const BodyPartClickSignal& s) { SetItem(s.Item, 0); }, this);
-    bus.Subscribe<ui::ConsumableClickSignal>([this](const ui::ConsumableClickSignal& s) { SetItem(s.Item, 0); },
-                                             this);
+    bus.Subscribe<ui::ConsumableClickSignal>(
+        [this](const ui::ConsumableClickSignal& s) { SetItem(s.Item, 0); }, this);
     bus.Subscribe<ui::UpgradeClickSignal>([this](const ui::UpgradeClickSignal& s) { ClearGroupOf(s.Item); },
                                           this);
     bus.Subscribe<UnlockUpgradeLocalSignal>(
@@ -189,7 +195,8 @@ void ItemBadgeController::SubscribeHandlers() {
 void ItemBadgeController::SaveStartValues() {
     if (!_Storage) return;
     _ItemBadgeStartValue.clear();
-    for (const auto& [id, provider] : _ItemBadgeProviderMap) _ItemBadgeStartValue[id] = provider->ReadonlyValue().Value();
+    for (const auto& [id, provider] : _ItemBadgeProviderMap)
+        _ItemBadgeStartValue[id] = provider->ReadonlyValue().Value();
     for (const auto& [base, group] : _UpgradeBadgeProviderMap)
         for (const auto& [path, provider] : group) {
             // The weapons of one upgrade share its stored count: lit if lit on any of them.
