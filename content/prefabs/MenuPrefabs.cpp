@@ -331,6 +331,8 @@ void BuildSlotRow(ui::ItemPanel& item) {
         Child<engine::Button>(*wrapper, "Button");
         slot->Badge = engine::Ref<ui::DefaultBadgeNotificationWidget>(
             Child<ui::DefaultBadgeNotificationWidget>(*wrapper, "Badge"));
+        // A slot's badge is counted from the start; the slot row gives it each new path.
+        slot->Badge->InitializeOnAwake = true;
         slot->OnValidate();
         row->AddView(slot);
     }

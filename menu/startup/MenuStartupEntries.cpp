@@ -12,6 +12,7 @@
 #include "menu/arsenal/models/UnitPreviewContextService.h"
 #include "menu/arsenal/screen/ClientContextDataContextService.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/badges/BadgeNotificationService.h"
 #include "menu/cases/CaseService.h"
 #include "menu/cases/MenuCaseService.h"
 #include "menu/goals/ChallengesService.h"
@@ -137,6 +138,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<purchases::IAPShopService>>());
+         }},
+        // The arsenal's badges, once the inventory is known.
+        {"BadgeNotificationService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<badges::BadgeNotificationService>>());
          }},
         {"EndDayTimerService",
          [] {

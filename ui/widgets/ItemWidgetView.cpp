@@ -4,6 +4,41 @@
 
 namespace fox::ui {
 
+DefaultBadgeNotificationWidget::~DefaultBadgeNotificationWidget() {
+    DeInitialize();
+}
+
+void DefaultBadgeNotificationWidget::Initialize() {
+    if (_Initialized) return;
+    _Initialized = true;
+    if (BadgeNotifications) BadgeNotifications->RegisterWidget(*this);
+}
+
+void DefaultBadgeNotificationWidget::DeInitialize() {
+    if (!_Initialized) return;
+    _Initialized = false;
+    if (BadgeNotifications) BadgeNotifications->UnregisterWidget(*this);
+}
+
+void DefaultBadgeNotificationWidget::OnEnableItemCard() {
+    if (BadgeNotifications) BadgeNotifications->WidgetUpdated(*this);
+}
+
+void DefaultBadgeNotificationWidget::UpdateVisual(bool visible, int /*count*/, bool /*initialUpdate*/) {
+    if (auto* object = gameObject()) object->SetActive(visible);
+}
+
+void DefaultBadgeNotificationWidget::Awake() {
+    core::View::Awake();
+    if (InitializeOnAwake) Initialize();
+}
+
+void DefaultBadgeNotificationWidget::OnEnable() {
+    OnEnableAction.Invoke();
+    if (_Path.empty())
+        if (auto* object = gameObject()) object->SetActive(false);
+}
+
 void ButtonStatesView::Awake() {
     core::ViewsContainer::Awake();
     controller_ = std::make_shared<ui::ButtonStatesController>(GetComponent<engine::Button>());

@@ -12,29 +12,43 @@
 #include "engine/ui/Canvas.h"
 #include "runtime/Event.h"
 #include "ui/widgets/ButtonStatesController.h"
+#include "ui/widgets/IBadgeNotifications.h"
 
 namespace fox::ui {
 
-// The badge of an item card: the path the badge service counts it under.
+// The badge of an item card, a slot button or any level above them: shown while the badge counter's
+// sum for its path is above zero. A widget without a path is hidden and never counted.
 class DefaultBadgeNotificationWidget : public core::View {
     FOX_CLASS(DefaultBadgeNotificationWidget, "DefaultBadgeNotificationWidget", core::View)
 public:
+    ~DefaultBadgeNotificationWidget() override;
+
+    // The one counter of all widgets, set by the counter while it is loaded.
+    static inline IBadgeNotifications* BadgeNotifications = nullptr;
+
     rt::Event<> OnEnableAction;
     rt::Event<> OnDisableAction;
     std::string _Path;
+    // Set in the view's data: registers when created, for widgets whose path is in their data.
+    bool InitializeOnAwake = false;
 
     const std::string& Path() const { return _Path; }
     void SetPath(std::string path) { _Path = std::move(path); }
     // Cards give their badge its path once, before this.
     bool Initialized() const { return _Initialized; }
-    void Initialize() { _Initialized = true; }
-    // The path changed under an enabled card: the badges' counter redraws it (none listens yet).
-    void OnEnableItemCard() { OnItemCardUpdated.Invoke(); }
-    rt::Event<> OnItemCardUpdated;
+    void Initialize();
+    void DeInitialize();
+    void Refresh(int count, bool initialUpdate) { UpdateVisual(count > 0, count, initialUpdate); }
+    // The path changed under an enabled card: the counter redraws it.
+    void OnEnableItemCard();
+    // Shows or hides the widget's object; views that draw the count override it.
+    virtual void UpdateVisual(bool visible, int count, bool initialUpdate);
     bool _Initialized = false;
 
-    void OnEnable() override { OnEnableAction.Invoke(); }
+    void Awake() override;
+    void OnEnable() override;
     void OnDisable() override { OnDisableAction.Invoke(); }
+    void OnDestroy() override { DeInitialize(); }
 };
 
 // A views container that owns a controller over one button, made when it wakes.
