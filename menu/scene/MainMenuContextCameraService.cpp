@@ -17,6 +17,8 @@ void MainMenuContextCameraService::Load() {
         [this](const CameraLookAtSignal& signal) { OnLookAt(signal); }, this);
     std::shared_ptr<MenuCameraRigView> view;
     if (_Container && _Container->IsRegistred<MenuCameraRigView>()) view = _Container->Resolve<MenuCameraRigView>();
+    // The container holds this service: keeping it past the look-up would keep both alive for good.
+    _Container.reset();
     if (!view) core::ConsoleLog::LogError("The menu scene has no MenuCameraRigView");
     _MenuCameraRigViewController =
         std::make_unique<MenuCameraRigViewController>(view.get(), _SignalBus, _SettingsGameService);
