@@ -95,7 +95,8 @@ void BM_BadgeCountChangeRefreshesWidgets(benchmark::State& state) {
     std::vector<ui::DefaultBadgeNotificationWidget*> widgets;
     for (int i = 0; i < kWidgets; ++i) {
         const std::string& path = prefixes[static_cast<std::size_t>(i) % prefixes.size()];
-        auto* widget = engine::GameObject::Create("Badge")->AddComponent<ui::DefaultBadgeNotificationWidget>();
+        auto* widget =
+            engine::GameObject::Create("Badge")->AddComponent<ui::DefaultBadgeNotificationWidget>();
         widget->SetPath(path);
         counter.RegisterWidget(*widget);
         widgets.push_back(widget);
@@ -118,9 +119,11 @@ void BM_BadgeCountChangeRefreshesWidgets(benchmark::State& state) {
         },
         [&] {
             const std::int32_t next = plainValue == 1 ? 2 : 1;
-            for (const std::string& prefix : changed.Prefixes()) sums.find(prefix)->second += next - plainValue;
+            for (const std::string& prefix : changed.Prefixes())
+                sums.find(prefix)->second += next - plainValue;
             plainValue = next;
-            for (std::size_t i = 0; i < plainPaths.size(); ++i) plainShown[i] = sums.find(plainPaths[i])->second;
+            for (std::size_t i = 0; i < plainPaths.size(); ++i)
+                plainShown[i] = sums.find(plainPaths[i])->second;
             return static_cast<long long>(plainShown.back());
         });
     for (auto* widget : widgets) counter.UnregisterWidget(*widget);

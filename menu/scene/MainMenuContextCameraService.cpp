@@ -16,7 +16,8 @@ void MainMenuContextCameraService::Load() {
     _Links += _SignalBus->SubscribeScoped<CameraLookAtSignal>(
         [this](const CameraLookAtSignal& signal) { OnLookAt(signal); }, this);
     std::shared_ptr<MenuCameraRigView> view;
-    if (_Container && _Container->IsRegistred<MenuCameraRigView>()) view = _Container->Resolve<MenuCameraRigView>();
+    if (_Container && _Container->IsRegistred<MenuCameraRigView>())
+        view = _Container->Resolve<MenuCameraRigView>();
     // The container holds this service: keeping it past the look-up would keep both alive for good.
     _Container.reset();
     if (!view) core::ConsoleLog::LogError("The menu scene has no MenuCameraRigView");

@@ -18,9 +18,10 @@ namespace fox::menu {
 // The menu's camera: framing and look-at signals to the camera rig of the menu scene, and the rig's
 // per-frame step while the menu is loaded.
 class MainMenuContextCameraService final : public core::MenuContextService {
-    FOX_CLASS(MainMenuContextCameraService, "MainMenu.Camera.MainMenuContextCameraService", core::MenuContextService)
-    FOX_DEPENDENCIES(MainMenuContextCameraService, FOX_DEPENDENCY(_Container), FOX_DEPENDENCY(_FrameEventProvider),
-                     FOX_DEPENDENCY(_SettingsGameService))
+    FOX_CLASS(MainMenuContextCameraService, "MainMenu.Camera.MainMenuContextCameraService",
+              core::MenuContextService)
+    FOX_DEPENDENCIES(MainMenuContextCameraService, FOX_DEPENDENCY(_Container),
+                     FOX_DEPENDENCY(_FrameEventProvider), FOX_DEPENDENCY(_SettingsGameService))
 public:
     void Load() override;
     void Unload() override;

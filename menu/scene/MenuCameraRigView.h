@@ -12,7 +12,8 @@ namespace fox::menu {
 // The menu scene's camera rig: its animator, whose triggers pick a framing, and the state-driven
 // camera that blends between the framings' child cameras.
 class MenuCameraRigView final : public core::SceneGameObject<core::MenuContainer> {
-    FOX_CLASS(MenuCameraRigView, "MainMenu.Camera.MenuCameraRigView", core::SceneGameObject<core::MenuContainer>)
+    FOX_CLASS(MenuCameraRigView, "MainMenu.Camera.MenuCameraRigView",
+              core::SceneGameObject<core::MenuContainer>)
 public:
     engine::Ref<engine::Animator> _Animator;
     engine::Ref<engine::StateDrivenCamera> _CameraRig;

@@ -40,7 +40,8 @@ engine::VirtualCamera* MenuCameraRigViewController::Camera(const std::string& ca
     return camera;
 }
 
-void MenuCameraRigViewController::SetCameraPosition(const std::string& cameraName, const engine::Vector3& position) {
+void MenuCameraRigViewController::SetCameraPosition(const std::string& cameraName,
+                                                    const engine::Vector3& position) {
     if (engine::VirtualCamera* camera = Camera(cameraName)) camera->transform()->set_localPosition(position);
 }
 
@@ -49,7 +50,8 @@ void MenuCameraRigViewController::SetCameraRotation(const std::string& cameraNam
     if (engine::VirtualCamera* camera = Camera(cameraName)) camera->transform()->set_rotation(rotation);
 }
 
-void MenuCameraRigViewController::LookAtUpgrade(const engine::Vector3& viewPoint, const engine::Quaternion& rotation) {
+void MenuCameraRigViewController::LookAtUpgrade(const engine::Vector3& viewPoint,
+                                                const engine::Quaternion& rotation) {
     // The camera to be used must exist, else nothing changes: no swap, no trigger.
     engine::VirtualCamera* camera = Camera(_ActiveUpgradeCamera);
     if (!camera) return;

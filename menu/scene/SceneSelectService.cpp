@@ -13,16 +13,18 @@ namespace fox::menu {
 void SceneSelectService::Load() {
     auto* lobby = _UiService ? _UiService->GetPanel<ui::LobbyPanel>() : nullptr;
     _DropdownView = engine::Ref<ui::DropdownView>(lobby ? lobby->GetView<ui::DropdownView>() : nullptr);
-    const bool randomMap =
-        _MatchmakerSettings && _MatchmakerSettings->GameLevelsSettings && _MatchmakerSettings->GameLevelsSettings->RandomMap;
+    const bool randomMap = _MatchmakerSettings && _MatchmakerSettings->GameLevelsSettings &&
+                           _MatchmakerSettings->GameLevelsSettings->RandomMap;
     if (ui::DropdownView* view = _DropdownView.get()) view->gameObject()->SetActive(!randomMap);
     _Selection = std::make_shared<Selection>();
-    _Selection->Dropdown = engine::Ref<engine::Dropdown>(_DropdownView ? _DropdownView->Dropdown.get() : nullptr);
+    _Selection->Dropdown =
+        engine::Ref<engine::Dropdown>(_DropdownView ? _DropdownView->Dropdown.get() : nullptr);
     _GetSelectedIndex = [selection = _Selection] { return SelectedSceneType(*selection); };
     try {
         FillDropdown();
     } catch (const std::exception& e) {
-        core::ConsoleLog::LogError(std::string("Got exception while initialize scene drop down: ") + e.what());
+        core::ConsoleLog::LogError(std::string("Got exception while initialize scene drop down: ") +
+                                   e.what());
     }
     _SignalBus->FireSignal(core::SceneSelectLoaded{_GetSelectedIndex});
 }
@@ -34,10 +36,11 @@ void SceneSelectService::FillDropdown() {
     if (dropdown) dropdown->ClearOptions();
     for (int i = 0; i < core::SceneTypes::Count; ++i) {
         const auto type = static_cast<core::SceneType>(i);
-        const std::optional<bool> gameScene = _SceneResourcesConfig ? _SceneResourcesConfig->GameScene(type) : std::nullopt;
+        const std::optional<bool> gameScene =
+            _SceneResourcesConfig ? _SceneResourcesConfig->GameScene(type) : std::nullopt;
         if (!gameScene) {
-            core::ConsoleLog::LogError("ERROR: <color=red>You must add scene: -=" + core::SceneTypes::Name(type) +
-                                       "=- to SceneResourcesConfig!!</color>");
+            core::ConsoleLog::LogError("ERROR: <color=red>You must add scene: -=" +
+                                       core::SceneTypes::Name(type) + "=- to SceneResourcesConfig!!</color>");
             continue;
         }
         if (*gameScene) names.push_back(core::SceneTypes::Name(type));
@@ -48,7 +51,8 @@ void SceneSelectService::FillDropdown() {
     if (_LastSelected && *_LastSelected >= 0 && *_LastSelected < static_cast<int>(names.size())) {
         position = *_LastSelected;
     } else if (_LastSelected) {
-        core::ConsoleLog::LogWarning("The map chosen last is no longer a game scene; the first one is chosen");
+        core::ConsoleLog::LogWarning(
+            "The map chosen last is no longer a game scene; the first one is chosen");
         position = 0;
     }
     dropdown->set_value(position);

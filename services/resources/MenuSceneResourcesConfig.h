@@ -19,7 +19,8 @@ class MenuSceneResourcesConfig final : public rt::Object, public menu::ISceneRes
               menu::ISceneResourcesConfig)
 public:
     // Held weakly: this lives in that container.
-    explicit MenuSceneResourcesConfig(std::weak_ptr<core::Container> container) : container_(std::move(container)) {}
+    explicit MenuSceneResourcesConfig(std::weak_ptr<core::Container> container)
+        : container_(std::move(container)) {}
 
     std::optional<bool> GameScene(core::SceneType type) const override {
         auto container = container_.lock();

@@ -64,20 +64,23 @@ protected:
         engine::AnimatorControllerLayer layer{"Base", 1, false, std::move(states), framings.front(), {}};
         for (const std::string& from : framings)
             for (const std::string& to : framings)
-                if (from != to) layer.transitions.push_back({from, to, {{engine::AnimatorConditionMode::If, to}}});
+                if (from != to)
+                    layer.transitions.push_back({from, to, {{engine::AnimatorConditionMode::If, to}}});
         controller->layers = {std::move(layer)};
         auto* rig = GameObject::Create("Rig");
         animator = rig->AddComponent<engine::Animator>();
         animator->set_runtimeAnimatorController(controller);
         auto* main = GameObject::Create("Camera", rig->transform());
         auto* brain = main->AddComponent<engine::VirtualCameraBrain>();
-        main->AddComponent<engine::VirtualCameraUpdater>()->_Brain = engine::Ref<engine::VirtualCameraBrain>(brain);
+        main->AddComponent<engine::VirtualCameraUpdater>()->_Brain =
+            engine::Ref<engine::VirtualCameraBrain>(brain);
         auto* shots = GameObject::Create("Shots", rig->transform());
         driven = shots->AddComponent<engine::StateDrivenCamera>();
         driven->AnimatedTarget = engine::Ref<engine::Animator>(animator);
         driven->DefaultBlend = 0.5f;
         for (const std::string& framing : framings) {
-            auto* camera = GameObject::Create(framing, shots->transform())->AddComponent<engine::VirtualCamera>();
+            auto* camera =
+                GameObject::Create(framing, shots->transform())->AddComponent<engine::VirtualCamera>();
             driven->Instructions.push_back({framing, engine::Ref<engine::VirtualCamera>(camera)});
         }
         view = rig->AddComponent<MenuCameraRigView>();
@@ -87,8 +90,9 @@ protected:
             menuContainer->RegisterInstance(core::ShareEngineObject(view));
     }
     void Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<MainMenuContextCameraService>(
-            container());
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<MainMenuContextCameraService>(
+                container());
     }
     std::string State() const {
         for (const auto& instruction : driven->Instructions)

@@ -31,7 +31,8 @@ using core::SceneType;
 
 // A configuration by table: the scene types it has and whether each is a game scene.
 class TableSceneConfig final : public rt::Object, public ISceneResourcesConfig {
-    FOX_INLINE_CLASS(TableSceneConfig, "Tests.SceneSelect.TableSceneConfig", rt::Object, ISceneResourcesConfig)
+    FOX_INLINE_CLASS(TableSceneConfig, "Tests.SceneSelect.TableSceneConfig", rt::Object,
+                     ISceneResourcesConfig)
 public:
     std::map<SceneType, bool> Entries;
     std::optional<bool> GameScene(SceneType type) const override {
@@ -52,7 +53,8 @@ protected:
         container().RegisterInstance(settings);
         container().RegisterInstance<ISceneResourcesConfig>(config);
         for (int i = 0; i < core::SceneTypes::Count; ++i) config->Entries[static_cast<SceneType>(i)] = false;
-        for (SceneType map : {SceneType::Map2, SceneType::Lab, SceneType::Shipment}) config->Entries[map] = true;
+        for (SceneType map : {SceneType::Map2, SceneType::Lab, SceneType::Shipment})
+            config->Entries[map] = true;
         scenes = core::ServiceInitializationExtensions::RegisterAndLoadNewService<core::SceneManagerService>(
             container());
         menu->ParentContainer = container_;
@@ -90,7 +92,8 @@ protected:
     std::optional<int> Requested() { return scenes->IndexProvider()(); }
 
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
-    std::shared_ptr<core::MatchmakerConnectionSettings> settings = std::make_shared<core::MatchmakerConnectionSettings>();
+    std::shared_ptr<core::MatchmakerConnectionSettings> settings =
+        std::make_shared<core::MatchmakerConnectionSettings>();
     std::shared_ptr<TableSceneConfig> config = std::make_shared<TableSceneConfig>();
     std::shared_ptr<core::SceneManagerService> scenes;
     std::shared_ptr<core::MenuContainer> menu = std::make_shared<core::MenuContainer>();
@@ -99,7 +102,8 @@ protected:
     ui::DropdownView* view = nullptr;
 };
 
-TEST_F(SceneSelectTest, ListsTheGameScenesInTypeOrderWithTheLastPreselectedAndHandsTheChoiceToTheSceneManager) {
+TEST_F(SceneSelectTest,
+       ListsTheGameScenesInTypeOrderWithTheLastPreselectedAndHandsTheChoiceToTheSceneManager) {
     auto service = LoadMenu();
     EXPECT_TRUE(view->gameObject()->activeSelf());
     EXPECT_EQ(Options(), (std::vector<std::string>{"Map2", "Lab", "Shipment"}));
@@ -128,10 +132,12 @@ TEST_F(SceneSelectTest, NonBattleScenesShowOnlyWhenMarkedAndAMissingEntryIsLogge
     LoadMenu();
     engine::Debug::console()->RemoveSink(log);
     EXPECT_EQ(Options(), (std::vector<std::string>{"Menu", "Map2", "Lab", "Shipment"}));
-    EXPECT_TRUE(log->Contains("ERROR: <color=red>You must add scene: -=Suburb=- to SceneResourcesConfig!!</color>"));
+    EXPECT_TRUE(
+        log->Contains("ERROR: <color=red>You must add scene: -=Suburb=- to SceneResourcesConfig!!</color>"));
 }
 
-TEST_F(SceneSelectTest, AChoiceOutlivesTheMenuOnlyOnceMatchmakingHasReadItAndAVanishedOneFallsBackToTheFirst) {
+TEST_F(SceneSelectTest,
+       AChoiceOutlivesTheMenuOnlyOnceMatchmakingHasReadItAndAVanishedOneFallsBackToTheFirst) {
     auto first = LoadMenu();
     Dropdown().set_value(0);  // changed and abandoned
     UnloadMenu(first);
