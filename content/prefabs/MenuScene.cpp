@@ -1,6 +1,7 @@
 #include "content/prefabs/MenuScene.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +67,7 @@ void BuildPreviewPoints() {
 // reachable from every other; the rig blends half a second between them.
 void BuildMenuCameraRig() {
     std::vector<std::string> framings;
+    framings.reserve(std::size(shared::EnumNames<menu::CameraPositionType>::Values) + 2);
     for (const auto& [name, type] : shared::EnumNames<menu::CameraPositionType>::Values)
         framings.emplace_back(name);
     framings.emplace_back(menu::MenuCameraRigViewController::kUpgradeCameraA);

@@ -98,9 +98,11 @@ void ItemBadgeController::CreateUpgradeProviders(const ItemPtr& weapon, const st
         const ItemPtr upgrade = shared::inventory::FirstWithDefId(inventory, name);
         const std::string base = upgrade ? BadgeReferenceOf(*upgrade) : std::string();
         if (base.empty()) {
-            core::ConsoleLog::LogWarning(
-                "Badges: " + weaponId + "'s upgrade \"" + name +
-                "\" is not in the inventory or names no base upgrade; no badge for it");
+            std::string warning = "Badges: " + weaponId;
+            warning += "'s upgrade \"";
+            warning += name;
+            warning += "\" is not in the inventory or names no base upgrade; no badge for it";
+            core::ConsoleLog::LogWarning(warning);
             continue;
         }
         UpgradeGroup& group = _UpgradeBadgeProviderMap[base];
