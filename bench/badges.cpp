@@ -107,8 +107,12 @@ void BM_BadgeCountChangeRefreshesWidgets(benchmark::State& state) {
     for (const auto* widget : widgets) plainPaths.push_back(widget->Path());
     std::vector<std::int32_t> plainShown(kWidgets);
 
-    std::int32_t value = 0;
-    std::int32_t plainValue = 0;
+    // One change first: the widgets' first redraw may set up what later ones reuse.
+    changed.Set(2);
+    changed.Set(1);
+    std::int32_t value = 1;
+    std::int32_t plainValue = 1;
+    for (const std::string& prefix : changed.Prefixes()) sums.find(prefix)->second += 1;
     fox::bench::TimeAgainstBaseline(
         state, 1, "allocs_per_change",
         [&] {
