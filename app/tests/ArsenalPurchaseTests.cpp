@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
@@ -78,8 +79,7 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     options.matches = 0;
     options.backendRequestsKept = 64;
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
 
     auto global = core::ContainerHolder::Container();
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();

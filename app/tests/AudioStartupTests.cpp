@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
 #include "core/data/IDataProvider.h"
@@ -27,14 +28,9 @@ using fox::app::testing::TempFolder;
 
 TEST(AudioStartupTest, TheAudioEntriesAreBoundAndTheirServicesRunFromTheMenu) {
     TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
 
     const std::vector<std::string> unbound = core::InitializationParameters::UnboundEntries();
     for (const char* entry :

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/services/BackendMailingService.h"
@@ -30,14 +31,9 @@ public:
 
 TEST(BackendMailMenu, AMessageLeftAtThePeerReachesTheMenusSubscriberOnce) {
     testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     SteppedGame game(options);
-    for (int frame = 0; frame < 3000 && !game.game().InMenu(); ++frame) game.Frame();
-    ASSERT_TRUE(game.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(game));
 
     auto global = core::ContainerHolder::Container();
     auto mailing = global->Resolve<backend::BackendMailingService>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
@@ -41,13 +42,9 @@ TEST(BadgeMenu, AStoredNewWeaponIsLitAgainAtStartAndItsClickIsStoredAtTheMenusUn
         engine::PlayerPrefs prefs(data.string(), [](std::string) {});
         core::PreferencesStorage(&prefs).SaveData("ItemBadgeStartValue", Counts{{"RIFLE_AR", 1}});
     }
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-    options.data = data.string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
     run.Frame();
 
     auto global = core::ContainerHolder::Container();

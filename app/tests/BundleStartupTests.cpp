@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
 #include "core/di/Container.h"
@@ -41,14 +42,9 @@ std::vector<std::uint8_t> Read(const fs::path& file) {
 
 TEST(BundleStartupTest, TheSampleBundlesComeFromTheEmbeddedPeerAndTheStreamingAssets) {
     TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
     auto service = core::ContainerHolder::Container()->Resolve<AssetBundleService>();
     ASSERT_TRUE(service);
     for (int frame = 0; frame < 300 && !service->ManifestAvailable(); ++frame) run.Frame();

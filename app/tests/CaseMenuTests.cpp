@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
@@ -48,15 +49,10 @@ std::int64_t CountIn(const shared::protocol::Inventory& inventory, const std::st
 
 TEST(CaseMenu, ABronzeCaseBoughtThroughItsPreviewAndOneOpenedAreKeptByTheBackEnd) {
     testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     options.backendRequestsKept = 64;
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
     run.Frame();
 
     auto global = core::ContainerHolder::Container();

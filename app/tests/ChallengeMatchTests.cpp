@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
@@ -47,8 +48,7 @@ TEST(ChallengeMatch, AKillChallengeAdvancesByTheKillsTheHostCounted) {
     options.print = printed.Sink();
     SteppedGame run(options);
     const auto all = [&] { return printed.All(); };
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu()) << all();
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
 
     // The profile holds a running Kill challenge (15 kills), on the phone and at the back-end alike.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/SharedLogicCommand.h"
@@ -48,15 +49,10 @@ bool CarriesTestSignal(const shared::CommandBatch& batch, const std::string& tex
 
 TEST(ClientDataStartupTest, TheMenuHasTheClientDataAndTheBackEndTakesTheRulesTestSignal) {
     testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     options.backendRequestsKept = 64;
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
 
     const auto lines = run.log().Lines();
     EXPECT_EQ(

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
@@ -138,8 +139,7 @@ protected:
         options.backendRequestsKept = 256;
         run_ = std::make_unique<SteppedGame>(options);
         run_->game().HoldPlay(true);
-        for (int frame = 0; frame < 3000 && !run_->game().InMenu(); ++frame) run_->Frame();
-        ASSERT_TRUE(run_->game().InMenu()) << printed_.All();
+        ASSERT_TRUE(testing::StepIntoMenu(*run_)) << printed_.All();
         // The rules' notices reach the menu with the processor's next sync: then the screen is built.
         for (int frame = 0; frame < 600 && !(Contracts() && !Contracts()->ContractControllers().empty());
              ++frame)
@@ -292,8 +292,7 @@ TEST_F(ContractMenu, TheBackEndRefusesWhatTheClientDoesNotPayFor) {
         EXPECT_TRUE(run.log().Contains(what)) << all();
         EXPECT_EQ(backend.profiles().Store().Find(player)->Profile, stored);
         run.Restart(0);
-        for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-        ASSERT_TRUE(run.game().InMenu()) << all();
+        ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
         const auto slots = core::ContainerHolder::Container()
                                ->Resolve<shared::ISharedLogic>()
                                ->GetModule<shared::ContractModule>()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "backend/events/CloseNotificationSignal.h"
 #include "cmake/TestPaths.h"
@@ -51,8 +52,7 @@ protected:
         options.data = (folder_.path() / "data").string();
         options.matches = 0;
         game_ = std::make_unique<SteppedGame>(options);
-        for (int frame = 0; frame < 3000 && !game_->game().InMenu(); ++frame) game_->Frame();
-        ASSERT_TRUE(game_->game().InMenu());
+        ASSERT_TRUE(testing::StepIntoMenu(*game_));
         game_->Frame();
         global = core::ContainerHolder::Container();
         notifications = global->Resolve<GlobalNotificationService>();

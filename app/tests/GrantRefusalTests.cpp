@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
@@ -49,8 +50,7 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
     options.print = printed.Sink();
     SteppedGame run(options);
     const auto all = [&] { return printed.All(); };
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu()) << all();
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
 
     // The client sends the match's keys twice.
     auto bus = core::ContainerHolder::Container()->Resolve<core::SignalBus>();
@@ -90,8 +90,7 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
     // Started again, it plays on from the back-end's profile and its batches are taken.
     run.Restart(0);
     run.StopPlaying(0);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu()) << all();
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
     core::ContainerHolder::Container()->Resolve<core::SignalBus>()->FireSignal(
         std::make_shared<shared::SetAvatarIdSharedLogicSignal>(7));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
@@ -57,8 +58,7 @@ TEST(LevelUpRewardMatch, TheLevelAMatchReachesIsShownAndClaimedInTheMenu) {
     options.print = printed.Sink();
     SteppedGame run(options);
     const auto all = [&] { return printed.All(); };
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu()) << all();
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
 
     // One experience point short of level 2, on the phone and at the back-end alike.

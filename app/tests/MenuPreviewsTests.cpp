@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
@@ -55,14 +56,9 @@ int PhotographedPixels(const engine::Transform& point) {
 
 TEST(MenuPreviews, TheWeaponPreviewFollowsTheClickedWeaponAndTheUnitWearsItsParts) {
     testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
     for (int i = 0; i < 10; ++i) run.Frame();
 
     auto global = core::ContainerHolder::Container();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "battle/common/match-flow/EndGamePanels.h"
 #include "battle/common/signals/WeaponSignals.h"
@@ -122,8 +123,7 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     };
 
     // At the menu: a message box is shown through the screen manager of the global canvas.
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu()) << all();
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
     core::GenericMessageBoxDef def;
     def.Caption = "Caption";
     def.Description = "Text";

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
+#include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
@@ -31,8 +33,8 @@ namespace fs = std::filesystem;
 
 TEST(SceneSelectMenu, TheMapChosenInTheLobbysListIsTheOneTheMatchmakerIsAskedForAndTheCameraRestsOnceFramed) {
     menu::SceneSelectService::ForgetLastSelected();
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
+    testing::TempFolder folder;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     options.matches = 1;
     SteppedGame run(options);
     run.game().HoldPlay(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
@@ -39,15 +40,10 @@ namespace fs = std::filesystem;
 
 TEST(ShopPurchase, TheBackEndKeepsASoftPackBoughtFromTheResourcesTab) {
     testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     options.backendRequestsKept = 64;
     SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(testing::StepIntoMenu(run));
 
     auto global = core::ContainerHolder::Container();
     auto bus = global->Resolve<core::SignalBus>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
@@ -58,11 +59,7 @@ bool ToMenu(SteppedGame& run) {
 
 TEST(StorePurchase, APackBoughtInTheStoreIsGrantedOnBothSidesAndARestoredOneOnce) {
     testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
     SteppedGame run(options);
     ASSERT_TRUE(ToMenu(run));
     ASSERT_TRUE(run.peers().store());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/signals/DeathSignals.h"
@@ -58,8 +59,7 @@ TEST(UserSettingsMatchTest, RagdollSetInTheMenuMakesTheMatchsDeathsRagdollDeaths
     DeathWatch watch;
     {
         SteppedGame run(options);
-        for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-        ASSERT_TRUE(run.game().InMenu()) << progress;
+        ASSERT_TRUE(testing::StepIntoMenu(run)) << progress;
         auto root = core::ContainerHolder::Container();
         auto settings = root->Resolve<core::FGSettingsService>();
         ASSERT_TRUE(settings) << progress;
