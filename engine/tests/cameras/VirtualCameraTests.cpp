@@ -33,6 +33,34 @@ protected:
         object->AddComponent<VirtualCameraUpdater>()->_Brain = Ref<VirtualCameraBrain>(brain);
         return brain;
     }
+    // A brain and a state-driven camera over an animator whose trigger "ToB" goes from state A to B,
+    // with child shots "A" at x 0 and "B" at x `bX`.
+    struct DrivenRig {
+        Animator* animator = nullptr;
+        StateDrivenCamera* driven = nullptr;
+        VirtualCamera* a = nullptr;
+        VirtualCamera* b = nullptr;
+    };
+    DrivenRig TwoStateRig(int bPriority, float bX) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->parameters.push_back({"ToB", AnimatorControllerParameterType::Trigger});
+        AnimatorControllerLayer layer{"Base", 1, false, {{"A"}, {"B"}}, "A", {}};
+        layer.transitions = {{"A", "B", {{AnimatorConditionMode::If, "ToB"}}}};
+        controller->layers = {layer};
+        Brain();
+        DrivenRig rig;
+        auto* object = GameObject::Create("Rig");
+        rig.animator = object->AddComponent<Animator>();
+        rig.animator->set_runtimeAnimatorController(controller);
+        rig.driven = object->AddComponent<StateDrivenCamera>();
+        rig.driven->AnimatedTarget = Ref<Animator>(rig.animator);
+        rig.a = Shot("A", 10, object->transform());
+        rig.b = Shot("B", bPriority, object->transform());
+        rig.a->transform()->set_position({0, 0, 0});
+        rig.b->transform()->set_position({bX, 0, 0});
+        rig.driven->Instructions = {{"A", Ref<VirtualCamera>(rig.a)}, {"B", Ref<VirtualCamera>(rig.b)}};
+        return rig;
+    }
     Camera* camera_ = nullptr;
 };
 
@@ -103,22 +131,8 @@ TEST_F(VirtualCameraTest, TheUpdaterRunsAfterLateUpdateSoTheShotSeesTargetsMoved
 }
 
 TEST_F(VirtualCameraTest, AStateDrivenCameraShowsTheChildOfItsAnimatorsStateAndHidesItsChildrenFromTheBrain) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->parameters.push_back({"ToB", AnimatorControllerParameterType::Trigger});
-    AnimatorControllerLayer layer{"Base", 1, false, {{"A"}, {"B"}}, "A", {}};
-    layer.transitions = {{"A", "B", {{AnimatorConditionMode::If, "ToB"}}}};
-    controller->layers = {layer};
-    Brain();
-    auto* rig = GameObject::Create("Rig");
-    auto* animator = rig->AddComponent<Animator>();
-    animator->set_runtimeAnimatorController(controller);
-    auto* driven = rig->AddComponent<StateDrivenCamera>();
-    driven->AnimatedTarget = Ref<Animator>(animator);
-    auto* a = Shot("A", 10, rig->transform());
-    auto* b = Shot("B", 99, rig->transform());
+    auto [animator, driven, a, b] = TwoStateRig(99, 2);
     a->transform()->set_position({1, 0, 0});
-    b->transform()->set_position({2, 0, 0});
-    driven->Instructions = {{"A", Ref<VirtualCamera>(a)}, {"B", Ref<VirtualCamera>(b)}};
     EXPECT_FALSE(b->IsCandidate());  // managed: its priority does not count
     step().Step(0.02);
     EXPECT_EQ(camera_->transform()->position().x, 1);
@@ -132,23 +146,8 @@ TEST_F(VirtualCameraTest, AStateDrivenCameraShowsTheChildOfItsAnimatorsStateAndH
 }
 
 TEST_F(VirtualCameraTest, AStateDrivenCameraWithABlendTimeBlendsBetweenChildrenForThatTime) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->parameters.push_back({"ToB", AnimatorControllerParameterType::Trigger});
-    AnimatorControllerLayer layer{"Base", 1, false, {{"A"}, {"B"}}, "A", {}};
-    layer.transitions = {{"A", "B", {{AnimatorConditionMode::If, "ToB"}}}};
-    controller->layers = {layer};
-    Brain();
-    auto* rig = GameObject::Create("Rig");
-    auto* animator = rig->AddComponent<Animator>();
-    animator->set_runtimeAnimatorController(controller);
-    auto* driven = rig->AddComponent<StateDrivenCamera>();
-    driven->AnimatedTarget = Ref<Animator>(animator);
+    auto [animator, driven, a, b] = TwoStateRig(10, 10);
     driven->DefaultBlend = 0.5f;
-    auto* a = Shot("A", 10, rig->transform());
-    auto* b = Shot("B", 10, rig->transform());
-    a->transform()->set_position({0, 0, 0});
-    b->transform()->set_position({10, 0, 0});
-    driven->Instructions = {{"A", Ref<VirtualCamera>(a)}, {"B", Ref<VirtualCamera>(b)}};
     step().Step(0.1);
     EXPECT_FALSE(driven->IsBlending());  // the first shot is no switch
     EXPECT_EQ(camera_->transform()->position().x, 0);
