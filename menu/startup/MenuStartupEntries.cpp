@@ -28,6 +28,7 @@
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
+#include "menu/shop/OfferService.h"
 #include "menu/shop/ShopService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
 #include "ui/panels/ScenePanelsServices.h"
@@ -70,6 +71,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<OfferItemModelPreviewContextService>("OfferItemModelPreviewContextService"),
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         MenuServiceEntry<ShopService>("ShopService"),
+        MenuServiceEntry<OfferService>("OfferService"),
         // The reward screen hears a claim before the level-up rewards hand out the next level.
         MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
@@ -133,6 +135,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<purchases::IAPShopService>>());
+         }},
+        // The offers popped up in this run, kept across menu scenes.
+        {"OfferGlobalService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<OfferGlobalService>>());
          }},
         {"EndDayTimerService",
          [] {
