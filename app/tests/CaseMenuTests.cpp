@@ -67,7 +67,7 @@ TEST(CaseMenu, ABronzeCaseBoughtThroughItsPreviewAndOneOpenedAreKeptByTheBackEnd
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();
     auto panels = global->Resolve<ui::GlobalNotification::GlobalPanelsService>();
     ASSERT_TRUE(cases && wallet && bus && data && panels) << "the menu binds the case service";
-    EXPECT_EQ(cases->CaseDefGroups().size(), 4u);
+    EXPECT_EQ(cases->CaseDefGroups().size(), 5u);
     EXPECT_EQ(cases->GetPrice("CASE_BRONZE"), 30);
     const auto& inventory = *data->InventorySharedData->Inventory;
     const std::int32_t hard = wallet->GetCurrencyFromInventory("CURRENCY_HARD");
