@@ -35,6 +35,7 @@
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
+#include "menu/shop/SplashScreenService.h"
 #include "ui/buttons/ButtonSmallViews.h"
 #include "ui/buttons/ButtonWidgets.h"
 #include "ui/interpolators/UICountInterpolator.h"
@@ -600,7 +601,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::ProfilePanel>(root, *container);
     BuildRewardPanel(*AddPanel<ui::RewardPanel>(root, *container));
     menu::AddOfferPanelParts(*AddPanel<ui::OfferPanel>(root, *container));
-    AddPanel<ui::OfferSplashScreenPanel>(root, *container);
+    menu::AddSplashScreenParts(*AddPanel<ui::OfferSplashScreenPanel>(root, *container));
     AddPanel<ui::RewardChoosePanel>(root, *container);
     AddPanel<ui::AvatarSelectPanel>(root, *container);
     AddPanel<ui::MenuDevPanel>(root, *container);

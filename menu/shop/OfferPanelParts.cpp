@@ -63,12 +63,15 @@ bool OfferPanelDefDataGroup::SoldInStore() const {
 
 void AddOfferPanelParts(ui::OfferPanel& panel) {
     auto* count = OfferPanelFade<OfferCountView>(panel, "ItemCount");
-    OfferPanelText<ui::ItemCountStandardTextView>(panel, "ItemCountText")->transform()->SetParent(
-        count->transform(), false);
+    OfferPanelText<ui::ItemCountStandardTextView>(panel, "ItemCountText")
+        ->transform()
+        ->SetParent(count->transform(), false);
     OfferPanelText<ui::FrameHeaderTextView>(panel, "Header");
     OfferPanelText<CostView>(panel, "Cost");
     auto* discount = OfferPanelFade<DiscountView>(panel, "Discount");
-    OfferPanelText<DiscountTextView>(panel, "DiscountText")->transform()->SetParent(discount->transform(), false);
+    OfferPanelText<DiscountTextView>(panel, "DiscountText")
+        ->transform()
+        ->SetParent(discount->transform(), false);
     OfferPanelText<OldPriceView>(panel, "OldPrice")->transform()->SetParent(discount->transform(), false);
     auto* buy = OfferPanelChild<OfferBuyButtonView>(panel, "Buy");
     buy->Button = engine::Ref<engine::Button>(buy->gameObject()->AddComponent<engine::Button>());
@@ -126,7 +129,8 @@ OfferHeaderInitProcessor::OfferHeaderInitProcessor(ui::OfferPanel* panel, std::i
       _OfferPanelDefDataGroup(std::move(group)) {}
 
 void OfferHeaderInitProcessor::Process() {
-    if (auto* count = OfferPanelPart<OfferCountView>(_OfferPanel.get())) count->SetActive(_Count > 1, kOfferFade);
+    if (auto* count = OfferPanelPart<OfferCountView>(_OfferPanel.get()))
+        count->SetActive(_Count > 1, kOfferFade);
     if (_Count < 2) return;
     const auto localized = [this](const std::string& key) {
         return _LocalizationService ? _LocalizationService->Get(key) : key;
@@ -160,9 +164,8 @@ void OfferPriceInitProcessor::Process() {
     const auto currency = _Group->ItemCurrencyDef;
     const engine::Ref<ui::OfferPanel> panel = _OfferPanel;
     const std::function<void()> buy = _Buy;
-    const std::string discount =
-        Localized("Common/" + currency->SaleType.ValueOr(std::string())) + " " +
-        rt::Format("{0}", currency->SalePercent) + "%";
+    const std::string discount = Localized("Common/" + currency->SaleType.ValueOr(std::string())) + " " +
+                                 rt::Format("{0}", currency->SalePercent) + "%";
     const auto show = [panel, buy, currency, discount](const purchases::IAPPriceContainer& price) {
         if (!panel) return;
         if (auto* cost = panel->GetView<CostView>()) cost->set_Text(price.ToString());

@@ -48,8 +48,9 @@ public:
     std::shared_ptr<shared::ItemShopOfferDef> ItemShopOfferDef;
     std::shared_ptr<shared::ItemVisualNameDef> ItemVisualNameDef;
     FOX_DATA_GROUP(OfferPanelDefDataGroup, FOX_GROUP_FIELD(ItemDef), FOX_GROUP_FIELD(ItemShopGroupDef),
-                   FOX_GROUP_FIELD(ItemPackDef), FOX_GROUP_FIELD(ItemCurrencyDef), FOX_GROUP_FIELD(ItemIapDef),
-                   FOX_GROUP_FIELD(ItemShopOfferDef), FOX_GROUP_FIELD(ItemVisualNameDef))
+                   FOX_GROUP_FIELD(ItemPackDef), FOX_GROUP_FIELD(ItemCurrencyDef),
+                   FOX_GROUP_FIELD(ItemIapDef), FOX_GROUP_FIELD(ItemShopOfferDef),
+                   FOX_GROUP_FIELD(ItemVisualNameDef))
 
     std::string OfferId() const { return ItemDef ? ItemDef->Id.ValueOr(std::string()) : std::string(); }
     // Whether the offer is sold for real money, through the store.
@@ -57,7 +58,8 @@ public:
     // Whether the panel can be shown: the pack, price and offer definitions are there, and the store
     // definition for an offer sold in the store.
     bool Complete() const {
-        return ItemDef && ItemPackDef && ItemCurrencyDef && ItemShopOfferDef && (ItemIapDef || !SoldInStore());
+        return ItemDef && ItemPackDef && ItemCurrencyDef && ItemShopOfferDef &&
+               (ItemIapDef || !SoldInStore());
     }
 };
 

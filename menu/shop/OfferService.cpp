@@ -42,6 +42,15 @@ bool OfferGlobalService::OfferIsViewed(const std::string& offerId) const {
     return std::find(_ViewedOffers.begin(), _ViewedOffers.end(), offerId) != _ViewedOffers.end();
 }
 
+void OfferGlobalService::AddViewedSplash(const std::string& offerId) {
+    if (!SplashIsViewed(offerId)) _ViewedSplashScreens.push_back(offerId);
+}
+
+bool OfferGlobalService::SplashIsViewed(const std::string& offerId) const {
+    return std::find(_ViewedSplashScreens.begin(), _ViewedSplashScreens.end(), offerId) !=
+           _ViewedSplashScreens.end();
+}
+
 OfferService::OfferService() = default;
 OfferService::~OfferService() {
     *_Alive = false;
@@ -55,7 +64,8 @@ void OfferService::Load() {
         _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnEnter, [this] {
             if (!_CurrentOffer.empty()) Init(_CurrentOffer);
         });
-        _UiService->AddCallbackToState<ui::MainMenuState>(ui::CallbackType::OnEnter, [this] { ReleaseWaiting(); });
+        _UiService->AddCallbackToState<ui::MainMenuState>(ui::CallbackType::OnEnter,
+                                                          [this] { ReleaseWaiting(); });
         _OfferPanel = engine::Ref<ui::OfferPanel>(_UiService->GetPanel<ui::OfferPanel>());
     }
     _SignalBus->Subscribe<ForceReleaseCurrentOfferSignal>(
@@ -111,14 +121,16 @@ void OfferService::Init(const std::string& offerId) {
     std::vector<OfferReward> items;
     if (group->ItemPackDef->Content)
         for (const auto& entry : *group->ItemPackDef->Content)
-            if (entry && entry->Key) items.push_back(std::make_shared<OfferRewardItem>(*entry->Key, entry->Value));
+            if (entry && entry->Key)
+                items.push_back(std::make_shared<OfferRewardItem>(*entry->Key, entry->Value));
     _AllProcessors.push_back(std::make_unique<OfferHeaderInitProcessor>(
         _OfferPanel.get(), static_cast<std::int32_t>(items.size()), _LocalizationService, group));
-    _AllProcessors.push_back(std::make_unique<OfferPriceInitProcessor>(
-        group, _OfferPanel.get(), _LocalizationService, _SignalBus,
-        [this, alive = std::weak_ptr<bool>(_Alive), group] {
-            if (const auto live = alive.lock(); live && *live) Buy(group);
-        }));
+    _AllProcessors.push_back(
+        std::make_unique<OfferPriceInitProcessor>(group, _OfferPanel.get(), _LocalizationService, _SignalBus,
+                                                  [this, alive = std::weak_ptr<bool>(_Alive), group] {
+                                                      if (const auto live = alive.lock(); live && *live)
+                                                          Buy(group);
+                                                  }));
     for (auto& processor : _AllProcessors) processor->Process();
 }
 
@@ -126,14 +138,15 @@ void OfferService::Buy(const std::shared_ptr<OfferPanelDefDataGroup>& group) {
     std::vector<OfferReward> items;
     if (group->ItemPackDef->Content)
         for (const auto& entry : *group->ItemPackDef->Content)
-            if (entry && entry->Key) items.push_back(std::make_shared<OfferRewardItem>(*entry->Key, entry->Value));
+            if (entry && entry->Key)
+                items.push_back(std::make_shared<OfferRewardItem>(*entry->Key, entry->Value));
     auto bought = [this, alive = std::weak_ptr<bool>(_Alive), group, items] {
         if (const auto live = alive.lock(); live && *live) Bought(group, items);
     };
     const std::string packId = group->ItemPackDef->Id.ValueOr(std::string());
     if (group->SoldInStore()) {
-        _SignalBus->FireSignal(
-            ui::TryBuyIapRequestSignal{packId, group->ItemIapDef->IapId.ValueOr(std::string()), std::move(bought)});
+        _SignalBus->FireSignal(ui::TryBuyIapRequestSignal{
+            packId, group->ItemIapDef->IapId.ValueOr(std::string()), std::move(bought)});
         return;
     }
     // In game currency the wallet charges after the action: the buy, then the pack's goods.
@@ -165,7 +178,8 @@ void OfferService::Bought(const std::shared_ptr<OfferPanelDefDataGroup>& group,
                                ? _ClientData->InventorySharedData->Inventory
                                : nullptr;
     for (const auto& item : items) {
-        const auto found = inventory ? inventory->ItemsMap.find(item->Id()) : decltype(inventory->ItemsMap.end()){};
+        const auto found =
+            inventory ? inventory->ItemsMap.find(item->Id()) : decltype(inventory->ItemsMap.end()){};
         if (inventory && found != inventory->ItemsMap.end() && found->second) {
             const auto groupDef = shared::inventory::GroupDefOf(*found->second);
             const auto& parts = groupDef ? groupDef->GroupArray() : std::vector<std::string>{};

@@ -34,9 +34,13 @@ class OfferGlobalService final : public core::CoreContextService {
 public:
     void AddViewedOffer(const std::string& offerId);
     bool OfferIsViewed(const std::string& offerId) const;
+    // The offers whose splash was shown in this run, in the order shown.
+    void AddViewedSplash(const std::string& offerId);
+    bool SplashIsViewed(const std::string& offerId) const;
 
 private:
     std::vector<std::string> _ViewedOffers;
+    std::vector<std::string> _ViewedSplashScreens;
 };
 
 // Opens the offer panel for one offer (from the offers tab, the lobby strip, the splash screen, or
@@ -56,7 +60,9 @@ public:
 
     const std::string& CurrentOffer() const { return _CurrentOffer; }
     bool Waiting() const { return static_cast<bool>(_OpenOfferAction); }
-    const std::vector<std::unique_ptr<IOfferPanelInitProcessor>>& Processors() const { return _AllProcessors; }
+    const std::vector<std::unique_ptr<IOfferPanelInitProcessor>>& Processors() const {
+        return _AllProcessors;
+    }
 
 private:
     void OnOpenOfferSignal(const OpenOfferSignal& signal);

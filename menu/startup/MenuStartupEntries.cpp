@@ -30,6 +30,7 @@
 #include "menu/session/GameSessionService.h"
 #include "menu/shop/OfferService.h"
 #include "menu/shop/ShopService.h"
+#include "menu/shop/SplashScreenService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
 #include "ui/panels/ScenePanelsServices.h"
 
@@ -72,6 +73,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         MenuServiceEntry<ShopService>("ShopService"),
         MenuServiceEntry<OfferService>("OfferService"),
+        MenuServiceEntry<SplashScreenService>("SplashScreenService"),
         // The reward screen hears a claim before the level-up rewards hand out the next level.
         MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),

@@ -20,8 +20,8 @@
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
-#include "ui/panels/PanelClasses.h"
 #include "ui/panels/LobbyPanel.h"
+#include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/signals/ArsenalSignals.h"
 #include "ui/views/LabelViews.h"
@@ -38,7 +38,8 @@ protected:
         LoadService();
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             SharedLogicSignalRouterContextService>(container());
-        global = core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
+        global =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
         menu = std::make_shared<core::MenuContainer>();
         menu->ParentContainer = container_;
         container().RegisterInstance(menu);
@@ -51,10 +52,11 @@ protected:
         panel = ArsenalTestPanel<ui::OfferPanel>(*canvas);
         AddOfferPanelParts(*panel);
         core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
+        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
+            *menu);
         ui->SetStateGeneric<ui::MainMenuState>();
-        bus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); },
-                                        this);
+        bus->Subscribe<OpenOfferSignal>(
+            [this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); }, this);
         bus->Subscribe<ui::TryBuyIapRequestSignal>(
             [this](const ui::TryBuyIapRequestSignal& s) {
                 trace.push_back("store " + s.PackId + " " + s.IapId);
