@@ -33,8 +33,10 @@
 #include "menu/goals/ContractViewParts.h"
 #include "menu/modes/GameModeViews.h"
 #include "menu/scene/MenuSmallViews.h"
+#include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
+#include "menu/shop/SplashScreenService.h"
 #include "ui/buttons/ButtonSmallViews.h"
 #include "ui/buttons/ButtonWidgets.h"
 #include "ui/interpolators/UICountInterpolator.h"
@@ -606,8 +608,8 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::SettingsPanel>(root, *container);
     AddPanel<ui::ProfilePanel>(root, *container);
     BuildRewardPanel(*AddPanel<ui::RewardPanel>(root, *container));
-    AddPanel<ui::OfferPanel>(root, *container);
-    AddPanel<ui::OfferSplashScreenPanel>(root, *container);
+    menu::AddOfferPanelParts(*AddPanel<ui::OfferPanel>(root, *container));
+    menu::AddSplashScreenParts(*AddPanel<ui::OfferSplashScreenPanel>(root, *container));
     AddPanel<ui::RewardChoosePanel>(root, *container);
     AddPanel<ui::AvatarSelectPanel>(root, *container);
     AddPanel<ui::MenuDevPanel>(root, *container);

@@ -188,6 +188,7 @@ const Rows& Table(List list) {
             {"ContractService", nullptr},
             {"ShopService", nullptr},
             {"LobbyOffersUiService", nullptr},
+            {"SplashScreenService", nullptr},
             {"OfferService", nullptr},
             {"RewardService", nullptr},
             {"LevelUpRewardService", nullptr},

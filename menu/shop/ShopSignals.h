@@ -27,4 +27,14 @@ struct ForceReleaseCurrentOfferSignal {
     FOX_STRUCT(ForceReleaseCurrentOfferSignal, "Menu.Features.Shop.ForceReleaseCurrentOfferSignal")
 };
 
+// How a splash of an offer ended.
+enum class SplashOfferAction : std::int32_t { Close = 0, Buy = 1 };
+
+// A splash of an offer was closed or accepted.
+struct SplashOfferShownSignal {
+    FOX_STRUCT(SplashOfferShownSignal, "Menu.Features.Shop.SplashOfferShownSignal")
+    std::string OfferId;
+    SplashOfferAction ResultAction = SplashOfferAction::Close;
+};
+
 }  // namespace fox::menu

@@ -31,7 +31,9 @@
 #include "menu/scene/SceneSelectService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
+#include "menu/shop/OfferService.h"
 #include "menu/shop/ShopService.h"
+#include "menu/shop/SplashScreenService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
 #include "ui/panels/ScenePanelsServices.h"
 
@@ -75,6 +77,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         MenuServiceEntry<MainMenuContextCameraService>("MainMenuContextCameraService"),
         MenuServiceEntry<ShopService>("ShopService"),
+        MenuServiceEntry<OfferService>("OfferService"),
+        MenuServiceEntry<SplashScreenService>("SplashScreenService"),
         // The reward screen hears a claim before the level-up rewards hand out the next level.
         MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
@@ -144,6 +148,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<badges::BadgeNotificationService>>());
+         }},
+        // The offers popped up in this run, kept across menu scenes.
+        {"OfferGlobalService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<OfferGlobalService>>());
          }},
         {"EndDayTimerService",
          [] {

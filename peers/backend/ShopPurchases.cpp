@@ -36,7 +36,14 @@ Backing ShopPurchaseEvidence::Open(const GrantCommand& command, shared::SharedLo
         definitions && *definitions ? (*definitions)->Get<shared::ItemCurrencyDef>() : nullptr;
     const auto pack = definitions && *definitions ? (*definitions)->Get<shared::ItemPackDef>() : nullptr;
     const std::string currencyId = currency ? currency->Currency.ValueOr(std::string()) : std::string();
-    if (currencyId == shared::EnumName(shared::CurrencyType::CURRENCY_REAL)) return Backing::No("receipt");
+    if (currencyId == shared::EnumName(shared::CurrencyType::CURRENCY_REAL)) {
+        const std::string packId = pack ? pack->Id.ValueOr(std::string()) : std::string();
+        // The goods came with the receipt; this buy only marks the offer used.
+        if (buy.ShopTabType == shared::ShopTabType::Offers && !packId.empty() && claimPaidPack_ &&
+            claimPaidPack_(packId))
+            return Backing::Yes();
+        return Backing::No("receipt");
+    }
     if (currencyId.empty() || currency->Cost <= 0) return Backing::No("price to charge");
     Pack opened{command.Label(), id, ItemPrice{currencyId, currency->Cost}, command.index, {}, {}};
     if (pack && pack->Content)

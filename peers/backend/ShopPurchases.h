@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,9 +18,14 @@ namespace fox::peers {
 // between them draw from the pack, each entry at most its count and its unlock once. A pack sold for
 // real money is the store receipt's to grant, not this. A buy whose price the batch never charges,
 // or a second buy before the first one's charge, is refused.
+//
+// An offer sold for real money is bought (marked used, its goods already granted) once the batch's
+// store receipt of its pack ran: each receipt backs one such buy.
 class ShopPurchaseEvidence : public GrantEvidence {
 public:
-    explicit ShopPurchaseEvidence(BatchCharges& charges) : charges_(charges) {}
+    using PaidPacks = std::function<bool(const std::string& packId)>;
+    ShopPurchaseEvidence(BatchCharges& charges, PaidPacks claimPaidPack)
+        : charges_(charges), claimPaidPack_(std::move(claimPaidPack)) {}
 
     Backing Back(const GrantCommand& command, shared::SharedLogicCore& engine) override;
     std::optional<std::string> Close() override;
@@ -38,6 +44,7 @@ private:
     Backing Open(const GrantCommand& command, shared::SharedLogicCore& engine);
 
     BatchCharges& charges_;
+    PaidPacks claimPaidPack_;
     std::optional<Pack> open_;
 };
 

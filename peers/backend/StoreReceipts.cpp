@@ -97,6 +97,7 @@ std::string StoreReceipts::Mismatch(const GrantCommand& command, shared::SharedL
     } catch (const std::exception&) {
         return refused("unreadable");
     }
+    order.packId = purchase->id.ValueOr(std::string());
     order.orderId = TextMember(signed_order, "orderId");
     order.productId = TextMember(signed_order, "productId");
     const std::string package = TextMember(signed_order, "packageName");
@@ -134,6 +135,12 @@ Backing StoreReceipts::Back(const GrantCommand& command, shared::SharedLogicCore
 void StoreReceipts::Ran(const GrantCommand&, shared::SharedLogicCore&) {
     taken_.push_back(std::move(backing_));
     backing_ = {};
+}
+
+bool StoreReceipts::ClaimPaidPack(const std::string& packId) {
+    for (Order& order : taken_)
+        if (!order.claimed && order.packId == packId) return order.claimed = true;
+    return false;
 }
 
 void StoreReceipts::Commit() {

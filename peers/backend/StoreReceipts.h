@@ -45,11 +45,16 @@ public:
     Backing Back(const GrantCommand& command, shared::SharedLogicCore& engine) override;
     void Ran(const GrantCommand& command, shared::SharedLogicCore& engine) override;
     void Commit() override;
+    // Whether a receipt of this batch paid for the pack and no buy of an offer has claimed it yet;
+    // claims it.
+    bool ClaimPaidPack(const std::string& packId);
 
 private:
     struct Order {
         std::string orderId;
         std::string productId;
+        std::string packId;
+        bool claimed = false;
     };
     // Why the command's receipt does not back it ("store receipt of transaction T (...)"), or empty
     // with `order` read.

@@ -26,6 +26,7 @@
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/progress/CurrentProgressTextView.h"
 #include "ui/views/progress/NextProgressTextView.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 
 namespace fox::menu::testing {
 namespace menu_case_service_tests {
@@ -84,7 +85,9 @@ protected:
         return service;
     }
     bool AvailableShown() { return ready->GetView<BattleCaseAvailableCount>()->gameObject()->activeSelf(); }
-    std::string AvailableText() { return ready->GetView<AvailableCountTextView>()->Text(); }
+    std::string AvailableText() {
+        return ready->GetView<BattleCaseAvailableCount>()->GetView<AvailableCountTextView>()->Text();
+    }
     float Line(bool target) {
         return target ? ready->GetView<BattleCaseTargetProgressLine>()->Progress().Value
                       : ready->GetView<BattleCaseCurrentProgressLine>()->Progress().Value;
@@ -131,10 +134,13 @@ TEST_F(MenuCaseServiceTest, TheWidgetShowsTheKeysAgainstTheBattleCasePrice) {
     EXPECT_FALSE(AvailableShown());
     EXPECT_FLOAT_EQ(Line(true), 0.5f);
 
-    service->KeysCaseDefGroup()->ItemCurrencyDef->Cost = 0;
+    // The sample definitions are shared by every test of the program: change a copy.
+    auto& price = service->KeysCaseDefGroup()->ItemCurrencyDef;
+    price = std::make_shared<shared::ItemCurrencyDef>(*price);
+    price->Cost = 0;
     Give("CURRENCY_KEYS", 20);
     EXPECT_FALSE(AvailableShown());
-    EXPECT_FLOAT_EQ(Line(true), 0.0f);
+    EXPECT_NEAR(Line(true), 0.0f, ui::SimpleProgressLine::kEmptySliver);
     EXPECT_EQ(Count().Pulses(), 0);
 }
 
@@ -171,9 +177,11 @@ TEST_F(MenuCaseServiceTest, KeysThatLeftTheStorageAreCountedUp) {
 
 // Without a battle case the widget is left alone.
 TEST_F(MenuCaseServiceTest, NoBattleCaseLeavesTheWidgetUndriven) {
-    for (const auto& group : cases->CaseDefGroups())
-        if (group->ItemCaseDef->Group.ValueOr(std::string()) == MenuCaseService::kBattleGroup)
-            group->ItemCaseDef->Group = rt::Nullable<std::string>(std::string("Shop"));
+    for (const auto& group : cases->CaseDefGroups()) {
+        if (group->ItemCaseDef->Group.ValueOr(std::string()) != MenuCaseService::kBattleGroup) continue;
+        group->ItemCaseDef = std::make_shared<shared::ItemCaseDef>(*group->ItemCaseDef);
+        group->ItemCaseDef->Group = rt::Nullable<std::string>(std::string("Shop"));
+    }
     Give("CURRENCY_KEYS", 25);
     Load();
     EXPECT_FALSE(service->KeysCaseDefGroup());

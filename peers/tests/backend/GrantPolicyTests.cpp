@@ -19,6 +19,10 @@
 #include "peers/backend/GrantPolicy.h"
 #include "peers/backend/MatchReportStore.h"
 #include "peers/backend/ProfileStore.h"
+#include "peers/backend/StoreReceipts.h"
+#include "peers/link/PeerSigningKey.h"
+#include "peers/tests/backend/StoreReceiptSupport.h"
+#include "platform/store/ScriptedStore.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/base/DefaultStateFactory.h"
@@ -234,6 +238,9 @@ public:
         GrantContext context;
         context.player = player_;
         context.developerMode = developerMode;
+        context.storeKey = storeKey_ ? &*storeKey_ : nullptr;
+        context.storePackage = platform::store::ScriptedStore::kPackageName;
+        context.receipts = &receipts_;
         context.nowTicks = kNow;
         context.reports = &reports_;
         GrantCheck check(context);
@@ -244,11 +251,15 @@ public:
         }
     }
     const rt::Guid& Player() const { return player_; }
+    // Receipts signed with the key's private half verify.
+    void UseStore(link::PeerVerifyKey key) { storeKey_ = std::move(key); }
 
 private:
     rt::Guid player_ = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     ProfileStore store_;
     MatchReportStore reports_;
+    RedeemedReceipts receipts_{store_.Database()};
+    std::optional<link::PeerVerifyKey> storeKey_;
     rt::Bytes profile_;
 };
 
@@ -628,6 +639,47 @@ TEST(GrantPolicy, AShopPackIsGrantedOnlyBetweenItsBuyAndItsCharge) {
         if (refused) {
             EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA);
         }
+    }
+}
+
+// An offer sold in the store (OFFER_STARTER, in the offers once the player reached level 2) is bought
+// with the receipt of its pack in the batch: the receipt grants the goods, the buy marks the offer
+// used. A buy without that receipt, goods after it, or a second buy of one receipt are refused.
+TEST(GrantPolicy, AStoreOfferIsBoughtOnlyWithItsPacksReceipt) {
+    const auto storeKey = link::PeerSigningKey::Generate();
+    const auto init = [] { return Sig<shared::InitShopSharedLogicSignal>(); };
+    const auto buy = [] {
+        return Sig<shared::BuyShopItemSharedLogicSignal>(shared::ShopTabType::Offers, std::string("OFFER_STARTER"));
+    };
+    const auto paid = [&](const char* pack, const char* product) {
+        auto purchase = std::make_shared<S::IAPShopModule_PurchaseIAP>();
+        purchase->id = std::string(pack);
+        purchase->receipt = testing::RecordOf(testing::ReceiptOf(storeKey, product));
+        return Of(purchase);
+    };
+    const struct {
+        const char* what;
+        std::vector<Envelope> batch;
+        std::string refusal;
+    } cases[] = {
+        {"with its receipt", {init(), paid("OFFER_STARTER", "foxglove.offer.starter"), buy()}, ""},
+        {"without a receipt",
+         {init(), buy()},
+         "grant BuyShopItemSharedLogicSignal (serial 5): no developer mode nor receipt"},
+        {"with another pack's receipt",
+         {init(), paid("PACK_HARD_SMALL", "foxglove.gems.small"), buy()},
+         "grant BuyShopItemSharedLogicSignal (serial 6): no developer mode nor receipt"},
+        {"goods after the buy",
+         {init(), paid("OFFER_STARTER", "foxglove.offer.starter"), buy(), Count("CURRENCY_HARD", 100)},
+         "grant ChangeItemCountSharedLogicSignal (serial 7): no developer mode nor level reward nor shop "
+         "purchase"},
+    };
+    GrantRules rules(100);
+    rules.UseStore(storeKey.Public());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto refused = rules.Check([&](shared::SharedLogicCore&) { return c.batch; });
+        EXPECT_EQ(refused ? refused->text : std::string(), c.refusal);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "peers/backend/ProfileStore.h"
 #include "peers/link/PeerSigningKey.h"
 #include "peers/tests/backend/PlainClient.h"
+#include "peers/tests/backend/StoreReceiptSupport.h"
 #include "platform/store/ScriptedStore.h"
 #include "runtime/DateTime.h"
 #include "shared-logic/base/CommandBatch.h"
@@ -31,45 +32,10 @@ namespace store_receipt_tests {
 using platform::store::PurchaseEvent;
 using platform::store::ScriptedStore;
 using testing::PlainClient;
+using testing::ReceiptOf;
+using testing::RecordOf;
 
 const std::filesystem::path kDefinitions = std::filesystem::path(FOX_SOURCE_DIR) / "content" / "definitions";
-
-// The store's side of the client: takes every paid purchase's receipt and completes it.
-class ReceiptTaker final : public platform::store::IStoreListener {
-public:
-    void OnInitialized(platform::store::IStoreController&) override {}
-    void OnInitializeFailed(platform::store::InitializationFailureReason) override {}
-    platform::store::PurchaseProcessingResult ProcessPurchase(const PurchaseEvent& purchase) override {
-        receipts.push_back(purchase.purchasedProduct.receipt);
-        return platform::store::PurchaseProcessingResult::Complete;
-    }
-    void OnPurchaseFailed(const platform::store::Product&, platform::store::PurchaseFailureReason) override {}
-    std::vector<std::string> receipts;
-};
-
-ScriptedStore::Signer SignerOf(const link::PeerSigningKey& key) {
-    return [key](std::span<const std::uint8_t> message) { return key.Sign(message); };
-}
-
-// The store's receipt of one product, signed with `key`.
-std::string ReceiptOf(const link::PeerSigningKey& key, const std::string& product) {
-    auto store = std::make_shared<ScriptedStore>(SignerOf(key));
-    auto taker = std::make_shared<ReceiptTaker>();
-    platform::store::ProductDefinition definition;
-    definition.id = product;
-    store->Initialize(taker, {definition});
-    store->DeliverUnasked(product);
-    return taker->receipts.at(0);
-}
-
-std::shared_ptr<shared::StorePurchaseReceipt> RecordOf(const std::string& receipt) {
-    const auto json = nlohmann::json::parse(receipt);
-    auto record = std::make_shared<shared::StorePurchaseReceipt>();
-    record->Store = json.at("Store").get<std::string>();
-    record->TransactionID = json.at("TransactionID").get<std::string>();
-    record->Payload = json.at("Payload").get<std::string>();
-    return record;
-}
 
 // A player whose client runs the purchase commands it is given and sends each in a batch of its
 // own; after a refusal it takes the back-end's profile, as the client does.

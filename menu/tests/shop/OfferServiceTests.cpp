@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/contexts/MainMenuContext.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/MenuContainer.h"
+#include "core/ui/PanelsContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
+#include "menu/purchases/PurchaseSignals.h"
+#include "menu/rewards/RewardSignals.h"
+#include "menu/shop/OfferPanelParts.h"
+#include "menu/shop/OfferService.h"
+#include "menu/tests/arsenal/ArsenalContextTestSupport.h"
+#include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
+#include "shared-logic/signals/ForceShowOfferSignals.h"
+#include "shared-logic/signals/InitShopSharedLogicSignal.h"
+#include "ui/panels/LobbyPanel.h"
+#include "ui/panels/PanelClasses.h"
+#include "ui/panels/SharedPanel.h"
+#include "ui/signals/ArsenalSignals.h"
+#include "ui/views/LabelViews.h"
+
+namespace fox::menu::testing {
+namespace offer_service_tests {
+
+// The offer panel as the menu canvas lays it out, over the sample game's rules and the real router;
+// the store and the wallet are stood in for by recording their signals.
+class OfferServiceTest : public ClientDataRulesTest {
+protected:
+    void SetUp() override {
+        UseItems();
+        LoadService();
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            SharedLogicSignalRouterContextService>(container());
+        global =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
+        menu = std::make_shared<core::MenuContainer>();
+        menu->ParentContainer = container_;
+        container().RegisterInstance(menu);
+        menuContext = std::make_shared<core::MainMenuContext>();
+        menu->RegisterInstance(menuContext);
+        canvas = ::fox::engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
+        ArsenalTestPanel<ui::SharedPanel>(*canvas);
+        ArsenalTestPanel<ui::LobbyPanel>(*canvas);
+        ArsenalTestPanel<ui::ArsenalPanel>(*canvas);
+        panel = ArsenalTestPanel<ui::OfferPanel>(*canvas);
+        AddOfferPanelParts(*panel);
+        core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
+        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
+            *menu);
+        ui->SetStateGeneric<ui::MainMenuState>();
+        bus->Subscribe<OpenOfferSignal>(
+            [this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); }, this);
+        bus->Subscribe<ui::TryBuyIapRequestSignal>(
+            [this](const ui::TryBuyIapRequestSignal& s) {
+                trace.push_back("store " + s.PackId + " " + s.IapId);
+                storeSuccess = s.SuccessAction;
+            },
+            this);
+        bus->Subscribe<ui::TryBuyItemSignal>(
+            [this](const std::shared_ptr<ui::TryBuyItemSignal>& s) {
+                trace.push_back("wallet " + s->CurrencyId + " " + std::to_string(s->Amount));
+                walletAction = s->BuyAction;
+            },
+            this);
+        bus->Subscribe<shared::BuyShopItemSharedLogicSignal>(
+            [this](const std::shared_ptr<shared::BuyShopItemSharedLogicSignal>& s) {
+                trace.push_back("buy " + std::string(shared::EnumName(s->ShopTabType)) + " " +
+                                s->ItemId.ValueOr(std::string()));
+            },
+            this);
+        bus->Subscribe<RewardReadySignal>(
+            [this](const RewardReadySignal& s) {
+                trace.push_back("reward " + std::to_string(s.Reward->RewardItems().size()));
+                // As the reward screen does: its state over the offer's, and back once claimed.
+                ui->SetStateGeneric<ui::RewardState>();
+            },
+            this);
+        bus->Subscribe<purchases::PriceRequestSignal>(
+            [this](const std::shared_ptr<purchases::PriceRequestSignal>& s) { priceRequest = s; }, this);
+    }
+    void TearDown() override {
+        if (menuContext) menuContext->UnloadService();
+        bus->UnSubscribeFromAll(this);
+    }
+    std::shared_ptr<OfferService> Load() {
+        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferService>(*menu);
+        return service;
+    }
+    template <class S>
+    void Rules(const std::shared_ptr<S>& signal) {
+        bus->FireSignal(signal);
+        game->engine.OnExecuteScheduled().Invoke();
+    }
+    void ShowOffer(const std::string& id) {
+        Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
+        Force(id);
+    }
+    // The developer's way to put an offer in the shop, straight into the rules.
+    void Force(const std::string& id) {
+        game->Send(std::make_shared<shared::ForceShowOfferSignals>(rt::Nullable<std::string>(id)));
+        game->engine.OnExecuteScheduled().Invoke();
+    }
+    template <class V>
+    V* Part() {
+        return panel->GetView<V>();
+    }
+    static std::string Price(int amount, const char* code) {
+        return purchases::IAPPriceContainer{rt::Decimal(amount), code}.ToString();
+    }
+    // The claimed reward goes back past the offer, whose panel was left and its processors disposed.
+    void ClaimReward() {
+        EXPECT_TRUE(ui->IsCurrentState<ui::RewardState>());
+        ui->BackToPrevious(0);
+        EXPECT_TRUE(ui->IsCurrentState<ui::MainMenuState>());
+    }
+    void ClickBuy() { Part<OfferBuyButtonView>()->Button->onClick.Invoke(); }
+
+    std::shared_ptr<OfferGlobalService> global;
+    std::shared_ptr<core::MenuContainer> menu;
+    std::shared_ptr<core::MainMenuContext> menuContext;
+    core::PanelsContainer* canvas = nullptr;
+    ui::OfferPanel* panel = nullptr;
+    std::shared_ptr<ui::MainMenuUiPanelsService> ui;
+    std::shared_ptr<OfferService> service;
+    std::vector<std::string> trace;
+    std::function<void()> storeSuccess;
+    std::function<void()> walletAction;
+    std::shared_ptr<purchases::PriceRequestSignal> priceRequest;
+};
+
+// The head of a new offers list opens by itself once a run: a rebuild with the same head does not,
+// nor does a new menu scene; the panel shows the offer.
+TEST_F(OfferServiceTest, AnUnseenHeadOfferOpensByItselfOncePerRun) {
+    Load();
+    ShowOffer("OFFER_STARTER");
+    EXPECT_EQ(trace, (std::vector<std::string>{"open OFFER_STARTER"}));
+    EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
+    EXPECT_EQ(service->CurrentOffer(), "OFFER_STARTER");
+    EXPECT_EQ(service->Processors().size(), 2u);
+    EXPECT_TRUE(global->OfferIsViewed("OFFER_STARTER"));
+
+    ui->SetStateGeneric<ui::MainMenuState>();
+    trace.clear();
+    Force("OFFER_STARTER");
+    service->UnloadService();
+    Load();
+    Force("OFFER_STARTER");
+    EXPECT_EQ(trace, std::vector<std::string>{});
+    EXPECT_TRUE(ui->IsCurrentState<ui::MainMenuState>());
+}
+
+// An opening outside the main menu waits for it; a newer opening replaces the waiting one, and a
+// forced release opens at once.
+TEST_F(OfferServiceTest, AnOpeningOutsideTheMainMenuWaits) {
+    Load();
+    ui->SetStateGeneric<ui::ArsenalState>();
+    bus->FireSignal(OpenOfferSignal{"OFFER_MARKSMAN"});
+    bus->FireSignal(OpenOfferSignal{"OFFER_STARTER"});
+    EXPECT_TRUE(service->Waiting());
+    EXPECT_TRUE(ui->IsCurrentState<ui::ArsenalState>());
+    ui->SetStateGeneric<ui::MainMenuState>();
+    EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
+    EXPECT_EQ(service->CurrentOffer(), "OFFER_STARTER");
+    EXPECT_FALSE(service->Waiting());
+
+    ui->SetStateGeneric<ui::ArsenalState>();
+    bus->FireSignal(OpenOfferSignal{"OFFER_SUPPLY"});
+    EXPECT_TRUE(ui->IsCurrentState<ui::ArsenalState>());
+    bus->FireSignal(ForceReleaseCurrentOfferSignal{});
+    EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
+    EXPECT_EQ(service->CurrentOffer(), "OFFER_SUPPLY");
+}
+
+// A store-priced offer: the store's success buys the offer in the rules before the reward, then
+// closes the panel; a failed purchase (no success) leaves it open and buys nothing.
+TEST_F(OfferServiceTest, BuyingThroughTheStoreBuysTheOfferBeforeTheReward) {
+    Load();
+    Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
+    bus->FireSignal(OpenOfferSignal{"OFFER_STARTER"});
+    trace.clear();
+    ClickBuy();
+    ASSERT_EQ(trace.size(), 1u);
+    EXPECT_EQ(trace[0].rfind("store OFFER_STARTER ", 0), 0u) << trace[0];
+    EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
+    ASSERT_TRUE(storeSuccess);
+    storeSuccess();
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_EQ(trace[1], "buy Offers OFFER_STARTER");
+    EXPECT_EQ(trace[2].rfind("reward ", 0), 0u);
+    ClaimReward();
+}
+
+// An offer priced in game currency goes through the wallet, whose action buys the offer.
+TEST_F(OfferServiceTest, AGameCurrencyOfferIsChargedByTheWallet) {
+    Load();
+    Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
+    bus->FireSignal(OpenOfferSignal{"OFFER_SUPPLY"});
+    trace.clear();
+    ClickBuy();
+    EXPECT_EQ(trace, std::vector<std::string>{"wallet CURRENCY_HARD 25"});
+    ASSERT_TRUE(walletAction);
+    walletAction();
+    ASSERT_GE(trace.size(), 3u);
+    EXPECT_EQ(trace[1], "buy Offers OFFER_SUPPLY");
+    ClaimReward();
+}
+
+// Incomplete definitions build no panel; an unknown offer neither.
+TEST_F(OfferServiceTest, AnOfferWithoutItsDefinitionsBuildsNoPanel) {
+    Load();
+    bus->FireSignal(OpenOfferSignal{"NO_SUCH_OFFER"});
+    EXPECT_TRUE(service->Processors().empty());
+    EXPECT_EQ(Part<CostView>()->Text(), "");
+}
+
+// The header and price of the panel: a one-item offer hides the count and leaves the header; no
+// sale hides the discount; "Sale" 50 shows the localized sale, the percentage and the fake price;
+// the store's price replaces the dollars once it answers.
+TEST_F(OfferServiceTest, HeaderAndPriceFollowTheOffer) {
+    auto defs = std::make_shared<OfferPanelDefDataGroup>();
+    defs->ItemVisualNameDef = std::make_shared<shared::ItemVisualNameDef>();
+    defs->ItemVisualNameDef->Name = rt::Nullable<std::string>("Starter");
+    OfferHeaderInitProcessor(panel, 1, nullptr, defs).Process();
+    EXPECT_EQ(Part<ui::FrameHeaderTextView>()->Text(), "");
+    EXPECT_FALSE(Part<OfferCountView>()->PrevState());
+    OfferHeaderInitProcessor(panel, 3, nullptr, defs).Process();
+    EXPECT_EQ(Part<ui::FrameHeaderTextView>()->Text(), "MAINMENU/LOBBY/OFFER/ITEMVISUALNAME/STARTER");
+    EXPECT_EQ(Part<ui::ItemCountStandardTextView>()->Text(), "3 Common/Items");
+
+    defs->ItemCurrencyDef = std::make_shared<shared::ItemCurrencyDef>();
+    defs->ItemCurrencyDef->Cost = 4;
+    int bought = 0;
+    OfferPriceInitProcessor(defs, panel, nullptr, bus, [&bought] { ++bought; }).Process();
+    EXPECT_EQ(Part<CostView>()->Text(), Price(4, "USD"));
+    EXPECT_FALSE(Part<DiscountView>()->PrevState());
+    ClickBuy();
+    EXPECT_EQ(bought, 1);
+
+    defs->ItemCurrencyDef->SaleType = rt::Nullable<std::string>("Sale");
+    defs->ItemCurrencyDef->SalePercent = 50;
+    defs->ItemIapDef = std::make_shared<shared::ItemIapDef>();
+    defs->ItemIapDef->IapId = rt::Nullable<std::string>("offer_starter");
+    OfferPriceInitProcessor price(defs, panel, nullptr, bus, {});
+    price.Process();
+    EXPECT_TRUE(Part<DiscountView>()->PrevState());
+    EXPECT_EQ(Part<DiscountTextView>()->Text(), "Common/Sale 50%");
+    EXPECT_NE(Part<OldPriceView>()->Text(), "");
+    ASSERT_TRUE(priceRequest);
+    EXPECT_EQ(priceRequest->ProductId, "offer_starter");
+    priceRequest->Callback(purchases::IAPPriceContainer{rt::Decimal(3), "eur"});
+    EXPECT_EQ(Part<CostView>()->Text(), Price(3, "EUR"));
+    price.Dispose();
+    priceRequest->Callback(purchases::IAPPriceContainer{rt::Decimal(9), "eur"});
+    EXPECT_EQ(Part<CostView>()->Text(), Price(3, "EUR"));
+}
+
+// The content rows: three ordinary items fill the first row and three empty slots the second; a
+// premium item takes two units; what no row holds is left out.
+TEST_F(OfferServiceTest, TheContentFillsRowsOfThreeUnits) {
+    auto* content = Part<OfferContentView>();
+    const auto widget = [&](const char* name) {
+        return ::fox::engine::GameObject::Create(name)->AddComponent<OfferEmptyItemView>();
+    };
+    for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(content->Add(widget(name), false));
+    auto* empty = widget("Empty");
+    content->FillWithEmpty(*empty);
+    EXPECT_EQ(content->UsedUnits(0), 3);
+    EXPECT_EQ(content->UsedUnits(1), 3);
+    EXPECT_EQ(content->Widgets().size(), 6u);
+    EXPECT_FALSE(content->Add(widget("D"), false));
+    content->Clear();
+    EXPECT_TRUE(content->Widgets().empty());
+
+    EXPECT_TRUE(content->Add(widget("Premium"), true));
+    EXPECT_TRUE(content->Add(widget("First"), false));
+    EXPECT_TRUE(content->Add(widget("Second"), false));
+    EXPECT_EQ(content->UsedUnits(0), 3);
+    EXPECT_EQ(content->UsedUnits(1), 1);
+    EXPECT_EQ(content->Widgets()[2]->transform()->parent(), content->_Containers[1].get());
+    content->FillWithEmpty(*empty);
+    EXPECT_EQ(content->UsedUnits(1), 3);
+}
+
+}  // namespace offer_service_tests
+}  // namespace fox::menu::testing
