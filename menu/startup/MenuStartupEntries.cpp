@@ -22,6 +22,9 @@
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
+#include "menu/rewards/AdRewardsService.h"
+#include "menu/rewards/AdsService.h"
+#include "menu/rewards/CurrencyAdsService.h"
 #include "menu/rewards/LevelUpRewardService.h"
 #include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
@@ -61,6 +64,9 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<GameModeSelectContextService>("GameModeSelectContextService"),
         MenuServiceEntry<WalletService>("WalletService"),
         MenuServiceEntry<CaseService>("CaseService"),
+        // Watched adverts into goods, then the advert rewards' flow that asks it to grant them.
+        MenuServiceEntry<CurrencyAdsService>("CurrencyAdsService"),
+        MenuServiceEntry<AdRewardsService>("AdRewardsService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
@@ -103,6 +109,11 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<NotificationAggregatorService>>());
+         }},
+        // Shows the adverts the menu asks for, through the advert network bound before the start-up.
+        {"AdsService",
+         [] {
+             return std::shared_ptr<core::Task>(std::make_shared<core::RegisterAndLoadServiceTask<AdsService>>());
          }},
         {"GameSessionService",
          [] {

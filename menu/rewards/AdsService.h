@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/contexts/CoreContextService.h"
+#include "core/di/DependencyTable.h"
+#include "menu/rewards/AdSignals.h"
+#include "platform/ads/IAdvertNetwork.h"
+
+namespace fox::menu {
+
+// Shows one rewarded advert on request and reports each step and the outcome as signals; only a
+// skipped or finished advert counts as watched. Without an advert network (or with none ready) only the
+// request is reported.
+class AdsService final : public core::CoreContextService {
+    FOX_CLASS(AdsService, "CorvidLib.SharedLogicClient.Common.Core.Features.Ads.AdsService",
+              core::CoreContextService)
+    FOX_DEPENDENCIES(AdsService, FOX_DEPENDENCY(_Network))
+public:
+    static constexpr const char* mySurfacingId = "rewardedVideo";
+    static constexpr const char* GameId = "foxglove-rewarded";
+
+    AdsService();
+    ~AdsService() override;
+
+    void Load() override;
+    void Unload() override;
+
+    // The network's finished callback.
+    void OnAdFinished(const std::string& placement, platform::ads::ShowResult result);
+
+private:
+    class Listener;
+    void OnShowAd(const ShowAdSignal& signal);
+    void Step(const std::string& step);
+
+    std::shared_ptr<platform::ads::IAdvertNetwork> _Network;
+    std::shared_ptr<Listener> _Listener;
+    AdSource _AdSource = AdSource::Currency;
+};
+
+}  // namespace fox::menu
