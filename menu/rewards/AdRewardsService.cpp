@@ -22,17 +22,22 @@ void AdRewardsService::Load() {
     }
     // Subscribed before the first command, so its day set-up reaches the lobby button.
     if (_AdRewardModule->AdRewardAction)
-        _moduleLinks += _AdRewardModule->AdRewardAction->SubscribeScoped(
-            [this](const std::vector<std::string>& ids) { _SignalBus->FireSignal(ShowCaseAdRewardSignal{ids}); });
+        _moduleLinks +=
+            _AdRewardModule->AdRewardAction->SubscribeScoped([this](const std::vector<std::string>& ids) {
+                _SignalBus->FireSignal(ShowCaseAdRewardSignal{ids});
+            });
     if (_AdRewardModule->AdLobbyRewardAction)
         _moduleLinks += _AdRewardModule->AdLobbyRewardAction->SubscribeScoped(
             [this] { _SignalBus->FireSignal(ShowAdRewardSignal{_SelectedRewards}); });
     if (_AdRewardModule->AdRewardChanged)
-        _moduleLinks += _AdRewardModule->AdRewardChanged->SubscribeScoped([this] { OnAdRewardChanged.Invoke(); });
+        _moduleLinks +=
+            _AdRewardModule->AdRewardChanged->SubscribeScoped([this] { OnAdRewardChanged.Invoke(); });
     _SignalBus->FireSignal(std::make_shared<shared::InitAdRewardSharedLogicSignal>());
 }
 
-void AdRewardsService::Unload() { _moduleLinks.Reset(); }
+void AdRewardsService::Unload() {
+    _moduleLinks.Reset();
+}
 
 void AdRewardsService::OnAdWatched(const AdWatchedSignal& signal) {
     if (signal.Source != AdSource::AdRewards || signal.ShowResult == AdShowResult::Failed) return;
@@ -53,7 +58,9 @@ std::int64_t AdRewardsService::GetCooldownDay() const {
     return _AdRewardModule ? _AdRewardModule->CooldownDay() : 0;
 }
 
-bool AdRewardsService::HaveTodayAds() const { return _AdRewardModule && _AdRewardModule->HaveTodayAds(); }
+bool AdRewardsService::HaveTodayAds() const {
+    return _AdRewardModule && _AdRewardModule->HaveTodayAds();
+}
 
 }  // namespace fox::menu
 

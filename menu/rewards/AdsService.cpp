@@ -32,8 +32,7 @@ void AdsService::Load() {
         _Network->Initialize(GameId, false, _Listener);
     else
         core::ConsoleLog::LogWarning("No advert network: adverts are off");
-    if (_SignalBus)
-        _SignalBus->Subscribe<ShowAdSignal>([this](const ShowAdSignal& s) { OnShowAd(s); }, this);
+    if (_SignalBus) _SignalBus->Subscribe<ShowAdSignal>([this](const ShowAdSignal& s) { OnShowAd(s); }, this);
 }
 
 void AdsService::Unload() {
@@ -58,8 +57,7 @@ void AdsService::OnAdFinished(const std::string& placement, platform::ads::ShowR
     core::ConsoleLog::Log("Advert " + placement + " finished: " + platform::ads::NameOf(result));
     Step(platform::ads::NameOf(result));
     if (result == platform::ads::ShowResult::Failed) return;
-    if (_SignalBus)
-        _SignalBus->FireSignal(AdWatchedSignal{_AdSource, static_cast<AdShowResult>(result)});
+    if (_SignalBus) _SignalBus->FireSignal(AdWatchedSignal{_AdSource, static_cast<AdShowResult>(result)});
     Step("GetReward");
 }
 

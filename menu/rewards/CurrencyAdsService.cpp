@@ -29,8 +29,8 @@ void CurrencyAdsService::OnAdWatched(const AdWatchedSignal& signal) {
     if (backend::CommandProcessor* processor = _CommandProcessor.get()) together.emplace(*processor);
     _SignalBus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
         rt::Nullable<std::string>(std::string(kAdsCurrency)), 1));
-    _SignalBus->FireSignal(
-        std::make_shared<shared::AdRewardSharedLogicSignal>(rt::Nullable<std::string>(std::string(kCaseType))));
+    _SignalBus->FireSignal(std::make_shared<shared::AdRewardSharedLogicSignal>(
+        rt::Nullable<std::string>(std::string(kCaseType))));
 }
 
 bool CurrencyAdsService::Grant(const std::string& rewardId) {

@@ -113,7 +113,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         // Shows the adverts the menu asks for, through the advert network bound before the start-up.
         {"AdsService",
          [] {
-             return std::shared_ptr<core::Task>(std::make_shared<core::RegisterAndLoadServiceTask<AdsService>>());
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<AdsService>>());
          }},
         {"GameSessionService",
          [] {

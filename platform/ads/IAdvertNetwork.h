@@ -29,7 +29,8 @@ class IAdvertNetwork {
     FOX_INTERFACE(IAdvertNetwork, "Platform.IAdvertNetwork")
 public:
     // The network holds the listener weakly: one that is gone hears nothing.
-    virtual void Initialize(const std::string& gameId, bool testMode, std::weak_ptr<IAdvertListener> listener) = 0;
+    virtual void Initialize(const std::string& gameId, bool testMode,
+                            std::weak_ptr<IAdvertListener> listener) = 0;
     virtual bool IsReady(const std::string& placement) const = 0;
     virtual void Show(const std::string& placement) = 0;
 };

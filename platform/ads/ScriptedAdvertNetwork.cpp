@@ -6,22 +6,22 @@ namespace fox::platform::ads {
 
 const char* NameOf(ShowResult result) {
     switch (result) {
-        case ShowResult::Failed:
-            return "Failed";
-        case ShowResult::Skipped:
-            return "Skipped";
-        case ShowResult::Finished:
-            return "Finished";
+        case ShowResult::Failed: return "Failed";
+        case ShowResult::Skipped: return "Skipped";
+        case ShowResult::Finished: return "Finished";
     }
     return "Failed";
 }
 
-void ScriptedAdvertNetwork::Initialize(const std::string& gameId, bool, std::weak_ptr<IAdvertListener> listener) {
+void ScriptedAdvertNetwork::Initialize(const std::string& gameId, bool,
+                                       std::weak_ptr<IAdvertListener> listener) {
     gameId_ = gameId;
     listener_ = std::move(listener);
 }
 
-bool ScriptedAdvertNetwork::IsReady(const std::string&) const { return ready_ && !showing_; }
+bool ScriptedAdvertNetwork::IsReady(const std::string&) const {
+    return ready_ && !showing_;
+}
 
 void ScriptedAdvertNetwork::ScriptOutcome(ShowResult result, double delaySeconds) {
     scripted_.push_back({result, delaySeconds});

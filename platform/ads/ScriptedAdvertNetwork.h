@@ -13,7 +13,8 @@ namespace fox::platform::ads {
 // steps with Advance. One advert shows at a time; a Show while one runs is an error to the listener.
 class ScriptedAdvertNetwork final : public IAdvertNetwork {
 public:
-    void Initialize(const std::string& gameId, bool testMode, std::weak_ptr<IAdvertListener> listener) override;
+    void Initialize(const std::string& gameId, bool testMode,
+                    std::weak_ptr<IAdvertListener> listener) override;
     bool IsReady(const std::string& placement) const override;
     void Show(const std::string& placement) override;
 

@@ -45,10 +45,12 @@ protected:
         container().RegisterInstance(menu);
         menuContext = std::make_shared<core::MainMenuContext>();
         menu->RegisterInstance(menuContext);
-        currencyAds = core::ServiceInitializationExtensions::RegisterAndLoadNewService<CurrencyAdsService>(*menu);
+        currencyAds =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<CurrencyAdsService>(*menu);
         adRewards = core::ServiceInitializationExtensions::RegisterAndLoadNewService<AdRewardsService>(*menu);
         Deliver();
-        bus->Subscribe<AdWatchStepSignal>([this](const AdWatchStepSignal& s) { steps.push_back(s.Step); }, this);
+        bus->Subscribe<AdWatchStepSignal>([this](const AdWatchStepSignal& s) { steps.push_back(s.Step); },
+                                          this);
         bus->Subscribe<AdWatchedSignal>([this](const AdWatchedSignal&) { ++watched; }, this);
         bus->Subscribe<RewardReadySignal>([this](const RewardReadySignal& s) { rewards.push_back(s.Reward); },
                                           this);
