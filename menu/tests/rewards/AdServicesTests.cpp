@@ -134,14 +134,19 @@ TEST_F(AdServicesTest, AFinishedCaseAdvertAddsTheCurrencyAndItsReward) {
 
 // The case draw can give every offered reward (the last one too) and an empty offer gives nothing.
 TEST_F(AdServicesTest, TheCaseDrawGivesEveryOfferedRewardAndAnEmptyOfferNothing) {
+    const engine::Random::State kept = engine::Random::state();
     engine::Random::InitState(7);
     std::map<std::string, int> drawn;
     for (int i = 0; i < 60; ++i) {
         rewards.clear();
         bus->FireSignal(ShowCaseAdRewardSignal{{"AD_LOBBY_CREDITS", "AD_LOBBY_KEYS", "AD_LOBBY_SUPPLIES"}});
-        ASSERT_EQ(rewards.size(), 1u);
+        if (rewards.size() != 1u) {
+            ADD_FAILURE() << "one reward per draw, got " << rewards.size();
+            break;
+        }
         ++drawn[rewards[0]->RewardItems()[0]->Id()];
     }
+    engine::Random::SetState(kept);
     EXPECT_EQ(drawn.size(), 3u);
     EXPECT_GT(drawn["GRENADE_FRAG"], 0);
     rewards.clear();
