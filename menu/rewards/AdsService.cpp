@@ -50,6 +50,7 @@ void AdsService::OnShowAd(const ShowAdSignal& signal) {
     Step("Request");
     if (!_Network || !_Network->IsReady(mySurfacingId)) return;
     Step("Show");
+    if (_PlayerIds) _Network->SetUserId(_PlayerIds->PlayerId().ToString());
     _Network->Show(mySurfacingId);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/utils/IPlayerIdProvider.h"
 #include "core/contexts/CoreContextService.h"
 #include "core/di/DependencyTable.h"
 #include "menu/rewards/AdSignals.h"
@@ -16,7 +17,7 @@ namespace fox::menu {
 class AdsService final : public core::CoreContextService {
     FOX_CLASS(AdsService, "CorvidLib.SharedLogicClient.Common.Core.Features.Ads.AdsService",
               core::CoreContextService)
-    FOX_DEPENDENCIES(AdsService, FOX_DEPENDENCY(_Network))
+    FOX_DEPENDENCIES(AdsService, FOX_DEPENDENCY(_Network), FOX_DEPENDENCY(_PlayerIds))
 public:
     static constexpr const char* mySurfacingId = "rewardedVideo";
     static constexpr const char* GameId = "foxglove-rewarded";
@@ -36,6 +37,8 @@ private:
     void Step(const std::string& step);
 
     std::shared_ptr<platform::ads::IAdvertNetwork> _Network;
+    // Whose advert it is, for the network's word to the back-end (absent in tests without one).
+    std::shared_ptr<backend::IPlayerIdProvider> _PlayerIds;
     std::shared_ptr<Listener> _Listener;
     AdSource _AdSource = AdSource::Currency;
 };

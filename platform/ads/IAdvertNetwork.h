@@ -31,6 +31,9 @@ public:
     // The network holds the listener weakly: one that is gone hears nothing.
     virtual void Initialize(const std::string& gameId, bool testMode,
                             std::weak_ptr<IAdvertListener> listener) = 0;
+    // The player the network's server callbacks name for the adverts shown from now on, as a
+    // rewarded network's server-side verification takes it.
+    virtual void SetUserId(const std::string& userId) = 0;
     virtual bool IsReady(const std::string& placement) const = 0;
     virtual void Show(const std::string& placement) = 0;
 };

@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "runtime/DateTime.h"
+#include "runtime/Guid.h"
+#include "runtime/Hashes.h"
+
 namespace fox::platform::ads {
 
 const char* NameOf(ShowResult result) {
@@ -12,6 +18,9 @@ const char* NameOf(ShowResult result) {
     }
     return "Failed";
 }
+
+ScriptedAdvertNetwork::ScriptedAdvertNetwork(Signer sign, Poster post, std::function<std::int64_t()> now)
+    : sign_(std::move(sign)), post_(std::move(post)), now_(std::move(now)) {}
 
 void ScriptedAdvertNetwork::Initialize(const std::string& gameId, bool,
                                        std::weak_ptr<IAdvertListener> listener) {
@@ -46,6 +55,23 @@ void ScriptedAdvertNetwork::Show(const std::string& placement) {
     Advance(0);
 }
 
+std::string ScriptedAdvertNetwork::OutcomeBody(const std::string& userId, const std::string& placement,
+                                               ShowResult result) const {
+    if (!sign_) return {};
+    nlohmann::ordered_json token;
+    token["playerId"] = userId;
+    token["placement"] = placement;
+    token["outcome"] = NameOf(result);
+    token["tokenId"] = rt::Guid::NewGuid().ToString();
+    token["time"] = now_ ? now_() : rt::DateTime::UtcNow().Ticks();
+    const std::string text = token.dump();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    nlohmann::ordered_json body;
+    body["token"] = text;
+    body["signature"] = rt::Base64Encode(std::span<const std::uint8_t>(sign_({bytes, text.size()})));
+    return body.dump();
+}
+
 void ScriptedAdvertNetwork::Advance(double seconds) {
     if (!showing_) return;
     elapsed_ += seconds;
@@ -53,7 +79,12 @@ void ScriptedAdvertNetwork::Advance(double seconds) {
     showing_ = false;
     // Cleared before the callback: the listener may show the next advert from it.
     const std::string placement = std::move(placement_);
+    // The back-end hears of the outcome before the client does, so the client's claim finds it.
+    lastPosted_ = post_ ? OutcomeBody(userId_, placement, current_.result) : std::string();
+    if (!lastPosted_.empty()) post_(lastPosted_);
     if (const auto listener = listener_.lock()) listener->OnAdFinished(placement, current_.result);
 }
 
 }  // namespace fox::platform::ads
+
+FOX_TYPE(fox::platform::ads::ScriptedAdvertNetwork)

@@ -20,6 +20,7 @@
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "platform/ads/ScriptedAdvertNetwork.h"
 #include "shared-logic/data/AmountData.h"
+#include "shared-logic/data/CurrencyData.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 
 namespace fox::menu::testing {
@@ -66,12 +67,17 @@ protected:
     }
     void Deliver() { game->engine.OnExecuteScheduled().Invoke(); }
     std::int32_t Amount(const std::string& id) {
+        // Currencies keep their count apart from the other items'.
         const auto item = game->Item(id);
-        const auto amount = item ? item->GetData<shared::protocol::AmountData>() : nullptr;
+        if (!item) return 0;
+        if (const auto currency = item->GetData<shared::protocol::CurrencyData>())
+            return currency->CurrentValue();
+        const auto amount = item->GetData<shared::protocol::AmountData>();
         return amount ? amount->Amount : 0;
     }
     void Watch(AdSource source, ShowResult result) {
-        network->ScriptOutcome(result);
+        // An advert that cannot be shown leaves its outcome to the next one that is.
+        if (network->IsReady(AdsService::mySurfacingId)) network->ScriptOutcome(result);
         bus->FireSignal(ShowAdSignal{source});
         Deliver();
     }
