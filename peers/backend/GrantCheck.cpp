@@ -4,6 +4,7 @@
 
 #include "backend/commands/CommandNames.h"
 #include "backend/commands/DeveloperSignals.h"
+#include "peers/backend/AdvertOutcomes.h"
 #include "peers/backend/BattleGrants.h"
 #include "peers/backend/CaseGrants.h"
 #include "peers/backend/ChallengeGrants.h"
@@ -91,6 +92,9 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
         case EvidenceKind::LevelReward: made = std::make_unique<LevelRewardEvidence>(); break;
         case EvidenceKind::CasePurchase: made = std::make_unique<CasePurchases>(charges_); break;
         case EvidenceKind::ShopPurchase: made = std::make_unique<ShopPurchaseEvidence>(charges_); break;
+        case EvidenceKind::AdvertOutcome:
+            made = std::make_unique<AdvertGrants>(context_.adverts, context_.player);
+            break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
                                                    context_.receipts, context_.player, context_.nowTicks);
