@@ -1,6 +1,7 @@
 #include "menu/rewards/AdRewardsService.h"
 
 #include "core/logging/ConsoleLog.h"
+#include "menu/rewards/AdGrantBatch.h"
 #include "shared-logic/modules/adreward/AdRewardModule.h"
 #include "shared-logic/signals/AdLobbyRewardSharedLogicSignal.h"
 #include "shared-logic/signals/InitAdRewardSharedLogicSignal.h"
@@ -43,7 +44,11 @@ void AdRewardsService::OnAdWatched(const AdWatchedSignal& signal) {
     if (signal.Source != AdSource::AdRewards || signal.ShowResult == AdShowResult::Failed) return;
     std::vector<rt::Nullable<std::string>> selected;
     for (const std::string& id : _SelectedRewards) selected.emplace_back(id);
-    _SignalBus->FireSignal(std::make_shared<shared::AdLobbyRewardSharedLogicSignal>(std::move(selected)));
+    // The claim and the reward's goods go in one batch, as the back-end takes them on the advert's
+    // outcome.
+    InOneAdvertBatch(_CommandProcessor.get(), _SharedLogic.get(), [&] {
+        _SignalBus->FireSignal(std::make_shared<shared::AdLobbyRewardSharedLogicSignal>(std::move(selected)));
+    });
 }
 
 std::vector<shared::AdRewardData> AdRewardsService::GetLobbyAdRewards() {

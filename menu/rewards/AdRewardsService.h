@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "backend/commands/CommandProcessor.h"
 #include "core/contexts/MenuContextService.h"
 #include "core/di/DependencyTable.h"
+#include "engine/core/Ref.h"
 #include "menu/rewards/AdSignals.h"
 #include "runtime/Event.h"
 #include "runtime/ScopedSubscription.h"
@@ -24,7 +26,7 @@ namespace fox::menu {
 // them.
 class AdRewardsService final : public core::MenuContextService {
     FOX_CLASS(AdRewardsService, "Menu.Features.AdRewards.AdRewardsService", core::MenuContextService)
-    FOX_DEPENDENCIES(AdRewardsService, FOX_DEPENDENCY(_SharedLogic))
+    FOX_DEPENDENCIES(AdRewardsService, FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_CommandProcessor))
 public:
     static constexpr const char* _Lobby = "Lobby";
     static constexpr const char* _Case = "Case";
@@ -47,6 +49,8 @@ private:
     void OnAdWatched(const AdWatchedSignal& signal);
 
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
+    // Keeps a claim and its goods in one batch (absent in tests without the back-end).
+    engine::Ref<backend::CommandProcessor> _CommandProcessor;
     std::shared_ptr<shared::AdRewardModule> _AdRewardModule;
     std::vector<std::string> _SelectedRewards;
     rt::ScopedSubscriptions _moduleLinks;  // last: they end before what the handlers use

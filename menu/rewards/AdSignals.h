@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/Object.h"
+#include "shared-logic/rewards/IReward.h"
 
 namespace fox::menu {
 
@@ -46,6 +48,13 @@ struct AdWatchStepSignal {
 struct AdRewardSelectedSignal {
     FOX_STRUCT(AdRewardSelectedSignal, "Menu.Features.AdRewards.AdRewardSelectedSignal")
     std::vector<std::string> RewardID;
+};
+
+// An advert reward to announce on the reward screen (nothing in the system fires it; the lobby
+// button's service answers it).
+struct AdRewardReadySignal {
+    FOX_STRUCT(AdRewardReadySignal, "Menu.Features.AdRewards.AdRewardReadySignal")
+    std::shared_ptr<shared::IReward> Reward;
 };
 
 // Grant every listed advert reward.

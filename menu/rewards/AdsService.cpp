@@ -1,5 +1,6 @@
 #include "menu/rewards/AdsService.h"
 
+#include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 
 namespace fox::menu {
@@ -41,6 +42,12 @@ void AdsService::Unload() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
 }
 
+std::shared_ptr<backend::IPlayerIdProvider> AdsService::PlayerIds() {
+    const auto container = core::ContainerHolder::Container();
+    if (!container || !container->IsRegistred<backend::IPlayerIdProvider>()) return nullptr;
+    return container->Resolve<backend::IPlayerIdProvider>();
+}
+
 void AdsService::Step(const std::string& step) {
     if (_SignalBus) _SignalBus->FireSignal(AdWatchStepSignal{_AdSource, step});
 }
@@ -50,7 +57,7 @@ void AdsService::OnShowAd(const ShowAdSignal& signal) {
     Step("Request");
     if (!_Network || !_Network->IsReady(mySurfacingId)) return;
     Step("Show");
-    if (_PlayerIds) _Network->SetUserId(_PlayerIds->PlayerId().ToString());
+    if (const auto ids = PlayerIds()) _Network->SetUserId(ids->PlayerId().ToString());
     _Network->Show(mySurfacingId);
 }
 

@@ -17,7 +17,7 @@ namespace fox::menu {
 class AdsService final : public core::CoreContextService {
     FOX_CLASS(AdsService, "CorvidLib.SharedLogicClient.Common.Core.Features.Ads.AdsService",
               core::CoreContextService)
-    FOX_DEPENDENCIES(AdsService, FOX_DEPENDENCY(_Network), FOX_DEPENDENCY(_PlayerIds))
+    FOX_DEPENDENCIES(AdsService, FOX_DEPENDENCY(_Network))
 public:
     static constexpr const char* mySurfacingId = "rewardedVideo";
     static constexpr const char* GameId = "foxglove-rewarded";
@@ -37,8 +37,9 @@ private:
     void Step(const std::string& step);
 
     std::shared_ptr<platform::ads::IAdvertNetwork> _Network;
-    // Whose advert it is, for the network's word to the back-end (absent in tests without one).
-    std::shared_ptr<backend::IPlayerIdProvider> _PlayerIds;
+    // Whose advert it is, for the network's word to the back-end: found once the back-end's link is
+    // bound, after this global service has loaded (absent in tests without one).
+    std::shared_ptr<backend::IPlayerIdProvider> PlayerIds();
     std::shared_ptr<Listener> _Listener;
     AdSource _AdSource = AdSource::Currency;
 };

@@ -1,8 +1,7 @@
 #include "menu/rewards/CurrencyAdsService.h"
 
-#include <optional>
-
 #include "engine/math/Random.h"
+#include "menu/rewards/AdGrantBatch.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/ShopReward.h"
 #include "shared-logic/definitions/CustomKeyValuePair.h"
@@ -24,13 +23,14 @@ void CurrencyAdsService::Load() {
 
 void CurrencyAdsService::OnAdWatched(const AdWatchedSignal& signal) {
     if (signal.Source != AdSource::Currency || signal.ShowResult != AdShowResult::Finished) return;
-    // The back-end counts the currency only with its case advert in the same batch.
-    std::optional<backend::CommandProcessor::KeepTogether> together;
-    if (backend::CommandProcessor* processor = _CommandProcessor.get()) together.emplace(*processor);
-    _SignalBus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
-        rt::Nullable<std::string>(std::string(kAdsCurrency)), 1));
-    _SignalBus->FireSignal(std::make_shared<shared::AdRewardSharedLogicSignal>(
-        rt::Nullable<std::string>(std::string(kCaseType))));
+    // The currency, its case advert and the reward drawn for it go in one batch, as the back-end
+    // takes them on the advert's outcome.
+    InOneAdvertBatch(_CommandProcessor.get(), _SharedLogic.get(), [this] {
+        _SignalBus->FireSignal(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(
+            rt::Nullable<std::string>(std::string(kAdsCurrency)), 1));
+        _SignalBus->FireSignal(std::make_shared<shared::AdRewardSharedLogicSignal>(
+            rt::Nullable<std::string>(std::string(kCaseType))));
+    });
 }
 
 bool CurrencyAdsService::Grant(const std::string& rewardId) {

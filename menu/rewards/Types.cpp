@@ -11,6 +11,7 @@
 FOX_TYPE(fox::menu::AddedItemsLevelUpRewards)
 FOX_TYPE(fox::menu::AdWatchedSignal)
 FOX_TYPE(fox::menu::AdWatchStepSignal)
+FOX_TYPE(fox::menu::AdRewardReadySignal)
 FOX_TYPE(fox::menu::AdRewardSelectedSignal)
 FOX_TYPE(fox::menu::ShowAdRewardSignal)
 FOX_TYPE(fox::menu::ShowCaseAdRewardSignal)

@@ -23,9 +23,11 @@
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
 #include "menu/rewards/AdRewardsService.h"
+#include "menu/rewards/AdRewardsUiService.h"
 #include "menu/rewards/AdsService.h"
 #include "menu/rewards/CurrencyAdsService.h"
 #include "menu/rewards/LevelUpRewardService.h"
+#include "menu/rewards/RewardChooseService.h"
 #include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
@@ -67,6 +69,9 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         // Watched adverts into goods, then the advert rewards' flow that asks it to grant them.
         MenuServiceEntry<CurrencyAdsService>("CurrencyAdsService"),
         MenuServiceEntry<AdRewardsService>("AdRewardsService"),
+        // The lobby's reward choice panel, then its button.
+        MenuServiceEntry<RewardChooseService>("RewardChooseService"),
+        MenuServiceEntry<AdRewardsUiService>("AdRewardsUiService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),

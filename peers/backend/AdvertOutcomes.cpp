@@ -47,7 +47,7 @@ std::optional<AdvertOutcome> AdvertOutcomeNamed(const std::string& name) {
 }
 
 std::vector<std::shared_ptr<shared::AdRewardDef>> AdRewardDefsOf(shared::SharedLogicCore& engine,
-                                                                  const std::string& type) {
+                                                                 const std::string& type) {
     std::vector<std::shared_ptr<shared::AdRewardDef>> out;
     const auto defs = engine.Container()->Resolve<shared::DefsList<shared::AdRewardDef>>();
     if (!defs) return out;
@@ -117,13 +117,15 @@ void AdvertOutcomeStore::Add(const std::string& tokenId, const rt::Guid& player,
 }
 
 std::vector<AdvertOutcomeStore::Stored> AdvertOutcomeStore::Open(const rt::Guid& player) {
-    SQLite::Statement query(db_,
-                            "select TokenId, Outcome, Consumed, Stepped from AdvertOutcome where PlayerId = ? "
-                            "and (Consumed = 0 or Stepped = 0) order by rowid");
+    SQLite::Statement query(
+        db_,
+        "select TokenId, Outcome, Consumed, Stepped from AdvertOutcome where PlayerId = ? "
+        "and (Consumed = 0 or Stepped = 0) order by rowid");
     ProfileStore::BindPlayerId(query, 1, player);
     std::vector<Stored> out;
     while (query.executeStep())
-        out.push_back({query.getColumn(0).getString(), static_cast<AdvertOutcome>(query.getColumn(1).getInt()),
+        out.push_back({query.getColumn(0).getString(),
+                       static_cast<AdvertOutcome>(query.getColumn(1).getInt()),
                        query.getColumn(2).getInt() != 0, query.getColumn(3).getInt() != 0});
     return out;
 }
@@ -171,14 +173,16 @@ AdvertOutcomeService::Answer AdvertOutcomeService::Take(const std::string& body)
     const auto player = rt::Guid::TryParse(AdvertTextMember(token, "playerId"));
     const auto outcome = AdvertOutcomeNamed(AdvertTextMember(token, "outcome"));
     const auto time = token.is_object() ? token.find("time") : token.end();
-    const bool plainId = !tokenId.empty() && tokenId.size() <= kMaxTokenIdLength &&
-                         std::all_of(tokenId.begin(), tokenId.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    const bool plainId =
+        !tokenId.empty() && tokenId.size() <= kMaxTokenIdLength &&
+        std::all_of(tokenId.begin(), tokenId.end(), [](char c) { return c > ' ' && c < 0x7f; });
     if (!plainId) return refused(422, "its token id is malformed");
     const std::string what = "token " + tokenId + " ";
     if (!player) return refused(422, what + "names no player");
     if (!outcome) return refused(422, what + "has no outcome");
     if (time == token.end() || !time->is_number_integer()) return refused(422, what + "has no time");
-    if (AdvertTextMember(token, "placement") != kPlacement) return refused(422, what + "is of another placement");
+    if (AdvertTextMember(token, "placement") != kPlacement)
+        return refused(422, what + "is of another placement");
     if (!players_.Find(*player)) return refused(422, what + "names an unknown player");
     if (store_.Known(tokenId)) return refused(422, what + "was told already");
     if (*outcome == AdvertOutcome::Failed) {
@@ -193,7 +197,8 @@ AdvertOutcomeService::Answer AdvertOutcomeService::Take(const std::string& body)
 
 // --- the evidence ---
 
-AdvertGrants::AdvertGrants(AdvertOutcomeStore* store, const rt::Guid& player) : store_(store), player_(player) {}
+AdvertGrants::AdvertGrants(AdvertOutcomeStore* store, const rt::Guid& player)
+    : store_(store), player_(player) {}
 
 std::vector<AdvertOutcomeStore::Stored>& AdvertGrants::Outcomes() {
     if (!outcomes_) outcomes_ = store_ ? store_->Open(player_) : std::vector<AdvertOutcomeStore::Stored>{};
@@ -257,7 +262,8 @@ Backing AdvertGrants::LobbyReward(const GrantCommand& command, shared::SharedLog
     std::int64_t running = 0;
     if (const auto state = AdStateOf(engine); state && state->RewardClaimTime)
         if (const auto* claims = state->RewardClaimTime->TryGetValue(id); claims && !claims->IsNull())
-            running = std::count_if((*claims)->begin(), (*claims)->end(), [now](std::int64_t end) { return end > now; });
+            running = std::count_if((*claims)->begin(), (*claims)->end(),
+                                    [now](std::int64_t end) { return end > now; });
     if (running >= def->DayLimit) return Backing::No("claim left today of " + id);
     if (!Consume(true)) return Backing::No("skipped or finished advert outcome");
     group_ = Group::Lobby;
@@ -303,9 +309,11 @@ Backing AdvertGrants::Back(const GrantCommand& command, shared::SharedLogicCore&
         goods_.clear();
         return Backing::Yes();
     }
-    if (const auto* progress = dynamic_cast<const S::ChallengesModule_AddProgress*>(command.read.record.get())) {
+    if (const auto* progress =
+            dynamic_cast<const S::ChallengesModule_AddProgress*>(command.read.record.get())) {
         const auto& event = progress->challengeEvent;
-        if (!event || event->ChallengeType != shared::ChallengeType::Ad || event->Amount < 0) return Backing::No("");
+        if (!event || event->ChallengeType != shared::ChallengeType::Ad || event->Amount < 0)
+            return Backing::No("");
         // One step an outcome; what the step takes is given back if the batch is refused (it is not
         // committed).
         for (std::int32_t i = 0; i < event->Amount; ++i)

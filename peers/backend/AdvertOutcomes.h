@@ -43,8 +43,8 @@ public:
     explicit AdvertOutcomeStore(SQLite::Database& db);
     bool Known(const std::string& tokenId);
     // Keeps a watched advert's outcome; the unconsumed ones the player had beyond the cap are dropped.
-    void Add(const std::string& tokenId, const rt::Guid& player, AdvertOutcome outcome, std::int64_t timeTicks,
-             std::int64_t receivedTicks);
+    void Add(const std::string& tokenId, const rt::Guid& player, AdvertOutcome outcome,
+             std::int64_t timeTicks, std::int64_t receivedTicks);
     // The player's outcomes not used up, oldest first.
     std::vector<Stored> Open(const rt::Guid& player);
     // In the caller's transaction: the one that stores the profile of the batch that used it.

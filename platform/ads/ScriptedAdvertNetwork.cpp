@@ -52,7 +52,6 @@ void ScriptedAdvertNetwork::Show(const std::string& placement) {
     elapsed_ = 0;
     ++shown_;
     if (listener) listener->OnAdStarted(placement);
-    Advance(0);
 }
 
 std::string ScriptedAdvertNetwork::OutcomeBody(const std::string& userId, const std::string& placement,

@@ -14,7 +14,9 @@ namespace fox::platform::ads {
 
 // The advert network of this system: ready or not as set, and each shown advert ends with the next
 // scripted outcome (Finished when none is scripted) once its delay has passed on the clock the host
-// steps with Advance. One advert shows at a time; a Show while one runs is an error to the listener.
+// steps with Advance, never within Show itself (a real network reports later too, and the client
+// relies on it: it selects what the advert is for after asking for it). One advert shows at a time;
+// a Show while one runs is an error to the listener.
 //
 // As a rewarded network's server callback does, each advert's outcome is told to the game's
 // back-end before the client hears it: a JSON body {"token", "signature"}, "token" the JSON text of

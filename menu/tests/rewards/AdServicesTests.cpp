@@ -79,6 +79,7 @@ protected:
         // An advert that cannot be shown leaves its outcome to the next one that is.
         if (network->IsReady(AdsService::mySurfacingId)) network->ScriptOutcome(result);
         bus->FireSignal(ShowAdSignal{source});
+        network->Advance(0);
         Deliver();
     }
 

@@ -118,7 +118,8 @@ protected:
     }
     void Adopt(const rt::Bytes& profile) {
         client_ = std::make_unique<shared::SharedLogicCore>(
-            shared::Serializer::Deserialize<S::UserProfile>(profile), peer_->profiles().Definitions().Rules());
+            shared::Serializer::Deserialize<S::UserProfile>(profile),
+            peer_->profiles().Definitions().Rules());
     }
     // The network's word of an advert of `player`, signed with `key`.
     std::string Told(const rt::Guid& player, ShowResult result, const link::PeerSigningKey* key = nullptr,
@@ -150,7 +151,8 @@ protected:
         request.header->SessionId = session_;
         request.header->ProcessCommandsBatchRequest = std::make_shared<S::ProcessCommandsBatchRequest>();
         request.header->ProcessCommandsBatchRequest->hashCode = batch->controlHash;
-        request.header->ProcessCommandsBatchRequest->CommandCount = static_cast<std::int32_t>(envelopes.size());
+        request.header->ProcessCommandsBatchRequest->CommandCount =
+            static_cast<std::int32_t>(envelopes.size());
         request.data = shared::Serializer::Serialize(batch);
         PeerReply reply;
         reply.response->ResponseCode = S::ResponseCode::OK;
@@ -224,9 +226,9 @@ TEST_F(AdvertOutcomeTest, WatchedAdvertsBackTheirRewardsOnce) {
               S::ResponseCode::OK)
         << refusal_;
     EXPECT_EQ(Send(SuppliesClaim()), S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(refusal_,
-              "grant AdLobbyRewardSharedLogicSignal (serial " + std::to_string(client_->CommandSerialNumber() + 1) +
-                  "): no developer mode nor skipped or finished advert outcome");
+    EXPECT_EQ(refusal_, "grant AdLobbyRewardSharedLogicSignal (serial " +
+                            std::to_string(client_->CommandSerialNumber() + 1) +
+                            "): no developer mode nor skipped or finished advert outcome");
     ASSERT_EQ(Tell(Told(player_, ShowResult::Finished)), 200);
     EXPECT_EQ(Send(CaseAdvert()), S::ResponseCode::OK) << refusal_;
     EXPECT_TRUE(peer_->advertOutcomes().Store().Open(player_).size() == 1u) << "its Ad step is left";
@@ -253,11 +255,14 @@ TEST_F(AdvertOutcomeTest, GrantsNoOutcomeBacksAreRefused) {
     ASSERT_EQ(Tell(Told(player_, ShowResult::Skipped)), 200);
     const std::vector<Row> rows = {
         {"the advert currency of a skipped advert", CaseAdvert(), "finished advert outcome"},
-        {"two rewards for one outcome", {Lobby({"AD_LOBBY_SUPPLIES", "AD_LOBBY_CREDITS"})},
+        {"two rewards for one outcome",
+         {Lobby({"AD_LOBBY_SUPPLIES", "AD_LOBBY_CREDITS"})},
          "advert outcome of one reward (2 selected)"},
-        {"a second claim on the same outcome", {Lobby({"AD_LOBBY_KEYS"}), Lobby({"AD_LOBBY_KEYS"})},
+        {"a second claim on the same outcome",
+         {Lobby({"AD_LOBBY_KEYS"}), Lobby({"AD_LOBBY_KEYS"})},
          "skipped or finished advert outcome"},
-        {"more goods than the reward's", {Lobby({"AD_LOBBY_CREDITS"}), AdCount("CURRENCY_SOFT", 301)},
+        {"more goods than the reward's",
+         {Lobby({"AD_LOBBY_CREDITS"}), AdCount("CURRENCY_SOFT", 301)},
          "shop purchase nor goods of the advert reward"},
         {"a case advert's goods without it", {AdCount("CASE_AD", 1)}, "opening of CASE_AD next"},
     };

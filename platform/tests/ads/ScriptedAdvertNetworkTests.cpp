@@ -35,6 +35,8 @@ TEST(ScriptedAdvertNetworkTest, AnAdvertEndsWithItsScriptedOutcomeAfterItsDelay)
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"started p", "error"}));
     network.Advance(0.5);
     network.Show("p");
+    EXPECT_TRUE(network.Showing()) << "not even an undelayed outcome comes within Show";
+    network.Advance(0);
     network.SetReady(false);
     network.Show("p");
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"started p", "error", "p Skipped", "started p",
