@@ -1,5 +1,7 @@
 #include "menu/rewards/AdRewardsUiService.h"
 
+#include <cmath>
+
 #include "core/formatting/DateTimeUtils.h"
 #include "core/logging/ConsoleLog.h"
 #include "menu/rewards/AdSignals.h"
@@ -12,13 +14,9 @@
 
 namespace fox::menu {
 
-namespace {
-
-std::string AdButtonClockText(const rt::TimeSpan& left) {
-    return left.ToString("hh':'mm':'ss");
+std::string AdRewardsUiService::ClockText(const rt::TimeSpan& left) {
+    return rt::TimeSpan::FromSeconds(std::ceil(left.TotalSeconds() - 1e-6)).ToString("hh':'mm':'ss");
 }
-
-}  // namespace
 
 AdRewardsUiService::AdRewardsUiService() = default;
 AdRewardsUiService::~AdRewardsUiService() = default;
@@ -67,8 +65,9 @@ void AdRewardsUiService::Refresh() {
     if (!_AdRewardsService) return;
     if (_AdRewardsService->HaveTodayAds()) {
         StopWaitingForDayEnd();
-        const std::int64_t now =
-            _SharedTimeContextService ? core::DateTimeUtils::TotalSeconds(_SharedTimeContextService->UtcNow()) : 0;
+        const std::int64_t now = _SharedTimeContextService
+                                     ? core::DateTimeUtils::TotalSeconds(_SharedTimeContextService->UtcNow())
+                                     : 0;
         const std::int64_t until = _AdRewardsService->GetCooldownTimestamp();
         if (now >= until || _ForceRefresh) {
             _ForceRefresh = false;
@@ -76,15 +75,19 @@ void AdRewardsUiService::Refresh() {
             return;
         }
         StopCountdown();
-        _CurrentTimer = std::make_shared<ShopTimer>(
-            _FrameEventProvider.get(), static_cast<double>(until - now), [this] {
+        _CurrentTimer =
+            std::make_shared<ShopTimer>(_FrameEventProvider.get(), static_cast<double>(until - now), [this] {
                 SetButton(true);
-                if (_SignalBus) _SignalBus->FireSignal(std::make_shared<shared::InitAdRewardSharedLogicSignal>());
+                if (_SignalBus)
+                    _SignalBus->FireSignal(std::make_shared<shared::InitAdRewardSharedLogicSignal>());
             });
         engine::Ref<ui::AdRewardButtonView> button = _AdRewardButtonView;
-        _CurrentTimer->OnSecondTick.Add([button](const rt::TimeSpan& left, ShopTimer&) {
-            if (button && button->Timer) button->Timer->set_text(AdButtonClockText(left));
+        // Every frame's exact time left, so the text turns when a whole second has passed.
+        _CurrentTimer->OnTick.Add([button](const rt::TimeSpan& left, ShopTimer&) {
+            if (button && button->Timer) button->Timer->set_text(ClockText(left));
         });
+        if (button && button->Timer)
+            button->Timer->set_text(ClockText(rt::TimeSpan::FromSeconds(until - now)));
         _CurrentTimer->Run();
         SetButton(false);
         return;
@@ -100,7 +103,7 @@ void AdRewardsUiService::WaitForDayEnd() {
     _SignalBus->Subscribe<EndDaySecondTimerSignal>(
         [this](const EndDaySecondTimerSignal& s) {
             if (ui::AdRewardButtonView* button = _AdRewardButtonView.get(); button && button->Timer)
-                button->Timer->set_text(AdButtonClockText(s.Span));
+                button->Timer->set_text(ClockText(s.Span));
         },
         &_waitingForDayEnd);
     _SignalBus->Subscribe<EndDaySignal>(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "backend/services/SharedTimeContextService.h"
 #include "core/contexts/MenuContextService.h"
@@ -11,6 +12,7 @@
 #include "menu/rewards/AdRewardsService.h"
 #include "menu/shop/ShopTimer.h"
 #include "runtime/ScopedSubscription.h"
+#include "runtime/TimeSpan.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/signals/ClickSignalSources.h"
@@ -33,6 +35,10 @@ public:
     void Unload() override;
 
     ui::AdRewardButtonView* Button() const { return _AdRewardButtonView.get(); }
+
+    // "hh':'mm':'ss" of the whole seconds still to wait (a wait of 90 s reads 00:01:30 until a second
+    // has passed), as the reward choice cards write it too.
+    static std::string ClockText(const rt::TimeSpan& left);
 
 private:
     void Refresh();

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "menu/rewards/AdRewardsUiService.h"
 #include "menu/rewards/AdSignals.h"
 #include "menu/rewards/RewardItemViewProcessors.h"
 #include "menu/shop/ShopViews.h"
@@ -89,7 +90,8 @@ void RewardChooseService::RebuildOne(const std::string& rewardId, RewardChooseVi
     for (const shared::AdRewardData& data : _AdRewardService->GetLobbyAdRewards())
         if (data.Id == rewardId) {
             const auto& first = *(*def->Content)[0];
-            BuildCard(rewardId, card, first.Key.ValueOr(std::string()), first.Value, def->DayLimit, data.Timers);
+            BuildCard(rewardId, card, first.Key.ValueOr(std::string()), first.Value, def->DayLimit,
+                      data.Timers);
             return;
         }
 }
@@ -148,7 +150,8 @@ void RewardChooseService::StartCountdown(const std::string& rewardId, RewardChoo
             break;
         }
     engine::Ref<RewardChooseView> cardRef(&card);
-    auto timer = std::make_shared<ShopTimer>(_FrameEventProvider.get(), static_cast<double>(seconds), nullptr);
+    auto timer =
+        std::make_shared<ShopTimer>(_FrameEventProvider.get(), static_cast<double>(seconds), nullptr);
     ShopTimer* raw = timer.get();
     timer->AddCallback([this, rewardId, cardRef, raw] {
         if (RewardChooseView* ended = cardRef.get()) RebuildOne(rewardId, *ended);
@@ -158,10 +161,14 @@ void RewardChooseService::StartCountdown(const std::string& rewardId, RewardChoo
                 break;
             }
     });
-    if (writes)
-        timer->OnSecondTick.Add([view](const rt::TimeSpan& remaining, ShopTimer&) {
-            if (battle::TimerView* text = view.get()) text->SetTime(remaining.ToString("hh':'mm':'ss"));
+    if (writes) {
+        if (battle::TimerView* text = view.get())
+            text->SetTime(
+                AdRewardsUiService::ClockText(rt::TimeSpan::FromSeconds(static_cast<double>(seconds))));
+        timer->OnTick.Add([view](const rt::TimeSpan& remaining, ShopTimer&) {
+            if (battle::TimerView* text = view.get()) text->SetTime(AdRewardsUiService::ClockText(remaining));
         });
+    }
     _TimerMap.emplace(timer, view);
     timer->Run();
 }

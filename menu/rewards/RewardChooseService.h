@@ -51,7 +51,8 @@ private:
                    std::int32_t count, std::int32_t dayLimit, const std::vector<std::int64_t>& timers);
     // Starts the card's countdown to `seconds`, ending the one it had; `writes`: the remaining time
     // goes into its timer text every second.
-    void StartCountdown(const std::string& rewardId, RewardChooseView& card, std::int64_t seconds, bool writes);
+    void StartCountdown(const std::string& rewardId, RewardChooseView& card, std::int64_t seconds,
+                        bool writes);
     void OnWatch(const std::string& rewardId);
     std::shared_ptr<shared::AdRewardDef> DefOf(const std::string& id) const;
 
