@@ -71,7 +71,8 @@ protected:
         button = ArsenalTestView<ui::AdRewardButtonView>(*lobby, "AdRewardButton");
         button->gameObject()->AddComponent<eng::Button>();
         button->OnValidate();
-        button->Timer = eng::Ref<eng::Text>(eng::GameObject::Create("Timer", button->transform())->AddComponent<eng::Text>());
+        button->Timer = eng::Ref<eng::Text>(
+            eng::GameObject::Create("Timer", button->transform())->AddComponent<eng::Text>());
         auto* panel = ArsenalTestPanel<ui::RewardChoosePanel>(*canvas);
         card = ArsenalTestView<RewardChooseView>(*panel, "Card");
         auto* watch = ArsenalTestView<ui::WatchAdsButton>(*card, "Watch");
@@ -91,16 +92,18 @@ protected:
         ui->SetStateGeneric<ui::MainMenuState>();
         adRewards = core::ServiceInitializationExtensions::RegisterAndLoadNewService<AdRewardsService>(*menu);
         choose = core::ServiceInitializationExtensions::RegisterAndLoadNewService<RewardChooseService>(*menu);
-        lobbyButton = core::ServiceInitializationExtensions::RegisterAndLoadNewService<AdRewardsUiService>(*menu);
+        lobbyButton =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<AdRewardsUiService>(*menu);
         Delivered();
         bus->Subscribe<ShowAdSignal>([this](const ShowAdSignal&) { heard.push_back("show"); }, this);
         bus->Subscribe<AdRewardSelectedSignal>(
             [this](const AdRewardSelectedSignal& s) { heard.push_back("select " + s.RewardID.at(0)); }, this);
-        bus->Subscribe<backend::NoInternetSignal>([this](const backend::NoInternetSignal&) { heard.push_back("offline"); },
-                                                  this);
+        bus->Subscribe<backend::NoInternetSignal>(
+            [this](const backend::NoInternetSignal&) { heard.push_back("offline"); }, this);
     }
     void TearDown() override {
-        eng::Application::Current().SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+        eng::Application::Current().SetInternetReachability(
+            eng::NetworkReachability::ReachableViaLocalAreaNetwork);
         if (menuContext) menuContext->UnloadService();
         bus->UnSubscribeFromAll(this);
     }
@@ -124,7 +127,8 @@ protected:
     static bool Shown(const core::View* view) { return view && view->gameObject()->activeSelf(); }
     int Bubbles() {
         int shown = 0;
-        for (const auto& bubble : card->GetView<BubblesContainerView>()->Bubbles) shown += Shown(bubble.get());
+        for (const auto& bubble : card->GetView<BubblesContainerView>()->Bubbles)
+            shown += Shown(bubble.get());
         return shown;
     }
     std::string TimerText() { return card->GetView<battle::TimerView>()->_Text->text(); }
@@ -179,7 +183,8 @@ TEST_F(AdRewardPanelsTest, WatchingShowsOneAdvertForTheRewardOrTellsThereIsNoNet
     card->GetView<ui::WatchAdsButton>()->Button->onClick.Invoke();
     EXPECT_EQ(heard, (std::vector<std::string>{"offline"}));
     EXPECT_TRUE(ui->IsCurrentState<ui::RewardChooseState>());
-    eng::Application::Current().SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    eng::Application::Current().SetInternetReachability(
+        eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     heard.clear();
     card->GetView<ui::WatchAdsButton>()->Button->onClick.Invoke();
     EXPECT_EQ(heard, (std::vector<std::string>{"show", "select AD_LOBBY_CREDITS"}));
