@@ -193,14 +193,15 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             addresses_.backend = backend_->baseUrl();
             // The network's server callback waits for the back-end's answer (on loopback), so the
             // outcome is there before the client's claim of it.
-            advertPoster_ = std::make_unique<peers::http::HttpClient>();
+            // Held weakly: the network may outlive these peers in a caller's hands.
+            advertPoster_ = std::make_shared<peers::http::HttpClient>();
             adverts_ = std::make_shared<platform::ads::ScriptedAdvertNetwork>(
                 [adsKey](std::span<const std::uint8_t> message) { return adsKey.Sign(message); },
-                [poster = advertPoster_.get(),
+                [client = std::weak_ptr<peers::http::HttpClient>(advertPoster_),
                  url = addresses_.backend + "/" +
                        platform::ads::ScriptedAdvertNetwork::kRoute](const std::string& body) {
-                    auto answer = poster->Post(url, "application/json", body, std::chrono::seconds(5));
-                    answer.wait();
+                    if (const auto poster = client.lock())
+                        poster->Post(url, "application/json", body, std::chrono::seconds(5)).wait();
                 });
             link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, key);
             print("embedded back-end peer on " + addresses_.backend);
@@ -286,6 +287,8 @@ void EmbeddedPeers::Stop() {
     if (room_) room_->Stop();
     if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);
     if (log_) log_->Stop();
+    // The advert network tells a stopped back-end nothing more.
+    advertPoster_.reset();
     if (backend_) backend_->Stop();
 }
 

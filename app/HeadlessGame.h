@@ -135,7 +135,7 @@ private:
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
     std::unique_ptr<peers::BundleServerPeer> bundles_;
     std::shared_ptr<platform::store::ScriptedStore> store_;
-    std::unique_ptr<peers::http::HttpClient> advertPoster_;
+    std::shared_ptr<peers::http::HttpClient> advertPoster_;
     std::shared_ptr<platform::ads::ScriptedAdvertNetwork> adverts_;
 };
 

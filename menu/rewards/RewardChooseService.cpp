@@ -57,6 +57,11 @@ void RewardChooseService::Load() {
 
 void RewardChooseService::Unload() {
     if (_SignalBus) _SignalBus->UnSubscribeFromAll(this);
+    // The canvas may outlive this service: its watch buttons stop calling it.
+    for (const auto& card : _RewardChooseViews)
+        if (RewardChooseView* view = card.get())
+            if (auto* watch = view->GetView<ui::WatchAdsButton>(); watch && watch->Button)
+                watch->Button->onClick.Clear();
     for (const auto& [timer, view] : _TimerMap) timer->Dispose();
     _TimerMap.clear();
 }
