@@ -57,12 +57,14 @@
 #include "menu/tutorial/InitialTutorialStarter.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/bundles/BundleServerPeer.h"
+#include "peers/http/HttpClient.h"
 #include "peers/link/MatchReportKeyFile.h"
 #include "peers/link/MatchmakerKeyFile.h"
 #include "peers/link/PeerLinkClient.h"
 #include "peers/logserver/LogServerPeer.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "platform/ads/ScriptedAdvertNetwork.h"
 #include "platform/store/ScriptedStore.h"
 #include "rendering/startup/RenderingStartupEntries.h"
 #include "runtime/ClientLocal.h"
@@ -180,12 +182,27 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             store_ = std::make_shared<platform::store::ScriptedStore>(
                 [storeKey](std::span<const std::uint8_t> message) { return storeKey.Sign(message); },
                 backend.storePackage);
+            // And of its advert key: the back-end takes the outcomes the advert network signs.
+            const auto adsKey = peers::link::PeerSigningKey::Generate();
+            backend.adsKey = adsKey.Public();
             backend_ = std::make_unique<peers::BackendPeer>(backend);
             // The client reads the same definitions: it copies the peer's rather than parse them again.
             backend::DefinitionsContainer::UseParsed(backend.definitionsDir,
                                                      backend_->profiles().Definitions().Rules().get());
             backend_->Start();
             addresses_.backend = backend_->baseUrl();
+            // The network's server callback waits for the back-end's answer (on loopback), so the
+            // outcome is there before the client's claim of it.
+            // Held weakly: the network may outlive these peers in a caller's hands.
+            advertPoster_ = std::make_shared<peers::http::HttpClient>();
+            adverts_ = std::make_shared<platform::ads::ScriptedAdvertNetwork>(
+                [adsKey](std::span<const std::uint8_t> message) { return adsKey.Sign(message); },
+                [client = std::weak_ptr<peers::http::HttpClient>(advertPoster_),
+                 url = addresses_.backend + "/" +
+                       platform::ads::ScriptedAdvertNetwork::kRoute](const std::string& body) {
+                    if (const auto poster = client.lock())
+                        poster->Post(url, "application/json", body, std::chrono::seconds(5)).wait();
+                });
             link_ = std::make_shared<peers::link::PeerLinkClient>(addresses_.backend, key);
             print("embedded back-end peer on " + addresses_.backend);
         }
@@ -270,6 +287,8 @@ void EmbeddedPeers::Stop() {
     if (room_) room_->Stop();
     if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);
     if (log_) log_->Stop();
+    // The advert network tells a stopped back-end nothing more.
+    advertPoster_.reset();
     if (backend_) backend_->Stop();
 }
 
@@ -390,6 +409,10 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
         if (!o.container) s.options.container = std::make_shared<core::Container>();
         s.options.container->RegisterInstance<platform::store::IStorePurchasing>(o.store);
     }
+    if (o.adverts) {
+        if (!s.options.container) s.options.container = std::make_shared<core::Container>();
+        s.options.container->RegisterInstance<platform::ads::IAdvertNetwork>(o.adverts);
+    }
     s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
     // The bundle server's address, as the start-up component registers it before its lists run.
     auto bundles = std::make_shared<services::assets::AssetBundleServiceSettings>();
@@ -451,6 +474,7 @@ const battle::HeadlessMatchReport& HeadlessGame::report() const {
 bool HeadlessGame::Update(double elapsed, double lastFrameSeconds, double wall) {
     State& s = *state_;
     s.progress->Update();
+    if (s.options.adverts) s.options.adverts->Advance(lastFrameSeconds);
     const bool play = s.options.play || s.options.matches > 0;
     if (s.console && outcome().IsComplete()) s.console->Update(elapsed, InMenu(), s.battleLoaded->loaded);
     if (play && outcome().IsComplete()) {

@@ -23,12 +23,18 @@ namespace fox::engine {
 class Engine;
 class IClock;
 }  // namespace fox::engine
+namespace fox::platform::ads {
+class ScriptedAdvertNetwork;
+}
 namespace fox::platform::store {
 class IStorePurchasing;
 class ScriptedStore;
 }  // namespace fox::platform::store
 namespace fox::peers {
 class BackendPeer;
+namespace http {
+class HttpClient;
+}
 class BundleServerPeer;
 class LogServerPeer;
 namespace link {
@@ -59,8 +65,10 @@ struct PeerAddresses {
 
 // The peers the client was given no address of, each embedded on an ephemeral loopback port; they
 // stop with this object. The back-end keeps its profiles in memory and hands the client its parsed
-// definitions. With the back-end embedded comes the store stand-in, whose receipts that back-end
-// checks: a store key pair is made per run, its private half held by the store alone.
+// definitions. With the back-end embedded come the store stand-in, whose receipts that back-end
+// checks, and the advert network stand-in, which tells that back-end each advert's signed outcome
+// (its route "AdCompletion"): a store and an advert key pair are made per run, each private half
+// held by its stand-in alone.
 class EmbeddedPeers {
 public:
     struct Options {
@@ -100,6 +108,8 @@ public:
     // The store stand-in whose receipts the embedded back-end verifies; null when the back-end is
     // not embedded. It outlives a client's restart, as a player's store account does.
     std::shared_ptr<platform::store::ScriptedStore> store() const { return store_; }
+    // The advert network whose outcomes the embedded back-end takes; null when it is not embedded.
+    std::shared_ptr<platform::ads::ScriptedAdvertNetwork> adverts() const { return adverts_; }
     // The match host's link to the back-end: a key pair made for this run when the back-end is
     // embedded, else the standalone room server's key (peers::link::MatchReportKeyFile); null
     // without one. A room served by the caller registers its match host with it.
@@ -125,6 +135,8 @@ private:
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
     std::unique_ptr<peers::BundleServerPeer> bundles_;
     std::shared_ptr<platform::store::ScriptedStore> store_;
+    std::shared_ptr<peers::http::HttpClient> advertPoster_;
+    std::shared_ptr<platform::ads::ScriptedAdvertNetwork> adverts_;
 };
 
 // The client as foxglove runs it: the start scene's initializer runs the start-up lists of every layer
@@ -159,6 +171,9 @@ public:
         // The store the in-app purchase service buys through (EmbeddedPeers::store); none: in-app
         // purchases are off.
         std::shared_ptr<platform::store::IStorePurchasing> store;
+        // The advert network the adverts service shows through (EmbeddedPeers::adverts); none:
+        // adverts are off.
+        std::shared_ptr<platform::ads::ScriptedAdvertNetwork> adverts;
         // Which client of this process it is: each has its own global container, start-up state,
         // storage and log (rt::ClientContext). A caller running several calls Activate before
         // anything it does with one.

@@ -64,6 +64,7 @@ SteppedGame::Client SteppedGame::MakeClient(int i) {
     gameOptions.clock = clock_;
     gameOptions.peers = peers_->addresses();
     gameOptions.store = peers_->store();
+    gameOptions.adverts = peers_->adverts();
     gameOptions.matches = options.matches;
     gameOptions.print = options.print;
     gameOptions.container = std::move(container);

@@ -15,11 +15,11 @@
 
 namespace {
 
-// The public half of the store key from its file: 64 hexadecimal digits, blanks around them allowed.
-// An error names the file, never what it holds.
-fox::peers::link::PeerVerifyKey ReadStoreKey(const std::string& path) {
+// The public half of a key from its file (`what`: "store", "advert"): 64 hexadecimal digits, blanks
+// around them allowed. An error names the file, never what it holds.
+fox::peers::link::PeerVerifyKey ReadPublicKeyFile(const std::string& path, const std::string& what) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the store key file " + path);
+    if (!in) throw std::runtime_error("cannot read the " + what + " key file " + path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto first = text.find_first_not_of(" \t\r\n");
     const auto last = text.find_last_not_of(" \t\r\n");
@@ -27,7 +27,7 @@ fox::peers::link::PeerVerifyKey ReadStoreKey(const std::string& path) {
         return fox::peers::link::PeerVerifyKey::FromHex(
             first == std::string::npos ? std::string() : text.substr(first, last - first + 1));
     } catch (const std::invalid_argument& e) {
-        throw std::runtime_error("the store key file " + path + " cannot be used: " + e.what());
+        throw std::runtime_error("the " + what + " key file " + path + " cannot be used: " + e.what());
     }
 }
 
@@ -52,6 +52,11 @@ int main(int argc, char** argv) {
         "--store-key", storeKey,
         "File with the public half of the store key (64 hexadecimal digits), which signs the store's"
         " receipts; without it no pack bought for real money is granted");
+    std::string adsKey;
+    app.add_option(
+        "--ads-key", adsKey,
+        "File with the public half of the advert key (64 hexadecimal digits), which signs the advert"
+        " network's outcomes; without it no advert reward is granted");
     CLI11_PARSE(app, argc, argv);
 
     // Wait for the stop signals on this thread; the server's threads inherit the mask.
@@ -79,7 +84,8 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr, "foxglove-backend: no match report key (%s or %s): match reports are refused\n",
                 fox::peers::link::MatchReportKeyFile::Variable, fox::peers::link::MatchReportKeyFile::Asset);
-        if (!storeKey.empty()) options.storeKey = ReadStoreKey(storeKey);
+        if (!storeKey.empty()) options.storeKey = ReadPublicKeyFile(storeKey, "store");
+        if (!adsKey.empty()) options.adsKey = ReadPublicKeyFile(adsKey, "advert");
         fox::peers::BackendPeer peer(options);
         peer.Start();
         std::printf("foxglove-backend listening on %s\n", peer.baseUrl().c_str());

@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
         }
         options.peers = peers->addresses();
         options.store = peers->store();
+        options.adverts = peers->adverts();
         options.matches = matches;
         options.play = play;
         options.print = PrintProgress;

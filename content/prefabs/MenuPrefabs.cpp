@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/match-flow/timers/TimerViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RewardPrefabs.h"
@@ -12,6 +13,8 @@
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/StateView.h"
 #include "core/ui/StatesContainer.h"
+#include "core/ui/ViewCountShadedView.h"
+#include "core/ui/ViewCountView.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
@@ -32,6 +35,7 @@
 #include "menu/cases/BattleCaseViews.h"
 #include "menu/goals/ContractViewParts.h"
 #include "menu/modes/GameModeViews.h"
+#include "menu/rewards/RewardViews.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferViews.h"
@@ -42,6 +46,7 @@
 #include "ui/interpolators/UICountInterpolator.h"
 #include "ui/interpolators/UIDampingInterpolatorDriver.h"
 #include "ui/interpolators/UIInterpolatorGroup.h"
+#include "ui/markers/SceneMarkerViews.h"
 #include "ui/panels/LobbyPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
@@ -59,6 +64,8 @@
 #include "ui/views/ShadowTextView.h"
 #include "ui/views/SkillViews.h"
 #include "ui/views/UnitInfoViews.h"
+#include "ui/views/WaitingForIconRenderCanvasGroupView.h"
+#include "ui/views/WatchAdsViews.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 #include "ui/views/progress/DeltaProgressLine.h"
@@ -241,6 +248,58 @@ void BuildLobbyModes(ui::LobbyPanel& lobby) {
     battle->AddView(source);
     auto* text = WithText(MenuView<menu::BattleButtonText>(*battle, "Text"));
     text->_Text->set_text("Battle");
+}
+
+// The lobby's advert reward button: its picture, the label and the two texts of each state, the
+// timer shown while it waits.
+void BuildLobbyAdRewardButton(ui::LobbyPanel& lobby) {
+    engine::GameObject* object = Child(*lobby.gameObject(), "AdRewardButton");
+    object->AddComponent<engine::RectTransform>()->set_sizeDelta({200.0f, 80.0f});
+    object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<ui::AdRewardButtonView>();
+    button->OnValidate();
+    lobby.AddView(button);
+    button->Image = engine::Ref<engine::Image>(object->AddComponent<engine::Image>());
+    button->Label = engine::Ref<engine::Text>(Child<engine::Text>(*object, "Label"));
+    button->Label->set_text("Rewards");
+    button->Timer = engine::Ref<engine::Text>(Child<engine::Text>(*object, "Timer"));
+    button->ActiveTimerText = engine::Ref<engine::Text>(Child<engine::Text>(*object, "ActiveTimerText"));
+    button->ActiveTimerText->set_text("Watch");
+    button->ActiveText = engine::Ref<engine::GameObject>(Child(*object, "ActiveText"));
+    button->InactiveText = engine::Ref<engine::GameObject>(Child(*object, "InactiveText"));
+    button->ActiveColor = std::make_shared<ui::PalleteColor>("Game/UI/GreenText");
+    button->InactiveColor = std::make_shared<ui::PalleteColor>("Text/Default");
+}
+
+// A card of the reward choice panel: the item card, its own button, the watch button and text, the
+// shade and countdown of a reward used up, the two claim counts and a bubble per claim (the sample
+// rewards allow three a day at most).
+void BuildRewardChooseCard(ui::RewardChoosePanel& panel, const std::string& name) {
+    engine::GameObject* object = Child(*panel.gameObject(), name);
+    object->AddComponent<engine::RectTransform>()->set_sizeDelta({260.0f, 360.0f});
+    auto* card = object->AddComponent<menu::RewardChooseView>();
+    panel.AddView(card);
+    BuildItemCardContent(*card);
+    auto* own = MenuView<ui::ButtonView>(*card, "Card");
+    own->Button = engine::Ref<engine::Button>(own->gameObject()->AddComponent<engine::Button>());
+    auto* watch = MenuView<ui::WatchAdsButton>(*card, "WatchAds");
+    watch->Button = engine::Ref<engine::Button>(watch->gameObject()->AddComponent<engine::Button>());
+    MenuView<ui::WatchAdsText>(*card, "WatchAdsText")
+        ->gameObject()
+        ->AddComponent<engine::Text>()
+        ->set_text("Watch");
+    MenuView<ui::ShadeView>(*card, "Shade")->gameObject()->AddComponent<engine::Image>();
+    auto* timer = MenuView<battle::TimerView>(*card, "Timer");
+    timer->_Text = engine::Ref<engine::Text>(timer->gameObject()->AddComponent<engine::Text>());
+    MenuView<core::ViewCountView>(*card, "ViewCount");
+    MenuView<core::ViewCountShadedView>(*card, "ViewCountShaded");
+    auto* bubbles = MenuView<menu::BubblesContainerView>(*card, "Bubbles");
+    for (int i = 0; i < 3; ++i)
+        bubbles->Bubbles.emplace_back(
+            Child<menu::BubbleView>(*bubbles->gameObject(), "Bubble" + std::to_string(i)));
+    auto* waiting = MenuView<ui::WaitingForIconRenderCanvasGroupView>(*card, "WaitingForIcon");
+    waiting->gameObject()->AddComponent<engine::CanvasGroup>();
+    waiting->OnValidate();
 }
 
 // The states an item panel button takes, after the markers of its data.
@@ -596,6 +655,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     BuildLobbyModes(*AddPanel<ui::LobbyPanel>(root, *container));
     auto* lobby = container->GetView<ui::LobbyPanel>();
     lobby->AddView(menu::AddBattleChestWidget(*lobby->gameObject(), "ChestWidget"));
+    BuildLobbyAdRewardButton(*lobby);
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
     BuildItemPanel(root, *container);
@@ -610,7 +670,9 @@ void BuildMenuCanvas(engine::GameObject& root) {
     BuildRewardPanel(*AddPanel<ui::RewardPanel>(root, *container));
     menu::AddOfferPanelParts(*AddPanel<ui::OfferPanel>(root, *container));
     menu::AddSplashScreenParts(*AddPanel<ui::OfferSplashScreenPanel>(root, *container));
-    AddPanel<ui::RewardChoosePanel>(root, *container);
+    // A card per lobby advert reward of the sample game.
+    auto* choose = AddPanel<ui::RewardChoosePanel>(root, *container);
+    for (int i = 0; i < 3; ++i) BuildRewardChooseCard(*choose, "RewardChoose" + std::to_string(i));
     AddPanel<ui::AvatarSelectPanel>(root, *container);
     AddPanel<ui::MenuDevPanel>(root, *container);
     AddPanel<ui::LeaguesPanel>(root, *container);

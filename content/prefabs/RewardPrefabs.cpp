@@ -114,7 +114,7 @@ void BuildLevelRewardInfo(engine::GameObject& root) {
 
 }  // namespace
 
-void BuildItemCardContent(ui::ItemWidgetView& card) {
+void BuildItemCardContent(core::ViewsContainer& card) {
     RewardLabel<ui::ItemStandardNameView>(card, "Name");
     auto* countCanvas = RewardFadingPart<ui::ItemCountCanvasView>(card, "CountCanvas");
     auto* count = RewardPart<ui::CountView>(*countCanvas, "Count");

@@ -5,8 +5,10 @@ class GameObject;
 class ResourceStore;
 }  // namespace fox::engine
 
+namespace fox::core {
+class ViewsContainer;
+}
 namespace fox::ui {
-class ItemWidgetView;
 class RewardPanel;
 }  // namespace fox::ui
 
@@ -17,7 +19,7 @@ namespace fox::content {
 void BuildRewardPanel(ui::RewardPanel& panel);
 // What an item card shows: name, count, rarity, rating, the reward label and level, icon (a rendered
 // "Weapon" picture or an "Other" sprite), selection frame and its button.
-void BuildItemCardContent(ui::ItemWidgetView& card);
+void BuildItemCardContent(core::ViewsContainer& card);
 // The reward headers "Prefabs/UI/Menu/Reward/<kind>RewardInfo" (case, promo, advert, shop, contract)
 // and the level-up headers "…/NewItemsLevelRewardInfo" and "…/AddedItemsLevelRewardInfo".
 void RegisterRewardPrefabs(engine::ResourceStore& resources);

@@ -65,33 +65,38 @@ void ShowRewardItemIcon(const std::shared_ptr<shared::protocol::Item>& item, cor
         icons->SetIcon(engine::Resources::Load<engine::Sprite>(sized), "Other");
 }
 
-void BaseItemViewInitProcessor::OnProcess(core::ViewsContainer& view, const shared::IRewardItem& rewardItem) {
-    const std::string id = rewardItem.Id();
-    const auto& inventory = _Inventory ? _Inventory->Inventory() : nullptr;
+bool FillRewardItemCard(core::ViewsContainer& view, const shared::protocol::Inventory* inventory,
+                        const std::string& id, std::int32_t count, std::int32_t level, std::int32_t maxLevel,
+                        const std::shared_ptr<matchnet::ClientContextDataGroup>& clientData,
+                        core::SignalBus* signalBus) {
     auto item = inventory ? shared::inventory::FirstWithDefId(*inventory, id) : nullptr;
     if (!item) {
         core::ConsoleLog::LogError("Reward card: no inventory item " + id);
-    } else {
-        auto cardItem = inventory->FirstCardOf(id);
-        ui::ViewExtensions::ProcessCardItem(&view, *item, cardItem.get(), rewardItem.Count(),
-                                            ItemDefinition<shared::ItemUpgradeDef>(item.get()).get(),
-                                            ClientDefinitionsLookup(_ClientData));
-        auto name = ItemDefinition<shared::ItemVisualNameDef>(item.get());
-        ui::ViewExtensions::ProcessItemHeader(&view,
-                                              name ? name->Name.ValueOr(std::string()) : std::string());
-        // Upgradable items come one at a time: their count says nothing.
-        const bool upgradable =
-            !ItemGroupHas(item.get(), "Consumable") && !ItemGroupHas(item.get(), "Currency");
-        ui::ViewExtensions::ProcessCount(&view, rewardItem.Count(), upgradable);
-        ui::ViewExtensions::ProcessRarity(&view, ItemDefinition<shared::ItemRarityDef>(item.get()).get());
-        ui::ViewExtensions::ProcessRP(&view, ItemDefinition<shared::ItemRPDef>(item.get()).get(), nullptr,
-                                      false);
-        const auto* level = dynamic_cast<const ILevelReward*>(&rewardItem);
-        ui::ViewExtensions::ProcessLabel(&view, item.get(), level ? level->ItemLevel() : 0);
-        ui::ViewExtensions::ProcessRewardLevel(&view, level ? level->ItemLevel() : 0,
-                                               level ? level->MaxUnlockedLevel() : 0);
-        if (_SignalBus && _ClientData) ShowRewardItemIcon(item, *_SignalBus, *_ClientData, &view);
+        return false;
     }
+    auto cardItem = inventory->FirstCardOf(id);
+    ui::ViewExtensions::ProcessCardItem(&view, *item, cardItem.get(), count,
+                                        ItemDefinition<shared::ItemUpgradeDef>(item.get()).get(),
+                                        ClientDefinitionsLookup(clientData));
+    auto name = ItemDefinition<shared::ItemVisualNameDef>(item.get());
+    ui::ViewExtensions::ProcessItemHeader(&view, name ? name->Name.ValueOr(std::string()) : std::string());
+    // Upgradable items come one at a time: their count says nothing.
+    const bool upgradable = !ItemGroupHas(item.get(), "Consumable") && !ItemGroupHas(item.get(), "Currency");
+    ui::ViewExtensions::ProcessCount(&view, count, upgradable);
+    ui::ViewExtensions::ProcessRarity(&view, ItemDefinition<shared::ItemRarityDef>(item.get()).get());
+    ui::ViewExtensions::ProcessRP(&view, ItemDefinition<shared::ItemRPDef>(item.get()).get(), nullptr, false);
+    ui::ViewExtensions::ProcessLabel(&view, item.get(), level);
+    ui::ViewExtensions::ProcessRewardLevel(&view, level, maxLevel);
+    if (signalBus && clientData) ShowRewardItemIcon(item, *signalBus, *clientData, &view);
+    return true;
+}
+
+void BaseItemViewInitProcessor::OnProcess(core::ViewsContainer& view, const shared::IRewardItem& rewardItem) {
+    const std::string id = rewardItem.Id();
+    const auto* level = dynamic_cast<const ILevelReward*>(&rewardItem);
+    FillRewardItemCard(view, _Inventory ? _Inventory->Inventory().get() : nullptr, id, rewardItem.Count(),
+                       level ? level->ItemLevel() : 0, level ? level->MaxUnlockedLevel() : 0, _ClientData,
+                       _SignalBus.get());
     SetRewardCardClick(view, [bus = std::weak_ptr<core::SignalBus>(_SignalBus), key = CardKey(id, view)] {
         if (auto signalBus = bus.lock()) signalBus->FireSignal(SelectRewardSignal{key});
     });

@@ -62,6 +62,13 @@ public:
 // The reward items that have an id.
 int FilledRewardItems(const shared::IReward& reward);
 
+// Fills a card of `count` of the inventory's item `id`: its card item, name, count, rarity, RP,
+// label, reward level and icon. False (logged) when the inventory holds no such item.
+bool FillRewardItemCard(core::ViewsContainer& view, const shared::protocol::Inventory* inventory,
+                        const std::string& id, std::int32_t count, std::int32_t level, std::int32_t maxLevel,
+                        const std::shared_ptr<matchnet::ClientContextDataGroup>& clientData,
+                        core::SignalBus* signalBus);
+
 // Draws an item's icon into a card or a header: the rendered model when the icon renderer takes it,
 // else the item's library icon in item size under the state "Other".
 void ShowRewardItemIcon(const std::shared_ptr<shared::protocol::Item>& item, core::SignalBus& signalBus,

@@ -10,6 +10,11 @@
 
 FOX_TYPE(fox::menu::AddedItemsLevelUpRewards)
 FOX_TYPE(fox::menu::AdWatchedSignal)
+FOX_TYPE(fox::menu::AdWatchStepSignal)
+FOX_TYPE(fox::menu::AdRewardReadySignal)
+FOX_TYPE(fox::menu::AdRewardSelectedSignal)
+FOX_TYPE(fox::menu::ShowAdRewardSignal)
+FOX_TYPE(fox::menu::ShowCaseAdRewardSignal)
 FOX_TYPE(fox::menu::CaseRewardInfoView)
 FOX_TYPE(fox::menu::ILevelReward)
 FOX_TYPE(fox::menu::LevelUpReward)

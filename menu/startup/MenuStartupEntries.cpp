@@ -24,7 +24,12 @@
 #include "menu/purchases/IAPService.h"
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
+#include "menu/rewards/AdRewardsService.h"
+#include "menu/rewards/AdRewardsUiService.h"
+#include "menu/rewards/AdsService.h"
+#include "menu/rewards/CurrencyAdsService.h"
 #include "menu/rewards/LevelUpRewardService.h"
+#include "menu/rewards/RewardChooseService.h"
 #include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/scene/MainMenuContextCameraService.h"
@@ -70,6 +75,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<CaseService>("CaseService"),
         // The lobby's battle case widget, over the wallet and the case service.
         MenuServiceEntry<MenuCaseService>("MenuCaseService"),
+        // Watched adverts into goods, then the advert rewards' flow that asks it to grant them.
+        MenuServiceEntry<CurrencyAdsService>("CurrencyAdsService"),
+        MenuServiceEntry<AdRewardsService>("AdRewardsService"),
+        // The lobby's reward choice panel, then its button.
+        MenuServiceEntry<RewardChooseService>("RewardChooseService"),
+        MenuServiceEntry<AdRewardsUiService>("AdRewardsUiService"),
         MenuServiceEntry<ArsenalContextService>("ArsenalContextService"),
         // The model previews, in this order after the arsenal.
         MenuServiceEntry<StandardItemModelPreviewContextService>("StandardItemModelPreviewContextService"),
@@ -115,6 +126,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<NotificationAggregatorService>>());
+         }},
+        // Shows the adverts the menu asks for, through the advert network bound before the start-up.
+        {"AdsService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<AdsService>>());
          }},
         {"GameSessionService",
          [] {

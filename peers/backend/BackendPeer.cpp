@@ -70,6 +70,9 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
     reports_ = std::make_unique<MatchReportService>(profiles_->Store(), options_.nowTicks);
     profiles_->UseMatchReports(&reports_->Store());
+    adverts_ = std::make_unique<AdvertOutcomeService>(
+        profiles_->Store(), options_.adsKey ? &*options_.adsKey : nullptr, options_.nowTicks);
+    profiles_->UseAdvertOutcomes(&adverts_->Store());
     peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
     peer_routes_->Route(link::MatchReport::Route,
                         [this](const rt::Bytes& body) { return reports_->Take(body); });
@@ -229,7 +232,19 @@ void BackendPeer::Route(const http::HttpRequest& req, http::HttpResponse& res) {
         return;
     }
     if (peer_routes_->Has(name)) return ServePeer(req, res, std::string(name));
+    if (name == AdvertOutcomeService::kRoute) return ServeAdvertOutcome(req, res);
     Serve(req, res, std::string(name));
+}
+
+void BackendPeer::ServeAdvertOutcome(const http::HttpRequest& req, http::HttpResponse& res) {
+    AdvertOutcomeService::Answer answer;
+    {
+        std::lock_guard lock(handler_mutex_);
+        answer = adverts_->Take(req.body);
+    }
+    res.status = answer.status;
+    res.contentType = "text/plain";
+    res.body = answer.body;
 }
 
 void BackendPeer::ServePeer(const http::HttpRequest& req, http::HttpResponse& res, const std::string& route) {

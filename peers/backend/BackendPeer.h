@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "peers/backend/AdvertOutcomes.h"
 #include "peers/backend/BackendFault.h"
 #include "peers/backend/MatchReportService.h"
 #include "peers/backend/PeerRequest.h"
@@ -63,6 +64,9 @@ public:
         // for real money are granted only with a receipt it verifies (ProfileService::Rules).
         std::optional<link::PeerVerifyKey> storeKey;
         std::string storePackage = ProfileService::Rules{}.storePackage;
+        // The public half of the advert key, which signs the advert network's outcomes: the route
+        // "AdCompletion" takes only what it signed, and advert rewards are granted only on those.
+        std::optional<link::PeerVerifyKey> adsKey;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
 
@@ -116,6 +120,8 @@ public:
     link::PeerLinkRoutes& peerRoutes() { return *peer_routes_; }
     // The match reports taken; not while requests are being served.
     MatchReportService& matchReports() { return *reports_; }
+    // The advert outcomes told; not while requests are being served.
+    AdvertOutcomeService& advertOutcomes() { return *adverts_; }
     // A player's unspent reports, also while requests are being served.
     std::vector<MatchReportStore::Stored> UnspentReports(const rt::Guid& player);
     // Leaves a message of `type` (its record as JSON) for the player's next "GetServerInbox", and how
@@ -127,6 +133,7 @@ private:
     void Route(const http::HttpRequest& req, http::HttpResponse& res);
     void Serve(const http::HttpRequest& req, http::HttpResponse& res, const std::string& method);
     void ServePeer(const http::HttpRequest& req, http::HttpResponse& res, const std::string& route);
+    void ServeAdvertOutcome(const http::HttpRequest& req, http::HttpResponse& res);
     // `namedOnly`: a fault for any request does not count.
     bool TakeFault(const std::string& method, BackendFault& out, bool namedOnly = false);
     void HoldReply(std::chrono::milliseconds delay);
@@ -149,9 +156,10 @@ private:
     std::deque<PeerRequest> received_;
     std::size_t received_bytes_ = 0;
     int bad_signatures_ = 0;
-    std::unique_ptr<ProfileService> profiles_;     // under handler_mutex_
-    std::unique_ptr<MatchReportService> reports_;  // under handler_mutex_
-    ServerInbox inbox_;                            // under handler_mutex_
+    std::unique_ptr<ProfileService> profiles_;       // under handler_mutex_
+    std::unique_ptr<MatchReportService> reports_;    // under handler_mutex_
+    std::unique_ptr<AdvertOutcomeService> adverts_;  // under handler_mutex_
+    ServerInbox inbox_;                              // under handler_mutex_
     std::unique_ptr<link::PeerLinkRoutes> peer_routes_;
 };
 

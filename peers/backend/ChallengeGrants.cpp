@@ -72,8 +72,8 @@ Backing ChallengeGrants::Back(const GrantCommand& command, shared::SharedLogicCo
     const shared::ChallengeEvent& event = *record->challengeEvent;
     const std::string typeName(shared::EnumName(event.ChallengeType));
     if (event.Amount < 0) return Backing::No("evidence of a negative " + typeName + " progress");
-    if (event.ChallengeType == ChallengeType::Ad)
-        return Backing::No("signed advert outcome of " + typeName + " progress");
+    // The advert network's outcomes back it (AdvertGrants).
+    if (event.ChallengeType == ChallengeType::Ad) return Backing::No("");
     std::string key = typeName;
     std::int64_t backs = 0;
     std::string of;

@@ -84,7 +84,7 @@ std::optional<ItemPrice> ContractCharges::PriceOf(const rt::Object& recordOrSign
 std::optional<std::string> ContractCharges::UnchargeableOf(const rt::Object& recordOrSignal,
                                                            shared::SharedLogicCore&) {
     if (const auto* unlock = dynamic_cast<const S::ContractModule_UnlockSlot*>(&recordOrSignal))
-        return unlock->isAdsSlot ? "advert outcome" : "price to charge";
+        return unlock->isAdsSlot ? std::string() : std::string("price to charge");
     if (dynamic_cast<const S::ContractModule_StartContract*>(&recordOrSignal)) return "price to charge";
     if (const auto* change = dynamic_cast<const shared::ChangeItemCountSharedLogicSignal*>(&recordOrSignal))
         if (ContractSlotItemChange(*change)) return "price to charge";

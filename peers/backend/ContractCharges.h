@@ -24,9 +24,9 @@ public:
     // routed signal) the rules would carry out; none for anything else.
     static std::optional<ItemPrice> PriceOf(const rt::Object& recordOrSignal,
                                             shared::SharedLogicCore& engine);
-    // For a contract command PriceOf finds no price for: what it lacks ("advert outcome" for an
-    // advert's unlock, "price to charge" for a contract without a price); none for what is no contract
-    // command.
+    // For a contract command PriceOf finds no price for: what it lacks ("price to charge" for a
+    // contract without a price; nothing to say of an advert's unlock, which its advert outcome backs);
+    // none for what is no contract command.
     static std::optional<std::string> UnchargeableOf(const rt::Object& recordOrSignal,
                                                      shared::SharedLogicCore& engine);
 

@@ -4,6 +4,7 @@
 
 #include "backend/commands/CommandNames.h"
 #include "backend/commands/DeveloperSignals.h"
+#include "peers/backend/AdvertOutcomes.h"
 #include "peers/backend/BattleGrants.h"
 #include "peers/backend/CaseGrants.h"
 #include "peers/backend/ChallengeGrants.h"
@@ -94,6 +95,9 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
             made = std::make_unique<ShopPurchaseEvidence>(charges_, [this, &engine](const std::string& packId) {
                 return static_cast<StoreReceipts&>(Evidence(EvidenceKind::StoreReceipt, engine)).ClaimPaidPack(packId);
             });
+            break;
+        case EvidenceKind::AdvertOutcome:
+            made = std::make_unique<AdvertGrants>(context_.adverts, context_.player);
             break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,

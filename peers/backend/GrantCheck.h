@@ -22,6 +22,7 @@ class SharedLogicCore;
 
 namespace fox::peers {
 
+class AdvertOutcomeStore;
 class MatchReportStore;
 class RedeemedReceipts;
 namespace link {
@@ -103,6 +104,8 @@ struct GrantContext {
     const link::PeerVerifyKey* storeKey = nullptr;
     std::string storePackage;
     RedeemedReceipts* receipts = nullptr;
+    // The advert network's outcomes the advert grants use; none without.
+    AdvertOutcomeStore* adverts = nullptr;
 };
 
 // One kind of evidence for one batch: whether it backs a command about to run (what it backs is

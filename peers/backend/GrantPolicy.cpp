@@ -52,8 +52,9 @@ const std::vector<GrantRow>& Table() {
         // A contract slot the menu buys is its slot item added, with the item's price charged.
         {"ChangeItemCountSharedLogicSignal",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::ShopPurchase, Evidence::CasePurchase,
-          Evidence::Charge},
+         // An advert's goods before a case's purchase: an advert case reward adds a case.
+         {Evidence::DeveloperMode, Evidence::LevelReward, Evidence::ShopPurchase, Evidence::AdvertOutcome,
+          Evidence::CasePurchase, Evidence::Charge},
          &Spends},
         {"EquipItemSharedLogicSignal", Kind::Action, {}},
         {"EquipUpgradeSharedLogicSignal", Kind::Action, {}},
@@ -88,7 +89,8 @@ const std::vector<GrantRow>& Table() {
          &UnlocksNothing},
         {"NextRewardLevelSharedLogicSignal", Kind::Action, {}},
         {"UnlockAllSharedLogicSignal", Kind::Developer, {}},
-        {"AdRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        // A watched advert's own: its signed outcome backs its group.
+        {"AdRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode, Evidence::AdvertOutcome}},
         {"ForceShowOfferSignals", Kind::Developer, {}},
         {"ForceHideAllOfferSignals", Kind::Developer, {}},
         {"InitContractsSharedLogicSignal", Kind::Action, {}},
@@ -102,7 +104,7 @@ const std::vector<GrantRow>& Table() {
         {"ChooseAdRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         {"InitAdRewardSharedLogicSignal", Kind::Action, {}},
         {"ConsoleCaseRewardSetTimerSignal", Kind::Developer, {}},
-        {"AdLobbyRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
+        {"AdLobbyRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode, Evidence::AdvertOutcome}},
         // The commands of the rules' command table; the router's hands its signal to the rows above.
         {"SignalsRouterModule_ProcessSignal", Kind::Action, {}},
         {"PromoModule_UsePromo", Kind::Grant, {Evidence::DeveloperMode}},
@@ -110,7 +112,9 @@ const std::vector<GrantRow>& Table() {
         {"TutorialModule_StartNextTutorial", Kind::Action, {}},
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
         {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::StoreReceipt, Evidence::DeveloperMode}},
-        {"ChallengesModule_AddProgress", Kind::Grant, {Evidence::ChallengeProgress, Evidence::DeveloperMode}},
+        {"ChallengesModule_AddProgress",
+         Kind::Grant,
+         {Evidence::ChallengeProgress, Evidence::DeveloperMode, Evidence::AdvertOutcome}},
         // A contract is paid for in soft currency, but the initial tutorial's own; a slot for sale by
         // its slot item's price; a start or unlock the rules would ignore is the player's to send.
         {"ContractModule_StartContract",
@@ -121,7 +125,7 @@ const std::vector<GrantRow>& Table() {
         {"ContractModule_CancelContract", Kind::Action, {}},
         {"ContractModule_UnlockSlot",
          Kind::Grant,
-         {Evidence::DeveloperMode, Evidence::Charge},
+         {Evidence::DeveloperMode, Evidence::AdvertOutcome, Evidence::Charge},
          &ContractCharges::UnlocksNoSlot},
         {"ContractModule_HardRefreshContracts", Kind::Developer, {}},
     };
@@ -183,6 +187,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::LevelReward: return "level reward";
         case EvidenceKind::CasePurchase: return "case purchase";
         case EvidenceKind::ShopPurchase: return "shop purchase";
+        case EvidenceKind::AdvertOutcome: return "advert outcome";
     }
     return "evidence";
 }

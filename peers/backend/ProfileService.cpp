@@ -207,6 +207,7 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
     context.storeKey = rules_.storeKey ? &*rules_.storeKey : nullptr;
     context.storePackage = rules_.storePackage;
     context.receipts = &receipts_;
+    context.adverts = adverts_;
     GrantCheck check(context);
     try {
         // Every command is checked against the grant table as it runs.

@@ -18,6 +18,7 @@
 
 namespace fox::peers {
 
+class AdvertOutcomeStore;
 class MatchReportStore;
 
 // The back-end peer's players: login, definitions, command batches and social accounts, answered
@@ -87,6 +88,8 @@ public:
 
     // The match reports the battle grants spend; without, every battle grant is refused.
     void UseMatchReports(MatchReportStore* reports) { reports_ = reports; }
+    // The advert network's outcomes the advert grants use; without, every advert grant is refused.
+    void UseAdvertOutcomes(AdvertOutcomeStore* adverts) { adverts_ = adverts; }
 
     // The player of the request's current session; WRONG_SESSION otherwise.
     ProfileStore::Player SessionPlayer(const S::Request& header);
@@ -105,6 +108,7 @@ private:
     WarmEngines engines_;
     RedeemedReceipts receipts_;
     MatchReportStore* reports_ = nullptr;
+    AdvertOutcomeStore* adverts_ = nullptr;
 };
 
 }  // namespace fox::peers

@@ -12,16 +12,6 @@
 // Marker views that widgets find by type among their children.
 namespace fox::scenescripts {
 
-// The button of a widget (a contract slot...) that offers an advert to watch.
-class WatchAdsButton final : public ui::ButtonView {
-    FOX_CLASS(WatchAdsButton, "WatchAdsButton", ui::ButtonView)
-};
-
-// The text shown with the advert button; its widget hides or shows it.
-class WatchAdsText final : public core::View {
-    FOX_CLASS(WatchAdsText, "WatchAdsText", core::View)
-};
-
 // The base of the settings' level toggles (graphics, frame rate): the level its toggle stands for.
 class LevelToggle : public core::View {
     FOX_CLASS(LevelToggle, "LevelToggle", core::View)

@@ -5,8 +5,12 @@
 #include "backend/events/CloseNotificationSignal.h"
 #include "core/scenes/PlayerIDContainerClickedSignal.h"
 #include "core/ui/View.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shared-logic/base/EnumNames.h"
 #include "shared-logic/records/ShopTabType.h"
+#include "ui/palette/PalleteColor.h"
 #include "ui/signals/ButtonSignalSource.h"
 #include "ui/signals/ClickSignals.h"
 #include "ui/widgets/ItemViews.h"
@@ -59,8 +63,41 @@ namespace fox::ui {
     X(UnitConstructionButton, ToUnitConstructionSignal)                     \
     X(UpgradeSignalSource, UpgradeButtonClickSignal)
 
+// The lobby's advert reward button: active (its timer text and active text shown, in its active
+// colour, interactable) or inactive with the time to wait in its timer.
 class AdRewardButtonView final : public ButtonSignalSource<AdRewardClickedSignal> {
     FOX_CLASS(AdRewardButtonView, "UI.Buttons.AdRewardButtonView", ButtonSignalSource<AdRewardClickedSignal>)
+public:
+    engine::Ref<engine::Image> Image;
+    engine::Ref<engine::Text> Timer;
+    engine::Ref<engine::Text> ActiveTimerText;
+    engine::Ref<engine::Text> Label;
+    std::shared_ptr<PalleteColor> ActiveColor;
+    std::shared_ptr<PalleteColor> InactiveColor;
+    engine::Ref<engine::GameObject> ActiveText;
+    engine::Ref<engine::GameObject> InactiveText;
+
+    void SetActive(bool value) {
+        const engine::Color colour = PalleteColor::ToColor(value ? ActiveColor : InactiveColor);
+        if (Label) Label->set_color(colour);
+        if (Image) Image->set_color(colour);
+        if (ActiveTimerText) ActiveTimerText->set_color(colour);
+        if (ActiveTimerText) ActiveTimerText->gameObject()->SetActive(value);
+        if (ActiveText) ActiveText->SetActive(value);
+        if (Timer) Timer->gameObject()->SetActive(!value);
+        if (InactiveText) InactiveText->SetActive(!value);
+        if (engine::Button* button = Button()) button->set_interactable(value);
+    }
+
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        ButtonSignalSource<AdRewardClickedSignal>::RemapReferences(remap);
+        remap(Image);
+        remap(Timer);
+        remap(ActiveTimerText);
+        remap(Label);
+        remap(ActiveText);
+        remap(InactiveText);
+    }
 };
 class AvatarClickSignalSource final : public ButtonSignalSource<AvatarClickSignal> {
     FOX_CLASS(AvatarClickSignalSource, "UI.Buttons.AvatarClickSignalSource",

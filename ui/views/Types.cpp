@@ -26,6 +26,7 @@
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
 #include "ui/views/WaitingForIconRenderCanvasGroupView.h"
+#include "ui/views/WatchAdsViews.h"
 
 FOX_TYPE(fox::ui::AchievementAreaView)
 FOX_TYPE(fox::ui::AchievementRewardView)
@@ -53,3 +54,5 @@ FOX_TYPE(fox::ui::UIText)
 FOX_TYPE(fox::ui::UserNameView)
 FOX_TYPE(fox::ui::UserWidgetView)
 FOX_TYPE(fox::ui::WaitingForIconRenderCanvasGroupView)
+FOX_TYPE(fox::ui::WatchAdsButton)
+FOX_TYPE(fox::ui::WatchAdsText)

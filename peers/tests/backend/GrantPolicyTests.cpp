@@ -916,8 +916,8 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
 // A contract is granted only with its price charged in the batch (contract_1 costs 100 soft,
 // contract_8 250), but the one the initial tutorial names while it is open; a slot for sale only
 // with its slot item's price (slot 1: 50 hard, slot 2: 100), whether the
-// menu adds the slot item or unlocks the slot; an advert's unlock has no evidence the back-end checks
-// yet. A start or an unlock the rules would ignore is the player's to send.
+// menu adds the slot item or unlocks the slot; an advert's unlock only on a watched advert's signed
+// outcome. A start or an unlock the rules would ignore is the player's to send.
 TEST(GrantPolicy, AContractOrASlotIsGrantedOnlyWhenPaidFor) {
     const auto soft = [](std::int32_t n) { return Count("CURRENCY_SOFT", -n); };
     const auto hard = [](std::int32_t n) { return Count("CURRENCY_HARD", -n); };
@@ -967,7 +967,9 @@ TEST(GrantPolicy, AContractOrASlotIsGrantedOnlyWhenPaidFor) {
         {"a slot for less than its price",
          {UnlockSlot(2, false), hard(50)},
          unlock + "3): no charge of 100 CURRENCY_HARD"},
-        {"an advert's unlock", {UnlockSlot(1, true)}, unlock + "3): no developer mode nor advert outcome"},
+        {"an advert's unlock",
+         {UnlockSlot(1, true)},
+         unlock + "3): no developer mode nor skipped or finished advert outcome"},
         {"an unlock of a slot not for sale", {UnlockSlot(0, true)}, ""},
         {"a currency grant as before",
          {Count("CURRENCY_SOFT", 25)},

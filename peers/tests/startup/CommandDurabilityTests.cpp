@@ -43,10 +43,10 @@ constexpr char kBroken = 'X';   // a hash mismatch, a blocked processor, a comma
 
 // Every start-up sends the rules' test signal, one command that changes nothing, before it completes.
 constexpr std::int32_t kStartUpCommands = 1;
-// The menu's load, once the start-up has completed, sends three more, none of which changes a balance:
-// the case service's day check of the case prices, the shop's build of its tabs and the contract
-// screen's request for today's list.
-constexpr std::int32_t kMenuLoadCommands = 3;
+// The menu's load, once the start-up has completed, sends four more, none of which changes a balance:
+// the case service's day check of the case prices, the shop's build of its tabs, the contract
+// screen's request for today's list and the advert rewards' day check.
+constexpr std::int32_t kMenuLoadCommands = 4;
 constexpr std::int32_t kSessionCommands = kStartUpCommands + kMenuLoadCommands;
 
 std::int32_t SoftBalance(shared::ISharedLogic& rules) {
