@@ -78,7 +78,8 @@ bool LocalizedMessage::Equals(const rt::Object* other) const {
 
 std::int32_t LocalizedMessage::GetHashCode() const {
     const auto bits = static_cast<std::uint64_t>(Id);
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits) ^
+                                     static_cast<std::uint32_t>(bits >> 32));
 }
 
 std::string LocalizedMessage::ToJson() const {
@@ -136,54 +137,57 @@ std::shared_ptr<LocalizedMessage> LocalizedMessage::FromJson(std::string_view te
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("LocalizedMessage JSON: ") + e.what());
     }
-    return ReadMessageObject<LocalizedMessage>(root, "LocalizedMessage", [](LocalizedMessage& message,
-                                                                          const std::string& key,
-                                                                          const nlohmann::json& value) {
-        if (key == "Id") {
-            message.Id = ReadMessageInteger(value, key, std::numeric_limits<std::int64_t>::min(),
-                                            std::numeric_limits<std::int64_t>::max());
-        } else if (key == "DeliveryDate") {
-            if (!value.is_string()) ThrowWrongMember(key);
-            const auto date = rt::DateTime::TryParse(value.get<std::string>());
-            if (!date) ThrowWrongMember(key);
-            message.DeliveryDate = *date;
-        } else if (key == "WelcomeMessage") {
-            message.WelcomeMessage = ReadMessageBool(value, key);
-        } else if (key == "Message") {
-            message.Message = ReadMessageArray<std::shared_ptr<LocalizedMessageText>>(
-                value, key, [](const nlohmann::json& item) {
-                    return ReadMessageObject<LocalizedMessageText>(
-                        item, "Message", [](LocalizedMessageText& text, const std::string& name,
-                                            const nlohmann::json& member) {
-                            if (name == "Locale") {
-                                text.Locale = static_cast<MessageLanguage>(
-                                    ReadMessageInteger(member, name, kInt32Min, kInt32Max));
-                            } else if (name == "Title") {
-                                text.Title = ReadMessageText(member, name);
-                            } else if (name == "Text") {
-                                text.Text = ReadMessageText(member, name);
-                            }
-                        });
-                });
-        } else if (key == "ChestRewards") {
-            message.ChestRewards = ReadMessageArray<rt::Nullable<std::string>>(
-                value, key, [](const nlohmann::json& item) { return ReadMessageText(item, "ChestRewards"); });
-        } else if (key == "CustomRewards") {
-            message.CustomRewards = ReadMessageArray<std::shared_ptr<LocalizedMessageCustomReward>>(
-                value, key, [](const nlohmann::json& item) {
-                    return ReadMessageObject<LocalizedMessageCustomReward>(
-                        item, "CustomRewards", [](LocalizedMessageCustomReward& reward, const std::string& name,
-                                                  const nlohmann::json& member) {
-                            if (name == "Id") {
-                                reward.Id = ReadMessageText(member, name);
-                            } else if (name == "Amount") {
-                                reward.Amount =
-                                    static_cast<std::int32_t>(ReadMessageInteger(member, name, kInt32Min, kInt32Max));
-                            }
-                        });
-                });
-        }
-    });
+    return ReadMessageObject<LocalizedMessage>(
+        root, "LocalizedMessage",
+        [](LocalizedMessage& message, const std::string& key, const nlohmann::json& value) {
+            if (key == "Id") {
+                message.Id = ReadMessageInteger(value, key, std::numeric_limits<std::int64_t>::min(),
+                                                std::numeric_limits<std::int64_t>::max());
+            } else if (key == "DeliveryDate") {
+                if (!value.is_string()) ThrowWrongMember(key);
+                const auto date = rt::DateTime::TryParse(value.get<std::string>());
+                if (!date) ThrowWrongMember(key);
+                message.DeliveryDate = *date;
+            } else if (key == "WelcomeMessage") {
+                message.WelcomeMessage = ReadMessageBool(value, key);
+            } else if (key == "Message") {
+                message.Message = ReadMessageArray<std::shared_ptr<LocalizedMessageText>>(
+                    value, key, [](const nlohmann::json& item) {
+                        return ReadMessageObject<LocalizedMessageText>(
+                            item, "Message",
+                            [](LocalizedMessageText& text, const std::string& name,
+                               const nlohmann::json& member) {
+                                if (name == "Locale") {
+                                    text.Locale = static_cast<MessageLanguage>(
+                                        ReadMessageInteger(member, name, kInt32Min, kInt32Max));
+                                } else if (name == "Title") {
+                                    text.Title = ReadMessageText(member, name);
+                                } else if (name == "Text") {
+                                    text.Text = ReadMessageText(member, name);
+                                }
+                            });
+                    });
+            } else if (key == "ChestRewards") {
+                message.ChestRewards = ReadMessageArray<rt::Nullable<std::string>>(
+                    value, key,
+                    [](const nlohmann::json& item) { return ReadMessageText(item, "ChestRewards"); });
+            } else if (key == "CustomRewards") {
+                message.CustomRewards = ReadMessageArray<std::shared_ptr<LocalizedMessageCustomReward>>(
+                    value, key, [](const nlohmann::json& item) {
+                        return ReadMessageObject<LocalizedMessageCustomReward>(
+                            item, "CustomRewards",
+                            [](LocalizedMessageCustomReward& reward, const std::string& name,
+                               const nlohmann::json& member) {
+                                if (name == "Id") {
+                                    reward.Id = ReadMessageText(member, name);
+                                } else if (name == "Amount") {
+                                    reward.Amount = static_cast<std::int32_t>(
+                                        ReadMessageInteger(member, name, kInt32Min, kInt32Max));
+                                }
+                            });
+                    });
+            }
+        });
 }
 
 }  // namespace fox::backend

@@ -16,7 +16,8 @@ std::shared_ptr<S::ServerMessage> LocalizedMessageHelper::ToServerMessage(const 
 std::shared_ptr<LocalizedMessage> LocalizedMessageHelper::FromServerMessage(const S::ServerMessage& message) {
     if (!message.Data) throw std::invalid_argument("message Data is null");
     const rt::Bytes& data = *message.Data;
-    return LocalizedMessage::FromJson(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    return LocalizedMessage::FromJson(
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 }  // namespace fox::backend

@@ -28,7 +28,8 @@ public:
     std::shared_ptr<PlayerTitle> Title;
     rt::Nullable<rt::Dictionary<std::string, rt::Nullable<std::string>>> StrStats =
         rt::Dictionary<std::string, rt::Nullable<std::string>>{};
-    rt::Nullable<rt::Dictionary<std::string, std::int64_t>> IntStats = rt::Dictionary<std::string, std::int64_t>{};
+    rt::Nullable<rt::Dictionary<std::string, std::int64_t>> IntStats =
+        rt::Dictionary<std::string, std::int64_t>{};
     bool IsBot = false;
     rt::Nullable<std::string> Nick;
     rt::Nullable<std::string> Avatar;

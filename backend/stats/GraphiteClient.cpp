@@ -1,12 +1,12 @@
 #include "backend/stats/GraphiteClient.h"
 
+#include <spdlog/logger.h>
 #include <asio/connect.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/write.hpp>
-#include <spdlog/logger.h>
 
 #include <thread>
 #include <utility>
@@ -100,26 +100,25 @@ std::shared_ptr<GraphiteClient::Link> GraphiteClient::CheckConnection() {
 }
 
 void GraphiteClient::Connect(const std::shared_ptr<Link>& link) {
-    auto finish = [this] {
-        std::lock_guard lock(_sync);
-        connecting = false;
+    // The attempt is over before its warning is written: whoever reads the warning may try again.
+    auto finish = [this](const std::string& failure) {
+        {
+            std::lock_guard lock(_sync);
+            connecting = false;
+        }
+        if (!failure.empty()) Log->warn("{}:{} connection error: {}", _host, _port, failure);
     };
     try {
         asio::ip::tcp::resolver resolver(worker_->io);
         const auto endpoints = resolver.resolve(_host, std::to_string(_port));
         std::lock_guard lock(link->mutex);
         asio::async_connect(link->socket, endpoints,
-                            [this, link, finish](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
-                                if (error) {
-                                    Log->warn("{}:{} connection error: {}", _host, _port, error.message());
-                                } else {
-                                    link->connected = true;
-                                }
-                                finish();
+                            [link, finish](const asio::error_code& error, const asio::ip::tcp::endpoint&) {
+                                if (!error) link->connected = true;
+                                finish(error ? error.message() : std::string());
                             });
     } catch (const std::exception& e) {
-        Log->warn("{}:{} connection error: {}", _host, _port, e.what());
-        finish();
+        finish(e.what());
     }
 }
 

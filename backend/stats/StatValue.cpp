@@ -26,7 +26,7 @@ std::string StatValue::DoubleText(double value) {
     std::string digits;
     for (char c : mantissa)
         if (c != '.') digits += c;
-    if (exponent >= 15 || exponent < -5) {
+    if (exponent >= 15 || exponent < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
         const int magnitude = std::abs(exponent);

@@ -13,19 +13,19 @@ namespace fox::backend {
 class StatValue {
 public:
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    StatValue(T value) : text_(std::to_string(value)) {}  // NOLINT: a value reads as a value
-    StatValue(bool value) : text_(value ? "True" : "False") {}  // NOLINT
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) StatValue(T value)
+        : text_(std::to_string(value)) {}                              // NOLINT: a value reads as a value
+    StatValue(bool value) : text_(value ? "True" : "False") {}         // NOLINT
     StatValue(float value) : StatValue(static_cast<double>(value)) {}  // NOLINT
-    StatValue(double value);                                  // NOLINT
-    StatValue(std::string value) : text_(std::move(value)) {}  // NOLINT
-    StatValue(std::string_view value) : text_(value) {}        // NOLINT
-    StatValue(const char* value) : text_(value) {}             // NOLINT
+    StatValue(double value);                                           // NOLINT
+    StatValue(std::string value) : text_(std::move(value)) {}          // NOLINT
+    StatValue(std::string_view value) : text_(value) {}                // NOLINT
+    StatValue(const char* value) : text_(value) {}                     // NOLINT
 
     const std::string& Text() const { return text_; }
 
     // The double's text alone: "NaN", "Infinity", "-Infinity", an exponent "E+XX" from 1E+15 up and
-    // below 1E-05, as the back-end's runtime writes it.
+    // below 0.0001, as the back-end's runtime writes it.
     static std::string DoubleText(double value);
 
 private:
