@@ -67,23 +67,17 @@ bool GraphiteClient::Connected() const {
 }
 
 std::shared_ptr<GraphiteClient::Link> GraphiteClient::CheckConnection() {
-    // 1: usable, 0: not now, -1: time for an attempt.
-    auto state = [this](const std::shared_ptr<Link>& client) {
-        if (client && client->connected) return 1;
-        if (!client || connecting || _retryTime > UtcNow()) return 0;
-        return -1;
-    };
-    std::shared_ptr<Link> client;
     {
         std::lock_guard lock(_sync);
-        client = _client;
+        if (_client && _client->connected) return _client;
     }
-    if (int answer = state(client); answer >= 0) return answer == 1 ? client : nullptr;
-
+    if (connecting) return nullptr;
     std::shared_ptr<Link> fresh;
     {
         std::lock_guard lock(_sync);
-        if (int answer = state(_client); answer >= 0) return answer == 1 ? _client : nullptr;
+        if (!_client) return nullptr;  // disposed
+        if (_client->connected) return _client;
+        if (connecting || _retryTime > UtcNow()) return nullptr;
         connecting = true;
         _retryTime = UtcNow() + rt::TimeSpan::FromSeconds(10);
         {

@@ -13,7 +13,8 @@
 namespace fox::backend {
 
 // Reads its provider's statistics every period on a timer thread of its own and hands them to
-// PrepareAndSend with its client. A subclass calls Dispose() in its own destructor, so that no tick
+// PrepareAndSend with its client. The first tick comes one period after construction, which must
+// outlast a subclass's own construction; a subclass calls Dispose() in its destructor, so that no tick
 // reaches a half-destroyed object.
 template <class StatT>
 class StatsGathererBase {

@@ -103,7 +103,7 @@ TEST(StatsGathererBase, SendsWhatItsProviderGivesAtEveryTickUntilDisposed) {
     auto client = std::make_shared<ConsoleStatsClient>(*out);
     auto provider = std::make_shared<CountingStatsProvider>();
     {
-        CountingStatsGatherer gatherer(rt::TimeSpan::FromMilliseconds(1), client, provider);
+        CountingStatsGatherer gatherer(rt::TimeSpan::FromMilliseconds(20), client, provider);
         ASSERT_TRUE(gatherer.WaitForTicks(3));
         gatherer.Dispose();
         const int reads = provider->reads;
