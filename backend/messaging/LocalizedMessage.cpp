@@ -9,13 +9,13 @@ namespace fox::backend {
 
 namespace {
 
-using OrderedJson = nlohmann::ordered_json;
+using OrderedMessageJson = nlohmann::ordered_json;
 
-OrderedJson NullableText(const rt::Nullable<std::string>& text) {
-    return text ? OrderedJson(*text) : OrderedJson(nullptr);
+OrderedMessageJson NullableMessageText(const rt::Nullable<std::string>& text) {
+    return text ? OrderedMessageJson(*text) : OrderedMessageJson(nullptr);
 }
 
-[[noreturn]] void ThrowWrongMember(std::string_view name) {
+[[noreturn]] void ThrowWrongMessageMember(std::string_view name) {
     throw std::runtime_error("LocalizedMessage JSON: member " + std::string(name) + " has the wrong kind");
 }
 
@@ -24,25 +24,25 @@ std::int64_t ReadMessageInteger(const nlohmann::json& value, std::string_view na
     std::int64_t out = 0;
     if (value.is_number_unsigned()) {
         const auto u = value.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(max)) ThrowWrongMember(name);
+        if (u > static_cast<std::uint64_t>(max)) ThrowWrongMessageMember(name);
         out = static_cast<std::int64_t>(u);
     } else if (value.is_number_integer()) {
         out = value.get<std::int64_t>();
     } else {
-        ThrowWrongMember(name);
+        ThrowWrongMessageMember(name);
     }
-    if (out < min || out > max) ThrowWrongMember(name);
+    if (out < min || out > max) ThrowWrongMessageMember(name);
     return out;
 }
 
 rt::Nullable<std::string> ReadMessageText(const nlohmann::json& value, std::string_view name) {
     if (value.is_null()) return nullptr;
-    if (!value.is_string()) ThrowWrongMember(name);
+    if (!value.is_string()) ThrowWrongMessageMember(name);
     return value.get<std::string>();
 }
 
 bool ReadMessageBool(const nlohmann::json& value, std::string_view name) {
-    if (!value.is_boolean()) ThrowWrongMember(name);
+    if (!value.is_boolean()) ThrowWrongMessageMember(name);
     return value.get<bool>();
 }
 
@@ -50,7 +50,7 @@ bool ReadMessageBool(const nlohmann::json& value, std::string_view name) {
 template <class T, class Read>
 rt::Nullable<std::vector<T>> ReadMessageArray(const nlohmann::json& value, std::string_view name, Read read) {
     if (value.is_null()) return nullptr;
-    if (!value.is_array()) ThrowWrongMember(name);
+    if (!value.is_array()) ThrowWrongMessageMember(name);
     std::vector<T> out;
     out.reserve(value.size());
     for (const auto& item : value) out.push_back(read(item));
@@ -60,14 +60,14 @@ rt::Nullable<std::vector<T>> ReadMessageArray(const nlohmann::json& value, std::
 template <class T, class Fill>
 std::shared_ptr<T> ReadMessageObject(const nlohmann::json& value, std::string_view name, Fill fill) {
     if (value.is_null()) return nullptr;
-    if (!value.is_object()) ThrowWrongMember(name);
+    if (!value.is_object()) ThrowWrongMessageMember(name);
     auto out = std::make_shared<T>();
     for (const auto& [key, member] : value.items()) fill(*out, key, member);
     return out;
 }
 
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMessageInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMessageInt32Max = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
@@ -83,21 +83,21 @@ std::int32_t LocalizedMessage::GetHashCode() const {
 }
 
 std::string LocalizedMessage::ToJson() const {
-    OrderedJson out = OrderedJson::object();
+    OrderedMessageJson out = OrderedMessageJson::object();
     out["Id"] = Id;
     out["DeliveryDate"] = DeliveryDate.ToString("o");
     out["WelcomeMessage"] = WelcomeMessage;
     if (Message) {
-        OrderedJson texts = OrderedJson::array();
+        OrderedMessageJson texts = OrderedMessageJson::array();
         for (const auto& text : *Message) {
             if (!text) {
                 texts.push_back(nullptr);
                 continue;
             }
-            OrderedJson item = OrderedJson::object();
+            OrderedMessageJson item = OrderedMessageJson::object();
             item["Locale"] = static_cast<std::int32_t>(text->Locale);
-            item["Title"] = NullableText(text->Title);
-            item["Text"] = NullableText(text->Text);
+            item["Title"] = NullableMessageText(text->Title);
+            item["Text"] = NullableMessageText(text->Text);
             texts.push_back(std::move(item));
         }
         out["Message"] = std::move(texts);
@@ -105,21 +105,21 @@ std::string LocalizedMessage::ToJson() const {
         out["Message"] = nullptr;
     }
     if (ChestRewards) {
-        OrderedJson chests = OrderedJson::array();
-        for (const auto& chest : *ChestRewards) chests.push_back(NullableText(chest));
+        OrderedMessageJson chests = OrderedMessageJson::array();
+        for (const auto& chest : *ChestRewards) chests.push_back(NullableMessageText(chest));
         out["ChestRewards"] = std::move(chests);
     } else {
         out["ChestRewards"] = nullptr;
     }
     if (CustomRewards) {
-        OrderedJson rewards = OrderedJson::array();
+        OrderedMessageJson rewards = OrderedMessageJson::array();
         for (const auto& reward : *CustomRewards) {
             if (!reward) {
                 rewards.push_back(nullptr);
                 continue;
             }
-            OrderedJson item = OrderedJson::object();
-            item["Id"] = NullableText(reward->Id);
+            OrderedMessageJson item = OrderedMessageJson::object();
+            item["Id"] = NullableMessageText(reward->Id);
             item["Amount"] = reward->Amount;
             rewards.push_back(std::move(item));
         }
@@ -144,9 +144,9 @@ std::shared_ptr<LocalizedMessage> LocalizedMessage::FromJson(std::string_view te
                 message.Id = ReadMessageInteger(value, key, std::numeric_limits<std::int64_t>::min(),
                                                 std::numeric_limits<std::int64_t>::max());
             } else if (key == "DeliveryDate") {
-                if (!value.is_string()) ThrowWrongMember(key);
+                if (!value.is_string()) ThrowWrongMessageMember(key);
                 const auto date = rt::DateTime::TryParse(value.get<std::string>());
-                if (!date) ThrowWrongMember(key);
+                if (!date) ThrowWrongMessageMember(key);
                 message.DeliveryDate = *date;
             } else if (key == "WelcomeMessage") {
                 message.WelcomeMessage = ReadMessageBool(value, key);
@@ -159,7 +159,7 @@ std::shared_ptr<LocalizedMessage> LocalizedMessage::FromJson(std::string_view te
                                const nlohmann::json& member) {
                                 if (name == "Locale") {
                                     text.Locale = static_cast<MessageLanguage>(
-                                        ReadMessageInteger(member, name, kInt32Min, kInt32Max));
+                                        ReadMessageInteger(member, name, kMessageInt32Min, kMessageInt32Max));
                                 } else if (name == "Title") {
                                     text.Title = ReadMessageText(member, name);
                                 } else if (name == "Text") {
@@ -182,7 +182,7 @@ std::shared_ptr<LocalizedMessage> LocalizedMessage::FromJson(std::string_view te
                                     reward.Id = ReadMessageText(member, name);
                                 } else if (name == "Amount") {
                                     reward.Amount = static_cast<std::int32_t>(
-                                        ReadMessageInteger(member, name, kInt32Min, kInt32Max));
+                                        ReadMessageInteger(member, name, kMessageInt32Min, kMessageInt32Max));
                                 }
                             });
                     });
