@@ -9,6 +9,8 @@
 #include "backend/records/ProfileDTOArray.h"
 #include "backend/records/TypedApiCall.h"
 #include "backend/tests/save/SaveTestSupport.h"
+#include "peers/backend/PlayerProfileStore.h"
+#include "peers/backend/ProfileStore.h"
 #include "peers/tests/backend/PlainClient.h"
 #include "peers/tests/startup/PeerProcess.h"
 #include "platform/codec/MessagePackSerializer.h"
@@ -154,6 +156,40 @@ TEST_F(PlayerProfileRouteTest, RefusesCallsThatActForOthersOrExceedTheBounds) {
     stranger.sessionId = bob.sessionId + 1;
     EXPECT_EQ(ProfileGet(stranger, {ProfileClientId(bob)}).response->ResponseCode,
               S::ResponseCode::WRONG_SESSION);
+}
+
+TEST(PlayerProfileStoreContract, ReportsOnceWhatItFindsAndReplacesWhatIsPutAgain) {
+    ProfileStore players({});
+    PlayerProfileStore store(players.Database());
+    const rt::Guid id = rt::Guid::NewGuid();
+    auto first = std::make_shared<S::ProfileDTO>();
+    first->PlayerId = id;
+    first->Nick = std::string("one");
+    auto second = std::make_shared<S::ProfileDTO>();
+    second->PlayerId = id;
+    second->Nick = std::string("two");
+
+    int reports = 0;
+    store.Put({first, second}, [&](bool ok) {
+        ++reports;
+        EXPECT_TRUE(ok);
+    });
+    store.Get(id, [&](bool ok, std::shared_ptr<S::ProfileDTO> found) {
+        ++reports;
+        EXPECT_TRUE(ok);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found->Nick, "two");
+    });
+    store.Get(rt::Guid::NewGuid(), [&](bool ok, std::shared_ptr<S::ProfileDTO> found) {
+        ++reports;
+        EXPECT_TRUE(ok);
+        EXPECT_FALSE(found);
+    });
+    store.Get(std::vector<rt::Guid>{}, [&](bool ok, std::vector<std::shared_ptr<S::ProfileDTO>> found) {
+        ++reports;
+        EXPECT_TRUE(ok && found.empty());
+    });
+    EXPECT_EQ(reports, 4);
 }
 
 }  // namespace
