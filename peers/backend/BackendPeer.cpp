@@ -10,6 +10,8 @@
 #include "backend/records/ResponseException.h"
 #include "backend/signing/MessageCoder.h"
 #include "peers/backend/PlayerLoadoutService.h"
+#include "peers/backend/PlayerProfileService.h"
+#include "peers/backend/PlayerProfileStore.h"
 #include "peers/backend/RoomSessionService.h"
 #include "peers/link/PlayerLoadoutsRequest.h"
 #include "peers/link/RoomSessionRequest.h"
@@ -73,6 +75,11 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     adverts_ = std::make_unique<AdvertOutcomeService>(
         profiles_->Store(), options_.adsKey ? &*options_.adsKey : nullptr, options_.nowTicks);
     profiles_->UseAdvertOutcomes(&adverts_->Store());
+    player_profiles_ = std::make_unique<PlayerProfileStore>(profiles_->Store().Database());
+    player_profile_service_ = std::make_unique<PlayerProfileService>(profiles_->Store(), *player_profiles_);
+    routes_["PlayerProfile"] = [this](const PeerRequest& request, PeerReply& reply) {
+        player_profile_service_->Answer(request, reply);
+    };
     peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
     peer_routes_->Route(link::MatchReport::Route,
                         [this](const rt::Bytes& body) { return reports_->Take(body); });

@@ -25,6 +25,9 @@
 
 namespace fox::peers {
 
+class PlayerProfileService;
+class PlayerProfileStore;
+
 // The back-end the client talks to, as a small HTTP server on a loopback port: POST <base>/<name>
 // with a signed S.DataCollection, answered with status 200 and an S.DataCollection in the compressed
 // form. Requests are routed by name to handlers; a body whose signature does not match is answered
@@ -156,10 +159,12 @@ private:
     std::deque<PeerRequest> received_;
     std::size_t received_bytes_ = 0;
     int bad_signatures_ = 0;
-    std::unique_ptr<ProfileService> profiles_;       // under handler_mutex_
-    std::unique_ptr<MatchReportService> reports_;    // under handler_mutex_
-    std::unique_ptr<AdvertOutcomeService> adverts_;  // under handler_mutex_
-    ServerInbox inbox_;                              // under handler_mutex_
+    std::unique_ptr<ProfileService> profiles_;                      // under handler_mutex_
+    std::unique_ptr<MatchReportService> reports_;                   // under handler_mutex_
+    std::unique_ptr<AdvertOutcomeService> adverts_;                 // under handler_mutex_
+    std::unique_ptr<PlayerProfileStore> player_profiles_;           // under handler_mutex_
+    std::unique_ptr<PlayerProfileService> player_profile_service_;  // under handler_mutex_
+    ServerInbox inbox_;                                             // under handler_mutex_
     std::unique_ptr<link::PeerLinkRoutes> peer_routes_;
 };
 
