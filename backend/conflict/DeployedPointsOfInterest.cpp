@@ -13,8 +13,8 @@ void DeployedPointsOfInterest::AddDeployed(const std::shared_ptr<PointOfInterest
     points_.push_back(poi);
 }
 
-std::shared_ptr<PointOfInterest> DeployedPointsOfInterest::GetTeamPoi(const rt::Nullable<std::string>& poiId,
-                                                                      const rt::Nullable<std::string>& team) const {
+std::shared_ptr<PointOfInterest> DeployedPointsOfInterest::GetTeamPoi(
+    const rt::Nullable<std::string>& poiId, const rt::Nullable<std::string>& team) const {
     std::lock_guard guard(lock_);
     for (const auto& point : points_) {
         if (point->Id == poiId && point->OwnerTeam == team) return point;

@@ -59,11 +59,13 @@ public:
     virtual ~ILeaderboards() = default;
     using Top = std::vector<std::shared_ptr<PlayerState>>;
     virtual void GetDonationTopMyPosition(const std::string& userId, bool myTeamOnly,
-                                          const std::string& conflictId, ApiCallback<std::int64_t> callback) = 0;
+                                          const std::string& conflictId,
+                                          ApiCallback<std::int64_t> callback) = 0;
     virtual void GetDonationTop(const std::string& conflictId, const std::string& team, std::int32_t page,
                                 std::int32_t pageSize, ApiCallback<Top> callback) = 0;
     virtual void GetWinPointsTopMyPosition(const std::string& userId, bool myTeamOnly,
-                                           const std::string& conflictId, ApiCallback<std::int64_t> callback) = 0;
+                                           const std::string& conflictId,
+                                           ApiCallback<std::int64_t> callback) = 0;
     virtual void GetWinPointsTop(const std::string& conflictId, const std::string& teamId, std::int32_t page,
                                  std::int32_t pageSize, ApiCallback<Top> callback) = 0;
 };
@@ -71,14 +73,16 @@ public:
 class IConflictResults {
 public:
     virtual ~IConflictResults() = default;
-    virtual void GetResult(const std::string& conflictId, ApiCallback<std::shared_ptr<S::ConflictResult>> callback) = 0;
+    virtual void GetResult(const std::string& conflictId,
+                           ApiCallback<std::shared_ptr<S::ConflictResult>> callback) = 0;
 };
 
 class IPointOfInterest {
 public:
     virtual ~IPointOfInterest() = default;
-    virtual void GetTeamPointsOfInterest(const std::string& conflictId, const std::string& teamId,
-                                         ApiCallback<std::vector<std::shared_ptr<PointOfInterest>>> callback) = 0;
+    virtual void GetTeamPointsOfInterest(
+        const std::string& conflictId, const std::string& teamId,
+        ApiCallback<std::vector<std::shared_ptr<PointOfInterest>>> callback) = 0;
     virtual void DeployPointOfInterest(const std::string& conflictId, const std::string& playerId,
                                        const std::string& team, std::int32_t nodeId, const std::string& poiId,
                                        ApiCallback<bool> callback) = 0;

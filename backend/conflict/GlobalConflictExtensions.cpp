@@ -6,7 +6,6 @@ namespace fox::backend::conflict {
 
 namespace {
 
-
 bool IsNullOrEmptyTeam(const rt::Nullable<std::string>& team) {
     return team.IsNull() || team->empty();
 }
@@ -25,8 +24,8 @@ bool GlobalConflictExtensions::OwnedByTeam(const NodeState& node, const Team& te
     return (node.NodeStatus == NodeStatus::Base && node.BaseForTeam == team) || node.Owner == team;
 }
 
-GlobalConflictExtensions::Nodes GlobalConflictExtensions::GetReachableNodes(const GlobalConflictState& conflict,
-                                                                            const Team& team, bool includeOwned) {
+GlobalConflictExtensions::Nodes GlobalConflictExtensions::GetReachableNodes(
+    const GlobalConflictState& conflict, const Team& team, bool includeOwned) {
     Nodes reachable;
     for (const auto& held : *rt::Deref(conflict.Map).Nodes) {
         if (!OwnedByTeam(rt::Deref(held), team)) continue;

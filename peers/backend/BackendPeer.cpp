@@ -36,6 +36,7 @@ bool IsPlainPath(const std::string& path) {
 BackendPeer::Options BackendPeer::ContentOptions(const std::filesystem::path& content) {
     Options options;
     options.definitionsDir = content / "definitions";
+    options.conflictDefinition = content / "GlobalConflict" / "GlobalConflict.json";
     const std::filesystem::path file = content / "sharedConfig.json";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
@@ -70,6 +71,11 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
     reports_ = std::make_unique<MatchReportService>(profiles_->Store(), options_.nowTicks);
     profiles_->UseMatchReports(&reports_->Store());
+    ConflictService::Options conflictOptions;
+    conflictOptions.definitionFile = options_.conflictDefinition;
+    conflictOptions.developerMode = options_.developerMode;
+    conflictOptions.nowTicks = options_.nowTicks;
+    conflicts_ = std::make_unique<ConflictService>(*profiles_, conflictOptions);
     peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
     peer_routes_->Route(link::MatchReport::Route,
                         [this](const rt::Bytes& body) { return reports_->Take(body); });
@@ -360,6 +366,9 @@ void BackendPeer::InstallDefaultRoutes() {
     };
     routes_["GetProfileByFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->ProfileBySocialId(request, reply);
+    };
+    routes_["GlobalConflictApiCall"] = [this](const PeerRequest& request, PeerReply& reply) {
+        conflicts_->Call(request, reply);
     };
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "peers/backend/BackendFault.h"
+#include "peers/backend/ConflictService.h"
 #include "peers/backend/MatchReportService.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileService.h"
@@ -62,6 +63,8 @@ public:
         // for real money are granted only with a receipt it verifies (ProfileService::Rules).
         std::optional<link::PeerVerifyKey> storeKey;
         std::string storePackage = ProfileService::Rules{}.storePackage;
+        // The global conflict served as the current one (ConflictService); none when empty.
+        std::filesystem::path conflictDefinition;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
 
@@ -113,6 +116,8 @@ public:
     // The routes other peers call over their authenticated route ("MatchReport"...); a Delay or
     // Status fault naming a route applies there too.
     link::PeerLinkRoutes& peerRoutes() { return *peer_routes_; }
+    // The global conflict's calls; not while requests are being served.
+    ConflictService& conflicts() { return *conflicts_; }
     // The match reports taken; not while requests are being served.
     MatchReportService& matchReports() { return *reports_; }
     // A player's unspent reports, also while requests are being served.
@@ -146,6 +151,7 @@ private:
     int bad_signatures_ = 0;
     std::unique_ptr<ProfileService> profiles_;     // under handler_mutex_
     std::unique_ptr<MatchReportService> reports_;  // under handler_mutex_
+    std::unique_ptr<ConflictService> conflicts_;   // under handler_mutex_
     std::unique_ptr<link::PeerLinkRoutes> peer_routes_;
 };
 

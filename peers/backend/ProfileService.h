@@ -88,6 +88,9 @@ public:
     // The match reports the battle grants spend; without, every battle grant is refused.
     void UseMatchReports(MatchReportStore* reports) { reports_ = reports; }
 
+    // The player of the request's current session; WRONG_SESSION otherwise.
+    ProfileStore::Player SessionPlayer(const S::Request& header);
+
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
     const WarmEngines& Engines() const { return engines_; }
@@ -95,8 +98,6 @@ public:
 private:
     // A new player's profile as stored at its creation.
     rt::Bytes NewProfile(const rt::Guid& player);
-    // The player of the request's current session; WRONG_SESSION otherwise.
-    ProfileStore::Player SessionPlayer(const S::Request& header);
 
     Rules rules_;
     PeerDefinitions definitions_;

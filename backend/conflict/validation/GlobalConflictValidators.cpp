@@ -56,14 +56,15 @@ bool ValidateBasics::IsValid(const GlobalConflictState& state, ValidatorMessageC
     if (IsNullOrEmptyText(state.Id)) AddError(messages, "Conflict ID not set");
     if (state.PrizePlaces < 1) AddError(messages, "PrizePlaces must be greater than 0");
     if (state.PrizesCount < 1) AddError(messages, "PrizesCount must be greater than 0");
-    if (state.MaxPointsOfInterestAtNode < 1) AddError(messages, "MaxPointsOfInterestAtNode must be greater than 0");
+    if (state.MaxPointsOfInterestAtNode < 1)
+        AddError(messages, "MaxPointsOfInterestAtNode must be greater than 0");
     if (state.MaxSameTypePointsOfInterestAtNode < 1)
         AddError(messages, "MaxSameTypePointsOfInterestAtNode must be greater than 0");
     if (IsNullOrEmptyText(rt::Deref(state.Map).TextureId)) AddError(messages, "Map ID not set");
     for (const auto& node : NodesOf(state)) {
         if (std::fabs(rt::Deref(node).PositionX) > 1 || std::fabs(node->PositionY) > 1)
-            AddError(messages, rt::Format("{0} position ({1},{2}) is out of the map.", node->Id, node->PositionX,
-                                          node->PositionY));
+            AddError(messages, rt::Format("{0} position ({1},{2}) is out of the map.", node->Id,
+                                          node->PositionX, node->PositionY));
     }
     for (const auto& node : NodesOf(state)) {
         if (rt::Deref(node).WinPoints == 0 && node->NodeStatus != NodeStatus::Base)
@@ -72,7 +73,8 @@ bool ValidateBasics::IsValid(const GlobalConflictState& state, ValidatorMessageC
     return NoErrors(messages);
 }
 
-bool ValidateBaseNodeForTeam::IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) {
+bool ValidateBaseNodeForTeam::IsValid(const GlobalConflictState& state,
+                                      ValidatorMessageCollection& messages) {
     for (const auto& node : NodesOf(state)) {
         if (rt::Deref(node).NodeStatus == NodeStatus::Base && IsNullOrEmptyText(node->BaseForTeam))
             AddError(messages, rt::Format("Set BaseForTeam for Node#{0}.", node->Id));
@@ -84,8 +86,9 @@ bool ValidateBaseNodeForTeam::IsValid(const GlobalConflictState& state, Validato
             throw std::invalid_argument("the team '" + TextOf(teams[i]) + "' is listed twice");
     }
     for (const auto& team : teams) {
-        const auto bases = std::count_if(NodesOf(state).begin(), NodesOf(state).end(),
-                                         [&](const auto& node) { return rt::Deref(node).BaseForTeam == team; });
+        const auto bases = std::count_if(NodesOf(state).begin(), NodesOf(state).end(), [&](const auto& node) {
+            return rt::Deref(node).BaseForTeam == team;
+        });
         if (bases == 0) AddError(messages, TextOf(team) + " dont have base node (Node Status).");
     }
     return NoErrors(messages);
@@ -105,16 +108,19 @@ bool ValidateTeams::IsValid(const GlobalConflictState& state, ValidatorMessageCo
     return NoErrors(messages);
 }
 
-bool ValidateDonationBonusLevels::IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) {
+bool ValidateDonationBonusLevels::IsValid(const GlobalConflictState& state,
+                                          ValidatorMessageCollection& messages) {
     const auto& stages = *state.Stages;
-    const bool donation = std::any_of(stages.begin(), stages.end(),
-                                      [](const auto& stage) { return rt::Deref(stage).Id == StageType::Donation; });
+    const bool donation = std::any_of(stages.begin(), stages.end(), [](const auto& stage) {
+        return rt::Deref(stage).Id == StageType::Donation;
+    });
     const auto& levels = *state.DonationBonusLevels;
     const auto& bonuses = *state.DonationBonuses;
     if (!donation) {
         if (!levels.empty())
             AddError(messages,
-                     "Conflict dont has 'donation' stage but defines donation levels. Remove donations from conflict "
+                     "Conflict dont has 'donation' stage but defines donation levels. Remove donations from "
+                     "conflict "
                      "or switch on donation stage");
         if (!bonuses.empty())
             AddError(messages,
@@ -125,9 +131,11 @@ bool ValidateDonationBonusLevels::IsValid(const GlobalConflictState& state, Vali
     if (levels.empty())
         AddError(messages, "No donation bonus levels defined. Switch off donation stage or define levels.");
     if (bonuses.empty())
-        AddError(messages, "No donation bonuses defined. Switch off donation stage or define dontion bonuses.");
+        AddError(messages,
+                 "No donation bonuses defined. Switch off donation stage or define dontion bonuses.");
     std::vector<std::int32_t> teamLevels, personalLevels, teamBonusLevels, personalBonusLevels;
-    for (const auto& level : levels) (rt::Deref(level).Team ? teamLevels : personalLevels).push_back(level->Level);
+    for (const auto& level : levels)
+        (rt::Deref(level).Team ? teamLevels : personalLevels).push_back(level->Level);
     for (const auto& bonus : bonuses) {
         auto& list = rt::Deref(bonus).Team ? teamBonusLevels : personalBonusLevels;
         if (!ContainsLevel(list, bonus->Level)) list.push_back(bonus->Level);
@@ -138,8 +146,9 @@ bool ValidateDonationBonusLevels::IsValid(const GlobalConflictState& state, Vali
     }
     for (const std::int32_t level : teamBonusLevels) {
         if (!ContainsLevel(teamLevels, level))
-            AddError(messages,
-                     rt::Format("Team donation bonus for level {0} defined by has no level definition.", level));
+            AddError(
+                messages,
+                rt::Format("Team donation bonus for level {0} defined by has no level definition.", level));
     }
     for (const std::int32_t level : personalLevels) {
         if (!ContainsLevel(personalBonusLevels, level))
@@ -148,7 +157,8 @@ bool ValidateDonationBonusLevels::IsValid(const GlobalConflictState& state, Vali
     for (const std::int32_t level : personalBonusLevels) {
         if (!ContainsLevel(personalLevels, level))
             AddError(messages,
-                     rt::Format("Personal donation bonus for level {0} defined by has no level definition.", level));
+                     rt::Format("Personal donation bonus for level {0} defined by has no level definition.",
+                                level));
     }
     if (std::any_of(levels.begin(), levels.end(), [](const auto& level) { return level->Level == 0; }))
         AddError(messages, "Donation level can't have zero level. Start assign levels from 1.");
@@ -171,23 +181,28 @@ bool ValidateStages::IsValid(const GlobalConflictState& state, ValidatorMessageC
     return NoErrors(messages);
 }
 
-bool ValidatePointOfInterest::IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) {
+bool ValidatePointOfInterest::IsValid(const GlobalConflictState& state,
+                                      ValidatorMessageCollection& messages) {
     const auto& points = *state.PointsOfInterest;
     for (const auto& point : points) {
-        if (rt::Deref(point).Bonuses->empty()) AddError(messages, TextOf(point->Id) + " has no bonuses defined");
+        if (rt::Deref(point).Bonuses->empty())
+            AddError(messages, TextOf(point->Id) + " has no bonuses defined");
     }
     for (const auto& point : points) {
-        if (point->DeployCooldown.Ticks() <= 0) AddError(messages, TextOf(point->Id) + " deploy time can't be 0");
+        if (point->DeployCooldown.Ticks() <= 0)
+            AddError(messages, TextOf(point->Id) + " deploy time can't be 0");
     }
     for (const auto& point : points) {
         if (point->BonusTime.Ticks() <= 0) AddError(messages, TextOf(point->Id) + " deploy time can't be 0");
     }
     if (state.GeneralsCount < 0) throw std::out_of_range("GeneralsCount is negative");
     for (std::int32_t level = 1; level <= state.GeneralsCount; ++level) {
-        if (std::none_of(points.begin(), points.end(), [&](const auto& point) { return point->GeneralLevel == level; }))
-            AddError(messages, rt::Format("PointOfInterest for general lvl {0} not defined. Remove generals or add "
-                                          "PointOfInterest for each general level",
-                                          level));
+        if (std::none_of(points.begin(), points.end(),
+                         [&](const auto& point) { return point->GeneralLevel == level; }))
+            AddError(messages,
+                     rt::Format("PointOfInterest for general lvl {0} not defined. Remove generals or add "
+                                "PointOfInterest for each general level",
+                                level));
     }
     return NoErrors(messages);
 }
@@ -206,7 +221,8 @@ bool ValidateQuests::IsValid(const GlobalConflictState& state, ValidatorMessageC
         it->second += quest->Weight;
         if (it->second > std::numeric_limits<std::int32_t>::max() ||
             it->second < std::numeric_limits<std::int32_t>::min())
-            throw std::overflow_error("the weights of quest level " + std::to_string(it->first) + " overflow");
+            throw std::overflow_error("the weights of quest level " + std::to_string(it->first) +
+                                      " overflow");
     }
     for (const auto& [level, sum] : weights) {
         if (sum == 0) AddError(messages, rt::Format("Total weight of all quests t lvl {0} is 0.", level));
@@ -220,14 +236,17 @@ bool ValidateQuests::IsValid(const GlobalConflictState& state, ValidatorMessageC
         }
         if (lowest != 0) AddError(messages, "Quest level 0 must be minimum level");
         for (std::int64_t level = lowest; level < highest; ++level) {
-            if (std::none_of(weights.begin(), weights.end(), [&](const auto& entry) { return entry.first == level; }))
+            if (std::none_of(weights.begin(), weights.end(),
+                             [&](const auto& entry) { return entry.first == level; }))
                 AddError(messages, rt::Format("Quest level {0} is missed in the sequence.", level));
         }
     }
     for (const auto& quest : quests) {
         const std::string& id = TextOf(quest->Id);
-        if (IsNullOrEmptyText(quest->ClientType)) AddError(messages, rt::Format("Quest {0}. Set quest Type.", id));
-        if (quest->ActiveTime.Ticks() <= 0) AddError(messages, rt::Format("Quest {0} active time can't be zero", id));
+        if (IsNullOrEmptyText(quest->ClientType))
+            AddError(messages, rt::Format("Quest {0}. Set quest Type.", id));
+        if (quest->ActiveTime.Ticks() <= 0)
+            AddError(messages, rt::Format("Quest {0} active time can't be zero", id));
         if (quest->DeployCooldown.Ticks() <= 0)
             AddError(messages, rt::Format("Quest {0} de[loy cooldown can't be zero", id));
     }
@@ -235,13 +254,14 @@ bool ValidateQuests::IsValid(const GlobalConflictState& state, ValidatorMessageC
 }
 
 GlobalConflictValidatorDummy::GlobalConflictValidatorDummy() {
-    validators_ = {std::make_shared<ValidateBasics>(),          std::make_shared<ValidateBaseNodeForTeam>(),
-                   std::make_shared<ValidateTeams>(),           std::make_shared<ValidateDonationBonusLevels>(),
-                   std::make_shared<ValidateStages>(),          std::make_shared<ValidatePointOfInterest>(),
+    validators_ = {std::make_shared<ValidateBasics>(), std::make_shared<ValidateBaseNodeForTeam>(),
+                   std::make_shared<ValidateTeams>(),  std::make_shared<ValidateDonationBonusLevels>(),
+                   std::make_shared<ValidateStages>(), std::make_shared<ValidatePointOfInterest>(),
                    std::make_shared<ValidateQuests>()};
 }
 
-bool GlobalConflictValidatorDummy::IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) {
+bool GlobalConflictValidatorDummy::IsValid(const GlobalConflictState& state,
+                                           ValidatorMessageCollection& messages) {
     bool valid = true;
     for (const auto& validator : validators_) {
         try {

@@ -19,43 +19,50 @@ public:
 };
 
 class ValidateBasics : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidateBasics, "ServerShared.GlobalConflict.ValidateBasics", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidateBasics, "ServerShared.GlobalConflict.ValidateBasics", rt::Object,
+              IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
 
 class ValidateBaseNodeForTeam : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidateBaseNodeForTeam, "ServerShared.GlobalConflict.ValidateBaseNodeForTeam", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidateBaseNodeForTeam, "ServerShared.GlobalConflict.ValidateBaseNodeForTeam", rt::Object,
+              IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
 
 class ValidateTeams : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidateTeams, "ServerShared.GlobalConflict.ValidateTeams", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidateTeams, "ServerShared.GlobalConflict.ValidateTeams", rt::Object,
+              IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
 
 class ValidateDonationBonusLevels : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidateDonationBonusLevels, "ServerShared.GlobalConflict.ValidateDonationBonusLevels", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidateDonationBonusLevels, "ServerShared.GlobalConflict.ValidateDonationBonusLevels",
+              rt::Object, IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
 
 class ValidateStages : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidateStages, "ServerShared.GlobalConflict.ValidateStages", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidateStages, "ServerShared.GlobalConflict.ValidateStages", rt::Object,
+              IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
 
 class ValidatePointOfInterest : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidatePointOfInterest, "ServerShared.GlobalConflict.ValidatePointOfInterest", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidatePointOfInterest, "ServerShared.GlobalConflict.ValidatePointOfInterest", rt::Object,
+              IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
 
 class ValidateQuests : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(ValidateQuests, "ServerShared.GlobalConflict.ValidateQuests", rt::Object, IGlobalConflictValidator)
+    FOX_CLASS(ValidateQuests, "ServerShared.GlobalConflict.ValidateQuests", rt::Object,
+              IGlobalConflictValidator)
 public:
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;
 };
@@ -63,8 +70,8 @@ public:
 // Runs the seven checks in order; a check that ends with an exception adds one message naming it and
 // the error, and the next one runs.
 class GlobalConflictValidatorDummy : public rt::Object, public IGlobalConflictValidator {
-    FOX_CLASS(GlobalConflictValidatorDummy, "ServerShared.GlobalConflict.GlobalConflictValidatorDummy", rt::Object,
-              IGlobalConflictValidator)
+    FOX_CLASS(GlobalConflictValidatorDummy, "ServerShared.GlobalConflict.GlobalConflictValidatorDummy",
+              rt::Object, IGlobalConflictValidator)
 public:
     GlobalConflictValidatorDummy();
     bool IsValid(const GlobalConflictState& state, ValidatorMessageCollection& messages) override;

@@ -20,8 +20,8 @@ public:
     bool Team = false;
     rt::Decimal Value;
     std::int32_t Level = 0;
-    FOX_RECORD(DonationBonus, FOX_KEY(0, ClientType), FOX_KEY(1, ServerType), FOX_KEY(2, Team), FOX_KEY(3, Value),
-               FOX_KEY(4, Level))
+    FOX_RECORD(DonationBonus, FOX_KEY(0, ClientType), FOX_KEY(1, ServerType), FOX_KEY(2, Team),
+               FOX_KEY(3, Value), FOX_KEY(4, Level))
 };
 
 }  // namespace fox::backend::conflict

@@ -42,9 +42,9 @@ public:
                FOX_KEY(4, WinPoints), FOX_KEY(5, LosePoints), FOX_KEY(6, NeutralThreshold),
                FOX_KEY(7, CaptureThreshold), FOX_KEY(8, CaptureBonus), FOX_KEY(9, CaptureLimit),
                FOX_KEY(10, ResultPoints), FOX_KEY(11, SupportBonus), FOX_KEY(12, BattleBonus),
-               FOX_KEY(13, RewardBonus), FOX_KEY(14, ContentBonus), FOX_KEY(15, PositionX), FOX_KEY(16, PositionY),
-               FOX_KEY(17, LinkedNodes), FOX_KEY(18, NodeStatus), FOX_KEY(19, TeamPoints), FOX_KEY(20, Owner),
-               FOX_KEY(21, PointOfInterestId))
+               FOX_KEY(13, RewardBonus), FOX_KEY(14, ContentBonus), FOX_KEY(15, PositionX),
+               FOX_KEY(16, PositionY), FOX_KEY(17, LinkedNodes), FOX_KEY(18, NodeStatus),
+               FOX_KEY(19, TeamPoints), FOX_KEY(20, Owner), FOX_KEY(21, PointOfInterestId))
 };
 
 }  // namespace fox::backend::conflict

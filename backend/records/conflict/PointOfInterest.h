@@ -20,7 +20,7 @@ class PointOfInterest : public rt::Object {
     FOX_CLASS(PointOfInterest, "ServerShared.GlobalConflict.PointOfInterest", rt::Object)
 public:
     rt::Nullable<std::string> Id;
-    std::int32_t NodeId = 0;  // 0 or less: not placed
+    std::int32_t NodeId = 0;              // 0 or less: not placed
     rt::Nullable<std::string> OwnerTeam;  // null or empty: every team's
     rt::TimeSpan BonusTime;
     rt::TimeSpan DeployCooldown;
@@ -30,9 +30,10 @@ public:
     bool Auto = false;
     rt::Nullable<std::vector<std::shared_ptr<PointOfInterestBonus>>> Bonuses;
     rt::Nullable<std::string> Type;
-    FOX_RECORD(PointOfInterest, FOX_KEY(0, Id), FOX_KEY(1, NodeId), FOX_KEY(2, OwnerTeam), FOX_KEY(3, BonusTime),
-               FOX_KEY(4, DeployCooldown), FOX_KEY(5, BonusExpiryDate), FOX_KEY(6, NextDeploy),
-               FOX_KEY(7, GeneralLevel), FOX_KEY(8, Auto), FOX_KEY(9, Bonuses), FOX_KEY(10, Type))
+    FOX_RECORD(PointOfInterest, FOX_KEY(0, Id), FOX_KEY(1, NodeId), FOX_KEY(2, OwnerTeam),
+               FOX_KEY(3, BonusTime), FOX_KEY(4, DeployCooldown), FOX_KEY(5, BonusExpiryDate),
+               FOX_KEY(6, NextDeploy), FOX_KEY(7, GeneralLevel), FOX_KEY(8, Auto), FOX_KEY(9, Bonuses),
+               FOX_KEY(10, Type))
 };
 
 }  // namespace fox::backend::conflict

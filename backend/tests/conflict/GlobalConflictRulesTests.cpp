@@ -76,9 +76,9 @@ struct PointCase {
 TEST(GlobalConflictRules, IsDeployed) {
     const rt::DateTime now(638'000'000'000'000'000);
     const PointCase cases[] = {
-        {"placed, ahead", 4, 1, false, 0, true},          {"not placed", 0, 1000, false, 0, false},
-        {"never set", 4, 0, true, 0, false},              {"at now", 4, 0, false, 0, false},
-        {"on its node", 4, 1000, false, 4, true},         {"on another node", 4, 1000, false, 5, false},
+        {"placed, ahead", 4, 1, false, 0, true},      {"not placed", 0, 1000, false, 0, false},
+        {"never set", 4, 0, true, 0, false},          {"at now", 4, 0, false, 0, false},
+        {"on its node", 4, 1000, false, 4, true},     {"on another node", 4, 1000, false, 5, false},
         {"negative node", -1, 1000, false, 0, false},
     };
     for (const PointCase& c : cases) {

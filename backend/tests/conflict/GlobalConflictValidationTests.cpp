@@ -71,13 +71,15 @@ GlobalConflictState Valid() {
     poi->GeneralLevel = 1;
     poi->BonusTime = kHour;
     poi->DeployCooldown = kHour;
-    poi->Bonuses = std::vector<std::shared_ptr<PointOfInterestBonus>>{std::make_shared<PointOfInterestBonus>()};
+    poi->Bonuses =
+        std::vector<std::shared_ptr<PointOfInterestBonus>>{std::make_shared<PointOfInterestBonus>()};
     s.PointsOfInterest->push_back(poi);
     *s.Quests = {Quest("q0", 0), Quest("q1", 1)};
     return s;
 }
 
-std::vector<std::string> MessagesOf(IGlobalConflictValidator& check, const GlobalConflictState& s, bool* result = nullptr) {
+std::vector<std::string> MessagesOf(IGlobalConflictValidator& check, const GlobalConflictState& s,
+                                    bool* result = nullptr) {
     ValidatorMessageCollection messages;
     const bool valid = check.IsValid(s, messages);
     if (result != nullptr) *result = valid;
@@ -108,7 +110,7 @@ TEST(GlobalConflictValidation, Basics) {
     (*s.Map->Nodes)[2]->WinPoints = 0;
     (*s.Map->Nodes)[0]->PositionY = 1.5f;
     EXPECT_EQ(MessagesOf(check, s), (Texts{"1 position (0,1.5) is out of the map.",
-                                    "3 position (-1.01,0.25) is out of the map.", "3 WinPoints = 0"}));
+                                           "3 position (-1.01,0.25) is out of the map.", "3 WinPoints = 0"}));
     GlobalConflictState empty;
     empty.Map = std::make_shared<MapState>();
     EXPECT_EQ(MessagesOf(check, empty),
@@ -127,7 +129,8 @@ TEST(GlobalConflictValidation, BasesAndTeams) {
     GlobalConflictState s = Valid();
     (*s.Map->Nodes)[1]->BaseForTeam = "";
     (*s.Map->Nodes)[2]->BaseForTeam = "green";
-    EXPECT_EQ(MessagesOf(bases, s), (Texts{"Set BaseForTeam for Node#2.", "blue dont have base node (Node Status)."}));
+    EXPECT_EQ(MessagesOf(bases, s),
+              (Texts{"Set BaseForTeam for Node#2.", "blue dont have base node (Node Status)."}));
     EXPECT_EQ(MessagesOf(teams, s), (Texts{"Node#3.BaseForTeam has invalid value 'green'."}));
     // A neutral node naming the team counts as its base.
     s = Valid();
@@ -161,11 +164,12 @@ TEST(GlobalConflictValidation, DonationLevels) {
     };
     *s.DonationBonusLevels = {level(1, true), level(2, true), level(2, true), level(0, false)};
     *s.DonationBonuses = {bonus(1, true), bonus(3, true), bonus(3, true), bonus(4, false), bonus(0, false)};
-    EXPECT_EQ(MessagesOf(check, s), (Texts{"Team donation level 2 dont has bonuses.", "Team donation level 2 dont has bonuses.",
-                                    "Team donation bonus for level 3 defined by has no level definition.",
-                                    "Personal donation bonus for level 4 defined by has no level definition.",
-                                    "Donation level can't have zero level. Start assign levels from 1.",
-                                    "Donation bonus can't have zero level. Start assign levels from 1."}));
+    EXPECT_EQ(MessagesOf(check, s),
+              (Texts{"Team donation level 2 dont has bonuses.", "Team donation level 2 dont has bonuses.",
+                     "Team donation bonus for level 3 defined by has no level definition.",
+                     "Personal donation bonus for level 4 defined by has no level definition.",
+                     "Donation level can't have zero level. Start assign levels from 1.",
+                     "Donation bonus can't have zero level. Start assign levels from 1."}));
     s.DonationBonusLevels->clear();
     s.DonationBonuses->clear();
     EXPECT_EQ(MessagesOf(check, s),
@@ -179,8 +183,9 @@ TEST(GlobalConflictValidation, Stages) {
     ValidateStages check;
     GlobalConflictState s = Valid();
     for (auto& stage : *s.Stages) stage->Period = rt::TimeSpan(stage->Id == StageType::Battle ? 0 : -1);
-    EXPECT_EQ(MessagesOf(check, s), (Texts{"Donation stage period is invalid.", "Battle stage period is invalid.",
-                                    "Final stage period is invalid."}));
+    EXPECT_EQ(MessagesOf(check, s),
+              (Texts{"Donation stage period is invalid.", "Battle stage period is invalid.",
+                     "Final stage period is invalid."}));
     s.Stages->clear();
     bool valid = true;
     EXPECT_EQ(MessagesOf(check, s, &valid), (Texts{"Conflict must contain 'battle' and 'final' stages."}));
@@ -200,11 +205,13 @@ TEST(GlobalConflictValidation, PointsOfInterest) {
     second->Id = "camp";
     second->GeneralLevel = 1;
     s.PointsOfInterest->push_back(second);
-    EXPECT_EQ(MessagesOf(check, s),
-              (Texts{"tower has no bonuses defined", "camp has no bonuses defined", "tower deploy time can't be 0",
-                     "camp deploy time can't be 0", "tower deploy time can't be 0", "camp deploy time can't be 0",
-                     "PointOfInterest for general lvl 2 not defined. Remove generals or add PointOfInterest for each "
-                     "general level"}));
+    EXPECT_EQ(
+        MessagesOf(check, s),
+        (Texts{
+            "tower has no bonuses defined", "camp has no bonuses defined", "tower deploy time can't be 0",
+            "camp deploy time can't be 0", "tower deploy time can't be 0", "camp deploy time can't be 0",
+            "PointOfInterest for general lvl 2 not defined. Remove generals or add PointOfInterest for each "
+            "general level"}));
     s = Valid();
     s.GeneralsCount = 0;
     EXPECT_EQ(MessagesOf(check, s), Texts{});
@@ -225,8 +232,8 @@ TEST(GlobalConflictValidation, Quests) {
     (*s.Quests)[2]->ActiveTime = rt::TimeSpan(0);
     (*s.Quests)[2]->DeployCooldown = rt::TimeSpan(-1);
     EXPECT_EQ(MessagesOf(check, s), (Texts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.",
-                                    "Quest b. Set quest Type.", "Quest c active time can't be zero",
-                                    "Quest c de[loy cooldown can't be zero"}));
+                                           "Quest b. Set quest Type.", "Quest c active time can't be zero",
+                                           "Quest c de[loy cooldown can't be zero"}));
     s.Quests->clear();
     EXPECT_EQ(MessagesOf(check, s), Texts{});
 }
@@ -239,12 +246,14 @@ TEST(GlobalConflictValidation, TheAggregateReportsAFailedCheckAndGoesOn) {
     const Texts texts = MessagesOf(all, s, &valid);
     EXPECT_FALSE(valid);
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0],
-              "Conflict dont has 'donation' stage but defines donation levels. Remove donations from conflict or "
-              "switch on donation stage");
-    EXPECT_EQ(texts[1],
-              "Conflict dont has 'donation' stage but defines donation bonuses. Remove donations from conflict or "
-              "switch on donation stage");
+    EXPECT_EQ(
+        texts[0],
+        "Conflict dont has 'donation' stage but defines donation levels. Remove donations from conflict or "
+        "switch on donation stage");
+    EXPECT_EQ(
+        texts[1],
+        "Conflict dont has 'donation' stage but defines donation bonuses. Remove donations from conflict or "
+        "switch on donation stage");
     EXPECT_EQ(texts[2].rfind("ValidateStages validator failed with error ", 0), 0u) << texts[2];
     EXPECT_NE(texts[2].find("Donation"), std::string::npos);
     EXPECT_EQ(texts[2].back(), '\n');

@@ -67,7 +67,8 @@ TEST(ConflictRecords, DecimalsKeepTheirScaleAndBadTextFailsTheRead) {
     EXPECT_EQ(Encode(bonus), "93 c0 00 a1 37");
     // The invariant culture's group separator is a comma: "1,5" is fifteen, never one and a half.
     EXPECT_EQ(Decode<PointOfInterestBonus>("93 c0 00 a3 31 2c 35")->Value.ToString(), "15");
-    for (const char* bad : {"93 c0 00 a3 31 2e 78", "93 c0 00 a0", "93 c0 00 01", "93 c0 00 a4 31 65 2d 35"}) {
+    for (const char* bad :
+         {"93 c0 00 a3 31 2e 78", "93 c0 00 a0", "93 c0 00 01", "93 c0 00 a4 31 65 2d 35"}) {
         EXPECT_THROW(Decode<PointOfInterestBonus>(bad), MessagePackSerializationException) << bad;
     }
     // A time span takes any integer form, nothing else.
@@ -134,7 +135,8 @@ TEST(ConflictRecords, AFullConflictMakesTheTrip) {
     poi->Id = "tower";
     poi->BonusTime = rt::TimeSpan::FromSeconds(3600);
     poi->NextDeploy = rt::DateTime(638'000'000'000'000'000);
-    poi->Bonuses = std::vector<std::shared_ptr<PointOfInterestBonus>>{std::make_shared<PointOfInterestBonus>()};
+    poi->Bonuses =
+        std::vector<std::shared_ptr<PointOfInterestBonus>>{std::make_shared<PointOfInterestBonus>()};
     state->PointsOfInterest->push_back(poi);
     state->StartTime = rt::DateTime(637'000'000'000'000'000);
     const auto bytes = MessagePackSerializer::Serialize(state);
