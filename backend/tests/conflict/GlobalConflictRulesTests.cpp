@@ -13,7 +13,7 @@ namespace {
 
 using X = GlobalConflictExtensions;
 
-std::shared_ptr<NodeState> MakeNode(std::int32_t id, NodeStatus status, const char* owner, const char* base,
+std::shared_ptr<NodeState> ConflictNode(std::int32_t id, NodeStatus status, const char* owner, const char* base,
                                     std::vector<std::int32_t> links) {
     auto node = std::make_shared<NodeState>();
     node->Id = id;
@@ -25,43 +25,43 @@ std::shared_ptr<NodeState> MakeNode(std::int32_t id, NodeStatus status, const ch
 }
 
 // 1 red base - 2 red - 3 neutral - 4 blue base; 5 neutral linked from 1 and 2.
-GlobalConflictState Line() {
+GlobalConflictState LineOfNodes() {
     GlobalConflictState state;
     state.Map = std::make_shared<MapState>();
-    *state.Map->Nodes = {MakeNode(1, NodeStatus::Base, nullptr, "red", {2, 5}),
-                         MakeNode(2, NodeStatus::Captured, "red", nullptr, {1, 3, 5}),
-                         MakeNode(3, NodeStatus::Neutral, "", nullptr, {2, 4}),
-                         MakeNode(4, NodeStatus::Base, nullptr, "blue", {3}),
-                         MakeNode(5, NodeStatus::Neutral, "", nullptr, {1, 2})};
+    *state.Map->Nodes = {ConflictNode(1, NodeStatus::Base, nullptr, "red", {2, 5}),
+                         ConflictNode(2, NodeStatus::Captured, "red", nullptr, {1, 3, 5}),
+                         ConflictNode(3, NodeStatus::Neutral, "", nullptr, {2, 4}),
+                         ConflictNode(4, NodeStatus::Base, nullptr, "blue", {3}),
+                         ConflictNode(5, NodeStatus::Neutral, "", nullptr, {1, 2})};
     return state;
 }
 
-std::vector<std::int32_t> Ids(const X::Nodes& nodes) {
+std::vector<std::int32_t> NodeIdsOf(const X::Nodes& nodes) {
     std::vector<std::int32_t> ids;
     for (const auto& node : nodes) ids.push_back(node->Id);
     return ids;
 }
 
 TEST(GlobalConflictRules, ReachableNodes) {
-    const GlobalConflictState state = Line();
-    EXPECT_EQ(Ids(X::GetReachableNodes(state, "red", false)), (std::vector<std::int32_t>{5, 3, 5}));
+    const GlobalConflictState state = LineOfNodes();
+    EXPECT_EQ(NodeIdsOf(X::GetReachableNodes(state, "red", false)), (std::vector<std::int32_t>{5, 3, 5}));
     // Held node 2 is reached from the base, never the base itself.
-    EXPECT_EQ(Ids(X::GetReachableNodes(state, "red", true)), (std::vector<std::int32_t>{2, 5, 3, 5}));
-    EXPECT_EQ(Ids(X::GetReachableNodes(state, "blue", true)), (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(NodeIdsOf(X::GetReachableNodes(state, "red", true)), (std::vector<std::int32_t>{2, 5, 3, 5}));
+    EXPECT_EQ(NodeIdsOf(X::GetReachableNodes(state, "blue", true)), (std::vector<std::int32_t>{3}));
     EXPECT_TRUE(X::GetReachableNodes(state, "green", true).empty());
     EXPECT_EQ(X::GetNode(state, 3)->Id, 3);
     EXPECT_THROW(X::GetNode(state, 9), std::out_of_range);
-    GlobalConflictState broken = Line();
+    GlobalConflictState broken = LineOfNodes();
     (*broken.Map->Nodes)[1]->LinkedNodes->push_back(9);
     EXPECT_THROW(X::GetReachableNodes(broken, "red", false), std::out_of_range);
     EXPECT_THROW(X::GetReachableNodes(GlobalConflictState{}, "red", false), rt::NullReferenceException);
 }
 
 TEST(GlobalConflictRules, OwnedByTeam) {
-    EXPECT_TRUE(X::OwnedByTeam(*MakeNode(1, NodeStatus::Captured, "red", nullptr, {}), "red"));
-    EXPECT_TRUE(X::OwnedByTeam(*MakeNode(1, NodeStatus::Base, nullptr, "red", {}), "red"));
-    EXPECT_FALSE(X::OwnedByTeam(*MakeNode(1, NodeStatus::Neutral, "blue", "red", {}), "red"));
-    EXPECT_FALSE(X::OwnedByTeam(*MakeNode(1, NodeStatus::Captured, "Red", nullptr, {}), "red"));
+    EXPECT_TRUE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Captured, "red", nullptr, {}), "red"));
+    EXPECT_TRUE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Base, nullptr, "red", {}), "red"));
+    EXPECT_FALSE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Neutral, "blue", "red", {}), "red"));
+    EXPECT_FALSE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Captured, "Red", nullptr, {}), "red"));
 }
 
 struct PointCase {
@@ -127,7 +127,7 @@ TEST(GlobalConflictRules, IsDeployable) {
     EXPECT_TRUE(X::IsTeamValid(teams, nullptr));
 }
 
-std::shared_ptr<PointOfInterest> Poi(const char* id, const char* team, rt::DateTime next) {
+std::shared_ptr<PointOfInterest> PoiAt(const char* id, const char* team, rt::DateTime next) {
     auto poi = std::make_shared<PointOfInterest>();
     poi->Id = id;
     if (team != nullptr) poi->OwnerTeam = team;
@@ -139,13 +139,13 @@ TEST(DeployedPointsOfInterest, AddAndFind) {
     const rt::DateTime now(638'000'000'000'000'000);
     DeployedPointsOfInterest deployed([now] { return now; });
     deployed.AddDeployed(nullptr, false);
-    deployed.AddDeployed(Poi("at-now", "red", now), true);
-    deployed.AddDeployed(Poi("earlier", "red", now.AddTicks(-1)), true);
+    deployed.AddDeployed(PoiAt("at-now", "red", now), true);
+    deployed.AddDeployed(PoiAt("earlier", "red", now.AddTicks(-1)), true);
     EXPECT_EQ(deployed.Count(), 1u);
-    const auto twice = Poi("earlier", "red", now.AddTicks(-1));
+    const auto twice = PoiAt("earlier", "red", now.AddTicks(-1));
     deployed.AddDeployed(twice, false);
     deployed.AddDeployed(twice, false);
-    deployed.AddDeployed(Poi("anyone", nullptr, now), false);
+    deployed.AddDeployed(PoiAt("anyone", nullptr, now), false);
     EXPECT_EQ(deployed.Count(), 4u);
     EXPECT_EQ(deployed.GetTeamPoi("earlier", "red"), twice);
     EXPECT_EQ(deployed.GetTeamPoi("at-now", "blue"), nullptr);

@@ -11,14 +11,14 @@ namespace {
 
 const rt::TimeSpan kHour = rt::TimeSpan::FromSeconds(3600);
 
-std::shared_ptr<StageDef> Stage(StageType kind, rt::TimeSpan period = kHour) {
+std::shared_ptr<StageDef> StageOf(StageType kind, rt::TimeSpan period = kHour) {
     auto stage = std::make_shared<StageDef>();
     stage->Id = kind;
     stage->Period = period;
     return stage;
 }
 
-std::shared_ptr<NodeQuest> Quest(const char* id, std::int32_t level, std::int32_t weight = 1) {
+std::shared_ptr<NodeQuest> QuestAt(const char* id, std::int32_t level, std::int32_t weight = 1) {
     auto quest = std::make_shared<NodeQuest>();
     quest->Id = id;
     quest->QuestLevel = level;
@@ -31,7 +31,7 @@ std::shared_ptr<NodeQuest> Quest(const char* id, std::int32_t level, std::int32_
 
 // A definition every check passes: two teams with a base each, all stages, one team and one personal
 // donation level with their bonuses, a general's point for the one general level.
-GlobalConflictState Valid() {
+GlobalConflictState ValidConflict() {
     GlobalConflictState s;
     s.Id = "c";
     s.Teams = std::vector<rt::Nullable<std::string>>{"red", "blue"};
@@ -53,8 +53,8 @@ GlobalConflictState Valid() {
     middle->PositionX = 1;
     middle->PositionY = -1;
     s.Map->Nodes->push_back(middle);
-    s.Stages = std::vector<std::shared_ptr<StageDef>>{Stage(StageType::Cooldown), Stage(StageType::Donation),
-                                                      Stage(StageType::Battle), Stage(StageType::Final)};
+    s.Stages = std::vector<std::shared_ptr<StageDef>>{StageOf(StageType::Cooldown), StageOf(StageType::Donation),
+                                                      StageOf(StageType::Battle), StageOf(StageType::Final)};
     for (bool team : {true, false}) {
         auto level = std::make_shared<DonationBonusLevels>();
         level->Level = 1;
@@ -74,11 +74,11 @@ GlobalConflictState Valid() {
     poi->Bonuses =
         std::vector<std::shared_ptr<PointOfInterestBonus>>{std::make_shared<PointOfInterestBonus>()};
     s.PointsOfInterest->push_back(poi);
-    *s.Quests = {Quest("q0", 0), Quest("q1", 1)};
+    *s.Quests = {QuestAt("q0", 0), QuestAt("q1", 1)};
     return s;
 }
 
-std::vector<std::string> MessagesOf(IGlobalConflictValidator& check, const GlobalConflictState& s,
+std::vector<std::string> CheckMessagesOf(IGlobalConflictValidator& check, const GlobalConflictState& s,
                                     bool* result = nullptr) {
     ValidatorMessageCollection messages;
     const bool valid = check.IsValid(s, messages);
@@ -98,27 +98,27 @@ using Texts = std::vector<std::string>;
 TEST(GlobalConflictValidation, AValidDefinitionPassesEveryCheck) {
     GlobalConflictValidatorDummy all;
     bool valid = false;
-    EXPECT_EQ(MessagesOf(all, Valid(), &valid), Texts{});
+    EXPECT_EQ(CheckMessagesOf(all, ValidConflict(), &valid), Texts{});
     EXPECT_TRUE(valid);
 }
 
 TEST(GlobalConflictValidation, Basics) {
     ValidateBasics check;
-    GlobalConflictState s = Valid();
+    GlobalConflictState s = ValidConflict();
     (*s.Map->Nodes)[2]->PositionX = -1.01f;
     (*s.Map->Nodes)[2]->PositionY = 0.25f;
     (*s.Map->Nodes)[2]->WinPoints = 0;
     (*s.Map->Nodes)[0]->PositionY = 1.5f;
-    EXPECT_EQ(MessagesOf(check, s), (Texts{"1 position (0,1.5) is out of the map.",
+    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"1 position (0,1.5) is out of the map.",
                                            "3 position (-1.01,0.25) is out of the map.", "3 WinPoints = 0"}));
     GlobalConflictState empty;
     empty.Map = std::make_shared<MapState>();
-    EXPECT_EQ(MessagesOf(check, empty),
+    EXPECT_EQ(CheckMessagesOf(check, empty),
               (Texts{"Conflict ID not set", "MaxPointsOfInterestAtNode must be greater than 0",
                      "MaxSameTypePointsOfInterestAtNode must be greater than 0", "Map ID not set"}));
     empty.PrizePlaces = 0;
     empty.PrizesCount = -1;
-    const Texts texts = MessagesOf(check, empty);
+    const Texts texts = CheckMessagesOf(check, empty);
     EXPECT_EQ(texts.at(1), "PrizePlaces must be greater than 0");
     EXPECT_EQ(texts.at(2), "PrizesCount must be greater than 0");
 }
@@ -126,22 +126,22 @@ TEST(GlobalConflictValidation, Basics) {
 TEST(GlobalConflictValidation, BasesAndTeams) {
     ValidateBaseNodeForTeam bases;
     ValidateTeams teams;
-    GlobalConflictState s = Valid();
+    GlobalConflictState s = ValidConflict();
     (*s.Map->Nodes)[1]->BaseForTeam = "";
     (*s.Map->Nodes)[2]->BaseForTeam = "green";
-    EXPECT_EQ(MessagesOf(bases, s),
+    EXPECT_EQ(CheckMessagesOf(bases, s),
               (Texts{"Set BaseForTeam for Node#2.", "blue dont have base node (Node Status)."}));
-    EXPECT_EQ(MessagesOf(teams, s), (Texts{"Node#3.BaseForTeam has invalid value 'green'."}));
+    EXPECT_EQ(CheckMessagesOf(teams, s), (Texts{"Node#3.BaseForTeam has invalid value 'green'."}));
     // A neutral node naming the team counts as its base.
-    s = Valid();
+    s = ValidConflict();
     (*s.Map->Nodes)[1]->NodeStatus = NodeStatus::Neutral;
     (*s.Map->Nodes)[1]->WinPoints = 1;
-    EXPECT_EQ(MessagesOf(bases, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(bases, s), Texts{});
     s.Teams->clear();
     bool valid = true;
-    EXPECT_EQ(MessagesOf(teams, s, &valid), (Texts{"Conflict must have at least one team"}));
+    EXPECT_EQ(CheckMessagesOf(teams, s, &valid), (Texts{"Conflict must have at least one team"}));
     EXPECT_FALSE(valid);
-    EXPECT_EQ(MessagesOf(bases, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(bases, s), Texts{});
     s.Teams = std::vector<rt::Nullable<std::string>>{"red", "red"};
     ValidatorMessageCollection messages;
     EXPECT_THROW(bases.IsValid(s, messages), std::invalid_argument);
@@ -149,7 +149,7 @@ TEST(GlobalConflictValidation, BasesAndTeams) {
 
 TEST(GlobalConflictValidation, DonationLevels) {
     ValidateDonationBonusLevels check;
-    GlobalConflictState s = Valid();
+    GlobalConflictState s = ValidConflict();
     auto level = [](std::int32_t n, bool team) {
         auto l = std::make_shared<DonationBonusLevels>();
         l->Level = n;
@@ -164,7 +164,7 @@ TEST(GlobalConflictValidation, DonationLevels) {
     };
     *s.DonationBonusLevels = {level(1, true), level(2, true), level(2, true), level(0, false)};
     *s.DonationBonuses = {bonus(1, true), bonus(3, true), bonus(3, true), bonus(4, false), bonus(0, false)};
-    EXPECT_EQ(MessagesOf(check, s),
+    EXPECT_EQ(CheckMessagesOf(check, s),
               (Texts{"Team donation level 2 dont has bonuses.", "Team donation level 2 dont has bonuses.",
                      "Team donation bonus for level 3 defined by has no level definition.",
                      "Personal donation bonus for level 4 defined by has no level definition.",
@@ -172,29 +172,29 @@ TEST(GlobalConflictValidation, DonationLevels) {
                      "Donation bonus can't have zero level. Start assign levels from 1."}));
     s.DonationBonusLevels->clear();
     s.DonationBonuses->clear();
-    EXPECT_EQ(MessagesOf(check, s),
+    EXPECT_EQ(CheckMessagesOf(check, s),
               (Texts{"No donation bonus levels defined. Switch off donation stage or define levels.",
                      "No donation bonuses defined. Switch off donation stage or define dontion bonuses."}));
     s.Stages->erase(s.Stages->begin() + 1);
-    EXPECT_EQ(MessagesOf(check, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
 }
 
 TEST(GlobalConflictValidation, Stages) {
     ValidateStages check;
-    GlobalConflictState s = Valid();
+    GlobalConflictState s = ValidConflict();
     for (auto& stage : *s.Stages) stage->Period = rt::TimeSpan(stage->Id == StageType::Battle ? 0 : -1);
-    EXPECT_EQ(MessagesOf(check, s),
+    EXPECT_EQ(CheckMessagesOf(check, s),
               (Texts{"Donation stage period is invalid.", "Battle stage period is invalid.",
                      "Final stage period is invalid."}));
     s.Stages->clear();
     bool valid = true;
-    EXPECT_EQ(MessagesOf(check, s, &valid), (Texts{"Conflict must contain 'battle' and 'final' stages."}));
+    EXPECT_EQ(CheckMessagesOf(check, s, &valid), (Texts{"Conflict must contain 'battle' and 'final' stages."}));
     EXPECT_FALSE(valid);
 }
 
 TEST(GlobalConflictValidation, PointsOfInterest) {
     ValidatePointOfInterest check;
-    GlobalConflictState s = Valid();
+    GlobalConflictState s = ValidConflict();
     auto& poi = *(*s.PointsOfInterest)[0];
     poi.Bonuses->clear();
     poi.DeployCooldown = rt::TimeSpan(0);
@@ -206,15 +206,15 @@ TEST(GlobalConflictValidation, PointsOfInterest) {
     second->GeneralLevel = 1;
     s.PointsOfInterest->push_back(second);
     EXPECT_EQ(
-        MessagesOf(check, s),
+        CheckMessagesOf(check, s),
         (Texts{
             "tower has no bonuses defined", "camp has no bonuses defined", "tower deploy time can't be 0",
             "camp deploy time can't be 0", "tower deploy time can't be 0", "camp deploy time can't be 0",
             "PointOfInterest for general lvl 2 not defined. Remove generals or add PointOfInterest for each "
             "general level"}));
-    s = Valid();
+    s = ValidConflict();
     s.GeneralsCount = 0;
-    EXPECT_EQ(MessagesOf(check, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
     s.GeneralsCount = -1;
     ValidatorMessageCollection messages;
     EXPECT_THROW(check.IsValid(s, messages), std::out_of_range);
@@ -222,28 +222,28 @@ TEST(GlobalConflictValidation, PointsOfInterest) {
 
 TEST(GlobalConflictValidation, Quests) {
     ValidateQuests check;
-    GlobalConflictState s = Valid();
-    *s.Quests = {Quest("a", 0), Quest("b", 0), Quest("c", 2)};
-    EXPECT_EQ(MessagesOf(check, s), (Texts{"Quest level 1 is missed in the sequence."}));
-    *s.Quests = {Quest("a", 1), Quest("b", 2)};
-    EXPECT_EQ(MessagesOf(check, s), (Texts{"Quest level 0 must be minimum level"}));
-    *s.Quests = {Quest("a", 0, 1), Quest("b", 0, -1), Quest("c", 1, -1), Quest("", 2, 3)};
+    GlobalConflictState s = ValidConflict();
+    *s.Quests = {QuestAt("a", 0), QuestAt("b", 0), QuestAt("c", 2)};
+    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"Quest level 1 is missed in the sequence."}));
+    *s.Quests = {QuestAt("a", 1), QuestAt("b", 2)};
+    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"Quest level 0 must be minimum level"}));
+    *s.Quests = {QuestAt("a", 0, 1), QuestAt("b", 0, -1), QuestAt("c", 1, -1), QuestAt("", 2, 3)};
     (*s.Quests)[1]->ClientType = nullptr;
     (*s.Quests)[2]->ActiveTime = rt::TimeSpan(0);
     (*s.Quests)[2]->DeployCooldown = rt::TimeSpan(-1);
-    EXPECT_EQ(MessagesOf(check, s), (Texts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.",
+    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.",
                                            "Quest b. Set quest Type.", "Quest c active time can't be zero",
                                            "Quest c de[loy cooldown can't be zero"}));
     s.Quests->clear();
-    EXPECT_EQ(MessagesOf(check, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
 }
 
 TEST(GlobalConflictValidation, TheAggregateReportsAFailedCheckAndGoesOn) {
     GlobalConflictValidatorDummy all;
-    GlobalConflictState s = Valid();
+    GlobalConflictState s = ValidConflict();
     s.Stages->erase(s.Stages->begin() + 1);  // no donation stage, donations still defined
     bool valid = true;
-    const Texts texts = MessagesOf(all, s, &valid);
+    const Texts texts = CheckMessagesOf(all, s, &valid);
     EXPECT_FALSE(valid);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(
@@ -259,18 +259,18 @@ TEST(GlobalConflictValidation, TheAggregateReportsAFailedCheckAndGoesOn) {
     EXPECT_EQ(texts[2].back(), '\n');
 
     // Empty teams: the one message of ValidateTeams, and every later check fails though it adds nothing.
-    s = Valid();
+    s = ValidConflict();
     s.Teams->clear();
     ValidatorMessageCollection messages;
     EXPECT_FALSE(all.IsValid(s, messages));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Message, "Conflict must have at least one team");
     ValidateQuests quests;
-    EXPECT_FALSE(quests.IsValid(Valid(), messages));
+    EXPECT_FALSE(quests.IsValid(ValidConflict(), messages));
     EXPECT_EQ(messages.size(), 1u);
 
     // A missing part: the check's one message, then the next check runs.
-    s = Valid();
+    s = ValidConflict();
     s.Map = nullptr;
     messages.clear();
     EXPECT_FALSE(all.IsValid(s, messages));
