@@ -184,7 +184,7 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             auto answer = CopyOf(*current);
             static const std::vector<std::shared_ptr<gc::TeamState>> kNoTeams;
             for (const auto& team : answer->TeamsStates ? *answer->TeamsStates : kNoTeams) {
-                for (const auto& player : store_.Players(*answer->Id, TeamFilter(team->Id))) {
+                for (const auto& player : store_.Players(*answer->Id, team->Id.ValueOr(""))) {
                     team->DonationPoints += player->DonationPoints;
                     team->WinPoints += player->WinPoints;
                 }

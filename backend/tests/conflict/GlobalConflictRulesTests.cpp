@@ -13,8 +13,8 @@ namespace {
 
 using X = GlobalConflictExtensions;
 
-std::shared_ptr<NodeState> ConflictNode(std::int32_t id, NodeStatus status, const char* owner, const char* base,
-                                    std::vector<std::int32_t> links) {
+std::shared_ptr<NodeState> ConflictNode(std::int32_t id, NodeStatus status, const char* owner,
+                                        const char* base, std::vector<std::int32_t> links) {
     auto node = std::make_shared<NodeState>();
     node->Id = id;
     node->NodeStatus = status;

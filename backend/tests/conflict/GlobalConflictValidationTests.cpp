@@ -53,8 +53,9 @@ GlobalConflictState ValidConflict() {
     middle->PositionX = 1;
     middle->PositionY = -1;
     s.Map->Nodes->push_back(middle);
-    s.Stages = std::vector<std::shared_ptr<StageDef>>{StageOf(StageType::Cooldown), StageOf(StageType::Donation),
-                                                      StageOf(StageType::Battle), StageOf(StageType::Final)};
+    s.Stages =
+        std::vector<std::shared_ptr<StageDef>>{StageOf(StageType::Cooldown), StageOf(StageType::Donation),
+                                               StageOf(StageType::Battle), StageOf(StageType::Final)};
     for (bool team : {true, false}) {
         auto level = std::make_shared<DonationBonusLevels>();
         level->Level = 1;
@@ -79,7 +80,7 @@ GlobalConflictState ValidConflict() {
 }
 
 std::vector<std::string> CheckMessagesOf(IGlobalConflictValidator& check, const GlobalConflictState& s,
-                                    bool* result = nullptr) {
+                                         bool* result = nullptr) {
     ValidatorMessageCollection messages;
     const bool valid = check.IsValid(s, messages);
     if (result != nullptr) *result = valid;
@@ -109,8 +110,9 @@ TEST(GlobalConflictValidation, Basics) {
     (*s.Map->Nodes)[2]->PositionY = 0.25f;
     (*s.Map->Nodes)[2]->WinPoints = 0;
     (*s.Map->Nodes)[0]->PositionY = 1.5f;
-    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"1 position (0,1.5) is out of the map.",
-                                           "3 position (-1.01,0.25) is out of the map.", "3 WinPoints = 0"}));
+    EXPECT_EQ(CheckMessagesOf(check, s),
+              (Texts{"1 position (0,1.5) is out of the map.", "3 position (-1.01,0.25) is out of the map.",
+                     "3 WinPoints = 0"}));
     GlobalConflictState empty;
     empty.Map = std::make_shared<MapState>();
     EXPECT_EQ(CheckMessagesOf(check, empty),
@@ -188,7 +190,8 @@ TEST(GlobalConflictValidation, Stages) {
                      "Final stage period is invalid."}));
     s.Stages->clear();
     bool valid = true;
-    EXPECT_EQ(CheckMessagesOf(check, s, &valid), (Texts{"Conflict must contain 'battle' and 'final' stages."}));
+    EXPECT_EQ(CheckMessagesOf(check, s, &valid),
+              (Texts{"Conflict must contain 'battle' and 'final' stages."}));
     EXPECT_FALSE(valid);
 }
 
@@ -231,9 +234,10 @@ TEST(GlobalConflictValidation, Quests) {
     (*s.Quests)[1]->ClientType = nullptr;
     (*s.Quests)[2]->ActiveTime = rt::TimeSpan(0);
     (*s.Quests)[2]->DeployCooldown = rt::TimeSpan(-1);
-    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.",
-                                           "Quest b. Set quest Type.", "Quest c active time can't be zero",
-                                           "Quest c de[loy cooldown can't be zero"}));
+    EXPECT_EQ(
+        CheckMessagesOf(check, s),
+        (Texts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.", "Quest b. Set quest Type.",
+               "Quest c active time can't be zero", "Quest c de[loy cooldown can't be zero"}));
     s.Quests->clear();
     EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
 }

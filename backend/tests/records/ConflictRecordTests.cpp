@@ -74,7 +74,8 @@ TEST(ConflictRecords, DecimalsKeepTheirScaleAndBadTextFailsTheRead) {
     // A time span takes any integer form, nothing else.
     EXPECT_EQ(DecodeConflict<StageDef>("92 01 d0 ff")->Period.Ticks(), -1);
     EXPECT_THROW(DecodeConflict<StageDef>("92 01 a1 31"), MessagePackSerializationException);
-    EXPECT_THROW(DecodeConflict<StageDef>("92 01 cb 3f f0 00 00 00 00 00 00"), MessagePackSerializationException);
+    EXPECT_THROW(DecodeConflict<StageDef>("92 01 cb 3f f0 00 00 00 00 00 00"),
+                 MessagePackSerializationException);
 }
 
 TEST(ConflictRecords, HeadersAndTheUnusedKeyOfAPlayer) {
