@@ -394,6 +394,7 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             if (type == Api::Debug::ListConflictPrototypes) {
                 args.template operator()<>();
                 std::vector<Text> ids;
+                ids.reserve(prototypes.size());
                 for (const auto& prototype : prototypes) ids.push_back(prototype->Id);
                 return Call::WriteResult(ids);
             }
