@@ -27,9 +27,9 @@ namespace fox::peers {
 namespace {
 
 namespace gc = backend::conflict;
-using Api = gc::GlobalConflictApiTypes;
-using Call = gc::GlobalConflictCall;
-using Text = rt::Nullable<std::string>;
+using ConflictApi = gc::GlobalConflictApiTypes;
+using ConflictCall = gc::GlobalConflictCall;
+using ConflictText = rt::Nullable<std::string>;
 using gc::GlobalConflictState;
 using gc::PlayerState;
 using gc::PointOfInterest;
@@ -44,7 +44,7 @@ constexpr std::int64_t kMaxClockShiftTicks = 10LL * 365 * rt::TimeSpan::TicksPer
     throw S::ResponseException(S::ResponseCode::WRONG_REQUEST_DATA, why);
 }
 
-std::optional<std::string> TeamFilter(const Text& team) {
+std::optional<std::string> TeamFilter(const ConflictText& team) {
     if (team.IsNull() || team->empty()) return std::nullopt;
     return *team;
 }
@@ -68,7 +68,7 @@ std::vector<std::shared_ptr<gc::DonationBonus>> ReachedBonuses(const GlobalConfl
     return bonuses;
 }
 
-bool IsKnownTeam(const GlobalConflictState& conflict, const Text& team) {
+bool IsKnownTeam(const GlobalConflictState& conflict, const ConflictText& team) {
     return !team.IsNull() && !team->empty() &&
            std::find(conflict.Teams->begin(), conflict.Teams->end(), team) != conflict.Teams->end();
 }
@@ -122,7 +122,7 @@ std::shared_ptr<GlobalConflictState> ConflictService::Current() {
     return definition_;
 }
 
-std::shared_ptr<GlobalConflictState> ConflictService::Conflict(const Text& id) {
+std::shared_ptr<GlobalConflictState> ConflictService::Conflict(const ConflictText& id) {
     auto current = Current();
     if (!current || id.IsNull() || current->Id != id) RefuseCall("no such conflict is running");
     return current;
@@ -140,7 +140,7 @@ void ConflictService::Call(const PeerRequest& request, PeerReply& reply) {
 }
 
 rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const rt::Bytes& data) {
-    auto own = [&](const Text& id) {
+    auto own = [&](const ConflictText& id) {
         if (id != caller.id) RefuseCall("a conflict call acts for its own player only");
     };
     auto registered = [&](const GlobalConflictState& conflict) {
@@ -150,37 +150,37 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
     };
     auto args = [&]<class... Args>() {
         try {
-            return Call::ReadArguments<Args...>(data);
+            return ConflictCall::ReadArguments<Args...>(data);
         } catch (const std::exception& e) {
             RefuseCall(std::string("unreadable call data: ") + e.what());
         }
     };
     auto top = [&](ConflictStore::Ranking ranking) {
         auto [conflictId, team, page, pageSize] =
-            args.template operator()<Text, Text, std::int32_t, std::int32_t>();
+            args.template operator()<ConflictText, ConflictText, std::int32_t, std::int32_t>();
         const auto conflict = Conflict(conflictId);
         if (page < 0 || pageSize < 1 || pageSize > kMaxPageSize) RefuseCall("a page of 1 to 100 players");
-        return Call::WriteResult(store_.Top(*conflict->Id, TeamFilter(team), ranking,
-                                            static_cast<std::int64_t>(page) * pageSize, pageSize));
+        return ConflictCall::WriteResult(store_.Top(*conflict->Id, TeamFilter(team), ranking,
+                                                    static_cast<std::int64_t>(page) * pageSize, pageSize));
     };
     auto position = [&](ConflictStore::Ranking ranking) {
-        auto [userId, myTeamOnly, conflictId] = args.template operator()<Text, bool, Text>();
+        auto [userId, myTeamOnly, conflictId] = args.template operator()<ConflictText, bool, ConflictText>();
         own(userId);
         const auto conflict = Conflict(conflictId);
         auto me = store_.FindPlayer(*conflict->Id, caller.id);
         std::optional<std::string> team;
         if (myTeamOnly && me && me->TeamId) team = *me->TeamId;
-        return Call::WriteResult(store_.Position(*conflict->Id, caller.id, team, ranking));
+        return ConflictCall::WriteResult(store_.Position(*conflict->Id, caller.id, team, ranking));
     };
     auto developer = [&] {
         if (!options_.developerMode) RefuseCall("the developer's conflict calls need developer mode");
     };
 
     switch (type) {
-        case Api::ConflictsSchedule::GetCurrentConflict: {
+        case ConflictApi::ConflictsSchedule::GetCurrentConflict: {
             args.template operator()<>();
             auto current = Current();
-            if (!current) return Call::WriteResult(std::shared_ptr<GlobalConflictState>());
+            if (!current) return ConflictCall::WriteResult(std::shared_ptr<GlobalConflictState>());
             auto answer = CopyOf(*current);
             static const std::vector<std::shared_ptr<gc::TeamState>> kNoTeams;
             for (const auto& team : answer->TeamsStates ? *answer->TeamsStates : kNoTeams) {
@@ -191,14 +191,16 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
                 if (team->DonationPoints > 0)
                     team->DonationBonuses = ReachedBonuses(*answer, true, team->DonationPoints);
             }
-            return Call::WriteResult(answer);
+            return ConflictCall::WriteResult(answer);
         }
-        case Api::Players::Register: {
-            auto [conflictId, userId, teamId] = args.template operator()<Text, Text, Text>();
+        case ConflictApi::Players::Register: {
+            auto [conflictId, userId, teamId] =
+                args.template operator()<ConflictText, ConflictText, ConflictText>();
             own(userId);
             const auto conflict = Conflict(conflictId);
-            if (auto known = store_.FindPlayer(*conflict->Id, caller.id)) return Call::WriteResult(known);
-            Text team = teamId;
+            if (auto known = store_.FindPlayer(*conflict->Id, caller.id))
+                return ConflictCall::WriteResult(known);
+            ConflictText team = teamId;
             if (conflict->AssignType == gc::TeamAssignType::BasicAuto && (team.IsNull() || team->empty())) {
                 std::size_t fewest = std::numeric_limits<std::size_t>::max();
                 for (const auto& candidate : *conflict->Teams) {
@@ -217,16 +219,16 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             player->TeamId = team;
             player->RegisterTime = Now();
             store_.SavePlayer(*player);
-            return Call::WriteResult(player);
+            return ConflictCall::WriteResult(player);
         }
-        case Api::Players::GetPlayer: {
-            auto [userId, conflictId] = args.template operator()<Text, Text>();
+        case ConflictApi::Players::GetPlayer: {
+            auto [userId, conflictId] = args.template operator()<ConflictText, ConflictText>();
             own(userId);
             const auto conflict = Conflict(conflictId);
-            return Call::WriteResult(store_.FindPlayer(*conflict->Id, caller.id));
+            return ConflictCall::WriteResult(store_.FindPlayer(*conflict->Id, caller.id));
         }
-        case Api::Players::GetTeamPlayersStat: {
-            auto [conflictId] = args.template operator()<Text>();
+        case ConflictApi::Players::GetTeamPlayersStat: {
+            auto [conflictId] = args.template operator()<ConflictText>();
             const auto conflict = Conflict(conflictId);
             auto stat = std::make_shared<gc::TeamPlayersStat>();
             stat->ConflictId = conflict->Id;
@@ -239,17 +241,17 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
                 stat->GeneralsCount->push_back(static_cast<std::int32_t>(std::count_if(
                     players.begin(), players.end(), [](const auto& p) { return p->GeneralLevel > 0; })));
             }
-            return Call::WriteResult(stat);
+            return ConflictCall::WriteResult(stat);
         }
-        case Api::Players::SetName: {
-            auto [userId, name] = args.template operator()<Text, Text>();
+        case ConflictApi::Players::SetName: {
+            auto [userId, name] = args.template operator()<ConflictText, ConflictText>();
             own(userId);
             if (name.IsNull()) RefuseCall("a name is needed");
             store_.SetName(caller.id, *name);
             return kNoValue;
         }
-        case Api::DonationStage::Donate: {
-            auto [userId, amount] = args.template operator()<Text, std::int32_t>();
+        case ConflictApi::DonationStage::Donate: {
+            auto [userId, amount] = args.template operator()<ConflictText, std::int32_t>();
             own(userId);
             if (amount < 1) RefuseCall("a donation is at least 1");
             const auto conflict = Current();
@@ -262,17 +264,19 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             store_.SavePlayer(*player);
             return kNoValue;
         }
-        case Api::Battle::RegisterBattleResult:
+        case ConflictApi::Battle::RegisterBattleResult:
             RefuseCall("battle results come from the match host's reports, not from a phone");
-        case Api::Leaderboards::GetDonationTopMyPosition: return position(ConflictStore::Ranking::Donation);
-        case Api::Leaderboards::GetDonationTop: return top(ConflictStore::Ranking::Donation);
-        case Api::Leaderboards::GetWinPointsTopMyPosition: return position(ConflictStore::Ranking::WinPoints);
-        case Api::Leaderboards::GetWinPointsTop: return top(ConflictStore::Ranking::WinPoints);
-        case Api::ConflictResults::GetResult: {
-            auto [conflictId] = args.template operator()<Text>();
+        case ConflictApi::Leaderboards::GetDonationTopMyPosition:
+            return position(ConflictStore::Ranking::Donation);
+        case ConflictApi::Leaderboards::GetDonationTop: return top(ConflictStore::Ranking::Donation);
+        case ConflictApi::Leaderboards::GetWinPointsTopMyPosition:
+            return position(ConflictStore::Ranking::WinPoints);
+        case ConflictApi::Leaderboards::GetWinPointsTop: return top(ConflictStore::Ranking::WinPoints);
+        case ConflictApi::ConflictResults::GetResult: {
+            auto [conflictId] = args.template operator()<ConflictText>();
             const auto conflict = Conflict(conflictId);
             if (!(conflict->EndTime > rt::DateTime::MinValue) || Now() < conflict->EndTime)
-                return Call::WriteResult(std::shared_ptr<S::ConflictResult>());
+                return ConflictCall::WriteResult(std::shared_ptr<S::ConflictResult>());
             auto result = std::make_shared<S::ConflictResult>();
             result->ConflictId = conflict->Id;
             if (auto me = store_.FindPlayer(*conflict->Id, caller.id)) {
@@ -295,10 +299,10 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
                     result->WinnerTeam = team;
                 }
             }
-            return Call::WriteResult(result);
+            return ConflictCall::WriteResult(result);
         }
-        case Api::PointsOfInterest::GetTeamPointsOfInterest: {
-            auto [conflictId, teamId] = args.template operator()<Text, Text>();
+        case ConflictApi::PointsOfInterest::GetTeamPointsOfInterest: {
+            auto [conflictId, teamId] = args.template operator()<ConflictText, ConflictText>();
             const auto conflict = Conflict(conflictId);
             if (registered(*conflict)->TeamId != teamId)
                 RefuseCall("a team's points are for its own players");
@@ -309,11 +313,12 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
                 auto deployed = store_.FindDeployment(*conflict->Id, point->Id.ValueOr(""), *teamId);
                 points.push_back(deployed ? deployed : point);
             }
-            return Call::WriteResult(points);
+            return ConflictCall::WriteResult(points);
         }
-        case Api::PointsOfInterest::DeployPointOfInterestAsync: {
+        case ConflictApi::PointsOfInterest::DeployPointOfInterestAsync: {
             const auto [conflictId, playerId, team, nodeArg, poiId] =
-                args.template operator()<Text, Text, Text, std::int32_t, Text>();
+                args.template
+                operator()<ConflictText, ConflictText, ConflictText, std::int32_t, ConflictText>();
             const std::int32_t nodeId = nodeArg;
             own(playerId);
             const auto conflict = Conflict(conflictId);
@@ -328,22 +333,22 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             }
             if (!definition || (!definition->OwnerTeam.IsNull() && !definition->OwnerTeam->empty() &&
                                 definition->OwnerTeam != team))
-                return Call::WriteResult(false);
+                return ConflictCall::WriteResult(false);
             auto current = deployed.GetTeamPoi(poiId, team);
             const PointOfInterest& state = current ? *current : *definition;
             if (!gc::GlobalConflictExtensions::IsDeployable(state, player.get(), now))
-                return Call::WriteResult(false);
+                return ConflictCall::WriteResult(false);
             std::shared_ptr<gc::NodeState> node;
             try {
                 node = gc::GlobalConflictExtensions::GetNode(*conflict, nodeId);
             } catch (const std::out_of_range&) {
-                return Call::WriteResult(false);
+                return ConflictCall::WriteResult(false);
             }
             const auto reachable = gc::GlobalConflictExtensions::GetReachableNodes(*conflict, team, true);
             if (!gc::GlobalConflictExtensions::OwnedByTeam(*node, team) &&
                 std::none_of(reachable.begin(), reachable.end(),
                              [&](const auto& n) { return n->Id == nodeId; }))
-                return Call::WriteResult(false);
+                return ConflictCall::WriteResult(false);
             std::int32_t onNode = 0;
             std::int32_t sameType = 0;
             for (const auto& other : store_.Deployments(*conflict->Id)) {
@@ -353,16 +358,16 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             }
             if (onNode >= conflict->MaxPointsOfInterestAtNode ||
                 sameType >= conflict->MaxSameTypePointsOfInterestAtNode)
-                return Call::WriteResult(false);
+                return ConflictCall::WriteResult(false);
             auto placed = CopyOf(*definition);
             placed->OwnerTeam = team;
             placed->NodeId = nodeId;
             placed->NextDeploy = now.Add(definition->DeployCooldown);
             placed->BonusExpiryDate = now.Add(definition->BonusTime);
             store_.SaveDeployment(*conflict->Id, *placed);
-            return Call::WriteResult(true);
+            return ConflictCall::WriteResult(true);
         }
-        case Api::Debug::AddTime: {
+        case ConflictApi::Debug::AddTime: {
             developer();
             auto [seconds] = args.template operator()<std::int32_t>();
             const std::int64_t shift = store_.ClockShiftTicks() + seconds * rt::TimeSpan::TicksPerSecond;
@@ -371,9 +376,9 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
             store_.SetClockShiftTicks(shift);
             return kNoValue;
         }
-        case Api::Debug::StartConflictById:
-        case Api::Debug::StartConflictByProto:
-        case Api::Debug::ListConflictPrototypes: {
+        case ConflictApi::Debug::StartConflictById:
+        case ConflictApi::Debug::StartConflictByProto:
+        case ConflictApi::Debug::ListConflictPrototypes: {
             developer();
             std::vector<std::shared_ptr<GlobalConflictState>> prototypes;
             std::vector<std::filesystem::path> files;
@@ -391,16 +396,16 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
                                                  " cannot be read: " + e.what());
                 }
             }
-            if (type == Api::Debug::ListConflictPrototypes) {
+            if (type == ConflictApi::Debug::ListConflictPrototypes) {
                 args.template operator()<>();
-                std::vector<Text> ids;
+                std::vector<ConflictText> ids;
                 ids.reserve(prototypes.size());
                 for (const auto& prototype : prototypes) ids.push_back(prototype->Id);
-                return Call::WriteResult(ids);
+                return ConflictCall::WriteResult(ids);
             }
             std::shared_ptr<GlobalConflictState> chosen;
-            if (type == Api::Debug::StartConflictById) {
-                auto [id] = args.template operator()<Text>();
+            if (type == ConflictApi::Debug::StartConflictById) {
+                auto [id] = args.template operator()<ConflictText>();
                 for (const auto& prototype : prototypes) {
                     if (!chosen && !id.IsNull() && prototype->Id == id) chosen = prototype;
                 }
@@ -428,7 +433,7 @@ rt::Bytes ConflictService::Serve(const Caller& caller, std::int32_t type, const 
                 RefuseCall(why);
             }
             store_.SetStartedConflict(*chosen);
-            return Call::WriteResult(chosen->Id);
+            return ConflictCall::WriteResult(chosen->Id);
         }
         default: RefuseCall("no conflict call " + std::to_string(type));
     }

@@ -11,7 +11,7 @@
 namespace fox::backend::conflict {
 namespace {
 
-using X = GlobalConflictExtensions;
+using ConflictRules = GlobalConflictExtensions;
 
 std::shared_ptr<NodeState> ConflictNode(std::int32_t id, NodeStatus status, const char* owner,
                                         const char* base, std::vector<std::int32_t> links) {
@@ -36,7 +36,7 @@ GlobalConflictState LineOfNodes() {
     return state;
 }
 
-std::vector<std::int32_t> NodeIdsOf(const X::Nodes& nodes) {
+std::vector<std::int32_t> NodeIdsOf(const ConflictRules::Nodes& nodes) {
     std::vector<std::int32_t> ids;
     for (const auto& node : nodes) ids.push_back(node->Id);
     return ids;
@@ -44,27 +44,33 @@ std::vector<std::int32_t> NodeIdsOf(const X::Nodes& nodes) {
 
 TEST(GlobalConflictRules, ReachableNodes) {
     const GlobalConflictState state = LineOfNodes();
-    EXPECT_EQ(NodeIdsOf(X::GetReachableNodes(state, "red", false)), (std::vector<std::int32_t>{5, 3, 5}));
+    EXPECT_EQ(NodeIdsOf(ConflictRules::GetReachableNodes(state, "red", false)),
+              (std::vector<std::int32_t>{5, 3, 5}));
     // Held node 2 is reached from the base, never the base itself.
-    EXPECT_EQ(NodeIdsOf(X::GetReachableNodes(state, "red", true)), (std::vector<std::int32_t>{2, 5, 3, 5}));
-    EXPECT_EQ(NodeIdsOf(X::GetReachableNodes(state, "blue", true)), (std::vector<std::int32_t>{3}));
-    EXPECT_TRUE(X::GetReachableNodes(state, "green", true).empty());
-    EXPECT_EQ(X::GetNode(state, 3)->Id, 3);
-    EXPECT_THROW(X::GetNode(state, 9), std::out_of_range);
+    EXPECT_EQ(NodeIdsOf(ConflictRules::GetReachableNodes(state, "red", true)),
+              (std::vector<std::int32_t>{2, 5, 3, 5}));
+    EXPECT_EQ(NodeIdsOf(ConflictRules::GetReachableNodes(state, "blue", true)),
+              (std::vector<std::int32_t>{3}));
+    EXPECT_TRUE(ConflictRules::GetReachableNodes(state, "green", true).empty());
+    EXPECT_EQ(ConflictRules::GetNode(state, 3)->Id, 3);
+    EXPECT_THROW(ConflictRules::GetNode(state, 9), std::out_of_range);
     GlobalConflictState broken = LineOfNodes();
     (*broken.Map->Nodes)[1]->LinkedNodes->push_back(9);
-    EXPECT_THROW(X::GetReachableNodes(broken, "red", false), std::out_of_range);
-    EXPECT_THROW(X::GetReachableNodes(GlobalConflictState{}, "red", false), rt::NullReferenceException);
+    EXPECT_THROW(ConflictRules::GetReachableNodes(broken, "red", false), std::out_of_range);
+    EXPECT_THROW(ConflictRules::GetReachableNodes(GlobalConflictState{}, "red", false),
+                 rt::NullReferenceException);
 }
 
 TEST(GlobalConflictRules, OwnedByTeam) {
-    EXPECT_TRUE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Captured, "red", nullptr, {}), "red"));
-    EXPECT_TRUE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Base, nullptr, "red", {}), "red"));
-    EXPECT_FALSE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Neutral, "blue", "red", {}), "red"));
-    EXPECT_FALSE(X::OwnedByTeam(*ConflictNode(1, NodeStatus::Captured, "Red", nullptr, {}), "red"));
+    EXPECT_TRUE(
+        ConflictRules::OwnedByTeam(*ConflictNode(1, NodeStatus::Captured, "red", nullptr, {}), "red"));
+    EXPECT_TRUE(ConflictRules::OwnedByTeam(*ConflictNode(1, NodeStatus::Base, nullptr, "red", {}), "red"));
+    EXPECT_FALSE(ConflictRules::OwnedByTeam(*ConflictNode(1, NodeStatus::Neutral, "blue", "red", {}), "red"));
+    EXPECT_FALSE(
+        ConflictRules::OwnedByTeam(*ConflictNode(1, NodeStatus::Captured, "Red", nullptr, {}), "red"));
 }
 
-struct PointCase {
+struct DeployedCase {
     const char* name;
     std::int32_t nodeId;
     std::int64_t nextDeployFromNow;  // ticks; 0 with `neverSet` for the zero time
@@ -75,34 +81,34 @@ struct PointCase {
 
 TEST(GlobalConflictRules, IsDeployed) {
     const rt::DateTime now(638'000'000'000'000'000);
-    const PointCase cases[] = {
+    const DeployedCase cases[] = {
         {"placed, ahead", 4, 1, false, 0, true},      {"not placed", 0, 1000, false, 0, false},
         {"never set", 4, 0, true, 0, false},          {"at now", 4, 0, false, 0, false},
         {"on its node", 4, 1000, false, 4, true},     {"on another node", 4, 1000, false, 5, false},
         {"negative node", -1, 1000, false, 0, false},
     };
-    for (const PointCase& c : cases) {
+    for (const DeployedCase& c : cases) {
         PointOfInterest poi;
         poi.NodeId = c.nodeId;
         poi.NextDeploy = c.neverSet ? rt::DateTime() : now.AddTicks(c.nextDeployFromNow);
-        EXPECT_EQ(X::IsDeployed(poi, now, c.onNode), c.deployed) << c.name;
+        EXPECT_EQ(ConflictRules::IsDeployed(poi, now, c.onNode), c.deployed) << c.name;
     }
     PointOfInterest far;
     far.NodeId = 1;
     far.NextDeploy = rt::DateTime::UtcNow().AddTicks(rt::TimeSpan::FromSeconds(3600).Ticks());
-    EXPECT_TRUE(X::IsDeployed(far));
+    EXPECT_TRUE(ConflictRules::IsDeployed(far));
 }
 
 TEST(GlobalConflictRules, IsDeployable) {
     const rt::DateTime now(638'000'000'000'000'000);
     PointOfInterest open;
     open.NextDeploy = now;
-    EXPECT_TRUE(X::IsDeployable(open, nullptr, now));
+    EXPECT_TRUE(ConflictRules::IsDeployable(open, nullptr, now));
     open.NextDeploy = now.AddTicks(1);
-    EXPECT_FALSE(X::IsDeployable(open, nullptr, now));
+    EXPECT_FALSE(ConflictRules::IsDeployable(open, nullptr, now));
     open.NextDeploy = now;
     open.Auto = true;
-    EXPECT_FALSE(X::IsDeployable(open, nullptr, now));
+    EXPECT_FALSE(ConflictRules::IsDeployable(open, nullptr, now));
 
     PlayerState general;
     general.TeamId = "red";
@@ -110,21 +116,21 @@ TEST(GlobalConflictRules, IsDeployable) {
     PointOfInterest generals;
     generals.GeneralLevel = 2;
     generals.NextDeploy = now;
-    EXPECT_TRUE(X::IsGeneralPoi(generals));
-    EXPECT_FALSE(X::IsDeployable(generals, nullptr, now));
-    EXPECT_TRUE(X::IsDeployable(generals, &general, now));
+    EXPECT_TRUE(ConflictRules::IsGeneralPoi(generals));
+    EXPECT_FALSE(ConflictRules::IsDeployable(generals, nullptr, now));
+    EXPECT_TRUE(ConflictRules::IsDeployable(generals, &general, now));
     general.GeneralLevel = 3;
-    EXPECT_FALSE(X::IsDeployable(generals, &general, now));
+    EXPECT_FALSE(ConflictRules::IsDeployable(generals, &general, now));
 
     PointOfInterest teams;
     teams.OwnerTeam = "red";
     teams.NextDeploy = now;
-    EXPECT_FALSE(X::IsDeployable(teams, nullptr, now));
-    EXPECT_TRUE(X::IsDeployable(teams, &general, now));
+    EXPECT_FALSE(ConflictRules::IsDeployable(teams, nullptr, now));
+    EXPECT_TRUE(ConflictRules::IsDeployable(teams, &general, now));
     general.TeamId = "blue";
-    EXPECT_FALSE(X::IsDeployable(teams, &general, now));
+    EXPECT_FALSE(ConflictRules::IsDeployable(teams, &general, now));
     teams.OwnerTeam = "";
-    EXPECT_TRUE(X::IsTeamValid(teams, nullptr));
+    EXPECT_TRUE(ConflictRules::IsTeamValid(teams, nullptr));
 }
 
 std::shared_ptr<PointOfInterest> PoiAt(const char* id, const char* team, rt::DateTime next) {

@@ -9,9 +9,9 @@
 namespace fox::backend::conflict {
 namespace {
 
-const rt::TimeSpan kHour = rt::TimeSpan::FromSeconds(3600);
+const rt::TimeSpan kConflictHour = rt::TimeSpan::FromSeconds(3600);
 
-std::shared_ptr<StageDef> StageOf(StageType kind, rt::TimeSpan period = kHour) {
+std::shared_ptr<StageDef> StageOf(StageType kind, rt::TimeSpan period = kConflictHour) {
     auto stage = std::make_shared<StageDef>();
     stage->Id = kind;
     stage->Period = period;
@@ -23,8 +23,8 @@ std::shared_ptr<NodeQuest> QuestAt(const char* id, std::int32_t level, std::int3
     quest->Id = id;
     quest->QuestLevel = level;
     quest->ClientType = "kill";
-    quest->ActiveTime = kHour;
-    quest->DeployCooldown = kHour;
+    quest->ActiveTime = kConflictHour;
+    quest->DeployCooldown = kConflictHour;
     quest->Weight = weight;
     return quest;
 }
@@ -70,8 +70,8 @@ GlobalConflictState ValidConflict() {
     auto poi = std::make_shared<PointOfInterest>();
     poi->Id = "tower";
     poi->GeneralLevel = 1;
-    poi->BonusTime = kHour;
-    poi->DeployCooldown = kHour;
+    poi->BonusTime = kConflictHour;
+    poi->DeployCooldown = kConflictHour;
     poi->Bonuses =
         std::vector<std::shared_ptr<PointOfInterestBonus>>{std::make_shared<PointOfInterestBonus>()};
     s.PointsOfInterest->push_back(poi);
@@ -94,12 +94,12 @@ std::vector<std::string> CheckMessagesOf(IGlobalConflictValidator& check, const 
     return texts;
 }
 
-using Texts = std::vector<std::string>;
+using CheckTexts = std::vector<std::string>;
 
 TEST(GlobalConflictValidation, AValidDefinitionPassesEveryCheck) {
     GlobalConflictValidatorDummy all;
     bool valid = false;
-    EXPECT_EQ(CheckMessagesOf(all, ValidConflict(), &valid), Texts{});
+    EXPECT_EQ(CheckMessagesOf(all, ValidConflict(), &valid), CheckTexts{});
     EXPECT_TRUE(valid);
 }
 
@@ -111,16 +111,16 @@ TEST(GlobalConflictValidation, Basics) {
     (*s.Map->Nodes)[2]->WinPoints = 0;
     (*s.Map->Nodes)[0]->PositionY = 1.5f;
     EXPECT_EQ(CheckMessagesOf(check, s),
-              (Texts{"1 position (0,1.5) is out of the map.", "3 position (-1.01,0.25) is out of the map.",
-                     "3 WinPoints = 0"}));
+              (CheckTexts{"1 position (0,1.5) is out of the map.",
+                          "3 position (-1.01,0.25) is out of the map.", "3 WinPoints = 0"}));
     GlobalConflictState empty;
     empty.Map = std::make_shared<MapState>();
     EXPECT_EQ(CheckMessagesOf(check, empty),
-              (Texts{"Conflict ID not set", "MaxPointsOfInterestAtNode must be greater than 0",
-                     "MaxSameTypePointsOfInterestAtNode must be greater than 0", "Map ID not set"}));
+              (CheckTexts{"Conflict ID not set", "MaxPointsOfInterestAtNode must be greater than 0",
+                          "MaxSameTypePointsOfInterestAtNode must be greater than 0", "Map ID not set"}));
     empty.PrizePlaces = 0;
     empty.PrizesCount = -1;
-    const Texts texts = CheckMessagesOf(check, empty);
+    const CheckTexts texts = CheckMessagesOf(check, empty);
     EXPECT_EQ(texts.at(1), "PrizePlaces must be greater than 0");
     EXPECT_EQ(texts.at(2), "PrizesCount must be greater than 0");
 }
@@ -132,18 +132,18 @@ TEST(GlobalConflictValidation, BasesAndTeams) {
     (*s.Map->Nodes)[1]->BaseForTeam = "";
     (*s.Map->Nodes)[2]->BaseForTeam = "green";
     EXPECT_EQ(CheckMessagesOf(bases, s),
-              (Texts{"Set BaseForTeam for Node#2.", "blue dont have base node (Node Status)."}));
-    EXPECT_EQ(CheckMessagesOf(teams, s), (Texts{"Node#3.BaseForTeam has invalid value 'green'."}));
+              (CheckTexts{"Set BaseForTeam for Node#2.", "blue dont have base node (Node Status)."}));
+    EXPECT_EQ(CheckMessagesOf(teams, s), (CheckTexts{"Node#3.BaseForTeam has invalid value 'green'."}));
     // A neutral node naming the team counts as its base.
     s = ValidConflict();
     (*s.Map->Nodes)[1]->NodeStatus = NodeStatus::Neutral;
     (*s.Map->Nodes)[1]->WinPoints = 1;
-    EXPECT_EQ(CheckMessagesOf(bases, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(bases, s), CheckTexts{});
     s.Teams->clear();
     bool valid = true;
-    EXPECT_EQ(CheckMessagesOf(teams, s, &valid), (Texts{"Conflict must have at least one team"}));
+    EXPECT_EQ(CheckMessagesOf(teams, s, &valid), (CheckTexts{"Conflict must have at least one team"}));
     EXPECT_FALSE(valid);
-    EXPECT_EQ(CheckMessagesOf(bases, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(bases, s), CheckTexts{});
     s.Teams = std::vector<rt::Nullable<std::string>>{"red", "red"};
     ValidatorMessageCollection messages;
     EXPECT_THROW(bases.IsValid(s, messages), std::invalid_argument);
@@ -166,19 +166,21 @@ TEST(GlobalConflictValidation, DonationLevels) {
     };
     *s.DonationBonusLevels = {level(1, true), level(2, true), level(2, true), level(0, false)};
     *s.DonationBonuses = {bonus(1, true), bonus(3, true), bonus(3, true), bonus(4, false), bonus(0, false)};
-    EXPECT_EQ(CheckMessagesOf(check, s),
-              (Texts{"Team donation level 2 dont has bonuses.", "Team donation level 2 dont has bonuses.",
-                     "Team donation bonus for level 3 defined by has no level definition.",
-                     "Personal donation bonus for level 4 defined by has no level definition.",
-                     "Donation level can't have zero level. Start assign levels from 1.",
-                     "Donation bonus can't have zero level. Start assign levels from 1."}));
+    EXPECT_EQ(
+        CheckMessagesOf(check, s),
+        (CheckTexts{"Team donation level 2 dont has bonuses.", "Team donation level 2 dont has bonuses.",
+                    "Team donation bonus for level 3 defined by has no level definition.",
+                    "Personal donation bonus for level 4 defined by has no level definition.",
+                    "Donation level can't have zero level. Start assign levels from 1.",
+                    "Donation bonus can't have zero level. Start assign levels from 1."}));
     s.DonationBonusLevels->clear();
     s.DonationBonuses->clear();
-    EXPECT_EQ(CheckMessagesOf(check, s),
-              (Texts{"No donation bonus levels defined. Switch off donation stage or define levels.",
-                     "No donation bonuses defined. Switch off donation stage or define dontion bonuses."}));
+    EXPECT_EQ(
+        CheckMessagesOf(check, s),
+        (CheckTexts{"No donation bonus levels defined. Switch off donation stage or define levels.",
+                    "No donation bonuses defined. Switch off donation stage or define dontion bonuses."}));
     s.Stages->erase(s.Stages->begin() + 1);
-    EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(check, s), CheckTexts{});
 }
 
 TEST(GlobalConflictValidation, Stages) {
@@ -186,12 +188,12 @@ TEST(GlobalConflictValidation, Stages) {
     GlobalConflictState s = ValidConflict();
     for (auto& stage : *s.Stages) stage->Period = rt::TimeSpan(stage->Id == StageType::Battle ? 0 : -1);
     EXPECT_EQ(CheckMessagesOf(check, s),
-              (Texts{"Donation stage period is invalid.", "Battle stage period is invalid.",
-                     "Final stage period is invalid."}));
+              (CheckTexts{"Donation stage period is invalid.", "Battle stage period is invalid.",
+                          "Final stage period is invalid."}));
     s.Stages->clear();
     bool valid = true;
     EXPECT_EQ(CheckMessagesOf(check, s, &valid),
-              (Texts{"Conflict must contain 'battle' and 'final' stages."}));
+              (CheckTexts{"Conflict must contain 'battle' and 'final' stages."}));
     EXPECT_FALSE(valid);
 }
 
@@ -210,14 +212,14 @@ TEST(GlobalConflictValidation, PointsOfInterest) {
     s.PointsOfInterest->push_back(second);
     EXPECT_EQ(
         CheckMessagesOf(check, s),
-        (Texts{
+        (CheckTexts{
             "tower has no bonuses defined", "camp has no bonuses defined", "tower deploy time can't be 0",
             "camp deploy time can't be 0", "tower deploy time can't be 0", "camp deploy time can't be 0",
             "PointOfInterest for general lvl 2 not defined. Remove generals or add PointOfInterest for each "
             "general level"}));
     s = ValidConflict();
     s.GeneralsCount = 0;
-    EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(check, s), CheckTexts{});
     s.GeneralsCount = -1;
     ValidatorMessageCollection messages;
     EXPECT_THROW(check.IsValid(s, messages), std::out_of_range);
@@ -227,19 +229,19 @@ TEST(GlobalConflictValidation, Quests) {
     ValidateQuests check;
     GlobalConflictState s = ValidConflict();
     *s.Quests = {QuestAt("a", 0), QuestAt("b", 0), QuestAt("c", 2)};
-    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"Quest level 1 is missed in the sequence."}));
+    EXPECT_EQ(CheckMessagesOf(check, s), (CheckTexts{"Quest level 1 is missed in the sequence."}));
     *s.Quests = {QuestAt("a", 1), QuestAt("b", 2)};
-    EXPECT_EQ(CheckMessagesOf(check, s), (Texts{"Quest level 0 must be minimum level"}));
+    EXPECT_EQ(CheckMessagesOf(check, s), (CheckTexts{"Quest level 0 must be minimum level"}));
     *s.Quests = {QuestAt("a", 0, 1), QuestAt("b", 0, -1), QuestAt("c", 1, -1), QuestAt("", 2, 3)};
     (*s.Quests)[1]->ClientType = nullptr;
     (*s.Quests)[2]->ActiveTime = rt::TimeSpan(0);
     (*s.Quests)[2]->DeployCooldown = rt::TimeSpan(-1);
-    EXPECT_EQ(
-        CheckMessagesOf(check, s),
-        (Texts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.", "Quest b. Set quest Type.",
-               "Quest c active time can't be zero", "Quest c de[loy cooldown can't be zero"}));
+    EXPECT_EQ(CheckMessagesOf(check, s),
+              (CheckTexts{"Quest has no name.", "Total weight of all quests t lvl 0 is 0.",
+                          "Quest b. Set quest Type.", "Quest c active time can't be zero",
+                          "Quest c de[loy cooldown can't be zero"}));
     s.Quests->clear();
-    EXPECT_EQ(CheckMessagesOf(check, s), Texts{});
+    EXPECT_EQ(CheckMessagesOf(check, s), CheckTexts{});
 }
 
 TEST(GlobalConflictValidation, TheAggregateReportsAFailedCheckAndGoesOn) {
@@ -247,7 +249,7 @@ TEST(GlobalConflictValidation, TheAggregateReportsAFailedCheckAndGoesOn) {
     GlobalConflictState s = ValidConflict();
     s.Stages->erase(s.Stages->begin() + 1);  // no donation stage, donations still defined
     bool valid = true;
-    const Texts texts = CheckMessagesOf(all, s, &valid);
+    const CheckTexts texts = CheckMessagesOf(all, s, &valid);
     EXPECT_FALSE(valid);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(

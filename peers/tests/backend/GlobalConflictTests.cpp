@@ -21,15 +21,15 @@ namespace fox::peers::testing {
 namespace {
 
 namespace gc = backend::conflict;
-using Api = gc::GlobalConflictApiTypes;
-using Call = gc::GlobalConflictCall;
-using Text = rt::Nullable<std::string>;
+using ConflictApi = gc::GlobalConflictApiTypes;
+using ConflictCall = gc::GlobalConflictCall;
+using ConflictText = rt::Nullable<std::string>;
 
 std::filesystem::path SampleDefinition() {
     return std::filesystem::path(FOX_SOURCE_DIR) / "content" / "GlobalConflict" / "GlobalConflict.json";
 }
 
-struct Answer {
+struct ConflictAnswer {
     S::ResponseCode code = S::ResponseCode::UNDEFINED_RESPONSE;
     std::string debugInfo;
     rt::Nullable<rt::Bytes> data;
@@ -68,13 +68,13 @@ protected:
     }
 
     template <class... Args>
-    Answer Ask(std::int32_t type, const Args&... args) {
-        return Ask(Call::Make(type, args...));
+    ConflictAnswer Ask(std::int32_t type, const Args&... args) {
+        return Ask(ConflictCall::Make(type, args...));
     }
-    Answer Ask(std::shared_ptr<S::TypedApiCall> call) {
+    ConflictAnswer Ask(std::shared_ptr<S::TypedApiCall> call) {
         auto header = std::make_shared<S::Request>();
         header->GlobalConflictApiCall = std::move(call);
-        Answer answer;
+        ConflictAnswer answer;
         bool done = false;
         auto item = queue->SendRequest(
             "GlobalConflictApiCall", header,
@@ -94,19 +94,21 @@ protected:
         return answer;
     }
     template <class T>
-    static platform::Held<T> Result(const Answer& answer) {
+    static platform::Held<T> Result(const ConflictAnswer& answer) {
         EXPECT_EQ(answer.code, S::ResponseCode::OK) << answer.debugInfo;
         EXPECT_TRUE(answer.data.HasValue());
-        return Call::ReadResult<T>(answer.data ? *answer.data : rt::Bytes{0xc0});
+        return ConflictCall::ReadResult<T>(answer.data ? *answer.data : rt::Bytes{0xc0});
     }
 
     std::shared_ptr<gc::PlayerState> Register(const char* team) {
-        return Result<std::shared_ptr<gc::PlayerState>>(
-            Ask(Api::Players::Register, Text("sample_conflict"), Text(me), Text(team)));
+        return Result<std::shared_ptr<gc::PlayerState>>(Ask(ConflictApi::Players::Register,
+                                                            ConflictText("sample_conflict"), ConflictText(me),
+                                                            ConflictText(team)));
     }
     bool Deploy(std::int32_t node, const char* poi, const char* team = "red") {
-        return Result<bool>(Ask(Api::PointsOfInterest::DeployPointOfInterestAsync, Text("sample_conflict"),
-                                Text(me), Text(team), node, Text(poi)));
+        return Result<bool>(Ask(ConflictApi::PointsOfInterest::DeployPointOfInterestAsync,
+                                ConflictText("sample_conflict"), ConflictText(me), ConflictText(team), node,
+                                ConflictText(poi)));
     }
 
     std::unique_ptr<BackendPeer> conflictPeer;
@@ -114,8 +116,8 @@ protected:
 };
 
 TEST_F(GlobalConflictTest, TheCurrentConflictIsTheSampleFieldByField) {
-    const auto served =
-        Result<std::shared_ptr<gc::GlobalConflictState>>(Ask(Api::ConflictsSchedule::GetCurrentConflict));
+    const auto served = Result<std::shared_ptr<gc::GlobalConflictState>>(
+        Ask(ConflictApi::ConflictsSchedule::GetCurrentConflict));
     ASSERT_NE(served, nullptr);
     const auto sample = ConflictService::ReadDefinition(SampleDefinition());
     EXPECT_EQ(platform::MessagePackSerializer::Serialize(served),
@@ -134,12 +136,14 @@ TEST_F(GlobalConflictTest, APlayerJoinsDonatesAndDeploysAndItAllSurvivesARestart
     const auto joined = Register("red");
     ASSERT_NE(joined, nullptr);
     EXPECT_EQ(*joined->TeamId, "red");
-    EXPECT_EQ(Result<std::shared_ptr<gc::PlayerState>>(
-                  Ask(Api::Players::Register, Text("sample_conflict"), Text(me), Text("blue")))
+    EXPECT_EQ(Result<std::shared_ptr<gc::PlayerState>>(Ask(ConflictApi::Players::Register,
+                                                           ConflictText("sample_conflict"), ConflictText(me),
+                                                           ConflictText("blue")))
                   ->TeamId,
               "red");  // joined once, its team kept
-    EXPECT_EQ(Ask(Api::DonationStage::Donate, Text(me), 150).code, S::ResponseCode::OK);
-    EXPECT_EQ(Ask(Api::Players::SetName, Text(me), Text("Fox")).code, S::ResponseCode::OK);
+    EXPECT_EQ(Ask(ConflictApi::DonationStage::Donate, ConflictText(me), 150).code, S::ResponseCode::OK);
+    EXPECT_EQ(Ask(ConflictApi::Players::SetName, ConflictText(me), ConflictText("Fox")).code,
+              S::ResponseCode::OK);
 
     EXPECT_TRUE(Deploy(2, "field_hospital"));
     // The point's cooldown lies ahead now: a second deploy is refused, on this node or another.
@@ -154,7 +158,7 @@ TEST_F(GlobalConflictTest, APlayerJoinsDonatesAndDeploysAndItAllSurvivesARestart
 
     StartPeer();
     const auto player = Result<std::shared_ptr<gc::PlayerState>>(
-        Ask(Api::Players::GetPlayer, Text(me), Text("sample_conflict")));
+        Ask(ConflictApi::Players::GetPlayer, ConflictText(me), ConflictText("sample_conflict")));
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->DonationPoints, 150);
     EXPECT_EQ(*player->Name, "Fox");
@@ -162,34 +166,37 @@ TEST_F(GlobalConflictTest, APlayerJoinsDonatesAndDeploysAndItAllSurvivesARestart
     EXPECT_EQ(*(*player->DonationBonuses)[0]->ClientType, "xp");
     EXPECT_FALSE(Deploy(2, "field_hospital"));
     const auto points = Result<std::vector<std::shared_ptr<gc::PointOfInterest>>>(
-        Ask(Api::PointsOfInterest::GetTeamPointsOfInterest, Text("sample_conflict"), Text("red")));
+        Ask(ConflictApi::PointsOfInterest::GetTeamPointsOfInterest, ConflictText("sample_conflict"),
+            ConflictText("red")));
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[1]->NodeId, 2);
     EXPECT_EQ(*points[1]->OwnerTeam, "red");
     EXPECT_GT(points[1]->NextDeploy, rt::DateTime::UtcNow());
 
     const auto stat = Result<std::shared_ptr<gc::TeamPlayersStat>>(
-        Ask(Api::Players::GetTeamPlayersStat, Text("sample_conflict")));
+        Ask(ConflictApi::Players::GetTeamPlayersStat, ConflictText("sample_conflict")));
     EXPECT_EQ(*stat->PlayersCount, (std::vector<std::int32_t>{1, 0}));
-    EXPECT_EQ(Result<std::int64_t>(
-                  Ask(Api::Leaderboards::GetDonationTopMyPosition, Text(me), true, Text("sample_conflict"))),
+    EXPECT_EQ(Result<std::int64_t>(Ask(ConflictApi::Leaderboards::GetDonationTopMyPosition, ConflictText(me),
+                                       true, ConflictText("sample_conflict"))),
               1);
-    const auto top = Result<std::vector<std::shared_ptr<gc::PlayerState>>>(
-        Ask(Api::Leaderboards::GetDonationTop, Text("sample_conflict"), Text(), 0, 10));
+    const auto top = Result<std::vector<std::shared_ptr<gc::PlayerState>>>(Ask(
+        ConflictApi::Leaderboards::GetDonationTop, ConflictText("sample_conflict"), ConflictText(), 0, 10));
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(*top[0]->Id, me);
-    const auto conflict =
-        Result<std::shared_ptr<gc::GlobalConflictState>>(Ask(Api::ConflictsSchedule::GetCurrentConflict));
+    const auto conflict = Result<std::shared_ptr<gc::GlobalConflictState>>(
+        Ask(ConflictApi::ConflictsSchedule::GetCurrentConflict));
     EXPECT_EQ((*conflict->TeamsStates)[0]->DonationPoints, 150);
     // The conflict has no end yet: no result.
     EXPECT_EQ(Result<std::shared_ptr<S::ConflictResult>>(
-                  Ask(Api::ConflictResults::GetResult, Text("sample_conflict"))),
+                  Ask(ConflictApi::ConflictResults::GetResult, ConflictText("sample_conflict"))),
               nullptr);
 }
 
 TEST_F(GlobalConflictTest, CallsThatAreRefused) {
     const std::string stranger = rt::Guid::NewGuid().ToString();
-    EXPECT_EQ(Ask(Api::Players::Register, Text("sample_conflict"), Text(me), Text("green")).code,
+    EXPECT_EQ(Ask(ConflictApi::Players::Register, ConflictText("sample_conflict"), ConflictText(me),
+                  ConflictText("green"))
+                  .code,
               S::ResponseCode::WRONG_REQUEST_DATA);
     Register("red");
     struct Case {
@@ -198,40 +205,53 @@ TEST_F(GlobalConflictTest, CallsThatAreRefused) {
     };
     const Case cases[] = {
         {"register another player",
-         Call::Make(Api::Players::Register, Text("sample_conflict"), Text(stranger), Text("red"))},
-        {"read another player", Call::Make(Api::Players::GetPlayer, Text(stranger), Text("sample_conflict"))},
-        {"rename another player", Call::Make(Api::Players::SetName, Text(stranger), Text("x"))},
-        {"donate for another player", Call::Make(Api::DonationStage::Donate, Text(stranger), 5)},
+         ConflictCall::Make(ConflictApi::Players::Register, ConflictText("sample_conflict"),
+                            ConflictText(stranger), ConflictText("red"))},
+        {"read another player", ConflictCall::Make(ConflictApi::Players::GetPlayer, ConflictText(stranger),
+                                                   ConflictText("sample_conflict"))},
+        {"rename another player",
+         ConflictCall::Make(ConflictApi::Players::SetName, ConflictText(stranger), ConflictText("x"))},
+        {"donate for another player",
+         ConflictCall::Make(ConflictApi::DonationStage::Donate, ConflictText(stranger), 5)},
         {"deploy for another player",
-         Call::Make(Api::PointsOfInterest::DeployPointOfInterestAsync, Text("sample_conflict"),
-                    Text(stranger), Text("red"), 2, Text("field_hospital"))},
+         ConflictCall::Make(ConflictApi::PointsOfInterest::DeployPointOfInterestAsync,
+                            ConflictText("sample_conflict"), ConflictText(stranger), ConflictText("red"), 2,
+                            ConflictText("field_hospital"))},
         {"deploy for another team",
-         Call::Make(Api::PointsOfInterest::DeployPointOfInterestAsync, Text("sample_conflict"), Text(me),
-                    Text("blue"), 4, Text("field_hospital"))},
+         ConflictCall::Make(ConflictApi::PointsOfInterest::DeployPointOfInterestAsync,
+                            ConflictText("sample_conflict"), ConflictText(me), ConflictText("blue"), 4,
+                            ConflictText("field_hospital"))},
         {"read another team's points",
-         Call::Make(Api::PointsOfInterest::GetTeamPointsOfInterest, Text("sample_conflict"), Text("blue"))},
-        {"another's position", Call::Make(Api::Leaderboards::GetWinPointsTopMyPosition, Text(stranger), false,
-                                          Text("sample_conflict"))},
-        {"a zero donation", Call::Make(Api::DonationStage::Donate, Text(me), 0)},
-        {"a negative donation", Call::Make(Api::DonationStage::Donate, Text(me), -10)},
+         ConflictCall::Make(ConflictApi::PointsOfInterest::GetTeamPointsOfInterest,
+                            ConflictText("sample_conflict"), ConflictText("blue"))},
+        {"another's position",
+         ConflictCall::Make(ConflictApi::Leaderboards::GetWinPointsTopMyPosition, ConflictText(stranger),
+                            false, ConflictText("sample_conflict"))},
+        {"a zero donation", ConflictCall::Make(ConflictApi::DonationStage::Donate, ConflictText(me), 0)},
+        {"a negative donation",
+         ConflictCall::Make(ConflictApi::DonationStage::Donate, ConflictText(me), -10)},
         {"a battle result from a phone",
-         Call::Make(Api::Battle::RegisterBattleResult, Text(me), 2, true, rt::Decimal(2), rt::Decimal(1))},
-        {"another conflict", Call::Make(Api::Players::GetPlayer, Text(me), Text("other_conflict"))},
-        {"a page too large",
-         Call::Make(Api::Leaderboards::GetWinPointsTop, Text("sample_conflict"), Text(), 0, 1000)},
-        {"a negative page",
-         Call::Make(Api::Leaderboards::GetWinPointsTop, Text("sample_conflict"), Text(), -1, 10)},
-        {"an unknown call", Call::Make(150)},
-        {"too few arguments", Call::Make(Api::Players::GetPlayer, Text(me))},
-        {"arguments of the wrong type", Call::Make(Api::DonationStage::Donate, Text(me), Text("5"))},
-        {"a debug call without developer mode", Call::Make(Api::Debug::AddTime, 3600)},
-        {"a prototype list without developer mode", Call::Make(Api::Debug::ListConflictPrototypes)},
+         ConflictCall::Make(ConflictApi::Battle::RegisterBattleResult, ConflictText(me), 2, true,
+                            rt::Decimal(2), rt::Decimal(1))},
+        {"another conflict", ConflictCall::Make(ConflictApi::Players::GetPlayer, ConflictText(me),
+                                                ConflictText("other_conflict"))},
+        {"a page too large", ConflictCall::Make(ConflictApi::Leaderboards::GetWinPointsTop,
+                                                ConflictText("sample_conflict"), ConflictText(), 0, 1000)},
+        {"a negative page", ConflictCall::Make(ConflictApi::Leaderboards::GetWinPointsTop,
+                                               ConflictText("sample_conflict"), ConflictText(), -1, 10)},
+        {"an unknown call", ConflictCall::Make(150)},
+        {"too few arguments", ConflictCall::Make(ConflictApi::Players::GetPlayer, ConflictText(me))},
+        {"arguments of the wrong type",
+         ConflictCall::Make(ConflictApi::DonationStage::Donate, ConflictText(me), ConflictText("5"))},
+        {"a debug call without developer mode", ConflictCall::Make(ConflictApi::Debug::AddTime, 3600)},
+        {"a prototype list without developer mode",
+         ConflictCall::Make(ConflictApi::Debug::ListConflictPrototypes)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Ask(c.call).code, S::ResponseCode::WRONG_REQUEST_DATA) << c.name;
     }
     auto garbage = std::make_shared<S::TypedApiCall>();
-    garbage->Type = Api::ConflictsSchedule::GetCurrentConflict;
+    garbage->Type = ConflictApi::ConflictsSchedule::GetCurrentConflict;
     garbage->Data = rt::Bytes{0x91, 0xc1};
     EXPECT_EQ(Ask(garbage).code, S::ResponseCode::WRONG_REQUEST_DATA);
     garbage->Data = rt::Bytes{0xdd, 0x7f, 0xff, 0xff, 0xff};  // an array of two billion announced
@@ -241,12 +261,12 @@ TEST_F(GlobalConflictTest, CallsThatAreRefused) {
     // Without the player's current session nothing is answered.
     const std::int64_t session = queue->SessionId;
     queue->SessionId = session + 1;
-    EXPECT_EQ(Ask(Api::Players::GetPlayer, Text(me), Text("sample_conflict")).code,
+    EXPECT_EQ(Ask(ConflictApi::Players::GetPlayer, ConflictText(me), ConflictText("sample_conflict")).code,
               S::ResponseCode::WRONG_SESSION);
     queue->SessionId = session;
     // None of them changed the player.
     const auto player = Result<std::shared_ptr<gc::PlayerState>>(
-        Ask(Api::Players::GetPlayer, Text(me), Text("sample_conflict")));
+        Ask(ConflictApi::Players::GetPlayer, ConflictText(me), ConflictText("sample_conflict")));
     EXPECT_EQ(player->DonationPoints, 0);
     EXPECT_TRUE(player->Name.IsNull());
 }
@@ -257,23 +277,28 @@ TEST_F(GlobalConflictTest, DeveloperCallsInDeveloperMode) {
     EXPECT_TRUE(Deploy(2, "field_hospital"));
     EXPECT_FALSE(Deploy(2, "field_hospital"));
     // Past the point's two hours of cooldown it deploys again.
-    EXPECT_EQ(Ask(Api::Debug::AddTime, 2 * 3600).code, S::ResponseCode::OK);
+    EXPECT_EQ(Ask(ConflictApi::Debug::AddTime, 2 * 3600).code, S::ResponseCode::OK);
     EXPECT_TRUE(Deploy(2, "field_hospital"));
-    EXPECT_EQ(Result<std::vector<Text>>(Ask(Api::Debug::ListConflictPrototypes)),
-              (std::vector<Text>{"sample_conflict"}));
+    EXPECT_EQ(Result<std::vector<ConflictText>>(Ask(ConflictApi::Debug::ListConflictPrototypes)),
+              (std::vector<ConflictText>{"sample_conflict"}));
 
     auto prototype = ConflictService::ReadDefinition(SampleDefinition());
     prototype->Id = "second_conflict";
-    EXPECT_EQ(Result<Text>(Ask(Api::Debug::StartConflictByProto, prototype)), "second_conflict");
-    EXPECT_EQ(
-        *Result<std::shared_ptr<gc::GlobalConflictState>>(Ask(Api::ConflictsSchedule::GetCurrentConflict))
-             ->Id,
-        "second_conflict");
+    EXPECT_EQ(Result<ConflictText>(Ask(ConflictApi::Debug::StartConflictByProto, prototype)),
+              "second_conflict");
+    EXPECT_EQ(*Result<std::shared_ptr<gc::GlobalConflictState>>(
+                   Ask(ConflictApi::ConflictsSchedule::GetCurrentConflict))
+                   ->Id,
+              "second_conflict");
     // A prototype that fails its checks is not started.
     prototype->Teams->clear();
-    EXPECT_EQ(Ask(Api::Debug::StartConflictByProto, prototype).code, S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(Ask(Api::Debug::StartConflictById, Text("no_such")).code, S::ResponseCode::WRONG_REQUEST_DATA);
-    EXPECT_EQ(Result<Text>(Ask(Api::Debug::StartConflictById, Text("sample_conflict"))), "sample_conflict");
+    EXPECT_EQ(Ask(ConflictApi::Debug::StartConflictByProto, prototype).code,
+              S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(Ask(ConflictApi::Debug::StartConflictById, ConflictText("no_such")).code,
+              S::ResponseCode::WRONG_REQUEST_DATA);
+    EXPECT_EQ(
+        Result<ConflictText>(Ask(ConflictApi::Debug::StartConflictById, ConflictText("sample_conflict"))),
+        "sample_conflict");
 }
 
 TEST_F(GlobalConflictTest, ABrokenDefinitionIsNotServedAndItsMessagesAreLogged) {
@@ -285,7 +310,7 @@ TEST_F(GlobalConflictTest, ABrokenDefinitionIsNotServedAndItsMessagesAreLogged) 
     std::filesystem::create_directories(broken.parent_path());
     std::ofstream(broken) << json.dump();
     StartPeer(false, broken);
-    const Answer answer = Ask(Api::ConflictsSchedule::GetCurrentConflict);
+    const ConflictAnswer answer = Ask(ConflictApi::ConflictsSchedule::GetCurrentConflict);
     EXPECT_EQ(Result<std::shared_ptr<gc::GlobalConflictState>>(answer), nullptr);
     EXPECT_TRUE(
         log().Contains(engine::LogType::Error, "GlobalConflict.json fails its checks and is not served"));
@@ -295,7 +320,9 @@ TEST_F(GlobalConflictTest, ABrokenDefinitionIsNotServedAndItsMessagesAreLogged) 
                        "from conflict or switch on donation stage"));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "ValidateStages validator failed with error "));
     EXPECT_EQ(conflictPeer->conflicts().DefinitionMessages().size(), 3u);
-    EXPECT_EQ(Ask(Api::Players::Register, Text("sample_conflict"), Text(me), Text("red")).code,
+    EXPECT_EQ(Ask(ConflictApi::Players::Register, ConflictText("sample_conflict"), ConflictText(me),
+                  ConflictText("red"))
+                  .code,
               S::ResponseCode::WRONG_REQUEST_DATA);
 }
 
