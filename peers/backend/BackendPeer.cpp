@@ -38,6 +38,7 @@ bool IsPlainPath(const std::string& path) {
 BackendPeer::Options BackendPeer::ContentOptions(const std::filesystem::path& content) {
     Options options;
     options.definitionsDir = content / "definitions";
+    options.conflictDefinition = content / "GlobalConflict" / "GlobalConflict.json";
     const std::filesystem::path file = content / "sharedConfig.json";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
@@ -80,6 +81,11 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     routes_["PlayerProfile"] = [this](const PeerRequest& request, PeerReply& reply) {
         player_profile_service_->Answer(request, reply);
     };
+    ConflictService::Options conflictOptions;
+    conflictOptions.definitionFile = options_.conflictDefinition;
+    conflictOptions.developerMode = options_.developerMode;
+    conflictOptions.nowTicks = options_.nowTicks;
+    conflicts_ = std::make_unique<ConflictService>(*profiles_, conflictOptions);
     peer_routes_ = std::make_unique<link::PeerLinkRoutes>(options_.matchHostKey, options_.nowTicks);
     peer_routes_->Route(link::MatchReport::Route,
                         [this](const rt::Bytes& body) { return reports_->Take(body); });
@@ -396,6 +402,9 @@ void BackendPeer::InstallDefaultRoutes() {
     };
     routes_["GetProfileByFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->ProfileBySocialId(request, reply);
+    };
+    routes_["GlobalConflictApiCall"] = [this](const PeerRequest& request, PeerReply& reply) {
+        conflicts_->Call(request, reply);
     };
 }
 

@@ -15,6 +15,7 @@
 
 #include "peers/backend/AdvertOutcomes.h"
 #include "peers/backend/BackendFault.h"
+#include "peers/backend/ConflictService.h"
 #include "peers/backend/MatchReportService.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileService.h"
@@ -70,6 +71,8 @@ public:
         // The public half of the advert key, which signs the advert network's outcomes: the route
         // "AdCompletion" takes only what it signed, and advert rewards are granted only on those.
         std::optional<link::PeerVerifyKey> adsKey;
+        // The global conflict served as the current one (ConflictService); none when empty.
+        std::filesystem::path conflictDefinition;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
 
@@ -121,6 +124,8 @@ public:
     // The routes other peers call over their authenticated route ("MatchReport"...); a Delay or
     // Status fault naming a route applies there too.
     link::PeerLinkRoutes& peerRoutes() { return *peer_routes_; }
+    // The global conflict's calls; not while requests are being served.
+    ConflictService& conflicts() { return *conflicts_; }
     // The match reports taken; not while requests are being served.
     MatchReportService& matchReports() { return *reports_; }
     // The advert outcomes told; not while requests are being served.
@@ -164,6 +169,7 @@ private:
     std::unique_ptr<AdvertOutcomeService> adverts_;                 // under handler_mutex_
     std::unique_ptr<PlayerProfileStore> player_profiles_;           // under handler_mutex_
     std::unique_ptr<PlayerProfileService> player_profile_service_;  // under handler_mutex_
+    std::unique_ptr<ConflictService> conflicts_;                    // under handler_mutex_
     ServerInbox inbox_;                                             // under handler_mutex_
     std::unique_ptr<link::PeerLinkRoutes> peer_routes_;
 };
