@@ -94,9 +94,6 @@ public:
     // The player of the request's current session; WRONG_SESSION otherwise.
     ProfileStore::Player SessionPlayer(const S::Request& header);
 
-    // The player of the request's current session; WRONG_SESSION otherwise.
-    ProfileStore::Player SessionPlayer(const S::Request& header);
-
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
     const WarmEngines& Engines() const { return engines_; }
