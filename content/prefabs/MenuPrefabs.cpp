@@ -32,6 +32,7 @@
 #include "menu/goals/ContractViewParts.h"
 #include "menu/modes/GameModeViews.h"
 #include "menu/scene/MenuSmallViews.h"
+#include "menu/shop/LobbyOffers.h"
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
@@ -588,6 +589,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     BuildLobbyModes(*AddPanel<ui::LobbyPanel>(root, *container));
     auto* lobby = container->GetView<ui::LobbyPanel>();
     lobby->AddView(menu::AddBattleChestWidget(*lobby->gameObject(), "ChestWidget"));
+    lobby->AddView(menu::AddLobbyOffersStrip(*lobby->gameObject()));
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
     BuildItemPanel(root, *container);

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/signals/ArsenalSignals.h"
 #include "ui/signals/ClickedButtonSignalSource.h"
+#include "ui/views/EffectViews.h"
 #include "ui/views/ImageView.h"
 #include "ui/views/StandardTextView.h"
 
@@ -124,6 +125,8 @@ public:
     static constexpr const char* ResourceFolder = "OfferConfigs/";
     engine::Color BackgroundColor{1, 1, 1, 1};
     engine::Color SubBackgroundColor{1, 1, 1, 1};
+    // The lobby widget's look (its images and label), set in the theme's asset.
+    ui::OfferLobbyWidgetStyleData OfferLobbyWidgetStyleData;
     FOX_TUNING_ASSET(OfferConfig, FOX_TUNING_FIELD(BackgroundColor), FOX_TUNING_FIELD(SubBackgroundColor))
 };
 

@@ -34,7 +34,8 @@ protected:
         LoadService();
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             SharedLogicSignalRouterContextService>(container());
-        global = core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
+        global =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
         menu = std::make_shared<core::MenuContainer>();
         menu->ParentContainer = container_;
         container().RegisterInstance(menu);
@@ -45,9 +46,10 @@ protected:
         panel = ArsenalTestPanel<ui::OfferSplashScreenPanel>(*canvas);
         AddSplashScreenParts(*panel);
         core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
-        bus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); },
-                                        this);
+        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
+            *menu);
+        bus->Subscribe<OpenOfferSignal>(
+            [this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); }, this);
         bus->Subscribe<SplashOfferShownSignal>(
             [this](const SplashOfferShownSignal& s) {
                 trace.push_back((s.ResultAction == SplashOfferAction::Buy ? "buy " : "close ") + s.OfferId);
@@ -60,7 +62,8 @@ protected:
         bus->UnSubscribeFromAll(this);
     }
     void Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SplashScreenService>(*menu);
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<SplashScreenService>(*menu);
     }
     void Rules(std::shared_ptr<shared::ISharedLogicSignal> signal) {
         game->Send(std::move(signal));
