@@ -60,7 +60,8 @@ void OffersWidgetView::SetSprite(engine::Sprite* sprite, const std::string& item
     }
     MaskedImage* chosen = nullptr;
     for (MaskedImage& masked : _MaskedImages) {
-        const bool serves = std::find(masked.Groups.begin(), masked.Groups.end(), itemGroup) != masked.Groups.end();
+        const bool serves =
+            std::find(masked.Groups.begin(), masked.Groups.end(), itemGroup) != masked.Groups.end();
         if (masked.Image && masked.Image->gameObject()) masked.Image->gameObject()->SetActive(serves);
         if (serves) chosen = &masked;
     }
@@ -130,8 +131,9 @@ LobbyOffersUiService::~LobbyOffersUiService() {
 
 void LobbyOffersUiService::Load() {
     if (!_OfferPrioritySettings)
-        _OfferPrioritySettings = SettingsGameService ? SettingsGameService->GetSettings<OfferPrioritySettings>()
-                                                     : std::make_shared<OfferPrioritySettings>();
+        _OfferPrioritySettings = SettingsGameService
+                                     ? SettingsGameService->GetSettings<OfferPrioritySettings>()
+                                     : std::make_shared<OfferPrioritySettings>();
     _Settings = SettingsGameService ? SettingsGameService->GetSettings<LobbyOffersLabelsKeysSettings>()
                                     : std::make_shared<LobbyOffersLabelsKeysSettings>();
     if (!_Settings) _Settings = std::make_shared<LobbyOffersLabelsKeysSettings>();
@@ -167,12 +169,14 @@ void LobbyOffersUiService::OnShopUpdated(shared::ShopTabType tab) {
 }
 
 std::string LobbyOffersUiService::TimeLeft(const rt::DateTime& expiry) {
-    const rt::DateTime now = _SharedTimeContextService ? _SharedTimeContextService->UtcNow()
-                                                       : rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
+    const rt::DateTime now = _SharedTimeContextService
+                                 ? _SharedTimeContextService->UtcNow()
+                                 : rt::DateTime(engine::Time::UtcNowTicks(), rt::DateTimeKind::Utc);
     return core::Utils::GetColouredFormattedTimeHHMMSS(expiry - now, kTimerZero);
 }
 
-engine::Coroutine LobbyOffersUiService::OfferTimer(engine::Ref<OffersWidgetView> widget, rt::DateTime expiry) {
+engine::Coroutine LobbyOffersUiService::OfferTimer(engine::Ref<OffersWidgetView> widget,
+                                                   rt::DateTime expiry) {
     while (widget && _SharedTimeContextService && _SharedTimeContextService->UtcNow() < expiry) {
         widget->SetTimer(TimeLeft(expiry));
         co_await engine::WaitForSecondsRealtime(1.0f);
@@ -187,7 +191,8 @@ engine::Coroutine LobbyOffersUiService::PlayLater(engine::Ref<OffersWidgetView> 
 void LobbyOffersUiService::Process() {
     if (!_View) return;
     _View->Clear();
-    const auto* list = _ShopModule ? _ShopModule->Shop().Tabs().TryGetValue(shared::ShopTabType::Offers) : nullptr;
+    const auto* list =
+        _ShopModule ? _ShopModule->Shop().Tabs().TryGetValue(shared::ShopTabType::Offers) : nullptr;
     if (!list || list->IsNull()) return;
     auto offers = **list;
     if (_OfferPrioritySettings) _OfferPrioritySettings->Order(offers);
@@ -213,39 +218,46 @@ void LobbyOffersUiService::Process() {
         const auto shopGroup = data ? data->Get<shared::ItemShopGroupDef>() : nullptr;
         const auto visualName = data ? data->Get<shared::ItemVisualNameDef>() : nullptr;
         std::string itemGroup;
-        const std::string firstItem = pack && pack->Content && !pack->Content->empty() && pack->Content->front()
-                                          ? pack->Content->front()->Key.ValueOr(std::string())
-                                          : std::string();
-        if (const auto* itemDefs = _ItemsService && !firstItem.empty() ? _ItemsService->Definitions().TryGetValue(firstItem)
-                                                                       : nullptr;
+        const std::string firstItem =
+            pack && pack->Content && !pack->Content->empty() && pack->Content->front()
+                ? pack->Content->front()->Key.ValueOr(std::string())
+                : std::string();
+        if (const auto* itemDefs = _ItemsService && !firstItem.empty()
+                                       ? _ItemsService->Definitions().TryGetValue(firstItem)
+                                       : nullptr;
             itemDefs && *itemDefs)
-            if (const auto group = (*itemDefs)->Get<shared::ItemGroupDef>(); group && !group->GroupArray().empty())
+            if (const auto group = (*itemDefs)->Get<shared::ItemGroupDef>();
+                group && !group->GroupArray().empty())
                 itemGroup = group->GroupArray().front();
-        const std::int32_t count = pack && pack->Content ? static_cast<std::int32_t>(pack->Content->size()) : 0;
+        const std::int32_t count =
+            pack && pack->Content ? static_cast<std::int32_t>(pack->Content->size()) : 0;
         const std::string theme = offerDef ? offerDef->Theme.ValueOr(std::string()) : std::string();
         const auto* config = engine::Resources::Load<OfferConfig>(OfferConfig::ResourceFolder + theme);
         std::weak_ptr<core::SignalBus> bus = _SignalBus;
-        widget->Init(config ? &config->OfferLobbyWidgetStyleData : nullptr, itemGroup,
-                     visualName ? visualName->Name.ValueOr(std::string()) : std::string(),
-                     currency ? currency->SaleType.ValueOr(std::string()) : std::string(),
-                     currency ? rt::Format("{0}%", currency->SalePercent) : std::string(), count,
-                     [bus, id, offer] {
-                         if (const auto signals = bus.lock()) {
-                             signals->FireSignal(OpenOfferSignal{id});
-                             signals->FireSignal(OfferWidgetClickSignal{offer});
-                         }
-                     },
-                     _LocalizationService.get());
+        widget->Init(
+            config ? &config->OfferLobbyWidgetStyleData : nullptr, itemGroup,
+            visualName ? visualName->Name.ValueOr(std::string()) : std::string(),
+            currency ? currency->SaleType.ValueOr(std::string()) : std::string(),
+            currency ? rt::Format("{0}%", currency->SalePercent) : std::string(), count,
+            [bus, id, offer] {
+                if (const auto signals = bus.lock()) {
+                    signals->FireSignal(OpenOfferSignal{id});
+                    signals->FireSignal(OfferWidgetClickSignal{offer});
+                }
+            },
+            _LocalizationService.get());
         (void)icon;
         // No 3D icon renderer stands in the menu yet: the shop group's preview picture at once.
-        widget->SetSprite(ui::ViewExtensions::LoadIcon(shopGroup ? shopGroup->PreviewPicturePath.ValueOr(std::string())
-                                                                  : std::string()),
-                          itemGroup);
+        widget->SetSprite(
+            ui::ViewExtensions::LoadIcon(shopGroup ? shopGroup->PreviewPicturePath.ValueOr(std::string())
+                                                   : std::string()),
+            itemGroup);
         widget->SetTimer(TimeLeft(offer->ExpiredTime()));
         engine::Ref<OffersWidgetView> ref(widget);
         if (_RoutineExecutor) {
             _OfferTimers.push_back(_RoutineExecutor->StartCoroutine(OfferTimer(ref, offer->ExpiredTime())));
-            _Plays.push_back(_RoutineExecutor->StartCoroutine(PlayLater(ref, delay * static_cast<float>(index))));
+            _Plays.push_back(
+                _RoutineExecutor->StartCoroutine(PlayLater(ref, delay * static_cast<float>(index))));
         }
         _View->Add(widget);
         ++index;
@@ -253,11 +265,15 @@ void LobbyOffersUiService::Process() {
 }
 
 LobbyOffersWidgetView* AddLobbyOffersStrip(engine::GameObject& parent) {
-    auto* strip = engine::GameObject::Create("LobbyOffers", parent.transform())->AddComponent<LobbyOffersWidgetView>();
-    strip->_ContentTransform = engine::Ref<engine::Transform>(engine::GameObject::Create("Content", strip->transform())->transform());
-    auto* templ = engine::GameObject::Create("OfferWidget", strip->transform())->AddComponent<OffersWidgetView>();
+    auto* strip =
+        engine::GameObject::Create("LobbyOffers", parent.transform())->AddComponent<LobbyOffersWidgetView>();
+    strip->_ContentTransform = engine::Ref<engine::Transform>(
+        engine::GameObject::Create("Content", strip->transform())->transform());
+    auto* templ =
+        engine::GameObject::Create("OfferWidget", strip->transform())->AddComponent<OffersWidgetView>();
     const auto text = [templ](const char* name) {
-        auto* view = engine::GameObject::Create(name, templ->transform())->AddComponent<ui::StandardTextView>();
+        auto* view =
+            engine::GameObject::Create(name, templ->transform())->AddComponent<ui::StandardTextView>();
         view->_Text = engine::Ref<engine::Text>(view->gameObject()->AddComponent<engine::Text>());
         return engine::Ref<ui::StandardTextView>(view);
     };
@@ -273,7 +289,8 @@ LobbyOffersWidgetView* AddLobbyOffersStrip(engine::GameObject& parent) {
         auto* image = engine::GameObject::Create(std::string("Picture") + group, templ->transform())
                           ->AddComponent<engine::Image>();
         templ->_MaskedImages.push_back(
-            MaskedImage{*group ? std::vector<std::string>{group} : std::vector<std::string>{}, engine::Ref<engine::Image>(image)});
+            MaskedImage{*group ? std::vector<std::string>{group} : std::vector<std::string>{},
+                        engine::Ref<engine::Image>(image)});
     }
     templ->gameObject()->SetActive(false);
     strip->_WidgetTemplate = engine::Ref<OffersWidgetView>(templ);

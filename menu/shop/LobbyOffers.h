@@ -79,9 +79,9 @@ public:
     ui::OfferWidgetStyleDataView stylesDataView;
 
     // The texts' keys are localized with `localization` (the keys themselves without one).
-    void Init(const ui::OfferLobbyWidgetStyleData* style, const std::string& itemGroup, const std::string& nameKey,
-              const std::string& bonusKey, const std::string& bonusSuffix, std::int32_t itemCount,
-              std::function<void()> clickAction, core::ILocalization* localization);
+    void Init(const ui::OfferLobbyWidgetStyleData* style, const std::string& itemGroup,
+              const std::string& nameKey, const std::string& bonusKey, const std::string& bonusSuffix,
+              std::int32_t itemCount, std::function<void()> clickAction, core::ILocalization* localization);
     void SetSprite(engine::Sprite* sprite, const std::string& itemGroup);
     void SetTimer(const std::string& text);
     engine::Animator* Animator() const { return _Animator.get(); }

@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "backend/services/SharedTimeContextService.h"
-#include "core/frame/CoroutineExecutor.h"
-#include "core/helpers/Utils.h"
-#include "engine/time/Time.h"
-#include "shared-logic/modules/shop/ShopModule.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
+#include "core/frame/CoroutineExecutor.h"
+#include "core/helpers/Utils.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/shop/LobbyOffers.h"
 #include "menu/shop/ShopSignals.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
@@ -38,7 +38,8 @@ protected:
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<
             SharedLogicSignalRouterContextService>(container());
         container().RegisterInstance(std::make_shared<backend::SharedTimeContextService>());
-        auto* routines = ::fox::engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
+        auto* routines =
+            ::fox::engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(
             std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), routines));
         menu = std::make_shared<core::MenuContainer>();
@@ -53,11 +54,13 @@ protected:
         lobby->AddView(strip);
         core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
         core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
-        bus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { opened.push_back(s.OfferId); }, this);
+        bus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { opened.push_back(s.OfferId); },
+                                        this);
         game->Send(std::make_shared<shared::InitShopSharedLogicSignal>());
     }
     void Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<LobbyOffersUiService>(*menu);
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<LobbyOffersUiService>(*menu);
     }
     std::vector<bool> Played() {
         std::vector<bool> out;
@@ -107,8 +110,9 @@ TEST_F(LobbyOffersTest, EachOfferGetsAWidgetThatCountsDownAndOpensIt) {
     Show("OFFER_SUPPLY");
     Show("OFFER_CASES");
     ASSERT_EQ(strip->_ActualWidgetViews.size(), 2u);
-    EXPECT_EQ(OnScreen(), (std::vector<std::string>{"MainMenu/Lobby/Offer/ItemVisualName/Items/OFFER_CASES/Name",
-                                                   "MainMenu/Lobby/Offer/ItemVisualName/Items/OFFER_SUPPLY/Name"}));
+    EXPECT_EQ(OnScreen(),
+              (std::vector<std::string>{"MainMenu/Lobby/Offer/ItemVisualName/Items/OFFER_CASES/Name",
+                                        "MainMenu/Lobby/Offer/ItemVisualName/Items/OFFER_SUPPLY/Name"}));
     auto* first = strip->_ActualWidgetViews[0].get();
     first->_Button->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{"OFFER_SUPPLY"});
@@ -145,7 +149,8 @@ TEST_F(LobbyOffersTest, OffersAreOrderedByPriorityAndPlayInTurn) {
         return std::string("MainMenu/Lobby/Offer/ItemVisualName/Items/") + id + "/Name";
     };
     EXPECT_EQ(strip->_ActualWidgetViews[0]->_RuntimeLocalizedNameText->Text(), name("OFFER_ARMOR"));
-    EXPECT_EQ(OnScreen(), (std::vector<std::string>{name("OFFER_SUPPLY"), name("OFFER_CASES"), name("OFFER_ARMOR")}));
+    EXPECT_EQ(OnScreen(),
+              (std::vector<std::string>{name("OFFER_SUPPLY"), name("OFFER_CASES"), name("OFFER_ARMOR")}));
     EXPECT_EQ(Played(), (std::vector<bool>{true, false, false}));
     step().Step(1.6);
     EXPECT_EQ(Played(), (std::vector<bool>{true, true, false}));
