@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
-#include "menu/rewards/RewardSignals.h"
 #include "menu/notifications/NotificationSignals.h"
 #include "menu/rewards/AdSignals.h"
 #include "menu/rewards/RewardSignals.h"

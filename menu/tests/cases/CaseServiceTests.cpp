@@ -18,7 +18,6 @@
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/cases/CaseService.h"
 #include "menu/cases/CellRatioCostsProcessor.h"
-#include "menu/rewards/RewardSignals.h"
 #include "menu/notifications/NotificationSignals.h"
 #include "menu/rewards/AdSignals.h"
 #include "menu/rewards/RewardSignals.h"
