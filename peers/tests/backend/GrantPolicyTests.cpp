@@ -877,7 +877,8 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
          "grant ChangeItemCountSharedLogicSignal (serial 5): no charge of 30 CURRENCY_HARD"},
         {"two cases at once",
          {Count("CASE_BRONZE", 2), Open("CASE_BRONZE"), hard(60)},
-         "grant ChangeItemCountSharedLogicSignal (serial 3): no developer mode nor level reward nor purchase "
+         "grant ChangeItemCountSharedLogicSignal (serial 3): no developer mode nor level reward nor shop "
+         "purchase nor purchase "
          "of "
          "one case"},
         {"an advert case without its spend",
@@ -888,10 +889,12 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
          "grant BuyShopItemSharedLogicSignal (serial 4): no charge of 15 CURRENCY_ADS"},
         {"a shop case from the vertical chests tab",
          {FromVerticalChests("CASE_GOLD"), hard(200)},
-         "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case"},
+         "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case nor CASE_GOLD for "
+         "sale in tab VerticalChests"},
         {"currency from the vertical chests tab",
          {FromVerticalChests("CURRENCY_HARD")},
-         "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case"},
+         "grant BuyShopItemSharedLogicSignal (serial 3): no developer mode nor advert case nor CURRENCY_HARD "
+         "for sale in tab VerticalChests"},
     };
     for (const auto& c : cases) {
         GrantRules rules(0, {"CURRENCY_HARD", "CURRENCY_ADS"});
@@ -971,7 +974,7 @@ TEST(GrantPolicy, AContractOrASlotIsGrantedOnlyWhenPaidFor) {
          count + "3): no charge of 50 CURRENCY_HARD"},
         {"two slot items at once",
          {Count("CONTRACT_SLOT_1", 2), hard(100)},
-         count + "3): no developer mode nor level reward nor price to charge"},
+         count + "3): no developer mode nor level reward nor shop purchase nor price to charge"},
         {"a slot unlocked with its price", {UnlockSlot(1, false), hard(50)}, ""},
         {"a slot unlocked for nothing", {UnlockSlot(1, false)}, unlock + "3): no charge of 50 CURRENCY_HARD"},
         {"a slot for less than its price",
@@ -981,7 +984,7 @@ TEST(GrantPolicy, AContractOrASlotIsGrantedOnlyWhenPaidFor) {
         {"an unlock of a slot not for sale", {UnlockSlot(0, true)}, ""},
         {"a currency grant as before",
          {Count("CURRENCY_SOFT", 25)},
-         count + "3): no developer mode nor level reward"},
+         count + "3): no developer mode nor level reward nor shop purchase"},
     };
     GrantRules rules;
     for (const auto& c : cases) {
