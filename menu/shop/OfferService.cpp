@@ -58,14 +58,18 @@ OfferService::~OfferService() {
 
 void OfferService::Load() {
     if (_UiService) {
-        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnExit, [this] {
-            for (auto& processor : _AllProcessors) processor->Dispose();
+        // The panels service keeps its callbacks: those of a service gone do nothing.
+        const std::weak_ptr<bool> alive = _Alive;
+        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnExit, [this, alive] {
+            if (const auto live = alive.lock(); live && *live)
+                for (auto& processor : _AllProcessors) processor->Dispose();
         });
-        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnEnter, [this] {
-            if (!_CurrentOffer.empty()) Init(_CurrentOffer);
+        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnEnter, [this, alive] {
+            if (const auto live = alive.lock(); live && *live && !_CurrentOffer.empty()) Init(_CurrentOffer);
         });
-        _UiService->AddCallbackToState<ui::MainMenuState>(ui::CallbackType::OnEnter,
-                                                          [this] { ReleaseWaiting(); });
+        _UiService->AddCallbackToState<ui::MainMenuState>(ui::CallbackType::OnEnter, [this, alive] {
+            if (const auto live = alive.lock(); live && *live) ReleaseWaiting();
+        });
         _OfferPanel = engine::Ref<ui::OfferPanel>(_UiService->GetPanel<ui::OfferPanel>());
     }
     _SignalBus->Subscribe<ForceReleaseCurrentOfferSignal>(

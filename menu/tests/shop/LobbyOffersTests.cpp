@@ -19,6 +19,7 @@
 #include "menu/shop/ShopSignals.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "menu/tests/shop/OfferMenuTest.h"
 #include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
@@ -30,33 +31,21 @@ namespace fox::menu::testing {
 namespace lobby_offers_tests {
 
 // The lobby's offer strip as the menu canvas lays it out, over the sample game's shop.
-class LobbyOffersTest : public ClientDataRulesTest {
+class LobbyOffersTest : public OfferMenuTest {
 protected:
     void SetUp() override {
-        UseItems();
-        LoadService();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
-            SharedLogicSignalRouterContextService>(container());
+        SetUpMenu();
         container().RegisterInstance(std::make_shared<backend::SharedTimeContextService>());
         auto* routines =
             ::fox::engine::GameObject::Create("Routines")->AddComponent<core::CoroutineExecutor>();
         container().RegisterInstance<core::ICoroutineExecutor>(
             std::shared_ptr<core::ICoroutineExecutor>(std::shared_ptr<void>(), routines));
-        menu = std::make_shared<core::MenuContainer>();
-        menu->ParentContainer = container_;
-        container().RegisterInstance(menu);
-        menuContext = std::make_shared<core::MainMenuContext>();
-        menu->RegisterInstance(menuContext);
-        canvas = ::fox::engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
-        ArsenalTestPanel<ui::SharedPanel>(*canvas);
         auto* lobby = ArsenalTestPanel<ui::LobbyPanel>(*canvas);
         strip = AddLobbyOffersStrip(*lobby->gameObject());
         lobby->AddView(strip);
-        core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
+        LoadPanels();
         bus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { opened.push_back(s.OfferId); },
                                         this);
-        game->Send(std::make_shared<shared::InitShopSharedLogicSignal>());
     }
     void Load() {
         service =
@@ -67,14 +56,6 @@ protected:
         for (const auto& widget : strip->_ActualWidgetViews)
             out.push_back(widget->Animator()->IsTriggerSet(::fox::engine::Animator::StringToHash("Play")));
         return out;
-    }
-    void TearDown() override {
-        if (menuContext) menuContext->UnloadService();
-        bus->UnSubscribeFromAll(this);
-    }
-    void Show(const std::string& id) {
-        game->Send(std::make_shared<shared::ForceShowOfferSignals>(rt::Nullable<std::string>(id)));
-        game->engine.OnExecuteScheduled().Invoke();
     }
     // Every offer of the tab expires `seconds` from the client's now; the tab is announced again.
     void ExpireIn(std::int64_t seconds) {
@@ -95,9 +76,6 @@ protected:
         return out;
     }
 
-    std::shared_ptr<core::MenuContainer> menu;
-    std::shared_ptr<core::MainMenuContext> menuContext;
-    core::PanelsContainer* canvas = nullptr;
     LobbyOffersWidgetView* strip = nullptr;
     std::shared_ptr<LobbyOffersUiService> service;
     std::vector<std::string> opened;
@@ -107,8 +85,8 @@ protected:
 // first; each opens its offer, counts down every second of real time and plays in turn.
 TEST_F(LobbyOffersTest, EachOfferGetsAWidgetThatCountsDownAndOpensIt) {
     Load();
-    Show("OFFER_SUPPLY");
-    Show("OFFER_CASES");
+    Force("OFFER_SUPPLY");
+    Force("OFFER_CASES");
     ASSERT_EQ(strip->_ActualWidgetViews.size(), 2u);
     EXPECT_EQ(OnScreen(),
               (std::vector<std::string>{"MainMenu/Lobby/Offer/ItemVisualName/Items/OFFER_CASES/Name",
@@ -138,9 +116,9 @@ TEST_F(LobbyOffersTest, OffersAreOrderedByPriorityAndPlayInTurn) {
     auto priorities = std::make_shared<OfferPrioritySettings>();
     priorities->OfferPriority = {{shared::SlotType::Consumable, 2}, {shared::SlotType::Case, 1}};
     menu->RegisterInstance(priorities);
-    Show("OFFER_SUPPLY");
-    Show("OFFER_ARMOR");
-    Show("OFFER_CASES");
+    Force("OFFER_SUPPLY");
+    Force("OFFER_ARMOR");
+    Force("OFFER_CASES");
     Load();
     game->Send(std::make_shared<shared::UpdateShopTabSharedLogicSignal>(shared::ShopTabType::Offers));
     game->engine.OnExecuteScheduled().Invoke();

@@ -17,6 +17,7 @@
 #include "menu/shop/OfferService.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "menu/tests/shop/OfferMenuTest.h"
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
@@ -31,29 +32,15 @@ namespace offer_service_tests {
 
 // The offer panel as the menu canvas lays it out, over the sample game's rules and the real router;
 // the store and the wallet are stood in for by recording their signals.
-class OfferServiceTest : public ClientDataRulesTest {
+class OfferServiceTest : public OfferMenuTest {
 protected:
     void SetUp() override {
-        UseItems();
-        LoadService();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
-            SharedLogicSignalRouterContextService>(container());
-        global =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
-        menu = std::make_shared<core::MenuContainer>();
-        menu->ParentContainer = container_;
-        container().RegisterInstance(menu);
-        menuContext = std::make_shared<core::MainMenuContext>();
-        menu->RegisterInstance(menuContext);
-        canvas = ::fox::engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
-        ArsenalTestPanel<ui::SharedPanel>(*canvas);
+        SetUpMenu();
         ArsenalTestPanel<ui::LobbyPanel>(*canvas);
         ArsenalTestPanel<ui::ArsenalPanel>(*canvas);
         panel = ArsenalTestPanel<ui::OfferPanel>(*canvas);
         AddOfferPanelParts(*panel);
-        core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
-            *menu);
+        LoadPanels();
         ui->SetStateGeneric<ui::MainMenuState>();
         bus->Subscribe<OpenOfferSignal>(
             [this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); }, this);
@@ -85,28 +72,11 @@ protected:
         bus->Subscribe<purchases::PriceRequestSignal>(
             [this](const std::shared_ptr<purchases::PriceRequestSignal>& s) { priceRequest = s; }, this);
     }
-    void TearDown() override {
-        if (menuContext) menuContext->UnloadService();
-        bus->UnSubscribeFromAll(this);
-    }
     std::shared_ptr<OfferService> Load() {
         service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferService>(*menu);
         return service;
     }
-    template <class S>
-    void Rules(const std::shared_ptr<S>& signal) {
-        bus->FireSignal(signal);
-        game->engine.OnExecuteScheduled().Invoke();
-    }
-    void ShowOffer(const std::string& id) {
-        Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
-        Force(id);
-    }
-    // The developer's way to put an offer in the shop, straight into the rules.
-    void Force(const std::string& id) {
-        game->Send(std::make_shared<shared::ForceShowOfferSignals>(rt::Nullable<std::string>(id)));
-        game->engine.OnExecuteScheduled().Invoke();
-    }
+
     template <class V>
     V* Part() {
         return panel->GetView<V>();
@@ -122,12 +92,7 @@ protected:
     }
     void ClickBuy() { Part<OfferBuyButtonView>()->Button->onClick.Invoke(); }
 
-    std::shared_ptr<OfferGlobalService> global;
-    std::shared_ptr<core::MenuContainer> menu;
-    std::shared_ptr<core::MainMenuContext> menuContext;
-    core::PanelsContainer* canvas = nullptr;
     ui::OfferPanel* panel = nullptr;
-    std::shared_ptr<ui::MainMenuUiPanelsService> ui;
     std::shared_ptr<OfferService> service;
     std::vector<std::string> trace;
     std::function<void()> storeSuccess;
@@ -139,7 +104,7 @@ protected:
 // nor does a new menu scene; the panel shows the offer.
 TEST_F(OfferServiceTest, AnUnseenHeadOfferOpensByItselfOncePerRun) {
     Load();
-    ShowOffer("OFFER_STARTER");
+    Force("OFFER_STARTER");
     EXPECT_EQ(trace, (std::vector<std::string>{"open OFFER_STARTER"}));
     EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
     EXPECT_EQ(service->CurrentOffer(), "OFFER_STARTER");
@@ -182,7 +147,6 @@ TEST_F(OfferServiceTest, AnOpeningOutsideTheMainMenuWaits) {
 // closes the panel; a failed purchase (no success) leaves it open and buys nothing.
 TEST_F(OfferServiceTest, BuyingThroughTheStoreBuysTheOfferBeforeTheReward) {
     Load();
-    Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
     bus->FireSignal(OpenOfferSignal{"OFFER_STARTER"});
     trace.clear();
     ClickBuy();
@@ -200,7 +164,6 @@ TEST_F(OfferServiceTest, BuyingThroughTheStoreBuysTheOfferBeforeTheReward) {
 // An offer priced in game currency goes through the wallet, whose action buys the offer.
 TEST_F(OfferServiceTest, AGameCurrencyOfferIsChargedByTheWallet) {
     Load();
-    Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
     bus->FireSignal(OpenOfferSignal{"OFFER_SUPPLY"});
     trace.clear();
     ClickBuy();
