@@ -231,7 +231,9 @@ TEST_F(OfferServiceTest, TheContentFillsRowsOfThreeUnits) {
     const auto widget = [&](const char* name) {
         return ::fox::engine::GameObject::Create(name)->AddComponent<OfferEmptyItemView>();
     };
-    for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(content->Add(widget(name), false));
+    for (const char* name : {"A", "B", "C"}) {
+        EXPECT_TRUE(content->Add(widget(name), false));
+    }
     auto* empty = widget("Empty");
     content->FillWithEmpty(*empty);
     EXPECT_EQ(content->UsedUnits(0), 3);
