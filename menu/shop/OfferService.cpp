@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
+#include "engine/scene/GameObject.h"
+#include "menu/arsenal/models/PreviewPoints.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/ShopReward.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
@@ -135,6 +137,12 @@ void OfferService::Init(const std::string& offerId) {
                                                       if (const auto live = alive.lock(); live && *live)
                                                           Buy(group);
                                                   }));
+    // The menu scene's offer stage, when the scene has one.
+    auto* blackBox = engine::Object::FindObjectOfType<OfferBlackBoxContainer>(true);
+    auto* stylePoint = engine::Object::FindObjectOfType<OfferStylePrefabPoint>(true);
+    _AllProcessors.push_back(std::make_unique<OfferThemeInitProcessor>(
+        blackBox ? blackBox->gameObject() : nullptr, group, _CachedThemeObjects,
+        stylePoint ? stylePoint->transform() : nullptr));
     for (auto& processor : _AllProcessors) processor->Process();
 }
 

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
 #include "core/ui/PanelsContainer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
@@ -15,6 +18,7 @@
 #include "menu/rewards/RewardSignals.h"
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferService.h"
+#include "menu/shop/ShopViews.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "menu/tests/shop/OfferMenuTest.h"
@@ -108,7 +112,7 @@ TEST_F(OfferServiceTest, AnUnseenHeadOfferOpensByItselfOncePerRun) {
     EXPECT_EQ(trace, (std::vector<std::string>{"open OFFER_STARTER"}));
     EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
     EXPECT_EQ(service->CurrentOffer(), "OFFER_STARTER");
-    EXPECT_EQ(service->Processors().size(), 2u);
+    EXPECT_EQ(service->Processors().size(), 3u);
     EXPECT_TRUE(global->OfferIsViewed("OFFER_STARTER"));
 
     ui->SetStateGeneric<ui::MainMenuState>();
@@ -251,6 +255,58 @@ TEST_F(OfferServiceTest, TheContentFillsRowsOfThreeUnits) {
     EXPECT_EQ(content->Widgets()[2]->transform()->parent(), content->_Containers[1].get());
     content->FillWithEmpty(*empty);
     EXPECT_EQ(content->UsedUnits(1), 3);
+}
+
+// The theme: a black box renderer named by the theme is recoloured on a copy of the theme's
+// material, others are left; the theme's object is made once under the style point, hidden on
+// leaving and shown again for the same offer.
+TEST_F(OfferServiceTest, TheThemeRecoloursTheSceneAndReusesItsObject) {
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    auto* config = ::fox::engine::Resources::Load<OfferConfig>("OfferConfigs/Green");
+    ASSERT_TRUE(config);
+    auto material = std::make_shared<::fox::engine::Material>();
+    const ::fox::engine::Color green(0, 1, 0, 1);
+    config->SceneStyleData = {{"Floor", material, green}};
+    auto* templ = ::fox::engine::GameObject::Create("GreenStage");
+    config->ThemeObjectTemplate = ::fox::engine::Ref<::fox::engine::GameObject>(templ);
+
+    auto* blackBox = ::fox::engine::GameObject::Create("BlackBox");
+    blackBox->AddComponent<OfferBlackBoxContainer>();
+    std::vector<::fox::engine::Renderer*> renderers;
+    for (const char* id : {"Floor", "Wall"}) {
+        auto* part = ::fox::engine::GameObject::Create(id, blackBox->transform());
+        auto* view = part->AddComponent<RendererThemeView>();
+        view->_Id = id;
+        renderers.push_back(part->AddComponent<::fox::engine::MeshRenderer>());
+        view->_renderer = ::fox::engine::Ref<::fox::engine::Renderer>(renderers.back());
+    }
+    auto* point = ::fox::engine::GameObject::Create("StylePoint");
+
+    auto group = std::make_shared<OfferPanelDefDataGroup>();
+    group->ItemDef = std::make_shared<shared::protocol::ItemDef>();
+    group->ItemDef->Id = rt::Nullable<std::string>("OFFER_STARTER");
+    group->ItemShopOfferDef = std::make_shared<shared::ItemShopOfferDef>();
+    group->ItemShopOfferDef->Theme = rt::Nullable<std::string>("Green");
+    OfferThemeInitProcessor::ThemeObjects cache;
+    OfferThemeInitProcessor first(blackBox, group, cache, point->transform());
+    first.Process();
+    const auto recoloured = renderers[0]->sharedMaterial();
+    ASSERT_TRUE(recoloured);
+    EXPECT_NE(recoloured, material);
+    for (const char* property : RendererThemeView::kColorProperties) {
+        EXPECT_EQ(recoloured->GetColor(property), green) << property;
+    }
+    EXPECT_FALSE(renderers[1]->sharedMaterial());
+    ASSERT_EQ(point->transform()->childCount(), 1);
+    auto* stage = point->transform()->GetChild(0)->gameObject();
+    EXPECT_TRUE(stage->activeSelf());
+    first.Dispose();
+    EXPECT_FALSE(stage->activeSelf());
+
+    OfferThemeInitProcessor again(blackBox, group, cache, point->transform());
+    again.Process();
+    EXPECT_EQ(point->transform()->childCount(), 1);
+    EXPECT_TRUE(stage->activeSelf());
 }
 
 }  // namespace offer_service_tests
