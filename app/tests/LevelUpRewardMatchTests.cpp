@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "menu/rewards/LevelUpRewardService.h"
 #include "menu/rewards/RewardService.h"
+#include "menu/shop/OfferService.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
@@ -87,8 +88,13 @@ TEST(LevelUpRewardMatch, TheLevelAMatchReachesIsShownAndClaimedInTheMenu) {
     screen->CommonButtons()[0]->Button()->onClick.Invoke();
     EXPECT_EQ(ShownCardIds(*screen), std::vector<std::string>{"SCOPE_RED_DOT"});
     ASSERT_TRUE(screen->CommonButtons()[1]->gameObject()->activeSelf());
+    // Back in the main menu, the offer level 2 made (the starter offer, never seen in this run) pops up
+    // by itself: it waited for the main menu.
     screen->CommonButtons()[0]->Button()->onClick.Invoke();
-    EXPECT_TRUE(ui->IsCurrentState<ui::MainMenuState>());
+    auto offers = menuContainer->Resolve<menu::OfferService>();
+    ASSERT_TRUE(offers);
+    EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>()) << all();
+    EXPECT_EQ(offers->CurrentOffer(), "OFFER_STARTER");
 
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
     auto processor = core::ContainerHolder::Container()->Resolve<backend::CommandProcessor>();

@@ -37,6 +37,7 @@
 #include "menu/modes/GameModeViews.h"
 #include "menu/rewards/RewardViews.h"
 #include "menu/scene/MenuSmallViews.h"
+#include "menu/shop/LobbyOffers.h"
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
@@ -656,6 +657,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     auto* lobby = container->GetView<ui::LobbyPanel>();
     lobby->AddView(menu::AddBattleChestWidget(*lobby->gameObject(), "ChestWidget"));
     BuildLobbyAdRewardButton(*lobby);
+    lobby->AddView(menu::AddLobbyOffersStrip(*lobby->gameObject()));
     AddPanel<ui::RotationPanel>(root, *container);
     BuildArsenalPanel(root, *container);
     BuildItemPanel(root, *container);

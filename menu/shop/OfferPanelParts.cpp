@@ -4,12 +4,15 @@
 #include <cctype>
 #include <numeric>
 
+#include "core/logging/ConsoleLog.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "match-network/items/ClientDataUtils.h"
 #include "menu/purchases/PurchaseSignals.h"
+#include "menu/shop/ShopViews.h"
 #include "runtime/Format.h"
 #include "shared-logic/modules/CurrencyType.h"
 #include "ui/panels/PanelClasses.h"
@@ -55,6 +58,56 @@ V* OfferPanelFade(core::ViewsContainer& parent, const std::string& name) {
 }
 
 }  // namespace
+
+void RendererThemeView::SetTheme(const OfferConfig& config) {
+    const auto style =
+        std::find_if(config.SceneStyleData.begin(), config.SceneStyleData.end(),
+                     [this](const OfferSceneStyleData& entry) { return entry.ObjectId == _Id; });
+    if (style == config.SceneStyleData.end() || !style->Material || !_renderer) return;
+    auto material = std::make_shared<engine::Material>(*style->Material);
+    for (const char* property : kColorProperties) material->SetColor(property, style->Color);
+    _renderer->set_sharedMaterials({material});
+}
+
+OfferThemeInitProcessor::OfferThemeInitProcessor(engine::GameObject* blackBox,
+                                                 std::shared_ptr<OfferPanelDefDataGroup> group,
+                                                 ThemeObjects& cache, engine::Transform* stylePoint)
+    : _offerBlackBoxContainer(blackBox),
+      _Data(std::move(group)),
+      _CachedThemeObjects(cache),
+      _StylePoint(stylePoint) {}
+
+void OfferThemeInitProcessor::Process() {
+    const std::string theme = _Data && _Data->ItemShopOfferDef
+                                  ? _Data->ItemShopOfferDef->Theme.ValueOr(std::string())
+                                  : std::string();
+    const auto* config = engine::Resources::Load<OfferConfig>(OfferConfig::ResourceFolder + theme);
+    if (!config) {
+        core::ConsoleLog::LogError("No offer config for theme " + theme);
+        return;
+    }
+    if (_offerBlackBoxContainer)
+        for (auto* view : _offerBlackBoxContainer->GetComponentsInChildren<RendererThemeView>(true))
+            view->SetTheme(*config);
+    const std::string id = _Data ? _Data->OfferId() : std::string();
+    if (auto cached = _CachedThemeObjects.find(id); cached != _CachedThemeObjects.end() && cached->second) {
+        _Current = cached->second;
+        _Current->SetActive(true);
+        return;
+    }
+    if (!config->ThemeObjectTemplate) return;
+    auto* made = engine::Object::Instantiate(config->ThemeObjectTemplate.get(), _StylePoint.get(), false);
+    made->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    made->SetActive(true);
+    _CachedThemeObjects[id] = engine::Ref<engine::GameObject>(made);
+    _Current = engine::Ref<engine::GameObject>(made);
+}
+
+void OfferThemeInitProcessor::Dispose() {
+    // Kept in the cache for the next opening in this scene.
+    if (_Current) _Current->SetActive(false);
+    _Current = {};
+}
 
 bool OfferPanelDefDataGroup::SoldInStore() const {
     return ItemCurrencyDef && ItemCurrencyDef->Currency.ValueOr(std::string()) ==
@@ -208,3 +261,5 @@ FOX_TYPE(fox::menu::OldPriceView)
 FOX_TYPE(fox::menu::OfferBuyButtonView)
 FOX_TYPE(fox::menu::OfferContentView)
 FOX_TYPE(fox::menu::OfferEmptyItemView)
+FOX_TYPE(fox::menu::RendererThemeView)
+FOX_TYPE(fox::menu::OfferBlackBoxContainer)

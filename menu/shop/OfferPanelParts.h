@@ -13,6 +13,8 @@
 #include "core/ui/CanvasGroupView.h"
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/scene/Transform.h"
 #include "runtime/Object.h"
@@ -139,6 +141,48 @@ private:
 // An empty slot unit of the offer's content.
 class OfferEmptyItemView final : public core::View {
     FOX_CLASS(OfferEmptyItemView, "OfferEmptyItemView", core::View)
+};
+
+class OfferConfig;
+
+// Recolours its renderer for an offer's theme: a copy of the theme's material for this object, its
+// colour properties set to the theme's colour.
+class RendererThemeView final : public core::View {
+    FOX_CLASS(RendererThemeView, "RendererThemeView", core::View)
+public:
+    static constexpr const char* kColorProperties[] = {"_Color", "_Tint", "_MainColor"};
+
+    std::string _Id;
+    engine::Ref<engine::Renderer> _renderer;
+
+    void SetTheme(const OfferConfig& config);
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::View::RemapReferences(remap);
+        remap(_renderer);
+    }
+};
+
+// The menu scene's object that holds the offer's 3D scene.
+class OfferBlackBoxContainer final : public core::View {
+    FOX_CLASS(OfferBlackBoxContainer, "OfferBlackBoxContainer", core::View)
+};
+
+// The offer's theme: the black box's renderers recoloured, and the theme's object under the style
+// point, made once per offer and menu scene (the cache is the offer service's).
+class OfferThemeInitProcessor final : public IOfferPanelInitProcessor {
+public:
+    using ThemeObjects = std::map<std::string, engine::Ref<engine::GameObject>>;
+    OfferThemeInitProcessor(engine::GameObject* blackBox, std::shared_ptr<OfferPanelDefDataGroup> group,
+                            ThemeObjects& cache, engine::Transform* stylePoint);
+    void Process() override;
+    void Dispose() override;
+
+private:
+    engine::Ref<engine::GameObject> _offerBlackBoxContainer;
+    std::shared_ptr<OfferPanelDefDataGroup> _Data;
+    ThemeObjects& _CachedThemeObjects;
+    engine::Ref<engine::Transform> _StylePoint;
+    engine::Ref<engine::GameObject> _Current;
 };
 
 // The panel's header: the item count above one item and the offer's name.

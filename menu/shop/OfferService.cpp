@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/logging/ConsoleLog.h"
+#include "engine/scene/GameObject.h"
+#include "menu/arsenal/models/PreviewPoints.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/ShopReward.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
@@ -58,14 +60,18 @@ OfferService::~OfferService() {
 
 void OfferService::Load() {
     if (_UiService) {
-        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnExit, [this] {
-            for (auto& processor : _AllProcessors) processor->Dispose();
+        // The panels service keeps its callbacks: those of a service gone do nothing.
+        const std::weak_ptr<bool> alive = _Alive;
+        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnExit, [this, alive] {
+            if (const auto live = alive.lock(); live && *live)
+                for (auto& processor : _AllProcessors) processor->Dispose();
         });
-        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnEnter, [this] {
-            if (!_CurrentOffer.empty()) Init(_CurrentOffer);
+        _UiService->AddCallbackToState<ui::OfferState>(ui::CallbackType::OnEnter, [this, alive] {
+            if (const auto live = alive.lock(); live && *live && !_CurrentOffer.empty()) Init(_CurrentOffer);
         });
-        _UiService->AddCallbackToState<ui::MainMenuState>(ui::CallbackType::OnEnter,
-                                                          [this] { ReleaseWaiting(); });
+        _UiService->AddCallbackToState<ui::MainMenuState>(ui::CallbackType::OnEnter, [this, alive] {
+            if (const auto live = alive.lock(); live && *live) ReleaseWaiting();
+        });
         _OfferPanel = engine::Ref<ui::OfferPanel>(_UiService->GetPanel<ui::OfferPanel>());
     }
     _SignalBus->Subscribe<ForceReleaseCurrentOfferSignal>(
@@ -131,6 +137,12 @@ void OfferService::Init(const std::string& offerId) {
                                                       if (const auto live = alive.lock(); live && *live)
                                                           Buy(group);
                                                   }));
+    // The menu scene's offer stage, when the scene has one.
+    auto* blackBox = engine::Object::FindObjectOfType<OfferBlackBoxContainer>(true);
+    auto* stylePoint = engine::Object::FindObjectOfType<OfferStylePrefabPoint>(true);
+    _AllProcessors.push_back(std::make_unique<OfferThemeInitProcessor>(
+        blackBox ? blackBox->gameObject() : nullptr, group, _CachedThemeObjects,
+        stylePoint ? stylePoint->transform() : nullptr));
     for (auto& processor : _AllProcessors) processor->Process();
 }
 

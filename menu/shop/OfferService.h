@@ -84,6 +84,8 @@ private:
     std::shared_ptr<shared::InventoryModule> _InventoryModule;
     std::vector<std::unique_ptr<IOfferPanelInitProcessor>> _AllProcessors;
     std::string _CurrentOffer;
+    // The theme objects made in this menu scene, by offer id.
+    OfferThemeInitProcessor::ThemeObjects _CachedThemeObjects;
     std::function<void()> _OpenOfferAction;
     // Store answers that come after the service is gone write nothing.
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);

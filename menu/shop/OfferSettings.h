@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,6 +24,21 @@ class OfferPrioritySettings final : public core::Settings {
 public:
     std::vector<PriorityContainer> OfferPriority;
     FOX_TUNING_ASSET(OfferPrioritySettings, FOX_TUNING_FIELD(OfferPriority))
+
+    // Orders offers as the offers tab shows them: those without a priority first, then by
+    // ascending priority, equal ones in the given order.
+    template <class List>
+    void Order(List& items) const {
+        const auto priority = [this](const auto& item) {
+            return item ? PriorityOf(item->SlotType) : std::optional<std::int32_t>();
+        };
+        std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {
+            const auto pa = priority(a);
+            const auto pb = priority(b);
+            if (!pa || !pb) return !pa && pb.has_value();
+            return *pa < *pb;
+        });
+    }
 
     // The first entry's priority for the slot type; none when no entry names it.
     std::optional<std::int32_t> PriorityOf(shared::SlotType group) const {

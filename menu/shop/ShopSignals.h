@@ -8,6 +8,7 @@
 
 #include "menu/rewards/ShopReward.h"
 #include "runtime/Object.h"
+#include "shared-logic/records/ShopItem.h"
 #include "shared-logic/rewards/IReward.h"
 #include "shared-logic/rewards/IRewardItem.h"
 
@@ -25,6 +26,12 @@ struct OpenOfferSignal {
 // Lets go of the offer the menu holds open, so that the one asked for next is shown.
 struct ForceReleaseCurrentOfferSignal {
     FOX_STRUCT(ForceReleaseCurrentOfferSignal, "Menu.Features.Shop.ForceReleaseCurrentOfferSignal")
+};
+
+// A lobby offer widget was tapped.
+struct OfferWidgetClickSignal {
+    FOX_STRUCT(OfferWidgetClickSignal, "Menu.Features.Shop.OfferWidgetClickSignal")
+    std::shared_ptr<shared::ShopItem> OfferShopItem;
 };
 
 // How a splash of an offer ended.

@@ -164,17 +164,7 @@ void OffersTabController::OnInjected() {
 
 void OffersTabController::UpdateTab(const rt::Nullable<ItemList>& items) {
     _ShopItems = items ? *items : ItemList{};
-    const auto priority = [this](const std::shared_ptr<shared::ShopItem>& item) {
-        return item && _OfferPrioritySettings ? _OfferPrioritySettings->PriorityOf(item->SlotType)
-                                              : std::optional<std::int32_t>();
-    };
-    // Without a priority first; equal ones keep the shop's order.
-    std::stable_sort(_ShopItems.begin(), _ShopItems.end(), [&](const auto& a, const auto& b) {
-        const auto pa = priority(a);
-        const auto pb = priority(b);
-        if (!pa || !pb) return !pa && pb.has_value();
-        return *pa < *pb;
-    });
+    if (_OfferPrioritySettings) _OfferPrioritySettings->Order(_ShopItems);
     Fill();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@
 #include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/resources/ScriptableObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Text.h"
 #include "ui/signals/ArsenalSignals.h"
 #include "ui/signals/ClickedButtonSignalSource.h"
+#include "ui/views/EffectViews.h"
 #include "ui/views/ImageView.h"
 #include "ui/views/StandardTextView.h"
 
@@ -117,6 +121,13 @@ public:
     ui::BuyShopCaseSignal Signal() const override { return ui::BuyShopCaseSignal{CaseId}; }
 };
 
+// A theme's colour for one object of the offer's scene.
+struct OfferSceneStyleData {
+    std::string ObjectId;
+    std::shared_ptr<engine::Material> Material;
+    engine::Color Color{1, 1, 1, 1};
+};
+
 // The colours of an offer theme's cards in the shop, under "OfferConfigs/<Theme>".
 class OfferConfig final : public engine::ScriptableObject {
     FOX_CLASS(OfferConfig, "Menu.Features.Shop.OfferConfig", engine::ScriptableObject)
@@ -124,6 +135,12 @@ public:
     static constexpr const char* ResourceFolder = "OfferConfigs/";
     engine::Color BackgroundColor{1, 1, 1, 1};
     engine::Color SubBackgroundColor{1, 1, 1, 1};
+    // The lobby widget's look (its images and label), set in the theme's asset.
+    ui::OfferLobbyWidgetStyleData OfferLobbyWidgetStyleData;
+    // The theme's object placed in the offer panel's scene (none: no object), and the colours of the
+    // scene's objects.
+    engine::Ref<engine::GameObject> ThemeObjectTemplate;
+    std::vector<OfferSceneStyleData> SceneStyleData;
     FOX_TUNING_ASSET(OfferConfig, FOX_TUNING_FIELD(BackgroundColor), FOX_TUNING_FIELD(SubBackgroundColor))
 };
 

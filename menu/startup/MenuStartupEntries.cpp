@@ -36,6 +36,7 @@
 #include "menu/scene/SceneSelectService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
+#include "menu/shop/LobbyOffers.h"
 #include "menu/shop/OfferService.h"
 #include "menu/shop/ShopService.h"
 #include "menu/shop/SplashScreenService.h"
@@ -88,6 +89,7 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<UnitPreviewContextService>("UnitPreviewContextService"),
         MenuServiceEntry<MainMenuContextCameraService>("MainMenuContextCameraService"),
         MenuServiceEntry<ShopService>("ShopService"),
+        MenuServiceEntry<LobbyOffersUiService>("LobbyOffersUiService"),
         MenuServiceEntry<OfferService>("OfferService"),
         MenuServiceEntry<SplashScreenService>("SplashScreenService"),
         // The reward screen hears a claim before the level-up rewards hand out the next level.

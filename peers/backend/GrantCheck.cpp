@@ -92,9 +92,11 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
         case EvidenceKind::LevelReward: made = std::make_unique<LevelRewardEvidence>(); break;
         case EvidenceKind::CasePurchase: made = std::make_unique<CasePurchases>(charges_); break;
         case EvidenceKind::ShopPurchase:
-            made = std::make_unique<ShopPurchaseEvidence>(charges_, [this, &engine](const std::string& packId) {
-                return static_cast<StoreReceipts&>(Evidence(EvidenceKind::StoreReceipt, engine)).ClaimPaidPack(packId);
-            });
+            made =
+                std::make_unique<ShopPurchaseEvidence>(charges_, [this, &engine](const std::string& packId) {
+                    return static_cast<StoreReceipts&>(Evidence(EvidenceKind::StoreReceipt, engine))
+                        .ClaimPaidPack(packId);
+                });
             break;
         case EvidenceKind::AdvertOutcome:
             made = std::make_unique<AdvertGrants>(context_.adverts, context_.player);

@@ -30,20 +30,20 @@ Backing ShopPurchaseEvidence::Open(const GrantCommand& command, shared::SharedLo
             return item && item->ItemId == id &&
                    (buy.ShopTabType == shared::ShopTabType::Resources || item->IsAvailableForBuy());
         });
-    if (!forSale) return Backing::No(id + " for sale in tab " + tab);
     const auto* definitions = engine.Module<shared::ItemsModule>().ItemDefinitionDatas.TryGetValue(id);
     const auto currency =
         definitions && *definitions ? (*definitions)->Get<shared::ItemCurrencyDef>() : nullptr;
     const auto pack = definitions && *definitions ? (*definitions)->Get<shared::ItemPackDef>() : nullptr;
     const std::string currencyId = currency ? currency->Currency.ValueOr(std::string()) : std::string();
-    if (currencyId == shared::EnumName(shared::CurrencyType::CURRENCY_REAL)) {
-        const std::string packId = pack ? pack->Id.ValueOr(std::string()) : std::string();
-        // The goods came with the receipt; this buy only marks the offer used.
-        if (buy.ShopTabType == shared::ShopTabType::Offers && !packId.empty() && claimPaidPack_ &&
-            claimPaidPack_(packId))
-            return Backing::Yes();
-        return Backing::No("receipt");
-    }
+    // A store-priced offer's goods came with its receipt, which may already have taken it off the
+    // offers: this buy only marks it used.
+    const std::string packId = pack ? pack->Id.ValueOr(std::string()) : std::string();
+    if (buy.ShopTabType == shared::ShopTabType::Offers &&
+        currencyId == shared::EnumName(shared::CurrencyType::CURRENCY_REAL) && !packId.empty() &&
+        claimPaidPack_ && claimPaidPack_(packId))
+        return Backing::Yes();
+    if (!forSale) return Backing::No(id + " for sale in tab " + tab);
+    if (currencyId == shared::EnumName(shared::CurrencyType::CURRENCY_REAL)) return Backing::No("receipt");
     if (currencyId.empty() || currency->Cost <= 0) return Backing::No("price to charge");
     Pack opened{command.Label(), id, ItemPrice{currencyId, currency->Cost}, command.index, {}, {}};
     if (pack && pack->Content)

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "cmake/TestPaths.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
 #include "core/ui/PanelsContainer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
@@ -15,8 +18,10 @@
 #include "menu/rewards/RewardSignals.h"
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferService.h"
+#include "menu/shop/ShopViews.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "menu/tests/shop/OfferMenuTest.h"
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
@@ -31,29 +36,15 @@ namespace offer_service_tests {
 
 // The offer panel as the menu canvas lays it out, over the sample game's rules and the real router;
 // the store and the wallet are stood in for by recording their signals.
-class OfferServiceTest : public ClientDataRulesTest {
+class OfferServiceTest : public OfferMenuTest {
 protected:
     void SetUp() override {
-        UseItems();
-        LoadService();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
-            SharedLogicSignalRouterContextService>(container());
-        global =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
-        menu = std::make_shared<core::MenuContainer>();
-        menu->ParentContainer = container_;
-        container().RegisterInstance(menu);
-        menuContext = std::make_shared<core::MainMenuContext>();
-        menu->RegisterInstance(menuContext);
-        canvas = ::fox::engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
-        ArsenalTestPanel<ui::SharedPanel>(*canvas);
+        SetUpMenu();
         ArsenalTestPanel<ui::LobbyPanel>(*canvas);
         ArsenalTestPanel<ui::ArsenalPanel>(*canvas);
         panel = ArsenalTestPanel<ui::OfferPanel>(*canvas);
         AddOfferPanelParts(*panel);
-        core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
-            *menu);
+        LoadPanels();
         ui->SetStateGeneric<ui::MainMenuState>();
         bus->Subscribe<OpenOfferSignal>(
             [this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); }, this);
@@ -85,28 +76,11 @@ protected:
         bus->Subscribe<purchases::PriceRequestSignal>(
             [this](const std::shared_ptr<purchases::PriceRequestSignal>& s) { priceRequest = s; }, this);
     }
-    void TearDown() override {
-        if (menuContext) menuContext->UnloadService();
-        bus->UnSubscribeFromAll(this);
-    }
     std::shared_ptr<OfferService> Load() {
         service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferService>(*menu);
         return service;
     }
-    template <class S>
-    void Rules(const std::shared_ptr<S>& signal) {
-        bus->FireSignal(signal);
-        game->engine.OnExecuteScheduled().Invoke();
-    }
-    void ShowOffer(const std::string& id) {
-        Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
-        Force(id);
-    }
-    // The developer's way to put an offer in the shop, straight into the rules.
-    void Force(const std::string& id) {
-        game->Send(std::make_shared<shared::ForceShowOfferSignals>(rt::Nullable<std::string>(id)));
-        game->engine.OnExecuteScheduled().Invoke();
-    }
+
     template <class V>
     V* Part() {
         return panel->GetView<V>();
@@ -122,12 +96,7 @@ protected:
     }
     void ClickBuy() { Part<OfferBuyButtonView>()->Button->onClick.Invoke(); }
 
-    std::shared_ptr<OfferGlobalService> global;
-    std::shared_ptr<core::MenuContainer> menu;
-    std::shared_ptr<core::MainMenuContext> menuContext;
-    core::PanelsContainer* canvas = nullptr;
     ui::OfferPanel* panel = nullptr;
-    std::shared_ptr<ui::MainMenuUiPanelsService> ui;
     std::shared_ptr<OfferService> service;
     std::vector<std::string> trace;
     std::function<void()> storeSuccess;
@@ -139,11 +108,11 @@ protected:
 // nor does a new menu scene; the panel shows the offer.
 TEST_F(OfferServiceTest, AnUnseenHeadOfferOpensByItselfOncePerRun) {
     Load();
-    ShowOffer("OFFER_STARTER");
+    Force("OFFER_STARTER");
     EXPECT_EQ(trace, (std::vector<std::string>{"open OFFER_STARTER"}));
     EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
     EXPECT_EQ(service->CurrentOffer(), "OFFER_STARTER");
-    EXPECT_EQ(service->Processors().size(), 2u);
+    EXPECT_EQ(service->Processors().size(), 3u);
     EXPECT_TRUE(global->OfferIsViewed("OFFER_STARTER"));
 
     ui->SetStateGeneric<ui::MainMenuState>();
@@ -182,7 +151,6 @@ TEST_F(OfferServiceTest, AnOpeningOutsideTheMainMenuWaits) {
 // closes the panel; a failed purchase (no success) leaves it open and buys nothing.
 TEST_F(OfferServiceTest, BuyingThroughTheStoreBuysTheOfferBeforeTheReward) {
     Load();
-    Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
     bus->FireSignal(OpenOfferSignal{"OFFER_STARTER"});
     trace.clear();
     ClickBuy();
@@ -200,7 +168,6 @@ TEST_F(OfferServiceTest, BuyingThroughTheStoreBuysTheOfferBeforeTheReward) {
 // An offer priced in game currency goes through the wallet, whose action buys the offer.
 TEST_F(OfferServiceTest, AGameCurrencyOfferIsChargedByTheWallet) {
     Load();
-    Rules(std::make_shared<shared::InitShopSharedLogicSignal>());
     bus->FireSignal(OpenOfferSignal{"OFFER_SUPPLY"});
     trace.clear();
     ClickBuy();
@@ -268,7 +235,9 @@ TEST_F(OfferServiceTest, TheContentFillsRowsOfThreeUnits) {
     const auto widget = [&](const char* name) {
         return ::fox::engine::GameObject::Create(name)->AddComponent<OfferEmptyItemView>();
     };
-    for (const char* name : {"A", "B", "C"}) EXPECT_TRUE(content->Add(widget(name), false));
+    for (const char* name : {"A", "B", "C"}) {
+        EXPECT_TRUE(content->Add(widget(name), false));
+    }
     auto* empty = widget("Empty");
     content->FillWithEmpty(*empty);
     EXPECT_EQ(content->UsedUnits(0), 3);
@@ -286,6 +255,58 @@ TEST_F(OfferServiceTest, TheContentFillsRowsOfThreeUnits) {
     EXPECT_EQ(content->Widgets()[2]->transform()->parent(), content->_Containers[1].get());
     content->FillWithEmpty(*empty);
     EXPECT_EQ(content->UsedUnits(1), 3);
+}
+
+// The theme: a black box renderer named by the theme is recoloured on a copy of the theme's
+// material, others are left; the theme's object is made once under the style point, hidden on
+// leaving and shown again for the same offer.
+TEST_F(OfferServiceTest, TheThemeRecoloursTheSceneAndReusesItsObject) {
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    auto* config = ::fox::engine::Resources::Load<OfferConfig>("OfferConfigs/Green");
+    ASSERT_TRUE(config);
+    auto material = std::make_shared<::fox::engine::Material>();
+    const ::fox::engine::Color green(0, 1, 0, 1);
+    config->SceneStyleData = {{"Floor", material, green}};
+    auto* templ = ::fox::engine::GameObject::Create("GreenStage");
+    config->ThemeObjectTemplate = ::fox::engine::Ref<::fox::engine::GameObject>(templ);
+
+    auto* blackBox = ::fox::engine::GameObject::Create("BlackBox");
+    blackBox->AddComponent<OfferBlackBoxContainer>();
+    std::vector<::fox::engine::Renderer*> renderers;
+    for (const char* id : {"Floor", "Wall"}) {
+        auto* part = ::fox::engine::GameObject::Create(id, blackBox->transform());
+        auto* view = part->AddComponent<RendererThemeView>();
+        view->_Id = id;
+        renderers.push_back(part->AddComponent<::fox::engine::MeshRenderer>());
+        view->_renderer = ::fox::engine::Ref<::fox::engine::Renderer>(renderers.back());
+    }
+    auto* point = ::fox::engine::GameObject::Create("StylePoint");
+
+    auto group = std::make_shared<OfferPanelDefDataGroup>();
+    group->ItemDef = std::make_shared<shared::protocol::ItemDef>();
+    group->ItemDef->Id = rt::Nullable<std::string>("OFFER_STARTER");
+    group->ItemShopOfferDef = std::make_shared<shared::ItemShopOfferDef>();
+    group->ItemShopOfferDef->Theme = rt::Nullable<std::string>("Green");
+    OfferThemeInitProcessor::ThemeObjects cache;
+    OfferThemeInitProcessor first(blackBox, group, cache, point->transform());
+    first.Process();
+    const auto recoloured = renderers[0]->sharedMaterial();
+    ASSERT_TRUE(recoloured);
+    EXPECT_NE(recoloured, material);
+    for (const char* property : RendererThemeView::kColorProperties) {
+        EXPECT_EQ(recoloured->GetColor(property), green) << property;
+    }
+    EXPECT_FALSE(renderers[1]->sharedMaterial());
+    ASSERT_EQ(point->transform()->childCount(), 1);
+    auto* stage = point->transform()->GetChild(0)->gameObject();
+    EXPECT_TRUE(stage->activeSelf());
+    first.Dispose();
+    EXPECT_FALSE(stage->activeSelf());
+
+    OfferThemeInitProcessor again(blackBox, group, cache, point->transform());
+    again.Process();
+    EXPECT_EQ(point->transform()->childCount(), 1);
+    EXPECT_TRUE(stage->activeSelf());
 }
 
 }  // namespace offer_service_tests

@@ -16,6 +16,7 @@
 #include "menu/shop/SplashScreenService.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
+#include "menu/tests/shop/OfferMenuTest.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateShopTabSharedLogicSignal.h"
@@ -27,52 +28,33 @@ namespace splash_screen_tests {
 
 // The splash panel as the menu canvas lays it out, over the sample game's shop; the offers come in
 // through the developer's signal, straight into the rules.
-class SplashScreenServiceTest : public ClientDataRulesTest {
+class SplashScreenServiceTest : public OfferMenuTest {
 protected:
     void SetUp() override {
-        UseItems();
-        LoadService();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
-            SharedLogicSignalRouterContextService>(container());
-        global = core::ServiceInitializationExtensions::RegisterAndLoadNewService<OfferGlobalService>(container());
-        menu = std::make_shared<core::MenuContainer>();
-        menu->ParentContainer = container_;
-        container().RegisterInstance(menu);
-        menuContext = std::make_shared<core::MainMenuContext>();
-        menu->RegisterInstance(menuContext);
-        canvas = ::fox::engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
-        ArsenalTestPanel<ui::SharedPanel>(*canvas);
+        SetUpMenu();
         panel = ArsenalTestPanel<ui::OfferSplashScreenPanel>(*canvas);
         AddSplashScreenParts(*panel);
-        core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
-        bus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); },
-                                        this);
+        LoadPanels();
+        bus->Subscribe<OpenOfferSignal>(
+            [this](const OpenOfferSignal& s) { trace.push_back("open " + s.OfferId); }, this);
         bus->Subscribe<SplashOfferShownSignal>(
             [this](const SplashOfferShownSignal& s) {
                 trace.push_back((s.ResultAction == SplashOfferAction::Buy ? "buy " : "close ") + s.OfferId);
             },
             this);
-        game->Send(std::make_shared<shared::InitShopSharedLogicSignal>());
-    }
-    void TearDown() override {
-        if (menuContext) menuContext->UnloadService();
-        bus->UnSubscribeFromAll(this);
     }
     void Load() {
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<SplashScreenService>(*menu);
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<SplashScreenService>(*menu);
     }
     void Rules(std::shared_ptr<shared::ISharedLogicSignal> signal) {
         game->Send(std::move(signal));
         game->engine.OnExecuteScheduled().Invoke();
     }
-    void Show(const std::string& id) {
-        Rules(std::make_shared<shared::ForceShowOfferSignals>(rt::Nullable<std::string>(id)));
-    }
     // Two offers in the shop before the menu loads; the first rebuild after it shows their splashes.
     void TwoOffers() {
-        Show("OFFER_STARTER");
-        Show("OFFER_SUPPLY");
+        Force("OFFER_STARTER");
+        Force("OFFER_SUPPLY");
         Load();
         Rebuild();
     }
@@ -81,12 +63,7 @@ protected:
     }
     bool Shown() const { return panel->IsPanelActive(); }
 
-    std::shared_ptr<OfferGlobalService> global;
-    std::shared_ptr<core::MenuContainer> menu;
-    std::shared_ptr<core::MainMenuContext> menuContext;
-    core::PanelsContainer* canvas = nullptr;
     ui::OfferSplashScreenPanel* panel = nullptr;
-    std::shared_ptr<ui::MainMenuUiPanelsService> ui;
     std::shared_ptr<SplashScreenService> service;
     std::vector<std::string> trace;
 };

@@ -22,8 +22,8 @@
 #include "peers/backend/StoreReceipts.h"
 #include "peers/link/PeerSigningKey.h"
 #include "peers/tests/backend/StoreReceiptSupport.h"
-#include "platform/store/ScriptedStore.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "platform/store/ScriptedStore.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/data/ItemDefinitionData.h"
@@ -253,6 +253,13 @@ public:
     const rt::Guid& Player() const { return player_; }
     // Receipts signed with the key's private half verify.
     void UseStore(link::PeerVerifyKey key) { storeKey_ = std::move(key); }
+    // Runs the commands on the stored profile unchecked, as the player's history before the batch.
+    void Prepare(const std::vector<Envelope>& history) {
+        auto engine = Engine();
+        for (const Envelope& envelope : history)
+            engine->Process(*CommandOf(engine->CommandSerialNumber() + 1, kNow - kMinute, envelope));
+        profile_ = engine->SerializedState();
+    }
 
 private:
     rt::Guid player_ = rt::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
@@ -642,14 +649,15 @@ TEST(GrantPolicy, AShopPackIsGrantedOnlyBetweenItsBuyAndItsCharge) {
     }
 }
 
-// An offer sold in the store (OFFER_STARTER, in the offers once the player reached level 2) is bought
+// An offer sold in the store (OFFER_STARTER, put in the offers by the developer's signal) is bought
 // with the receipt of its pack in the batch: the receipt grants the goods, the buy marks the offer
 // used. A buy without that receipt, goods after it, or a second buy of one receipt are refused.
 TEST(GrantPolicy, AStoreOfferIsBoughtOnlyWithItsPacksReceipt) {
     const auto storeKey = link::PeerSigningKey::Generate();
     const auto init = [] { return Sig<shared::InitShopSharedLogicSignal>(); };
     const auto buy = [] {
-        return Sig<shared::BuyShopItemSharedLogicSignal>(shared::ShopTabType::Offers, std::string("OFFER_STARTER"));
+        return Sig<shared::BuyShopItemSharedLogicSignal>(shared::ShopTabType::Offers,
+                                                         std::string("OFFER_STARTER"));
     };
     const auto paid = [&](const char* pack, const char* product) {
         auto purchase = std::make_shared<S::IAPShopModule_PurchaseIAP>();
@@ -662,19 +670,24 @@ TEST(GrantPolicy, AStoreOfferIsBoughtOnlyWithItsPacksReceipt) {
         std::vector<Envelope> batch;
         std::string refusal;
     } cases[] = {
-        {"with its receipt", {init(), paid("OFFER_STARTER", "foxglove.offer.starter"), buy()}, ""},
+        {"with its receipt", {paid("OFFER_STARTER", "foxglove.offer.starter"), buy()}, ""},
         {"without a receipt",
-         {init(), buy()},
+         {buy()},
          "grant BuyShopItemSharedLogicSignal (serial 5): no developer mode nor receipt"},
         {"with another pack's receipt",
-         {init(), paid("PACK_HARD_SMALL", "foxglove.gems.small"), buy()},
+         {paid("PACK_HARD_SMALL", "foxglove.gems.small"), buy()},
          "grant BuyShopItemSharedLogicSignal (serial 6): no developer mode nor receipt"},
         {"goods after the buy",
-         {init(), paid("OFFER_STARTER", "foxglove.offer.starter"), buy(), Count("CURRENCY_HARD", 100)},
+         {paid("OFFER_STARTER", "foxglove.offer.starter"), buy(), Count("CURRENCY_HARD", 100)},
          "grant ChangeItemCountSharedLogicSignal (serial 7): no developer mode nor level reward nor shop "
          "purchase"},
+        {"a second buy of one receipt",
+         {paid("OFFER_STARTER", "foxglove.offer.starter"), buy(), buy()},
+         "grant BuyShopItemSharedLogicSignal (serial 7): no developer mode nor OFFER_STARTER for sale in tab "
+         "Offers"},
     };
-    GrantRules rules(100);
+    GrantRules rules;
+    rules.Prepare({init(), Sig<shared::ForceShowOfferSignals>(std::string("OFFER_STARTER"))});
     rules.UseStore(storeKey.Public());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

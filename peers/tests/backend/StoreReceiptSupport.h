@@ -18,7 +18,8 @@ class ReceiptTaker final : public platform::store::IStoreListener {
 public:
     void OnInitialized(platform::store::IStoreController&) override {}
     void OnInitializeFailed(platform::store::InitializationFailureReason) override {}
-    platform::store::PurchaseProcessingResult ProcessPurchase(const platform::store::PurchaseEvent& purchase) override {
+    platform::store::PurchaseProcessingResult ProcessPurchase(
+        const platform::store::PurchaseEvent& purchase) override {
         receipts.push_back(purchase.purchasedProduct.receipt);
         return platform::store::PurchaseProcessingResult::Complete;
     }
