@@ -23,6 +23,7 @@
 #include "menu/purchases/IAPShopService.h"
 #include "menu/purchases/ICurrencyCodesProvider.h"
 #include "menu/rewards/LevelUpRewardService.h"
+#include "menu/rewards/PromocodeService.h"
 #include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
@@ -103,6 +104,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<NotificationAggregatorService>>());
+         }},
+        // Promo codes, checked and issued by the back-end.
+        {"PromocodeService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<PromocodeService>>());
          }},
         {"GameSessionService",
          [] {

@@ -9,6 +9,7 @@
 #include "peers/backend/ChallengeGrants.h"
 #include "peers/backend/Charges.h"
 #include "peers/backend/LevelRewards.h"
+#include "peers/backend/PromoGrants.h"
 #include "peers/backend/ShopPurchases.h"
 #include "peers/backend/StoreReceipts.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
@@ -91,6 +92,9 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
         case EvidenceKind::LevelReward: made = std::make_unique<LevelRewardEvidence>(); break;
         case EvidenceKind::CasePurchase: made = std::make_unique<CasePurchases>(charges_); break;
         case EvidenceKind::ShopPurchase: made = std::make_unique<ShopPurchaseEvidence>(charges_); break;
+        case EvidenceKind::PromoCode:
+            made = std::make_unique<PromoCodeEvidence>(context_.promos, context_.player);
+            break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,
                                                    context_.receipts, context_.player, context_.nowTicks);

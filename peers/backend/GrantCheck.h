@@ -23,6 +23,7 @@ class SharedLogicCore;
 namespace fox::peers {
 
 class MatchReportStore;
+class PromoCodes;
 class RedeemedReceipts;
 namespace link {
 class PeerVerifyKey;
@@ -103,6 +104,8 @@ struct GrantContext {
     const link::PeerVerifyKey* storeKey = nullptr;
     std::string storePackage;
     RedeemedReceipts* receipts = nullptr;
+    // The promo codes the peer issued and activated; none without.
+    PromoCodes* promos = nullptr;
 };
 
 // One kind of evidence for one batch: whether it backs a command about to run (what it backs is

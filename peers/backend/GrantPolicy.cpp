@@ -105,7 +105,8 @@ const std::vector<GrantRow>& Table() {
         {"AdLobbyRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode}},
         // The commands of the rules' command table; the router's hands its signal to the rows above.
         {"SignalsRouterModule_ProcessSignal", Kind::Action, {}},
-        {"PromoModule_UsePromo", Kind::Grant, {Evidence::DeveloperMode}},
+        // Its bonus is the function and parameter of a code the peer activated for the player.
+        {"PromoModule_UsePromo", Kind::Grant, {Evidence::PromoCode, Evidence::DeveloperMode}},
         {"TutorialModule_CompleteCurrentTutorial", Kind::Action, {}},
         {"TutorialModule_StartNextTutorial", Kind::Action, {}},
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
@@ -183,6 +184,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::LevelReward: return "level reward";
         case EvidenceKind::CasePurchase: return "case purchase";
         case EvidenceKind::ShopPurchase: return "shop purchase";
+        case EvidenceKind::PromoCode: return "promo code";
     }
     return "evidence";
 }
