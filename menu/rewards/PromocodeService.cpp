@@ -59,7 +59,9 @@ void PromocodeService::Load() {
     _PromoModule = _SharedLogic ? _SharedLogic->GetModule<shared::FoxglovePromoModule>() : nullptr;
     if (_PromoModule && _PromoModule->OnPromocodeExecuted)
         _links += _PromoModule->OnPromocodeExecuted->SubscribeScoped(
-            [this](const std::shared_ptr<shared::ISharedLogicSignal>& signal) { OnPromocodeExecuted(signal); });
+            [this](const std::shared_ptr<shared::ISharedLogicSignal>& signal) {
+                OnPromocodeExecuted(signal);
+            });
 }
 
 void PromocodeService::Unload() {
@@ -68,7 +70,8 @@ void PromocodeService::Unload() {
 }
 
 std::string PromocodeService::DeveloperPrefix() const {
-    const auto settings = _SettingsGameService ? _SettingsGameService->GetSettings<PromocodeSettings>() : nullptr;
+    const auto settings =
+        _SettingsGameService ? _SettingsGameService->GetSettings<PromocodeSettings>() : nullptr;
     return settings ? settings->DeveloperPrefix : PromocodeSettings().DeveloperPrefix;
 }
 
@@ -165,12 +168,15 @@ void PromocodeService::OnPromocodeExecuted(const std::shared_ptr<shared::IShared
     const auto pack = wrapped ? wrapped->Get<shared::ItemPackDef>() : nullptr;
     if (pack && pack->Content) {
         for (const auto& entry : *pack->Content)
-            if (entry) items.push_back(std::make_shared<ShopRewardItem>(entry->Key.ValueOr(std::string()), entry->Value));
+            if (entry)
+                items.push_back(
+                    std::make_shared<ShopRewardItem>(entry->Key.ValueOr(std::string()), entry->Value));
     } else {
         items.push_back(std::make_shared<ShopRewardItem>(id, amount));
     }
     if (!_SignalBus) return;
-    for (const auto& item : items) _SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(item->Id()));
+    for (const auto& item : items)
+        _SignalBus->FireSignal(std::make_shared<ui::ItemStateChangedSignal>(item->Id()));
     _SignalBus->FireSignal(
         RewardReadySignal{std::make_shared<ShopReward>(shared::RewardType::PromoItem, std::move(items))});
 }

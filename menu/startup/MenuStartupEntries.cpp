@@ -28,6 +28,7 @@
 #include "menu/rewards/WalletService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
+#include "menu/shop/ConsumableBuyService.h"
 #include "menu/shop/ShopService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
 #include "ui/panels/ScenePanelsServices.h"
@@ -110,6 +111,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<PromocodeService>>());
+         }},
+        // The consumable purchase window, opened in the menu only.
+        {"ConsumableBuyService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<ConsumableBuyService>>());
          }},
         {"GameSessionService",
          [] {

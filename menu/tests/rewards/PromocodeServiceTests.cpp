@@ -45,23 +45,28 @@ protected:
         auto pack = std::make_shared<shared::ItemPackDef>();
         pack->Id = std::string("PACK_TRIO");
         pack->Content = std::vector<std::shared_ptr<shared::CustomKeyValuePair>>{
-            PromoPackEntry("CURRENCY_HARD", 5), PromoPackEntry("CURRENCY_SOFT", 50), PromoPackEntry("RIFLE_AR", 1)};
+            PromoPackEntry("CURRENCY_HARD", 5), PromoPackEntry("CURRENCY_SOFT", 50),
+            PromoPackEntry("RIFLE_AR", 1)};
         auto items = game->engine.GetModule<shared::ItemsModule>();
         items->ItemDefinitionDatas["PACK_TRIO"] = std::make_shared<shared::protocol::ItemDefinitionData>(
             shared::protocol::ItemDefinitionData::DefList{pack});
         itemsService->Load(items, game->engine.GetModule<shared::InventoryModule>());
         container().RegisterInstance(itemsService);
         container().RegisterInstance<core::ILocalization>(std::make_shared<MarkedLocalization>());
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<PromocodeService>(container());
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<PromocodeService>(container());
         bus->Subscribe<ui::ItemStateChangedSignal>(
-            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); }, this);
-        bus->Subscribe<RewardReadySignal>([this](const RewardReadySignal& s) { rewards.push_back(s.Reward); }, this);
+            [this](const std::shared_ptr<ui::ItemStateChangedSignal>& s) { changed.push_back(s->ItemName); },
+            this);
+        bus->Subscribe<RewardReadySignal>([this](const RewardReadySignal& s) { rewards.push_back(s.Reward); },
+                                          this);
         bus->Subscribe<battle::DevConsoleSendSignal>(
             [this](const battle::DevConsoleSendSignal& s) { consoleLines.push_back(s.Command); }, this);
-        bus->Subscribe<PromocodeErrorSignal>([this](const PromocodeErrorSignal& s) { errors.push_back(s.ErrorText); },
-                                             this);
+        bus->Subscribe<PromocodeErrorSignal>(
+            [this](const PromocodeErrorSignal& s) { errors.push_back(s.ErrorText); }, this);
         bus->Subscribe<battle::PrintDevConsoleSignal>(
-            [this](const std::shared_ptr<battle::PrintDevConsoleSignal>& s) { printed.push_back(s->Data); }, this);
+            [this](const std::shared_ptr<battle::PrintDevConsoleSignal>& s) { printed.push_back(s->Data); },
+            this);
     }
     ~PromocodeServiceTest() override { backend::DeveloperMode::SetEnabled(false); }
 
@@ -74,7 +79,8 @@ protected:
             if (s.method == "Promo") out.push_back(s.header->UsePromo->Promo.ValueOr("<null>"));
         return out;
     }
-    void Answer(S::PromoCodeResponseCode code, const char* function = nullptr, const char* parameter = nullptr) {
+    void Answer(S::PromoCodeResponseCode code, const char* function = nullptr,
+                const char* parameter = nullptr) {
         for (auto& s : queue->sent) {
             if (s.method != "Promo" || s.item->Finished) continue;
             s.item->Finished = true;
@@ -93,9 +99,11 @@ protected:
     std::vector<std::shared_ptr<S::PromoModule_UsePromo>> PromoCommands() const {
         std::vector<std::shared_ptr<S::PromoModule_UsePromo>> out;
         for (const auto& command : *processor->RAMBuffer().commandsList) {
-            auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
+            auto envelope =
+                shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
             if (envelope->CommandId == backend::SharedLogicCommand::PromoModule::UsePromoCode)
-                out.push_back(shared::Serializer::Deserialize<S::PromoModule_UsePromo>(*envelope->CommandData));
+                out.push_back(
+                    shared::Serializer::Deserialize<S::PromoModule_UsePromo>(*envelope->CommandData));
         }
         return out;
     }
@@ -159,8 +167,10 @@ TEST_F(PromocodeServiceTest, AnActivatedCodeGivesTheBonusTheBackEndNamedAndShows
 
 TEST_F(PromocodeServiceTest, APackShowsOneCardPerEntryAndAnUnlockOne) {
     auto promo = game->engine.GetModule<shared::FoxglovePromoModule>();
-    promo->OnPromocodeExecuted->Schedule(std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("PACK_TRIO"), 2));
-    promo->OnPromocodeExecuted->Schedule(std::make_shared<shared::UnlockItemSharedLogicSignal>(std::string("RIFLE_AR")));
+    promo->OnPromocodeExecuted->Schedule(
+        std::make_shared<shared::ChangeItemCountSharedLogicSignal>(std::string("PACK_TRIO"), 2));
+    promo->OnPromocodeExecuted->Schedule(
+        std::make_shared<shared::UnlockItemSharedLogicSignal>(std::string("RIFLE_AR")));
     promo->OnPromocodeExecuted->Schedule(std::make_shared<shared::EquipItemSharedLogicSignal>());
     game->engine.OnExecuteScheduled().Invoke();
     EXPECT_EQ(changed, (std::vector<std::string>{"CURRENCY_HARD", "CURRENCY_SOFT", "RIFLE_AR", "RIFLE_AR"}));
