@@ -60,8 +60,8 @@ void ConsumableBuyService::Load() {
 void ConsumableBuyService::Unload() {
     if (_CurrentBuyWindow && _CurrentBuyWindow->IsOpen()) _CurrentBuyWindow->Close();
     _CurrentBuyWindow = nullptr;
-    _MessageSender = nullptr;
-    _DataGroup = nullptr;
+    _MessageSender.reset();
+    _DataGroup.reset();
 }
 
 bool ConsumableBuyService::InMenu() const {

@@ -38,7 +38,7 @@ public:
         return _CurrentBuyWindow;
     }
     const ConsumableBuyWindowControllerBase::Ctx& BuyWindowCtx() const { return _BuyWindowCtx; }
-    const std::shared_ptr<matchnet::IMessageSender>& MessageSender() const { return _MessageSender; }
+    std::shared_ptr<matchnet::IMessageSender> MessageSender() const { return _MessageSender.lock(); }
     const std::shared_ptr<battle::consumables::ConsumableDataGroup>& DataGroup() const { return _DataGroup; }
 
 private:
@@ -54,7 +54,9 @@ private:
     std::weak_ptr<core::Container> _Container;
     ConsumableBuyWindowControllerBase::Ctx _BuyWindowCtx;
     std::shared_ptr<ConsumableBuyWindowControllerBase> _CurrentBuyWindow;
-    std::shared_ptr<matchnet::IMessageSender> _MessageSender;
+    // Weakly: the sender belongs to the battle, which ends without telling.
+    std::weak_ptr<matchnet::IMessageSender> _MessageSender;
+    // The local unit's components, as a group made for it.
     std::shared_ptr<battle::consumables::ConsumableDataGroup> _DataGroup;
 };
 

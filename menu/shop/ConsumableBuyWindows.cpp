@@ -56,6 +56,11 @@ std::shared_ptr<NotificationButton> ConsumableWindowButton(ui::GlobalNotificatio
 
 ConsumableBuyWindowControllerBase::~ConsumableBuyWindowControllerBase() {
     *_Alive = false;
+    // A window dropped while open leaves no subscription behind.
+    if (_Open && _SignalBus) {
+        _SignalBus->UnSubscribe<ui::CancelBuyConsumableSignal>(this);
+        _SignalBus->UnSubscribe<ui::BuyConsumableSignal>(this);
+    }
 }
 
 std::string ConsumableBuyWindowControllerBase::Localized(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/common/signals/BattleSignals.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/data/IDataProvider.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "match-network/connection/IMessageSender.h"
 #include "match-network/items/PreviewedItemData.h"
 #include "match-network/protocol/signals/BuyConsumableNetworkSignal.h"
 #include "match-network/protocol/signals/ConsumableBuyData.h"
@@ -26,7 +28,10 @@
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "menu/tests/notifications/NotificationTestSupport.h"
 #include "shared-logic/data/AmountData.h"
+#include "shared-logic/data/CurrentClientData.h"
+#include "shared-logic/data/DriverData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/UnitData.h"
 #include "shared-logic/definitions/records/ItemCurrencyDef.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 #include "shared-logic/definitions/records/ItemPackDef.h"
@@ -87,7 +92,7 @@ void BuildTestConsumableWidget(engine::GameObject& root) {
     ConsumableButton<ui::ButtonView>(*widget, "Buy");
 }
 
-std::string LabelText(ui::TextView* view) {
+std::string ConsumableLabelText(ui::TextView* view) {
     return view && view->_Text ? view->_Text->text() : std::string("<none>");
 }
 
@@ -205,13 +210,14 @@ TEST_F(ConsumableBuyServiceTest, TheWindowListsThePreviewedConsumablesPacksAndRe
     auto window = service->CurrentBuyWindow();
     ASSERT_TRUE(window && window->IsOpen());
     EXPECT_TRUE(panel->gameObject()->activeSelf());
-    EXPECT_EQ(LabelText(title), "Heal");
+    EXPECT_EQ(ConsumableLabelText(title), "Heal");
     auto widgets = Widgets();
     ASSERT_EQ(widgets.size(), 2u);
     auto* small = WidgetOf(*window, "PACK_AIDKIT");
-    EXPECT_EQ(LabelText(small->GetView<ui::ConsumableCountView>()), "3");
-    EXPECT_EQ(LabelText(small->GetView<ui::ConsumableCostView>()), "150");
-    EXPECT_EQ(LabelText(WidgetOf(*window, "PACK_AIDKIT_BIG")->GetView<ui::ConsumableCountView>()), "10");
+    EXPECT_EQ(ConsumableLabelText(small->GetView<ui::ConsumableCountView>()), "3");
+    EXPECT_EQ(ConsumableLabelText(small->GetView<ui::ConsumableCostView>()), "150");
+    EXPECT_EQ(ConsumableLabelText(WidgetOf(*window, "PACK_AIDKIT_BIG")->GetView<ui::ConsumableCountView>()),
+              "10");
     EXPECT_EQ(widgets[0]->transform()->parent(), list->transform());
     EXPECT_TRUE(widgets[0]->gameObject()->activeSelf() && widgets[1]->gameObject()->activeSelf());
 
@@ -224,7 +230,7 @@ TEST_F(ConsumableBuyServiceTest, TheWindowListsThePreviewedConsumablesPacksAndRe
     EXPECT_EQ(Widgets(), widgets);
     EXPECT_TRUE(widgets[0]->gameObject()->activeSelf());
     EXPECT_FALSE(widgets[1]->gameObject()->activeSelf());
-    EXPECT_EQ(LabelText(widgets[0]->GetView<ui::ConsumableCountView>()), "3");
+    EXPECT_EQ(ConsumableLabelText(widgets[0]->GetView<ui::ConsumableCountView>()), "3");
     ASSERT_EQ(service->CurrentBuyWindow()->AvailablePacks().size(), 1u);
 
     // Picking a pack asks first; buying and cancelling come from its two buttons.
@@ -250,7 +256,7 @@ TEST_F(ConsumableBuyServiceTest, APurchaseGrantsThePackThenChargesItsExactCost) 
     bus->FireSignal(std::make_shared<ConsumableShowTestBuySignal>());
     // The developer's request has no type: the window is for the previewed consumable still.
     ASSERT_TRUE(service->CurrentBuyWindow() && service->CurrentBuyWindow()->IsOpen());
-    EXPECT_EQ(LabelText(title), "");
+    EXPECT_EQ(ConsumableLabelText(title), "");
     Pick(*service->CurrentBuyWindow(), "PACK_AIDKIT");
     bus->FireSignal(ui::BuyConsumableSignal{});
     EXPECT_EQ(AidKits(), kits + 3);
@@ -342,6 +348,31 @@ TEST_F(ConsumableBuyServiceTest, TheBattleWindowAlsoTellsTheMatchOfAPurchase) {
     EXPECT_EQ(notices[0]->NotificationStyle, NotificationStyle::Message);
     EXPECT_TRUE(shopTabs.empty());
     EXPECT_EQ(sender->sent.size(), 1u);
+}
+
+TEST_F(ConsumableBuyServiceTest, TheServiceKeepsTheMatchSenderAndOnlyTheLocalUsersData) {
+    auto sender = std::make_shared<matchnet::testing::RecordingMessageSender>();
+    bus->FireSignal(matchnet::MessageSenderCreatedSignal{sender});
+    EXPECT_EQ(service->MessageSender(), sender);
+    const auto unit = [](bool current, shared::protocol::DriverType driver, std::int32_t id) {
+        return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
+            std::make_shared<shared::protocol::IdIntData>(id),
+            std::make_shared<shared::protocol::CurrentClientData>(current),
+            std::make_shared<shared::protocol::DriverData>(0, driver)});
+    };
+    // Another player's unit, and the local unit handed to the bot driver, are not the user's.
+    auto other = unit(false, shared::protocol::DriverType::User, 1);
+    bus->FireSignal(std::make_shared<battle::DataCreatedSignal>(other));
+    auto bot = unit(true, shared::protocol::DriverType::Bot, 2);
+    bus->FireSignal(battle::ChangeDriverSignal{bot});
+    EXPECT_FALSE(service->DataGroup());
+    auto mine = unit(true, shared::protocol::DriverType::User, 3);
+    bus->FireSignal(std::make_shared<battle::DataCreatedSignal>(mine));
+    ASSERT_TRUE(service->DataGroup());
+    EXPECT_EQ(service->DataGroup()->IdData->Id, 3);
+    // Held weakly: gone with the battle's objects.
+    sender.reset();
+    EXPECT_FALSE(service->MessageSender());
 }
 
 }  // namespace
