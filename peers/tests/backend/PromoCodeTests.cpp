@@ -20,11 +20,11 @@ namespace {
 using testing::PlainClient;
 using testing::ReplaySession;
 
-PromoCodes::Code SoftCode(std::string code, std::int32_t perPlayer = 1, std::int32_t inAll = 10) {
+PromoCodes::Code PromoSoftCode(std::string code, std::int32_t perPlayer = 1, std::int32_t inAll = 10) {
     return PromoCodes::Code{std::move(code), "ic", "CURRENCY_SOFT 500", perPlayer, inAll};
 }
 
-std::shared_ptr<S::UsePromoResponse> AskPromo(PlainClient& client, const std::string& code) {
+std::shared_ptr<S::UsePromoResponse> PromoAsk(PlainClient& client, const std::string& code) {
     auto header = std::make_shared<S::Request>();
     header->UsePromo = std::make_shared<S::UsePromo>();
     header->UsePromo->Promo = code;
@@ -33,12 +33,13 @@ std::shared_ptr<S::UsePromoResponse> AskPromo(PlainClient& client, const std::st
     return platform::MessagePackSerializer::Deserialize<S::UsePromoResponse>(*reply.data);
 }
 
-std::int32_t SoftOf(shared::SharedLogicCore& engine) {
+std::int32_t PromoSoftOf(shared::SharedLogicCore& engine) {
     const auto inventory = engine.GetModule<shared::InventoryModule>()->Inventory();
     return ChargeEvidence::CountOf(*inventory, "CURRENCY_SOFT").value_or(-1);
 }
 
-std::shared_ptr<S::PromoModule_UsePromo> Use(std::string code, std::string function, std::string parameter) {
+std::shared_ptr<S::PromoModule_UsePromo> PromoUse(std::string code, std::string function,
+                                                  std::string parameter) {
     auto use = std::make_shared<S::PromoModule_UsePromo>();
     use->promocode = std::move(code);
     use->function = std::move(function);
@@ -49,30 +50,30 @@ std::shared_ptr<S::PromoModule_UsePromo> Use(std::string code, std::string funct
 TEST(PromoCodeTest, AnActivationAnswersByThePlayersAndTheCodesUses) {
     BackendPeer peer;
     peer.Start();
-    peer.IssuePromo(SoftCode("ONCE", 1, 2));
+    peer.IssuePromo(PromoSoftCode("ONCE", 1, 2));
     PlainClient alice(peer.port()), bob(peer.port()), carol(peer.port());
     alice.Login();
     bob.Login();
     carol.Login();
 
-    auto answer = AskPromo(alice, "ONCE");
+    auto answer = PromoAsk(alice, "ONCE");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->PromoResponseCode, S::PromoCodeResponseCode::ACTIVATED);
     EXPECT_EQ(answer->Function.ValueOr(""), "ic");
     EXPECT_EQ(answer->Parameter.ValueOr(""), "CURRENCY_SOFT 500");
     EXPECT_EQ(answer->PromoCode.ValueOr(""), "ONCE");
-    EXPECT_EQ(AskPromo(alice, "ONCE")->PromoResponseCode, S::PromoCodeResponseCode::ALREADY);
-    EXPECT_EQ(AskPromo(bob, "ONCE")->PromoResponseCode, S::PromoCodeResponseCode::ACTIVATED);
+    EXPECT_EQ(PromoAsk(alice, "ONCE")->PromoResponseCode, S::PromoCodeResponseCode::ALREADY);
+    EXPECT_EQ(PromoAsk(bob, "ONCE")->PromoResponseCode, S::PromoCodeResponseCode::ACTIVATED);
     // Two uses in all: the third player is too late.
-    EXPECT_EQ(AskPromo(carol, "ONCE")->PromoResponseCode, S::PromoCodeResponseCode::LIMIT_MAX);
+    EXPECT_EQ(PromoAsk(carol, "ONCE")->PromoResponseCode, S::PromoCodeResponseCode::LIMIT_MAX);
     // Codes are taken as typed, spaces and case included; a refusal says nothing of the bonus.
     for (const char* other : {"once", "ONCE ", "NEVER", ""}) {
-        auto refused = AskPromo(carol, other);
+        auto refused = PromoAsk(carol, other);
         ASSERT_TRUE(refused) << other;
         EXPECT_EQ(refused->PromoResponseCode, S::PromoCodeResponseCode::NO_PROMO) << other;
         EXPECT_TRUE(refused->Function.IsNull()) << other;
     }
-    EXPECT_EQ(AskPromo(carol, std::string(PromoCodes::kMaxCodeLength + 1, 'A'))->PromoResponseCode,
+    EXPECT_EQ(PromoAsk(carol, std::string(PromoCodes::kMaxCodeLength + 1, 'A'))->PromoResponseCode,
               S::PromoCodeResponseCode::NO_PROMO);
 
     // Only the player's own session activates a code for it.
@@ -89,17 +90,17 @@ TEST(PromoCodeTest, AnActivationAnswersByThePlayersAndTheCodesUses) {
 
 TEST(PromoCodeTest, TheBatchRedeemsAnActivatedCodeOnceWithItsOwnBonus) {
     ReplaySession session(false);
-    session.Peer().IssuePromo(SoftCode("SOFT"));
-    auto answer = AskPromo(session.Client(), "SOFT");
+    session.Peer().IssuePromo(PromoSoftCode("SOFT"));
+    auto answer = PromoAsk(session.Client(), "SOFT");
     ASSERT_EQ(answer->PromoResponseCode, S::PromoCodeResponseCode::ACTIVATED);
-    const std::int32_t before = SoftOf(session.Engine());
-    ASSERT_TRUE(session.Run(Use("SOFT", *answer->Function, *answer->Parameter)));
-    EXPECT_EQ(SoftOf(session.Engine()), before + 500);
+    const std::int32_t before = PromoSoftOf(session.Engine());
+    ASSERT_TRUE(session.Run(PromoUse("SOFT", *answer->Function, *answer->Parameter)));
+    EXPECT_EQ(PromoSoftOf(session.Engine()), before + 500);
     const auto sync = session.Sync();
     ASSERT_EQ(sync.first, S::ResponseCode::OK) << sync.second;
 
     // Sent again, the redeemed activation backs nothing.
-    ASSERT_TRUE(session.Run(Use("SOFT", "ic", "CURRENCY_SOFT 500")));
+    ASSERT_TRUE(session.Run(PromoUse("SOFT", "ic", "CURRENCY_SOFT 500")));
     const auto again = session.Sync();
     EXPECT_EQ(again.first, S::ResponseCode::WRONG_REQUEST_DATA);
     EXPECT_NE(again.second.find("grant PromoModule_UsePromo"), std::string::npos) << again.second;
@@ -126,12 +127,12 @@ TEST(PromoCodeTest, AUseWithoutItsActivationIsRefusedAndGrantsNothing) {
     };
     for (const Case& c : cases) {
         ReplaySession session(false);
-        session.Peer().IssuePromo(SoftCode("SOFT"));
-        session.Peer().IssuePromo(SoftCode("OTHER"));
-        ASSERT_EQ(AskPromo(session.Client(), "SOFT")->PromoResponseCode, S::PromoCodeResponseCode::ACTIVATED);
+        session.Peer().IssuePromo(PromoSoftCode("SOFT"));
+        session.Peer().IssuePromo(PromoSoftCode("OTHER"));
+        ASSERT_EQ(PromoAsk(session.Client(), "SOFT")->PromoResponseCode, S::PromoCodeResponseCode::ACTIVATED);
         const auto stored = session.Peer().profiles().Store().Find(session.Player())->Profile;
-        session.Run(Use(c.code, c.function, c.parameter));
-        if (c.twice) session.Run(Use(c.code, c.function, c.parameter));
+        session.Run(PromoUse(c.code, c.function, c.parameter));
+        if (c.twice) session.Run(PromoUse(c.code, c.function, c.parameter));
         const auto sync = session.Sync();
         EXPECT_EQ(sync.first, c.refusal) << c.what;
         EXPECT_NE(sync.second.find(c.named), std::string::npos) << c.what << ": " << sync.second;
@@ -142,7 +143,7 @@ TEST(PromoCodeTest, AUseWithoutItsActivationIsRefusedAndGrantsNothing) {
 TEST(PromoCodeTest, TheRulesValidatorPassesEachActivationOnce) {
     SQLite::Database db(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     PromoCodes codes(db);
-    codes.Issue(SoftCode("TWICE", 2, 10));
+    codes.Issue(PromoSoftCode("TWICE", 2, 10));
     const rt::Guid player = rt::Guid::NewGuid();
     const rt::Guid other = rt::Guid::NewGuid();
     PromoValidator validator(codes, false);
