@@ -10,6 +10,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -21,18 +22,61 @@
 #include "menu/notifications/ItemPopups.h"
 #include "menu/notifications/PopupControllers.h"
 #include "services/assets/CachingPopupController.h"
+#include "ui/buttons/ButtonWidgets.h"
 #include "ui/buttons/CommonButtonView.h"
 #include "ui/notifications/NotificationTemplates.h"
 #include "ui/panels/DevConsolePanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
+#include "ui/signals/ButtonView.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/UIText.h"
+#include "ui/views/WidgetViews.h"
 #include "ui/views/progress/SimpleProgressLine.h"
+#include "ui/widgets/ItemViews.h"
 #include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::content {
 
 namespace {
+
+// A label of the consumable purchase window.
+template <class TView>
+TView* ConsumableWindowLabel(core::ViewsContainer& owner, const std::string& name) {
+    auto* view = prefabs::Child<TView>(*owner.gameObject(), name);
+    view->gameObject()->template AddComponent<ui::UIText>();
+    view->OnValidate();
+    owner.AddView(view);
+    return view;
+}
+
+// The consumable purchase window: its title, close button and the list its widgets go in.
+void BuildConsumableBuyPanel(ui::ConsumableBuyPanel& panel) {
+    ConsumableWindowLabel<ui::ConsumableBuyTitleView>(panel, "Title");
+    auto* close = prefabs::Child<ui::CloseButtonView>(*panel.gameObject(), "Close");
+    close->Button = engine::Ref<engine::Button>(close->gameObject()->AddComponent<engine::Button>());
+    panel.AddView(close);
+    auto* list = prefabs::Child<ui::ConsumableBuyWidgetContainerView>(*panel.gameObject(), "Widgets");
+    list->gameObject()->AddComponent<engine::RectTransform>();
+    panel.AddView(list);
+    // Shown only while a window is open.
+    panel.CanvasEnabled(false, false);
+}
+
+// One pack of the consumable purchase window: its count, price and buy button.
+void BuildConsumableBuyWidget(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>();
+    auto* widget = root.AddComponent<ui::ConsumableBuyWidgetView>();
+    ConsumableWindowLabel<ui::ConsumableCountView>(*widget, "Count");
+    ConsumableWindowLabel<ui::ConsumableCostView>(*widget, "Cost");
+    auto* icon = prefabs::Child<ui::CurrencyImageView>(root, "CurrencyIcon");
+    icon->gameObject()->AddComponent<engine::Image>();
+    icon->OnValidate();
+    widget->AddView(icon);
+    auto* buy = prefabs::Child<ui::ButtonView>(root, "Buy");
+    buy->Button = engine::Ref<engine::Button>(buy->gameObject()->AddComponent<engine::Button>());
+    widget->AddView(buy);
+}
 
 void BuildGlobalCanvas(engine::GameObject& root) {
     using prefabs::AddPanel;
@@ -49,7 +93,7 @@ void BuildGlobalCanvas(engine::GameObject& root) {
     notifications::BuildNotificatorsContainer(*AddPanel<ui::NotificatorsPanel>(root, *container));
     notifications::BuildNotificationWindow(*AddPanel<ui::GlobalNotificationPanel>(root, *container));
     notifications::BuildNotificationWindow(*AddPanel<ui::GamePausePanel>(root, *container));
-    AddPanel<ui::ConsumableBuyPanel>(root, *container);
+    BuildConsumableBuyPanel(*AddPanel<ui::ConsumableBuyPanel>(root, *container));
     AddPanel<ui::DevConsolePanel>(root, *container)->BuildContent();
     // The screen manager message boxes and status overlays are shown through; it lives with the canvas.
     Child<core::Gui>(root, "Gui");
@@ -178,6 +222,7 @@ void RegisterGlobalPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Builds/GlobalCanvas", BuildGlobalCanvas);
     resources.RegisterPrefab("Prefabs/UI/Common/NotificatorWidget", notifications::BuildNotificatorWidget);
     resources.RegisterPrefab("Prefabs/UI/Common/Button", notifications::BuildCommonButton);
+    resources.RegisterPrefab("Prefabs/UI/Common/ConsumableBuyWidget", BuildConsumableBuyWidget);
     resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmall", BuildPooledItemCard);
     resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetBig", BuildPooledItemCard);
     resources.RegisterPrefab("Prefabs/UI/PopupContent/TextPopup", BuildTextPopup);

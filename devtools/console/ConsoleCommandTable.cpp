@@ -151,7 +151,8 @@ const ConsoleCommands& ConsoleCommands::Program() {
             .Add<DevChallengeSignal>();
         // Run by their class names only, and left out of the help.
         t.Add<battle::PrintDevConsoleSignal>(Constructor<battle::PrintDevConsoleSignal, string>())
-            .Add<EnableDevModeSignal>();
+            .Add<EnableDevModeSignal>()
+            .Add<ConsumableShowTestBuySignal>();
         return t;
     }();
     return table;

@@ -6,7 +6,9 @@
 
 #include "battle/common/signals/DevConsoleSignals.h"
 #include "core/signals/ISignal.h"
+#include "menu/rewards/PromoSignals.h"
 #include "menu/rewards/RewardSignals.h"
+#include "menu/shop/ConsumableBuySignals.h"
 #include "runtime/Object.h"
 #include "shared-logic/signals/ConsoleCommandAttribute.h"
 
@@ -14,11 +16,8 @@
 // owners (the developer-mode gate, the battle cheats, the menu's features).
 namespace fox::devtools {
 
-// Runs this line as if typed.
-struct DevConsoleSendSignal {
-    FOX_STRUCT(DevConsoleSendSignal, "Common.Features.DevGameConsole.DevConsoleSendSignal")
-    std::string Command;
-};
+// Runs a line as if typed; declared below the menu, whose promo codes send developer lines.
+using battle::DevConsoleSendSignal;
 
 // Opens the console.
 struct EnableDevModeSignal {
@@ -167,28 +166,16 @@ public:
     static inline const shared::ConsoleCommandAttribute Console{"statistic"};
 };
 
-// Runs a promo code.
-class PromocodeSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(PromocodeSignal, "PromocodeSignal", rt::Object, core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"use_promocode"};
-    explicit PromocodeSignal(std::string promocode) : Promocode(std::move(promocode)) {}
-    std::string Promocode;
-};
+// Runs a promo code; the menu's promo code service answers it.
+using menu::PromocodeSignal;
 
 // The contract slots' console lines; declared below the menu, whose contract service answers them.
 using battle::ClearContractDevSignal;
 using battle::DevContractSignal;
 
-// Opens the consumable buy window in the menu, for a consumable type when given.
-class OpenConsumableBuyWindowSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(OpenConsumableBuyWindowSignal, "OpenConsumableBuyWindowSignal", rt::Object, core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"buy_cons"};
-    OpenConsumableBuyWindowSignal() = default;
-    explicit OpenConsumableBuyWindowSignal(std::string type) : Type(std::move(type)) {}
-    std::string Type;
-};
+// The consumable purchase window's console lines; the menu's consumable buy service answers them.
+using menu::ConsumableShowTestBuySignal;
+using menu::OpenConsumableBuyWindowSignal;
 
 // Prints the current challenges; declared below the menu, whose challenges service answers it.
 using battle::DevChallengeSignal;

@@ -2,6 +2,7 @@
 
 #include "menu/rewards/AdSignals.h"
 #include "menu/rewards/LevelUpRewards.h"
+#include "menu/rewards/PromoSignals.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/rewards/RewardViews.h"
 #include "menu/rewards/SetCurrencyCountSignal.h"
@@ -22,6 +23,7 @@ FOX_TYPE(fox::menu::LevelUpRewards)
 FOX_TYPE(fox::menu::NewItemForUnlockSignal)
 FOX_TYPE(fox::menu::NewItemsLevelUpRewards)
 FOX_TYPE(fox::menu::NewUpgradeForUnlockSignal)
+FOX_TYPE(fox::menu::PromocodeSignal)
 FOX_TYPE(fox::menu::RewardBlurRawImageView)
 FOX_TYPE(fox::menu::RewardChooseView)
 FOX_TYPE(fox::menu::RewardContentView)

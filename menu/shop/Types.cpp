@@ -1,5 +1,6 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "menu/shop/ConsumableBuySignals.h"
 #include "menu/shop/OfferItemSelectedSignal.h"
 #include "menu/shop/OfferSettings.h"
 #include "menu/shop/ShopSignals.h"
@@ -29,4 +30,6 @@ FOX_TYPE(fox::menu::BubblesContainerView)
 FOX_TYPE(fox::menu::BuyShopCaseSignalSource)
 FOX_TYPE(fox::menu::CaseIconView)
 FOX_TYPE(fox::menu::ChestWidgetView)
+FOX_TYPE(fox::menu::ConsumableShowTestBuySignal)
+FOX_TYPE(fox::menu::OpenConsumableBuyWindowSignal)
 FOX_TYPE(fox::menu::ZeroBackgroundTextView)

@@ -30,6 +30,7 @@
 #include "menu/rewards/CurrencyAdsService.h"
 #include "menu/rewards/LevelUpRewardService.h"
 #include "menu/rewards/RewardChooseService.h"
+#include "menu/rewards/PromocodeService.h"
 #include "menu/rewards/RewardService.h"
 #include "menu/rewards/WalletService.h"
 #include "menu/scene/MainMenuContextCameraService.h"
@@ -38,6 +39,7 @@
 #include "menu/session/GameSessionService.h"
 #include "menu/shop/LobbyOffers.h"
 #include "menu/shop/OfferService.h"
+#include "menu/shop/ConsumableBuyService.h"
 #include "menu/shop/ShopService.h"
 #include "menu/shop/SplashScreenService.h"
 #include "menu/startup/SetMenuUIDefaultStateTask.h"
@@ -134,6 +136,18 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<AdsService>>());
+         }},
+        // Promo codes, checked and issued by the back-end.
+        {"PromocodeService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<PromocodeService>>());
+         }},
+        // The consumable purchase window, opened in the menu only.
+        {"ConsumableBuyService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<ConsumableBuyService>>());
          }},
         {"GameSessionService",
          [] {

@@ -46,6 +46,8 @@ BackendPeer::Options BackendPeer::ContentOptions(const std::filesystem::path& co
     const auto stamps = backend::SharedConfig::FromJsonText(text);
     options.definitionsVersion = static_cast<std::int32_t>(stamps->DefinitionsVersion);
     options.sharedLogicCrc = stamps->SharedLogicCrc;
+    if (const auto promos = content / "Config" / "PromoCodes.json"; std::filesystem::exists(promos))
+        options.promoCodesFile = promos;
     return options;
 }
 
@@ -71,6 +73,7 @@ BackendPeer::BackendPeer(Options options) : options_(std::move(options)) {
     rules.storeKey = options_.storeKey;
     rules.storePackage = options_.storePackage;
     profiles_ = std::make_unique<ProfileService>(options_.dataDir, rules);
+    if (!options_.promoCodesFile.empty()) profiles_->Promos().IssueFromFile(options_.promoCodesFile);
     reports_ = std::make_unique<MatchReportService>(profiles_->Store(), options_.nowTicks);
     profiles_->UseMatchReports(&reports_->Store());
     adverts_ = std::make_unique<AdvertOutcomeService>(
@@ -144,6 +147,11 @@ void BackendPeer::LeaveMail(const rt::Guid& player, std::string type, std::strin
 std::size_t BackendPeer::MailCount(const rt::Guid& player) {
     std::lock_guard lock(handler_mutex_);
     return inbox_.Count(player);
+}
+
+void BackendPeer::IssuePromo(const PromoCodes::Code& code) {
+    std::lock_guard lock(handler_mutex_);
+    profiles_->Promos().Issue(code);
 }
 
 void BackendPeer::AddFault(BackendFault fault) {
@@ -399,6 +407,9 @@ void BackendPeer::InstallDefaultRoutes() {
     // Only the player of the request's session reads (and so empties) its inbox.
     routes_["GetServerInbox"] = [this](const PeerRequest& request, PeerReply& reply) {
         reply.data = inbox_.Take(profiles_->SessionPlayer(*request.header).PlayerId);
+    };
+    routes_["Promo"] = [this](const PeerRequest& request, PeerReply& reply) {
+        profiles_->UsePromo(request, reply);
     };
     routes_["GetProfileByFacebookId"] = [this](const PeerRequest& request, PeerReply& reply) {
         profiles_->ProfileBySocialId(request, reply);

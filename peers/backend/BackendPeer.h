@@ -73,11 +73,14 @@ public:
         std::optional<link::PeerVerifyKey> adsKey;
         // The global conflict served as the current one (ConflictService); none when empty.
         std::filesystem::path conflictDefinition;
+        // The promo codes issued at start (PromoCodes::IssueFromFile); none when empty.
+        std::filesystem::path promoCodesFile;
     };
     using Handler = std::function<void(const PeerRequest&, PeerReply&)>;
 
-    // Options for the peer of a content folder: its definitions pages, and the versions its
-    // "sharedConfig.json" stamps the client with. std::runtime_error when that file cannot be read.
+    // Options for the peer of a content folder: its definitions pages, its promo codes
+    // ("Config/PromoCodes.json", when there is one), and the versions its "sharedConfig.json" stamps
+    // the client with. std::runtime_error when that file cannot be read.
     static Options ContentOptions(const std::filesystem::path& content);
 
     BackendPeer();
@@ -136,6 +139,9 @@ public:
     // many wait; both also while requests are being served.
     void LeaveMail(const rt::Guid& player, std::string type, std::string json);
     std::size_t MailCount(const rt::Guid& player);
+    // Issues a promo code, or replaces its bonus and limits (PromoCodes::Issue); also while requests
+    // are being served.
+    void IssuePromo(const PromoCodes::Code& code);
 
 private:
     void Route(const http::HttpRequest& req, http::HttpResponse& res);

@@ -10,6 +10,7 @@
 #include "peers/backend/ChallengeGrants.h"
 #include "peers/backend/Charges.h"
 #include "peers/backend/LevelRewards.h"
+#include "peers/backend/PromoGrants.h"
 #include "peers/backend/ShopPurchases.h"
 #include "peers/backend/StoreReceipts.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
@@ -100,6 +101,9 @@ GrantEvidence& GrantCheck::Evidence(EvidenceKind kind, shared::SharedLogicCore& 
             break;
         case EvidenceKind::AdvertOutcome:
             made = std::make_unique<AdvertGrants>(context_.adverts, context_.player);
+            break;
+        case EvidenceKind::PromoCode:
+            made = std::make_unique<PromoCodeEvidence>(context_.promos, context_.player);
             break;
         case EvidenceKind::StoreReceipt:
             made = std::make_unique<StoreReceipts>(context_.storeKey, context_.storePackage,

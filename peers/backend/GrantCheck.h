@@ -24,6 +24,7 @@ namespace fox::peers {
 
 class AdvertOutcomeStore;
 class MatchReportStore;
+class PromoCodes;
 class RedeemedReceipts;
 namespace link {
 class PeerVerifyKey;
@@ -106,6 +107,8 @@ struct GrantContext {
     RedeemedReceipts* receipts = nullptr;
     // The advert network's outcomes the advert grants use; none without.
     AdvertOutcomeStore* adverts = nullptr;
+    // The promo codes the peer issued and activated; none without.
+    PromoCodes* promos = nullptr;
 };
 
 // One kind of evidence for one batch: whether it backs a command about to run (what it backs is

@@ -107,7 +107,8 @@ const std::vector<GrantRow>& Table() {
         {"AdLobbyRewardSharedLogicSignal", Kind::Grant, {Evidence::DeveloperMode, Evidence::AdvertOutcome}},
         // The commands of the rules' command table; the router's hands its signal to the rows above.
         {"SignalsRouterModule_ProcessSignal", Kind::Action, {}},
-        {"PromoModule_UsePromo", Kind::Grant, {Evidence::DeveloperMode}},
+        // Its bonus is the function and parameter of a code the peer activated for the player.
+        {"PromoModule_UsePromo", Kind::Grant, {Evidence::PromoCode, Evidence::DeveloperMode}},
         {"TutorialModule_CompleteCurrentTutorial", Kind::Action, {}},
         {"TutorialModule_StartNextTutorial", Kind::Action, {}},
         {"AccountInfoModule_SetUsername", Kind::Action, {}},
@@ -188,6 +189,7 @@ std::string_view GrantPolicy::NameOf(EvidenceKind kind) {
         case EvidenceKind::CasePurchase: return "case purchase";
         case EvidenceKind::ShopPurchase: return "shop purchase";
         case EvidenceKind::AdvertOutcome: return "advert outcome";
+        case EvidenceKind::PromoCode: return "promo code";
     }
     return "evidence";
 }

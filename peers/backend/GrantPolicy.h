@@ -40,6 +40,8 @@ enum class EvidenceKind : std::uint8_t {
     ShopPurchase,
     // The advert network's signed outcome of the player's advert, used once (AdvertOutcomes).
     AdvertOutcome,
+    // A promo code the peer activated for the player with that bonus, redeemed once (PromoCodes).
+    PromoCode,
     // The same batch charges the item's ItemCurrencyDef price (Charges). It answers only once the
     // batch has run, so it comes last in a row's list.
     Charge,
@@ -67,7 +69,7 @@ public:
     static const GrantRow* ForCommand(std::int32_t commandId);
     static const GrantRow* Find(std::string_view name);
     // "match report", "developer mode", "charge", "store receipt", "challenge evidence", "level reward",
-    // "case purchase", "shop purchase", "advert outcome".
+    // "case purchase", "shop purchase", "advert outcome", "promo code".
     static std::string_view NameOf(EvidenceKind kind);
 };
 

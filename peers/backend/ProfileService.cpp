@@ -14,7 +14,9 @@
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/records/ResponseException.h"
 #include "backend/records/SetFacebookIdResponse.h"
+#include "backend/records/UsePromo.h"
 #include "peers/backend/GrantCheck.h"
+#include "peers/backend/PromoGrants.h"
 #include "platform/codec/MessagePackSerializer.h"
 #include "runtime/DateTime.h"
 #include "shared-logic/base/CommandBatch.h"
@@ -96,6 +98,8 @@ ProfileService::ProfileService(const std::filesystem::path& dataDir, const Rules
     : rules_(rules),
       definitions_(rules.definitionsDir, rules.definitionsVersion),
       store_(dataDir),
+      promos_(store_.Database()),
+      promoValidator_(std::make_shared<PromoValidator>(promos_, rules.developerMode)),
       engines_(rules.warmEngines),
       receipts_(store_.Database()) {}
 
@@ -208,6 +212,16 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
     context.storePackage = rules_.storePackage;
     context.receipts = &receipts_;
     context.adverts = adverts_;
+    context.promos = &promos_;
+    // The rules check a redeemed promo code again, with the peer's own validator.
+    if (core::Container* rulesContainer = engine.Container().get();
+        rulesContainer && !rulesContainer->IsRegistred<shared::IPromoValidator>())
+        rulesContainer->RegisterInstance<shared::IPromoValidator>(promoValidator_);
+    struct DropPromoClaims {
+        PromoCodes& promos;
+        ~DropPromoClaims() { promos.DropClaims(); }
+    } dropClaims{promos_};
+    promos_.DropClaims();
     GrantCheck check(context);
     try {
         // Every command is checked against the grant table as it runs.
@@ -243,6 +257,7 @@ void ProfileService::ProcessBatch(const PeerRequest& request, PeerReply& reply) 
         SQLite::Transaction transaction(store_.Database());
         store_.SaveAccepted(player, state, check.LastCommandTicks());
         check.Commit();
+        promos_.CommitClaims(context.nowTicks);
         transaction.commit();
     }
     check.Announce();
@@ -273,6 +288,16 @@ ProfileStore::Player ProfileService::SessionPlayer(const S::Request& header) {
     if (!stored || header.SessionId != stored->SessionId)
         throw S::ResponseException(S::ResponseCode::WRONG_SESSION, "not a session of the player");
     return *stored;
+}
+
+void ProfileService::UsePromo(const PeerRequest& request, PeerReply& reply) {
+    const ProfileStore::Player player = SessionPlayer(*request.header);
+    const auto& use = request.header->UsePromo;
+    if (!use || use->Promo.IsNull())
+        throw S::ResponseException(S::ResponseCode::INCOMPLETE_REQUEST, "a promo request needs its code");
+    const std::int64_t now = rules_.nowTicks ? rules_.nowTicks() : rt::DateTime::UtcNow().Ticks();
+    auto answer = std::make_shared<S::UsePromoResponse>(promos_.Activate(player.PlayerId, *use->Promo, now));
+    reply.data = MessagePackSerializer::Serialize(answer);
 }
 
 void ProfileService::SetSocialId(const PeerRequest& request, PeerReply& reply) {

@@ -11,10 +11,12 @@
 #include "peers/backend/PeerDefinitions.h"
 #include "peers/backend/PeerRequest.h"
 #include "peers/backend/ProfileStore.h"
+#include "peers/backend/PromoCodes.h"
 #include "peers/backend/StoreReceipts.h"
 #include "peers/backend/WarmEngines.h"
 #include "peers/link/PeerSigningKey.h"
 #include "platform/store/ScriptedStore.h"
+#include "shared-logic/modules/promo/IPromoValidator.h"
 
 namespace fox::peers {
 
@@ -93,9 +95,13 @@ public:
 
     // The player of the request's current session; WRONG_SESSION otherwise.
     ProfileStore::Player SessionPlayer(const S::Request& header);
+    // "Promo": activates the code of the request's UsePromo for the session's player and answers with
+    // an S.UsePromoResponse (MessagePack) in the reply's data (PromoCodes::Activate).
+    void UsePromo(const PeerRequest& request, PeerReply& reply);
 
     PeerDefinitions& Definitions() { return definitions_; }
     ProfileStore& Store() { return store_; }
+    PromoCodes& Promos() { return promos_; }
     const WarmEngines& Engines() const { return engines_; }
 
 private:
@@ -105,6 +111,9 @@ private:
     Rules rules_;
     PeerDefinitions definitions_;
     ProfileStore store_;
+    PromoCodes promos_;
+    // Registered in every engine's rules, which it outlives.
+    std::shared_ptr<shared::IPromoValidator> promoValidator_;
     WarmEngines engines_;
     RedeemedReceipts receipts_;
     MatchReportStore* reports_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/scene/ObjectRemap.h"
 #include "ui/views/UIText.h"
 
 namespace fox::ui {
@@ -24,6 +25,8 @@ public:
 
     // The label on the same object, else the first one below it (inactive ones included).
     void OnValidate() override;
+    // A copy shows its own label.
+    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Text); }
 };
 
 }  // namespace fox::ui

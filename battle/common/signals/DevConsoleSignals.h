@@ -31,6 +31,12 @@ class SuicideDevSignal final : public rt::Object {
     FOX_CLASS(SuicideDevSignal, "Common.Features.DevGameConsole.SuicideDevSignal", rt::Object)
 };
 
+// Runs this line in the developer console as if typed.
+struct DevConsoleSendSignal {
+    FOX_STRUCT(DevConsoleSendSignal, "Common.Features.DevGameConsole.DevConsoleSendSignal")
+    std::string Command;
+};
+
 class PrintDevConsoleSignal final : public rt::Object {
     FOX_CLASS(PrintDevConsoleSignal, "Common.Features.DevGameConsole.PrintDevConsoleSignal", rt::Object)
 public:

@@ -119,6 +119,11 @@ TEST_F(SmallMatchViewsTest, TextViewsTakeTheirLabelFromBelowInactiveIncluded) {
     EXPECT_FLOAT_EQ(name->PreferredWidth(), 15.0f);
     text->SetColor(Color(0, 1, 0, 1));
     EXPECT_TRUE(SameColor(name->Color(), Color(0, 1, 0, 1)));
+    // A copy writes its own label, not the original's.
+    auto* copy = engine::Object::Instantiate(go)->GetComponent<TextView>();
+    copy->set_Text("copy");
+    EXPECT_EQ(label->text(), "<b>abc</b>");
+    EXPECT_EQ(copy->_Text->text(), "copy");
 
     auto* bare = engine::GameObject::Create("Bare")->AddComponent<StandardCountView>();
     bare->OnValidate();
