@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/rewards/RewardViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RewardPrefabs.h"
@@ -28,11 +29,11 @@
 #include "menu/arsenal/controllers/CharStatsViews.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/SlotGroupDatasList.h"
-#include "battle/rewards/RewardViews.h"
 #include "menu/goals/ContractViewParts.h"
 #include "menu/goals/LeaguesViews.h"
 #include "menu/modes/GameModeViews.h"
 #include "menu/scene/MenuSmallViews.h"
+#include "menu/scene/ProfileViews.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
 #include "ui/buttons/ButtonSmallViews.h"
@@ -50,14 +51,14 @@
 #include "ui/tabs/TabContainerView.h"
 #include "ui/tabs/TabContent.h"
 #include "ui/tabs/TabSwitch.h"
+#include "ui/views/AvatarImageView.h"
+#include "ui/views/BattleKeysTimerView.h"
+#include "ui/views/ExperienceCountView.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
 #include "ui/views/ShadowTextView.h"
 #include "ui/views/SkillViews.h"
-#include "ui/views/AvatarImageView.h"
-#include "ui/views/BattleKeysTimerView.h"
-#include "ui/views/ExperienceCountView.h"
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
@@ -225,7 +226,8 @@ void BuildLobbyProfile(core::PanelsContainer& container) {
     auto* counter = MenuView<battle::rewards::KeysStorageAnimView>(*lobby, "KeysCounter");
     counter->_AmountText = engine::Ref<engine::Text>(counter->gameObject()->AddComponent<engine::Text>());
 
-    auto* leaguesButton = MenuView<ui::LeaguesButtonView>(*container.GetView<ui::LeaguesButtonPanel>(), "Leagues");
+    auto* leaguesButton =
+        MenuView<ui::LeaguesButtonView>(*container.GetView<ui::LeaguesButtonPanel>(), "Leagues");
     leaguesButton->gameObject()->AddComponent<engine::Button>();
 
     auto* levelUp = MenuView<ui::LevelUpView>(*container.GetView<ui::LevelUpPanel>(), "LevelUp");
@@ -233,7 +235,8 @@ void BuildLobbyProfile(core::PanelsContainer& container) {
     levelUp->OkButton = engine::Ref<engine::Button>(Child<engine::Button>(*levelUp->gameObject(), "Ok"));
 
     auto* leagues = MenuView<menu::LeaguesView>(*container.GetView<ui::LeaguesPanel>(), "Leagues");
-    leagues->PlayerScoresText = engine::Ref<engine::Text>(Child<engine::Text>(*leagues->gameObject(), "Scores"));
+    leagues->PlayerScoresText =
+        engine::Ref<engine::Text>(Child<engine::Text>(*leagues->gameObject(), "Scores"));
     leagues->ItemsRoot = engine::Ref<engine::Transform>(Child(*leagues->gameObject(), "Items")->transform());
     engine::GameObject* row = Child(*leagues->gameObject(), "ItemTemplate");
     row->SetActive(false);
@@ -251,6 +254,9 @@ void BuildLobbyProfile(core::PanelsContainer& container) {
     profileAvatar->OnValidate();
     auto* change = MenuView<ui::ButtonView>(*profile, "ChangeAvatar");
     change->Button = engine::Ref<engine::Button>(change->gameObject()->AddComponent<engine::Button>());
+    auto* id = MenuView<menu::PlayerIDView>(*profile, "PlayerID");
+    id->TextID = engine::Ref<engine::Text>(Child<engine::Text>(*id->gameObject(), "Text"));
+    id->CopyIDButton = engine::Ref<engine::Button>(Child<engine::Button>(*id->gameObject(), "Copy"));
 }
 
 // The lobby's game-mode selector, one line a mode (any, team deathmatch, point capture), above the

@@ -19,8 +19,9 @@ class LeaguesData final : public rt::Object, public shared::protocol::IData {
     FOX_CLASS(LeaguesData, "Common.Core.Features.Leagues.LeaguesData", rt::Object, shared::protocol::IData)
 public:
     LeaguesData() = default;
-    LeaguesData(std::vector<std::shared_ptr<shared::League>> leagues, std::shared_ptr<shared::SubLeague> currentLeague,
-                std::int32_t scores, std::shared_ptr<shared::LeagueDef> leagueDef)
+    LeaguesData(std::vector<std::shared_ptr<shared::League>> leagues,
+                std::shared_ptr<shared::SubLeague> currentLeague, std::int32_t scores,
+                std::shared_ptr<shared::LeagueDef> leagueDef)
         : Leagues(std::move(leagues)),
           CurrentLeague(std::move(currentLeague)),
           Scores(scores),

@@ -11,7 +11,8 @@ DataPreviewController::DataPreviewController(DataPreviewView* lineTemplate, core
     if (!lineTemplate) throw std::invalid_argument("DataPreviewController: the line template is not loaded");
 }
 
-void DataPreviewController::UpdateDataPreview(const std::string& key, const std::optional<std::string>& value) {
+void DataPreviewController::UpdateDataPreview(const std::string& key,
+                                              const std::optional<std::string>& value) {
     auto it = _dataPreviewViews.find(key);
     if (it == _dataPreviewViews.end() || !it->second) {
         DataPreviewView* made = _host ? engine::Object::Instantiate(_template.get(), _host->transform())
@@ -21,7 +22,8 @@ void DataPreviewController::UpdateDataPreview(const std::string& key, const std:
     }
     DataPreviewView* line = it->second.get();
     if (auto* keyText = line->GetView<DataKeyTextView>()) keyText->set_Text(key);
-    if (auto* valueText = line->GetView<DataValueTextView>()) valueText->set_Text(value.value_or(std::string()));
+    if (auto* valueText = line->GetView<DataValueTextView>())
+        valueText->set_Text(value.value_or(std::string()));
 }
 
 DataPreviewView* DataPreviewController::Line(const std::string& key) const {

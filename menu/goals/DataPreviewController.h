@@ -20,6 +20,9 @@ public:
 
     // No value shows no text.
     void UpdateDataPreview(const std::string& key, const std::optional<std::string>& value);
+    void UpdateDataPreview(const std::string& key, std::nullopt_t) {
+        UpdateDataPreview(key, std::optional<std::string>());
+    }
     template <class T>
     void UpdateDataPreview(const std::string& key, const T& value) {
         UpdateDataPreview(key, std::optional<std::string>(rt::Format("{0}", value)));

@@ -17,8 +17,8 @@ KeysMenuContextService::~KeysMenuContextService() {
 }
 
 void KeysMenuContextService::Load() {
-    _LobbyPanel = engine::Ref<core::Panel>(_MenuUiPanelsService ? _MenuUiPanelsService->GetPanel<ui::LobbyPanel>()
-                                                                : nullptr);
+    _LobbyPanel = engine::Ref<core::Panel>(
+        _MenuUiPanelsService ? _MenuUiPanelsService->GetPanel<ui::LobbyPanel>() : nullptr);
     if (_KeysGlobalContextService) {
         _links += _KeysGlobalContextService->StorageKeysFilled.Subscribe([this] { ShowStorage(); });
         _links += _KeysGlobalContextService->KeysTimerStarted.Subscribe([this] { StartKeysTimer(); });
@@ -51,7 +51,8 @@ void KeysMenuContextService::StartKeysTimer() {
     const std::optional<std::int64_t> autoAdd = keys->AutoAddKeysTime();
     const std::optional<std::int64_t> target = refill && autoAdd && *refill < *autoAdd ? refill : autoAdd;
     if (!target) return;
-    const rt::TimeSpan remaining = rt::TimeSpan::FromTicks(*target - _SharedTimeContextService->UtcNow().Ticks());
+    const rt::TimeSpan remaining =
+        rt::TimeSpan::FromTicks(*target - _SharedTimeContextService->UtcNow().Ticks());
     const auto seconds = static_cast<std::int64_t>(remaining.TotalSeconds());
     auto* menuKeys = _LobbyPanel ? _LobbyPanel->GetView<ui::MenuKeysView>() : nullptr;
     auto* timerGroup = _LobbyPanel ? _LobbyPanel->GetView<ui::BattleKeysTimerView>() : nullptr;
@@ -61,15 +62,14 @@ void KeysMenuContextService::StartKeysTimer() {
         _Timer->Stop();
         _Timer->Dispose();
     }
-    _Timer = std::make_shared<ShopTimer>(
-        _FrameEventProvider.get(), static_cast<double>(seconds),
-        [group = engine::Ref<ui::BattleKeysTimerView>(timerGroup)] {
-            if (group) group->SetActive(false, 0.0f);
+    _Timer = std::make_shared<ShopTimer>(_FrameEventProvider.get(), static_cast<double>(seconds),
+                                         [group = engine::Ref<ui::BattleKeysTimerView>(timerGroup)] {
+                                             if (group) group->SetActive(false, 0.0f);
+                                         });
+    _timerTick = _Timer->OnSecondTick.Add(
+        [text = engine::Ref<ui::MenuKeysView>(menuKeys)](const rt::TimeSpan& left, ShopTimer&) {
+            if (text && text->Timer()) text->Timer()->set_text(TimerText(left));
         });
-    _timerTick = _Timer->OnSecondTick.Add([text = engine::Ref<ui::MenuKeysView>(menuKeys)](const rt::TimeSpan& left,
-                                                                                            ShopTimer&) {
-        if (text && text->Timer()) text->Timer()->set_text(TimerText(left));
-    });
     _Timer->Run();
     if (timerGroup) timerGroup->SetActive(true, 0.0f);
 }
@@ -78,9 +78,11 @@ void KeysMenuContextService::ShowStorage() {
     const auto& keys = _KeysGlobalContextService ? _KeysGlobalContextService->KeysModule() : nullptr;
     auto* view = _LobbyPanel ? _LobbyPanel->GetView<ui::MenuKeysView>() : nullptr;
     if (!keys || !view) return;
-    if (view->KeysStorageAmount()) view->KeysStorageAmount()->set_text(std::to_string(keys->StorageKeysAmount()));
+    if (view->KeysStorageAmount())
+        view->KeysStorageAmount()->set_text(std::to_string(keys->StorageKeysAmount()));
     const auto& settings = keys->KeysStorageSettings();
-    if (view->KeysStorageLimit()) view->KeysStorageLimit()->set_text(std::to_string(settings ? settings->KeysLimit : 0));
+    if (view->KeysStorageLimit())
+        view->KeysStorageLimit()->set_text(std::to_string(settings ? settings->KeysLimit : 0));
 }
 
 void KeysMenuContextService::KeysStorageEffect() {

@@ -38,7 +38,8 @@ std::shared_ptr<shared::LeagueDef> LeagueGlobalContextService::LeagueDefAt(
 }
 
 void LeagueGlobalContextService::UpdateLeaguesData() {
-    matchnet::LeaguesData* data = _ClientContextDataGroup ? _ClientContextDataGroup->LeaguesData.get() : nullptr;
+    matchnet::LeaguesData* data =
+        _ClientContextDataGroup ? _ClientContextDataGroup->LeaguesData.get() : nullptr;
     if (!data || !_LeagueModule) return;
     data->Leagues = _LeagueModule->Leagues();
     data->CurrentLeague = _LeagueModule->CurrentLeague();

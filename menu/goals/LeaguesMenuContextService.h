@@ -17,8 +17,8 @@ namespace fox::menu {
 class LeaguesMenuContextService final : public core::MenuContextService {
     FOX_CLASS(LeaguesMenuContextService, "Menu.Features.Leagues.LeaguesMenuContextService",
               core::MenuContextService)
-    FOX_DEPENDENCIES(LeaguesMenuContextService, FOX_DEPENDENCY(_CoreContext), FOX_DEPENDENCY(_ResourceLoaderService),
-                     FOX_DEPENDENCY(_UiService))
+    FOX_DEPENDENCIES(LeaguesMenuContextService, FOX_DEPENDENCY(_CoreContext),
+                     FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_UiService))
 public:
     ~LeaguesMenuContextService() override;
 

@@ -14,7 +14,8 @@ LeaguesPanelController::LeaguesPanelController(std::shared_ptr<core::Context> co
                                                std::shared_ptr<core::SignalBus> signalBus,
                                                std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                                                core::Panel* leaguesPanel)
-    : SignalListenerController(std::move(context), std::move(signalBus)), _ResourceLoader(std::move(resourceLoader)) {
+    : SignalListenerController(std::move(context), std::move(signalBus)),
+      _ResourceLoader(std::move(resourceLoader)) {
     auto data = Context ? Context->GetDataGroup<matchnet::ClientContextDataGroup>() : nullptr;
     _LeaguesData = data ? data->LeaguesData : nullptr;
     _LeaguesView = engine::Ref<LeaguesView>(leaguesPanel ? leaguesPanel->GetView<LeaguesView>() : nullptr);

@@ -19,7 +19,8 @@ namespace fox::menu {
 class LeaguesPanelController final : public core::SignalListenerController {
 public:
     LeaguesPanelController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-                           std::shared_ptr<core::IResourceLoaderService> resourceLoader, core::Panel* leaguesPanel);
+                           std::shared_ptr<core::IResourceLoaderService> resourceLoader,
+                           core::Panel* leaguesPanel);
 
     struct Row {
         engine::Ref<LeaguesItemView> View;

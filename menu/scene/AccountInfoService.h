@@ -5,7 +5,7 @@
 #include <string>
 
 #include "backend/login/LoginService.h"
-#include "backend/requests/RequestQueue.h"
+#include "backend/utils/IPlayerIdProvider.h"
 #include "core/contexts/CoreContextService.h"
 #include "core/di/DependencyTable.h"
 #include "shared-logic/records/NicknameChangedReason.h"
@@ -44,7 +44,8 @@ public:
 
 private:
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
-    std::shared_ptr<backend::RequestQueue> _RequestQueue;
+    // The request queue, under the interface it registers itself as at the login.
+    std::shared_ptr<backend::IPlayerIdProvider> _RequestQueue;
     std::shared_ptr<backend::LoginService> _LoginService;
     std::shared_ptr<shared::AccountInfoModule> _AccountInfoModule;
 };

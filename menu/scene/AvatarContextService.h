@@ -16,7 +16,8 @@ namespace fox::menu {
 // is entered on its signal.
 class AvatarContextService final : public core::MenuContextService {
     FOX_CLASS(AvatarContextService, "Menu.Features.Avatar.AvatarContextService", core::MenuContextService)
-    FOX_DEPENDENCIES(AvatarContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_ClientContextDataGroup))
+    FOX_DEPENDENCIES(AvatarContextService, FOX_DEPENDENCY(_UiService),
+                     FOX_DEPENDENCY(_ClientContextDataGroup))
 public:
     ~AvatarContextService() override;
 

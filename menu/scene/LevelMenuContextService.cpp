@@ -16,8 +16,8 @@ void LevelMenuContextService::Load() {
             [this](const ui::BackClickSignal& s) { SendSignalToControllers(s); }, this);
         _SignalBus->Subscribe<LevelUpSignal>([this](const LevelUpSignal& s) { SendSignalToControllers(s); },
                                              this);
-        _SignalBus->Subscribe<UpdateExpSignal>([this](const UpdateExpSignal& s) { SendSignalToControllers(s); },
-                                               this);
+        _SignalBus->Subscribe<UpdateExpSignal>(
+            [this](const UpdateExpSignal& s) { SendSignalToControllers(s); }, this);
     }
     _SignalListeners.clear();
     _SignalListeners.push_back(std::make_unique<LevelUpPanelController>(

@@ -14,9 +14,10 @@ namespace fox::menu {
 
 // The level-up panel and the lobby's user widget, redrawn on every level-up and experience change.
 class LevelMenuContextService final : public core::MenuContextService {
-    FOX_CLASS(LevelMenuContextService, "Menu.Features.Level.LevelMenuContextService", core::MenuContextService)
-    FOX_DEPENDENCIES(LevelMenuContextService, FOX_DEPENDENCY(_CoreContext), FOX_DEPENDENCY(_ResourceLoaderService),
-                     FOX_DEPENDENCY(_UiService))
+    FOX_CLASS(LevelMenuContextService, "Menu.Features.Level.LevelMenuContextService",
+              core::MenuContextService)
+    FOX_DEPENDENCIES(LevelMenuContextService, FOX_DEPENDENCY(_CoreContext),
+                     FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_UiService))
 public:
     ~LevelMenuContextService() override;
 

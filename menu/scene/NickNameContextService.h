@@ -14,7 +14,8 @@ class AccountInfoService;
 
 // The lobby's nickname: the account's at load, then every nickname sent to the rules.
 class NickNameContextService final : public core::MenuContextService {
-    FOX_CLASS(NickNameContextService, "Menu.Features.NickName.NickNameContextService", core::MenuContextService)
+    FOX_CLASS(NickNameContextService, "Menu.Features.NickName.NickNameContextService",
+              core::MenuContextService)
     FOX_DEPENDENCIES(NickNameContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_AccountInfoService))
 public:
     ~NickNameContextService() override;

@@ -5,8 +5,8 @@
 #include "core/helpers/Utils.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/settings/ReferenceContainer.h"
-#include "engine/resources/Resources.h"
 #include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
 #include "menu/goals/ExperienceSignals.h"
 #include "menu/scene/AccountInfoService.h"
 #include "menu/scene/ProfileSignals.h"
@@ -17,7 +17,8 @@ namespace fox::menu {
 
 namespace {
 
-std::shared_ptr<matchnet::ClientContextDataGroup> ProfileClientData(const std::shared_ptr<core::Context>& context) {
+std::shared_ptr<matchnet::ClientContextDataGroup> ProfileClientData(
+    const std::shared_ptr<core::Context>& context) {
     return context ? context->GetDataGroup<matchnet::ClientContextDataGroup>() : nullptr;
 }
 
@@ -68,7 +69,8 @@ void LevelUpPanelController::UpdateController() {
 
 CurrentLevelController::CurrentLevelController(std::shared_ptr<core::Context> context,
                                                std::shared_ptr<core::SignalBus> signalBus, core::Panel* panel)
-    : SignalListenerController(std::move(context), std::move(signalBus)), _ClientData(ProfileClientData(Context)) {
+    : SignalListenerController(std::move(context), std::move(signalBus)),
+      _ClientData(ProfileClientData(Context)) {
     if (auto* widget = ProfilePanelView<ui::UserWidgetView>(panel)) {
         _ProgressLine = engine::Ref<ui::SimpleProgressLine>(widget->GetView<ui::SimpleProgressLine>());
         _LevelText = engine::Ref<ui::LevelNumberView>(widget->GetView<ui::LevelNumberView>());
@@ -82,9 +84,9 @@ void CurrentLevelController::UpdateController() {
     const shared::protocol::ExperienceData* exp = _ClientData ? _ClientData->ExperienceData.get() : nullptr;
     if (!exp) return;
     const std::int32_t span = exp->NextLevelExperience - exp->PreviousLevelExperience;
-    const float progress =
-        span > 0 ? static_cast<float>(exp->Experience - exp->PreviousLevelExperience) / static_cast<float>(span)
-                 : 1.0f;
+    const float progress = span > 0 ? static_cast<float>(exp->Experience - exp->PreviousLevelExperience) /
+                                          static_cast<float>(span)
+                                    : 1.0f;
     if (_ProgressLine) _ProgressLine->set_Progress({progress, kProgressSeconds});
     if (_LevelText) _LevelText->set_Text("Level " + std::to_string(exp->Level));
     if (_ExperienceText)
@@ -99,15 +101,18 @@ AvatarButtonController::AvatarButtonController(std::shared_ptr<core::Context> co
 }
 
 LeaguesButtonController::LeaguesButtonController(std::shared_ptr<core::Context> context,
-                                                 std::shared_ptr<core::SignalBus> signalBus, core::Panel* panel)
+                                                 std::shared_ptr<core::SignalBus> signalBus,
+                                                 core::Panel* panel)
     : SignalListenerController(std::move(context), std::move(signalBus)) {
-    _click = FireOnProfileButton<OpenLeaguesPanelSignal>(ProfilePanelView<ui::LeaguesButtonView>(panel), SignalBus);
+    _click = FireOnProfileButton<OpenLeaguesPanelSignal>(ProfilePanelView<ui::LeaguesButtonView>(panel),
+                                                         SignalBus);
 }
 
 AvatarPanelController::AvatarPanelController(std::shared_ptr<core::Context> context,
                                              std::shared_ptr<core::SignalBus> signalBus,
                                              std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                                             std::shared_ptr<AccountInfoService> accountInfo, core::Panel* avatarPanel)
+                                             std::shared_ptr<AccountInfoService> accountInfo,
+                                             core::Panel* avatarPanel)
     : SignalListenerController(std::move(context), std::move(signalBus)),
       _ResourceLoader(std::move(resourceLoader)),
       _AccountInfoService(accountInfo),

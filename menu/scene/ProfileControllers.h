@@ -9,8 +9,8 @@
 #include "core/ui/Panel.h"
 #include "engine/core/Ref.h"
 #include "match-network/items/ClientContextDataGroup.h"
-#include "runtime/ScopedSubscription.h"
 #include "menu/scene/ProfileViews.h"
+#include "runtime/ScopedSubscription.h"
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/UserWidgetView.h"
@@ -26,7 +26,8 @@ class AccountInfoService;
 class LevelUpPanelController final : public core::SignalListenerController {
 public:
     LevelUpPanelController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-                           std::shared_ptr<core::IResourceLoaderService> resourceLoader, core::Panel* levelUpPanel);
+                           std::shared_ptr<core::IResourceLoaderService> resourceLoader,
+                           core::Panel* levelUpPanel);
 
     ui::LevelUpView* View() const { return _LevelUpView.get(); }
 
@@ -104,8 +105,8 @@ private:
 // The lobby's leagues button opens the leagues panel.
 class LeaguesButtonController final : public core::SignalListenerController {
 public:
-    LeaguesButtonController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
-                            core::Panel* panel);
+    LeaguesButtonController(std::shared_ptr<core::Context> context,
+                            std::shared_ptr<core::SignalBus> signalBus, core::Panel* panel);
 
 private:
     rt::ScopedSubscription _click;

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/widgets/ItemWidgetView.h"
 
 namespace fox::menu {
@@ -43,6 +44,19 @@ public:
         remap(_ItemTemplate);
         remap(_ItemsRoot);
         remap(_OkButton);
+    }
+};
+
+// The player's id and the button that copies it.
+class PlayerIDView final : public core::View {
+    FOX_CLASS(PlayerIDView, "PlayerIDView", core::View)
+public:
+    engine::Ref<engine::Text> TextID;
+    engine::Ref<engine::Button> CopyIDButton;
+
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        remap(TextID);
+        remap(CopyIDButton);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "menu/scene/UserPersonalizationSettingsController.h"
 
+#include "engine/ui/GUIUtility.h"
 #include "engine/ui/InputField.h"
 #include "menu/notifications/NotificationSignals.h"
 #include "menu/scene/AccountInfoService.h"
@@ -31,6 +32,16 @@ UserPersonalizationSettingsController::UserPersonalizationSettingsController(
         _links += button->onClick.Subscribe([this] {
             if (auto bus = _SignalBus.lock()) bus->FireSignal(ShowAvatarChangePopupSignal{});
         });
+    _PlayerIDView = engine::Ref<PlayerIDView>(profilePanel->GetView<PlayerIDView>());
+    if (PlayerIDView* id = _PlayerIDView.get()) {
+        const std::string playerId = accountInfo ? accountInfo->PlayerId() : std::string();
+        if (id->TextID) id->TextID->set_text("ID: " + playerId.substr(0, kShownIdLength));
+        if (id->CopyIDButton)
+            _links += id->CopyIDButton->onClick.Subscribe([this] {
+                auto account = _AccountInfoService.lock();
+                engine::GUIUtility::set_systemCopyBuffer(account ? account->PlayerId() : std::string());
+            });
+    }
     ChangeAvatar();
 }
 
@@ -49,7 +60,8 @@ void UserPersonalizationSettingsController::ChangeNickname(const std::string& ni
     field->set_text(nickname);
     // An unchanged text raised no change event to set the check again.
     _CheckNickname = true;
-    if (engine::Text* text = field->textComponent()) text->set_color(changed ? kCutNicknameColour : kNicknameColour);
+    if (engine::Text* text = field->textComponent())
+        text->set_color(changed ? kCutNicknameColour : kNicknameColour);
 }
 
 void UserPersonalizationSettingsController::ChangeAvatar() {

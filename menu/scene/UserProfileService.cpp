@@ -12,8 +12,8 @@ UserProfileService::~UserProfileService() = default;
 
 void UserProfileService::Load() {
     auto* profile = _UiService ? _UiService->GetPanel<ui::ProfilePanel>() : nullptr;
-    _Personalization = std::make_unique<UserPersonalizationSettingsController>(profile, _AccountInfoService,
-                                                                               _ClientContextDataGroup, _SignalBus);
+    _Personalization = std::make_unique<UserPersonalizationSettingsController>(
+        profile, _AccountInfoService, _ClientContextDataGroup, _SignalBus);
     if (!_SignalBus) return;
     _SignalBus->Subscribe<ChangeAvatarSignal>(
         [this](const ChangeAvatarSignal&) {
