@@ -9,6 +9,7 @@
 #include "battle/rewards/KeysGlobalContextService.h"
 #include "battle/rewards/RewardViews.h"
 #include "core/frame/UpdateableTimersContextService.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menu/goals/DataPreviewController.h"
 #include "menu/goals/KeysMenuContextService.h"
@@ -18,7 +19,6 @@
 #include "menu/scene/ProfileSignals.h"
 #include "menu/tests/scene/LobbyProfileTestSupport.h"
 #include "platform/codec/MessagePackSerializer.h"
-#include "engine/time/Time.h"
 #include "runtime/DateTime.h"
 #include "shared-logic/modules/keys/KeysModule.h"
 #include "shared-logic/modules/league/LeagueModule.h"
@@ -46,7 +46,8 @@ TEST(LeagueDefAt, TheFirstDefinitionAtOrAboveTheScoresElseTheLast) {
         std::int32_t scores;
         std::int32_t level;
     };
-    for (const Case& c : {Case{-5, 1}, Case{0, 1}, Case{1, 2}, Case{300, 2}, Case{301, 3}, Case{700, 3}, Case{9000, 3}}) {
+    for (const Case& c :
+         {Case{-5, 1}, Case{0, 1}, Case{1, 2}, Case{300, 2}, Case{301, 3}, Case{700, 3}, Case{9000, 3}}) {
         SCOPED_TRACE(c.scores);
         auto def = LeagueGlobalContextService::LeagueDefAt(defs, c.scores);
         ASSERT_NE(def, nullptr);
@@ -63,7 +64,8 @@ protected:
         game->engine.GetModule<shared::LeagueModule>()->SerializedState(
             platform::LZ4MessagePackSerializer::Serialize(state));
     }
-    void StoreKeys(std::int32_t storage, std::optional<std::int64_t> refill, std::optional<std::int64_t> autoAdd) {
+    void StoreKeys(std::int32_t storage, std::optional<std::int64_t> refill,
+                   std::optional<std::int64_t> autoAdd) {
         auto state = std::make_shared<shared::KeysModuleState>();
         state->StorageKeysAmount = storage;
         state->RefillKeysTime = refill;
@@ -89,8 +91,9 @@ protected:
 
 TEST_F(LeaguesAndKeysTest, TheLeagueServiceMirrorsTheRulesStanding) {
     StoreLeagueScores(250);
-    auto service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<LeagueGlobalContextService>(
-        container());
+    auto service =
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<LeagueGlobalContextService>(
+            container());
     matchnet::LeaguesData& mirror = *data->LeaguesData;
     EXPECT_EQ(mirror.Scores, 250);
     ASSERT_EQ(mirror.Leagues.size(), 4u) << "the sample's four leagues";
@@ -149,7 +152,9 @@ TEST_F(LeaguesAndKeysTest, TheLeaguesScreenChecksReachedLevelsAndMakesItsRowsOnc
     // The lobby's leagues button opens the screen.
     data->LeaguesData->Scores = 10;
     ui->SetStateGeneric<ui::MainMenuState>();
-    canvas->GetView<ui::LeaguesButtonPanel>()->GetView<ui::LeaguesButtonView>()->GetComponent<engine::Button>()
+    canvas->GetView<ui::LeaguesButtonPanel>()
+        ->GetView<ui::LeaguesButtonView>()
+        ->GetComponent<engine::Button>()
         ->onClick.Invoke();
     EXPECT_TRUE(InState<ui::LeaguesState>());
     EXPECT_EQ(leagues->PlayerScoresText->text(), "10");
@@ -160,8 +165,8 @@ TEST(KeysTimerText, MinutesAndSecondsUpToAMinuteElseHoursAndMinutes) {
         double seconds;
         const char* text;
     };
-    for (const Case& c : {Case{0, "00:00"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{61, "00:01"}, Case{120, "00:02"},
-                          Case{3 * 3600 + 25 * 60 + 10, "03:25"}}) {
+    for (const Case& c : {Case{0, "00:00"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{61, "00:01"},
+                          Case{120, "00:02"}, Case{3 * 3600 + 25 * 60 + 10, "03:25"}}) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(KeysMenuContextService::TimerText(rt::TimeSpan::FromSeconds(c.seconds)), c.text);
     }
@@ -205,7 +210,8 @@ TEST_F(KeysMenuTest, TheCountdownRunsToTheEarlierMomentAndShowsTheStorage) {
     StoreKeys(4, At(10, 4, 30), At(10, 6));
     keysService->KeysTimerStarted.Invoke();
     ASSERT_NE(service->Timer(), nullptr);
-    const double elapsed = static_cast<double>(engine::Time::UtcNowTicks() - At(10, 0)) / rt::TimeSpan::TicksPerSecond;
+    const double elapsed =
+        static_cast<double>(engine::Time::UtcNowTicks() - At(10, 0)) / rt::TimeSpan::TicksPerSecond;
     EXPECT_NEAR(service->Timer()->RemainingSeconds(), 4 * 60 + 30 - elapsed, 1.0);
 }
 

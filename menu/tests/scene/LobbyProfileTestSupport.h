@@ -47,8 +47,8 @@ protected:
     void SetUp() override {
         UseItems();
         data = LoadService()->ClientData();
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<SharedLogicSignalRouterContextService>(
-            container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            SharedLogicSignalRouterContextService>(container());
         provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance(core::ShareEngineObject(provider));
         auto* time = engine::GameObject::Create("SharedTime")->AddComponent<backend::SharedTime>();
@@ -64,19 +64,21 @@ protected:
         canvas = engine::GameObject::Create("MenuCanvas")->AddComponent<core::PanelsContainer>();
         ArsenalTestPanel<ui::SharedPanel>(*canvas);
         BuildLobby(*ArsenalTestPanel<ui::LobbyPanel>(*canvas));
-        auto* levelUp = ArsenalTestView<ui::LevelUpView>(*ArsenalTestPanel<ui::LevelUpPanel>(*canvas), "LevelUp");
+        auto* levelUp =
+            ArsenalTestView<ui::LevelUpView>(*ArsenalTestPanel<ui::LevelUpPanel>(*canvas), "LevelUp");
         levelUp->Level = engine::Ref<engine::Text>(TextChild(*levelUp->gameObject(), "Level"));
         levelUp->OkButton = engine::Ref<engine::Button>(
             engine::GameObject::Create("Ok", levelUp->transform())->AddComponent<engine::Button>());
         BuildLeagues(*ArsenalTestPanel<ui::LeaguesPanel>(*canvas));
-        auto* leaguesButton =
-            ArsenalTestView<ui::LeaguesButtonView>(*ArsenalTestPanel<ui::LeaguesButtonPanel>(*canvas), "Leagues");
+        auto* leaguesButton = ArsenalTestView<ui::LeaguesButtonView>(
+            *ArsenalTestPanel<ui::LeaguesButtonPanel>(*canvas), "Leagues");
         leaguesButton->gameObject()->AddComponent<engine::Button>();
         leaguesButton->Awake();
         BuildProfile(*ArsenalTestPanel<ui::ProfilePanel>(*canvas));
         ArsenalTestPanel<ui::AvatarSelectPanel>(*canvas);
         core::detail::RegisterEngineInstance<core::IDataProvider<core::PanelsContainer>>(*menu, canvas);
-        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(*menu);
+        ui = core::ServiceInitializationExtensions::RegisterAndLoadNewService<ui::MainMenuUiPanelsService>(
+            *menu);
     }
     void TearDown() override {
         menuContext->UnloadService();
@@ -112,20 +114,22 @@ protected:
     void BuildLeagues(ui::LeaguesPanel& panel) {
         leagues = ArsenalTestView<LeaguesView>(panel, "Leagues");
         leagues->PlayerScoresText = engine::Ref<engine::Text>(TextChild(*leagues->gameObject(), "Scores"));
-        leagues->ItemsRoot =
-            engine::Ref<engine::Transform>(engine::GameObject::Create("Items", leagues->transform())->transform());
+        leagues->ItemsRoot = engine::Ref<engine::Transform>(
+            engine::GameObject::Create("Items", leagues->transform())->transform());
         engine::GameObject* row = engine::GameObject::Create("ItemTemplate", leagues->transform());
         row->SetActive(false);
         auto* item = row->AddComponent<LeaguesItemView>();
         item->_NameText = engine::Ref<engine::Text>(TextChild(*row, "Name"));
         item->_LevelText = engine::Ref<engine::Text>(TextChild(*row, "Level"));
         item->_ScoresText = engine::Ref<engine::Text>(TextChild(*row, "Scores"));
-        item->_Checkmark = engine::Ref<engine::GameObject>(engine::GameObject::Create("Checkmark", row->transform()));
+        item->_Checkmark =
+            engine::Ref<engine::GameObject>(engine::GameObject::Create("Checkmark", row->transform()));
         leagues->ItemTemplate = engine::Ref<LeaguesItemView>(item);
     }
     void BuildProfile(ui::ProfilePanel& profile) {
         nameInput = ArsenalTestView<UserNameInputView>(profile, "UserNameInput");
-        auto* field = engine::GameObject::Create("Field", nameInput->transform())->AddComponent<engine::InputField>();
+        auto* field =
+            engine::GameObject::Create("Field", nameInput->transform())->AddComponent<engine::InputField>();
         field->set_textComponent(TextChild(*field->gameObject(), "Text"));
         nameInput->OnValidate();
         playerId = ArsenalTestView<PlayerIDView>(profile, "PlayerID");

@@ -45,8 +45,8 @@ protected:
     void SetUp() override {
         LobbyProfileTest::SetUp();
         container().RegisterInstance<backend::IPlayerIdProvider>(playerIds);
-        bus->Subscribe<ResultNicknameSignal>(
-            [this](const ResultNicknameSignal& s) { results.push_back(s); }, this);
+        bus->Subscribe<ResultNicknameSignal>([this](const ResultNicknameSignal& s) { results.push_back(s); },
+                                             this);
         bus->Subscribe<core::AccountInfoServiceLoaded>(
             [this](const core::AccountInfoServiceLoaded& s) { loadedIds.push_back(s.PlayerID); }, this);
     }
@@ -72,9 +72,12 @@ protected:
     std::vector<std::pair<std::string, NicknameChangedReason>> Renames() const {
         std::vector<std::pair<std::string, NicknameChangedReason>> out;
         for (const auto& command : *processor->RAMBuffer().commandsList) {
-            auto envelope = shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
-            if (envelope->CommandId != backend::SharedLogicCommand::AccountInfoModule::SetUsernameCode) continue;
-            auto record = shared::Serializer::Deserialize<S::AccountInfoModule_SetUsername>(*envelope->CommandData);
+            auto envelope =
+                shared::Serializer::Deserialize<S::CommandContainer>(*command->SerializedCommandData);
+            if (envelope->CommandId != backend::SharedLogicCommand::AccountInfoModule::SetUsernameCode)
+                continue;
+            auto record =
+                shared::Serializer::Deserialize<S::AccountInfoModule_SetUsername>(*envelope->CommandData);
             out.emplace_back(record->username ? *record->username : std::string(), record->reason);
         }
         return out;
@@ -88,8 +91,8 @@ protected:
 
 TEST_F(AccountInfoTest, ANicknameIsCutToSixteenUnitsWithoutSplittingACharacter) {
     Start();
-    const std::string e = "\xc3\xa9";                // é: two UTF-8 bytes, one UTF-16 unit
-    const std::string face = "\xf0\x9f\x98\x80";     // an emoji: four bytes, two UTF-16 units
+    const std::string e = "\xc3\xa9";             // é: two UTF-8 bytes, one UTF-16 unit
+    const std::string face = "\xf0\x9f\x98\x80";  // an emoji: four bytes, two UTF-16 units
     struct Case {
         std::string typed;
         std::string sent;
@@ -214,7 +217,8 @@ TEST_F(LobbyProfileTest, BackAnywhereAndAChosenAvatarRedrawTheLobbyAvatar) {
 }
 
 TEST_F(LobbyProfileTest, ALevelUpRedrawsTheLevelUpNoticeAndTheLobbyWidget) {
-    core::ServiceInitializationExtensions::RegisterAndLoadNewService<ExperienceCoreContextService>(container());
+    core::ServiceInitializationExtensions::RegisterAndLoadNewService<ExperienceCoreContextService>(
+        container());
     container().RegisterInstance(context);
     auto service = LoadMenuService<LevelMenuContextService>();
     ASSERT_EQ(service->Controllers().size(), 2u);
@@ -254,9 +258,11 @@ TEST_F(LobbyProfileTest, TheAvatarPanelMarksTheCurrentAvatarAndKeepsTheSelection
     auto* item = itemObject->AddComponent<AvatarSelectItemView>();
     item->_Image = engine::Ref<engine::Image>(itemObject->AddComponent<engine::Image>());
     item->_SelectButton = engine::Ref<engine::Button>(itemObject->AddComponent<engine::Button>());
-    item->_SelectedLabel = engine::Ref<engine::GameObject>(engine::GameObject::Create("Selected", itemObject->transform()));
+    item->_SelectedLabel =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("Selected", itemObject->transform()));
     select->_ItemTemplate = engine::Ref<AvatarSelectItemView>(item);
-    select->_ItemsRoot = engine::Ref<engine::Transform>(engine::GameObject::Create("Root", select->transform())->transform());
+    select->_ItemsRoot =
+        engine::Ref<engine::Transform>(engine::GameObject::Create("Root", select->transform())->transform());
     select->_OkButton = engine::Ref<engine::Button>(select->gameObject()->AddComponent<engine::Button>());
     data->AvatarsData = std::make_shared<matchnet::AvatarsData>(2);
     auto account = std::make_shared<AccountInfoService>();
@@ -292,8 +298,10 @@ TEST_F(LobbyProfileTest, TheAvatarAndLeaguesButtonsOpenTheirPanelsWhileTheirCont
     avatarButton->Awake();
     auto* leaguesButton = canvas->GetView<ui::LeaguesButtonPanel>()->GetView<ui::LeaguesButtonView>();
     std::vector<std::string> heard;
-    bus->Subscribe<OpenAvatarPanelSignal>([&](const OpenAvatarPanelSignal&) { heard.push_back("avatar"); }, this);
-    bus->Subscribe<OpenLeaguesPanelSignal>([&](const OpenLeaguesPanelSignal&) { heard.push_back("leagues"); }, this);
+    bus->Subscribe<OpenAvatarPanelSignal>([&](const OpenAvatarPanelSignal&) { heard.push_back("avatar"); },
+                                          this);
+    bus->Subscribe<OpenLeaguesPanelSignal>([&](const OpenLeaguesPanelSignal&) { heard.push_back("leagues"); },
+                                           this);
     {
         AvatarButtonController avatars(context, bus, lobby);
         LeaguesButtonController leaguesController(context, bus, canvas->GetView<ui::LeaguesButtonPanel>());
