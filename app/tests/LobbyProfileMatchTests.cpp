@@ -15,6 +15,7 @@
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
 #include "core/signals/SignalBus.h"
+#include "engine/log/CaptureLogSink.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "menu/goals/LeaguesViews.h"
 #include "menu/notifications/ChangeAvatarPopupController.h"
@@ -100,7 +101,9 @@ protected:
     std::shared_ptr<shared::ISharedLogic> Rules() const {
         return core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
     }
-    std::shared_ptr<core::SignalBus> Bus() const { return core::ContainerHolder::Container()->Resolve<core::SignalBus>(); }
+    std::shared_ptr<core::SignalBus> Bus() const {
+        return core::ContainerHolder::Container()->Resolve<core::SignalBus>();
+    }
 
     TempFolder folder_;
     PrintedLines printed_;
@@ -128,7 +131,9 @@ TEST_F(LobbyProfileMatch, ANewNicknameAndAvatarAreKeptByTheBackEnd) {
     Bus()->FireSignal(menu::ChangeNicknameSignal{"Sharpshooter"});
     EXPECT_EQ(lobby->GetView<ui::UserNameView>()->Text(), "Sharpshooter");
     Bus()->FireSignal(ui::BackClickSignal{});
-    auto avatars = core::ContainerHolder::Container()->Resolve<core::MenuContainer>()->Resolve<menu::AvatarContextService>();
+    auto avatars = core::ContainerHolder::Container()
+                       ->Resolve<core::MenuContainer>()
+                       ->Resolve<menu::AvatarContextService>();
     ASSERT_TRUE(avatars);
     EXPECT_EQ(avatars->ShownAvatar(), "avatar_3");
 

@@ -13,26 +13,25 @@ LeaguesMenuContextService::~LeaguesMenuContextService() = default;
 void LeaguesMenuContextService::Load() {
     if (_SignalBus) {
         _SignalBus->Subscribe<ui::BackClickSignal>(
-            [this](const ui::BackClickSignal& s) { SendSignalToControllers(s); }, this);
+            [this](const ui::BackClickSignal& s) { _SignalListeners.SendSignalToControllers(s); }, this);
         _SignalBus->Subscribe<OpenLeaguesPanelSignal>(
             [this](const OpenLeaguesPanelSignal& s) {
                 if (_UiService) _UiService->SetStateGeneric<ui::LeaguesState>();
-                SendSignalToControllers(s);
+                _SignalListeners.SendSignalToControllers(s);
             },
             this);
     }
-    _SignalListeners.clear();
-    _SignalListeners.push_back(std::make_unique<LeaguesPanelController>(
+    _SignalListeners.DisposeAll();
+    _SignalListeners.Add<LeaguesPanelController>(
         _CoreContext, _SignalBus, _ResourceLoaderService,
-        _UiService ? _UiService->GetPanel<ui::LeaguesPanel>() : nullptr));
-    _SignalListeners.push_back(std::make_unique<LeaguesButtonController>(
-        _CoreContext, _SignalBus, _UiService ? _UiService->GetPanel<ui::LeaguesButtonPanel>() : nullptr));
-    for (const auto& controller : _SignalListeners) controller->Update();
+        _UiService ? _UiService->GetPanel<ui::LeaguesPanel>() : nullptr);
+    _SignalListeners.Add<LeaguesButtonController>(
+        _CoreContext, _SignalBus, _UiService ? _UiService->GetPanel<ui::LeaguesButtonPanel>() : nullptr);
+    _SignalListeners.UpdateAll();
 }
 
 void LeaguesMenuContextService::Unload() {
-    for (const auto& controller : _SignalListeners) controller->Dispose();
-    _SignalListeners.clear();
+    _SignalListeners.DisposeAll();
 }
 
 }  // namespace fox::menu

@@ -5,9 +5,9 @@
 
 #include "core/contexts/CoreContext.h"
 #include "core/contexts/MenuContextService.h"
-#include "core/contexts/SignalListenerController.h"
 #include "core/di/DependencyTable.h"
 #include "core/resources/IResourceLoaderService.h"
+#include "menu/scene/SignalListenerList.h"
 #include "ui/panels/ScenePanelsServices.h"
 
 namespace fox::menu {
@@ -26,19 +26,18 @@ public:
     void Unload() override;
 
     const std::vector<std::unique_ptr<core::SignalListenerController>>& Controllers() const {
-        return _SignalListeners;
+        return _SignalListeners.Controllers();
     }
-
     template <class T>
-    void SendSignalToControllers(const T& signal) {
-        for (const auto& controller : _SignalListeners) controller->OnSignal(signal);
+    void SendSignalToControllers(const T& signal) const {
+        _SignalListeners.SendSignalToControllers(signal);
     }
 
 private:
     std::shared_ptr<core::CoreContext> _CoreContext;
     std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     std::shared_ptr<ui::MainMenuUiPanelsService> _UiService;
-    std::vector<std::unique_ptr<core::SignalListenerController>> _SignalListeners;
+    SignalListenerList _SignalListeners;
 };
 
 }  // namespace fox::menu

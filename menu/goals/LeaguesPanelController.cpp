@@ -46,6 +46,13 @@ void LeaguesPanelController::BuildRows() {
     }
 }
 
+void LeaguesPanelController::Dispose() {
+    if (!_LeagueDataByItems) return;
+    for (const Row& row : *_LeagueDataByItems)
+        if (row.View) engine::Object::DestroyImmediate(row.View->gameObject());
+    _LeagueDataByItems.reset();
+}
+
 void LeaguesPanelController::UpdateController() {
     BuildRows();
     const std::int32_t scores = _LeaguesData ? _LeaguesData->Scores : 0;

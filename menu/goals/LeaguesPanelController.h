@@ -26,6 +26,10 @@ public:
         engine::Ref<LeaguesItemView> View;
         std::shared_ptr<shared::SubLeague> League;
     };
+    // The menu's canvas outlives the controller: its rows go with it, so a later menu makes its own
+    // once, not a second set.
+    void Dispose() override;
+
     // Empty until the rows are built.
     const std::optional<std::vector<Row>>& Rows() const { return _LeagueDataByItems; }
 

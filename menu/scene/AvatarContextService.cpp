@@ -19,26 +19,25 @@ void AvatarContextService::Load() {
         _SignalBus->Subscribe<ui::BackClickSignal>(
             [this](const ui::BackClickSignal& s) {
                 RefreshLobbyAvatar();
-                SendSignalToControllers(s);
+                _SignalListeners.SendSignalToControllers(s);
             },
             this);
         _SignalBus->Subscribe<OpenAvatarPanelSignal>(
             [this](const OpenAvatarPanelSignal& s) {
                 if (_UiService) _UiService->SetStateGeneric<ui::AvatarSelectState>();
-                SendSignalToControllers(s);
+                _SignalListeners.SendSignalToControllers(s);
             },
             this);
         _SignalBus->Subscribe<ChangeAvatarSignal>([this](const ChangeAvatarSignal&) { RefreshLobbyAvatar(); },
                                                   this);
     }
     // No controller is listed here: the avatar choice runs as the global notification's pop-up.
-    _SignalListeners.clear();
-    for (const auto& controller : _SignalListeners) controller->Update();
+    _SignalListeners.DisposeAll();
+    _SignalListeners.UpdateAll();
 }
 
 void AvatarContextService::Unload() {
-    for (const auto& controller : _SignalListeners) controller->Dispose();
-    _SignalListeners.clear();
+    _SignalListeners.DisposeAll();
 }
 
 void AvatarContextService::RefreshLobbyAvatar() {

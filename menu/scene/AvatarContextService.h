@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/contexts/MenuContextService.h"
-#include "core/contexts/SignalListenerController.h"
 #include "core/di/DependencyTable.h"
 #include "match-network/items/ClientContextDataGroup.h"
+#include "menu/scene/SignalListenerList.h"
 #include "ui/panels/ScenePanelsServices.h"
 
 namespace fox::menu {
@@ -29,14 +29,9 @@ public:
 
 private:
     void RefreshLobbyAvatar();
-    template <class T>
-    void SendSignalToControllers(const T& signal) {
-        for (const auto& controller : _SignalListeners) controller->OnSignal(signal);
-    }
-
     std::shared_ptr<ui::MainMenuUiPanelsService> _UiService;
     std::shared_ptr<matchnet::ClientContextDataGroup> _ClientContextDataGroup;
-    std::vector<std::unique_ptr<core::SignalListenerController>> _SignalListeners;
+    SignalListenerList _SignalListeners;
     std::string _ShownAvatar;
 };
 

@@ -13,24 +13,23 @@ LevelMenuContextService::~LevelMenuContextService() = default;
 void LevelMenuContextService::Load() {
     if (_SignalBus) {
         _SignalBus->Subscribe<ui::BackClickSignal>(
-            [this](const ui::BackClickSignal& s) { SendSignalToControllers(s); }, this);
-        _SignalBus->Subscribe<LevelUpSignal>([this](const LevelUpSignal& s) { SendSignalToControllers(s); },
-                                             this);
+            [this](const ui::BackClickSignal& s) { _SignalListeners.SendSignalToControllers(s); }, this);
+        _SignalBus->Subscribe<LevelUpSignal>(
+            [this](const LevelUpSignal& s) { _SignalListeners.SendSignalToControllers(s); }, this);
         _SignalBus->Subscribe<UpdateExpSignal>(
-            [this](const UpdateExpSignal& s) { SendSignalToControllers(s); }, this);
+            [this](const UpdateExpSignal& s) { _SignalListeners.SendSignalToControllers(s); }, this);
     }
-    _SignalListeners.clear();
-    _SignalListeners.push_back(std::make_unique<LevelUpPanelController>(
+    _SignalListeners.DisposeAll();
+    _SignalListeners.Add<LevelUpPanelController>(
         _CoreContext, _SignalBus, _ResourceLoaderService,
-        _UiService ? _UiService->GetPanel<ui::LevelUpPanel>() : nullptr));
-    _SignalListeners.push_back(std::make_unique<CurrentLevelController>(
-        _CoreContext, _SignalBus, _UiService ? _UiService->GetPanel<ui::LobbyPanel>() : nullptr));
-    for (const auto& controller : _SignalListeners) controller->Update();
+        _UiService ? _UiService->GetPanel<ui::LevelUpPanel>() : nullptr);
+    _SignalListeners.Add<CurrentLevelController>(
+        _CoreContext, _SignalBus, _UiService ? _UiService->GetPanel<ui::LobbyPanel>() : nullptr);
+    _SignalListeners.UpdateAll();
 }
 
 void LevelMenuContextService::Unload() {
-    for (const auto& controller : _SignalListeners) controller->Dispose();
-    _SignalListeners.clear();
+    _SignalListeners.DisposeAll();
 }
 
 }  // namespace fox::menu

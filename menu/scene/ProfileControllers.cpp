@@ -123,6 +123,13 @@ AvatarPanelController::AvatarPanelController(std::shared_ptr<core::Context> cont
         _clicks += ok->onClick.Subscribe([this] { Ok(); });
 }
 
+void AvatarPanelController::Dispose() {
+    _clicks.Reset();
+    for (const auto& item : _Items)
+        if (item) engine::Object::DestroyImmediate(item->gameObject());
+    _Items.clear();
+}
+
 std::int32_t AvatarPanelController::CurrentAvatar() const {
     return _ClientData && _ClientData->AvatarsData ? _ClientData->AvatarsData->AvatarIndex : 0;
 }

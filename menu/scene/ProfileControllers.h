@@ -80,6 +80,9 @@ public:
                           std::shared_ptr<core::IResourceLoaderService> resourceLoader,
                           std::shared_ptr<AccountInfoService> accountInfo, core::Panel* avatarPanel);
 
+    // The items go with the controller: the canvas outlives it.
+    void Dispose() override;
+
     std::int32_t SelectedIndex() const { return _SelectedIndex; }
     const std::vector<engine::Ref<AvatarSelectItemView>>& Items() const { return _Items; }
     void Select(std::int32_t index);

@@ -158,6 +158,15 @@ TEST_F(LeaguesAndKeysTest, TheLeaguesScreenChecksReachedLevelsAndMakesItsRowsOnc
         ->onClick.Invoke();
     EXPECT_TRUE(InState<ui::LeaguesState>());
     EXPECT_EQ(leagues->PlayerScoresText->text(), "10");
+
+    // The canvas outlives the menu: the next menu's screen has one set of rows, not two.
+    menuContext->UnloadService();
+    step().Step();
+    EXPECT_TRUE(RowTexts().empty());
+    menuContext = std::make_shared<core::MainMenuContext>();
+    menu->RegisterInstance(menuContext);
+    LoadMenuService<LeaguesMenuContextService>();
+    EXPECT_EQ(RowTexts().size(), 3u);
 }
 
 TEST(KeysTimerText, MinutesAndSecondsUpToAMinuteElseHoursAndMinutes) {
