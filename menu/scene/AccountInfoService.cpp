@@ -55,7 +55,8 @@ std::int32_t AccountInfoService::AvatarId() const {
 }
 
 void AccountInfoService::ChangeNickname(const std::string& nickname, shared::NicknameChangedReason reason) {
-    const std::string cut = shared::AccountInfoModule::CutToUtf16Units(nickname, kNicknameLength);
+    const std::string cut =
+        shared::AccountInfoModule::CutToUtf16Units(nickname, shared::AccountInfoModule::MaxNicknameUnits);
     backend::SharedLogicCommand::AccountInfoModule::SetUsername(rt::Nullable<std::string>(cut), reason);
     if (_SignalBus) _SignalBus->FireSignal(ResultNicknameSignal{cut, cut != nickname});
 }

@@ -27,8 +27,6 @@ class AccountInfoService final : public core::CoreContextService {
     FOX_DEPENDENCIES(AccountInfoService, FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_RequestQueue),
                      FOX_DEPENDENCY(_LoginService))
 public:
-    static constexpr std::size_t kNicknameLength = 16;
-
     ~AccountInfoService() override;
 
     void Load() override;

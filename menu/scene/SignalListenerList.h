@@ -28,7 +28,9 @@ public:
         for (const auto& controller : _controllers) controller->Dispose();
         _controllers.clear();
     }
-    const std::vector<std::unique_ptr<core::SignalListenerController>>& Controllers() const { return _controllers; }
+    const std::vector<std::unique_ptr<core::SignalListenerController>>& Controllers() const {
+        return _controllers;
+    }
 
 private:
     std::vector<std::unique_ptr<core::SignalListenerController>> _controllers;
