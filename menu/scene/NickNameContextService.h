@@ -5,12 +5,11 @@
 #include "core/contexts/MenuContextService.h"
 #include "core/di/DependencyTable.h"
 #include "engine/core/Ref.h"
+#include "menu/scene/AccountInfoService.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/views/UserNameView.h"
 
 namespace fox::menu {
-
-class AccountInfoService;
 
 // The lobby's nickname: the account's at load, then every nickname sent to the rules.
 class NickNameContextService final : public core::MenuContextService {

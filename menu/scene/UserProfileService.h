@@ -5,12 +5,11 @@
 #include "core/contexts/MenuContextService.h"
 #include "core/di/DependencyTable.h"
 #include "match-network/items/ClientContextDataGroup.h"
+#include "menu/scene/AccountInfoService.h"
 #include "menu/scene/UserPersonalizationSettingsController.h"
 #include "ui/panels/ScenePanelsServices.h"
 
 namespace fox::menu {
-
-class AccountInfoService;
 
 // The profile panel: its nickname field and avatar follow the account, and the lobby's avatar button
 // opens the panel.

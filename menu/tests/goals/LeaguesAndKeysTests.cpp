@@ -235,8 +235,7 @@ TEST_F(KeysMenuTest, WithoutAnAdditionMomentNoCountdownStarts) {
 TEST_F(KeysMenuTest, ACountdownLeftWithTheMenuWritesNoMore) {
     StoreKeys(4, std::nullopt, At(10, 3));
     LoadKeys();
-    auto service = LoadMenu();
-    auto timer = service->Timer();
+    LoadMenu();
     step().Step(1.0);
     const std::string shown = keys->Timer()->text();
     menuContext->UnloadService();
