@@ -111,7 +111,7 @@ LeaguesButtonController::LeaguesButtonController(std::shared_ptr<core::Context> 
 AvatarPanelController::AvatarPanelController(std::shared_ptr<core::Context> context,
                                              std::shared_ptr<core::SignalBus> signalBus,
                                              std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                                             std::shared_ptr<AccountInfoService> accountInfo,
+                                             const std::shared_ptr<AccountInfoService>& accountInfo,
                                              core::Panel* avatarPanel)
     : SignalListenerController(std::move(context), std::move(signalBus)),
       _ResourceLoader(std::move(resourceLoader)),

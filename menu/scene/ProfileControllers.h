@@ -78,7 +78,7 @@ public:
 
     AvatarPanelController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
                           std::shared_ptr<core::IResourceLoaderService> resourceLoader,
-                          std::shared_ptr<AccountInfoService> accountInfo, core::Panel* avatarPanel);
+                          const std::shared_ptr<AccountInfoService>& accountInfo, core::Panel* avatarPanel);
 
     // The items go with the controller: the canvas outlives it.
     void Dispose() override;

@@ -14,8 +14,9 @@ const engine::Color kNicknameColour{0.5f, 0.5f, 0.5f, 1.0f};
 }  // namespace
 
 UserPersonalizationSettingsController::UserPersonalizationSettingsController(
-    core::Panel* profilePanel, std::shared_ptr<AccountInfoService> accountInfo,
-    std::shared_ptr<matchnet::ClientContextDataGroup> clientData, std::shared_ptr<core::SignalBus> signalBus)
+    core::Panel* profilePanel, const std::shared_ptr<AccountInfoService>& accountInfo,
+    std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
+    const std::shared_ptr<core::SignalBus>& signalBus)
     : _ProfilePanel(profilePanel),
       _AccountInfoService(accountInfo),
       _ClientContextDataGroup(std::move(clientData)),

@@ -23,9 +23,9 @@ class AccountInfoService;
 class UserPersonalizationSettingsController {
 public:
     UserPersonalizationSettingsController(core::Panel* profilePanel,
-                                          std::shared_ptr<AccountInfoService> accountInfo,
+                                          const std::shared_ptr<AccountInfoService>& accountInfo,
                                           std::shared_ptr<matchnet::ClientContextDataGroup> clientData,
-                                          std::shared_ptr<core::SignalBus> signalBus);
+                                          const std::shared_ptr<core::SignalBus>& signalBus);
     ~UserPersonalizationSettingsController();
     UserPersonalizationSettingsController(const UserPersonalizationSettingsController&) = delete;
     UserPersonalizationSettingsController& operator=(const UserPersonalizationSettingsController&) = delete;
