@@ -6,6 +6,7 @@
 
 #include "battle/common/equipment/EquipmentSelectionViews.h"
 #include "battle/match-flow/timers/TimerViews.h"
+#include "battle/rewards/RewardViews.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RewardPrefabs.h"
@@ -34,11 +35,13 @@
 #include "menu/arsenal/screen/SlotGroupDatasList.h"
 #include "menu/cases/BattleCaseViews.h"
 #include "menu/goals/ContractViewParts.h"
+#include "menu/goals/LeaguesViews.h"
 #include "menu/modes/GameModeViews.h"
 #include "menu/rewards/RewardViews.h"
 #include "menu/scene/MenuSmallViews.h"
 #include "menu/shop/LobbyOffers.h"
 #include "menu/shop/OfferPanelParts.h"
+#include "menu/scene/ProfileViews.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
 #include "menu/shop/SplashScreenService.h"
@@ -59,6 +62,9 @@
 #include "ui/tabs/TabContent.h"
 #include "ui/tabs/TabSwitch.h"
 #include "ui/views/DropdownView.h"
+#include "ui/views/AvatarImageView.h"
+#include "ui/views/BattleKeysTimerView.h"
+#include "ui/views/ExperienceCountView.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
@@ -67,6 +73,8 @@
 #include "ui/views/UnitInfoViews.h"
 #include "ui/views/WaitingForIconRenderCanvasGroupView.h"
 #include "ui/views/WatchAdsViews.h"
+#include "ui/views/UserNameView.h"
+#include "ui/views/UserWidgetView.h"
 #include "ui/views/WidgetViews.h"
 #include "ui/views/progress/CircleProgress.h"
 #include "ui/views/progress/DeltaProgressLine.h"
@@ -204,6 +212,64 @@ void BuildContractViews(core::PanelsContainer& container) {
     auto* lobby = container.GetView<ui::LobbyPanel>();
     for (int i = 0; i < 3; ++i)
         lobby->AddView(menu::AddContractWidget(*lobby->gameObject(), "ContractWidget" + std::to_string(i)));
+}
+
+// The lobby's user widget (avatar button, level, experience and its line), nickname and keys
+// storage; the leagues button, the level-up notice, the leagues list and the profile's avatar.
+void BuildLobbyProfile(core::PanelsContainer& container) {
+    auto* lobby = container.GetView<ui::LobbyPanel>();
+    auto* widget = MenuView<ui::UserWidgetView>(*lobby, "UserWidget");
+    auto* avatar = MenuView<ui::AvatarImageView>(*widget, "Avatar");
+    avatar->gameObject()->AddComponent<engine::Image>();
+    avatar->OnValidate();
+    avatar->gameObject()->AddComponent<engine::Button>();
+    avatar->gameObject()->AddComponent<ui::AvatarClickSignalSource>()->OnValidate();
+    WithText(MenuView<ui::LevelNumberView>(*widget, "Level"));
+    WithText(MenuView<ui::ExperienceCountView>(*widget, "Experience"));
+    auto* line = MenuView<ui::SimpleProgressLine>(*widget, "ExperienceLine");
+    line->_Image = engine::Ref<engine::Graphic>(line->gameObject()->AddComponent<engine::Image>());
+    WithText(MenuView<ui::UserNameView>(*lobby, "UserName"));
+    auto* keys = MenuView<ui::MenuKeysView>(*lobby, "Keys");
+    keys->_KeysStorageAmount = engine::Ref<engine::Text>(Child<engine::Text>(*keys->gameObject(), "Amount"));
+    keys->_KeysStorageLimit = engine::Ref<engine::Text>(Child<engine::Text>(*keys->gameObject(), "Limit"));
+    keys->_Timer = engine::Ref<engine::Text>(Child<engine::Text>(*keys->gameObject(), "Timer"));
+    auto* timer = MenuView<ui::BattleKeysTimerView>(*lobby, "KeysTimer");
+    timer->gameObject()->AddComponent<engine::CanvasGroup>();
+    timer->OnValidate();
+    auto* counter = MenuView<battle::rewards::KeysStorageAnimView>(*lobby, "KeysCounter");
+    counter->_AmountText = engine::Ref<engine::Text>(counter->gameObject()->AddComponent<engine::Text>());
+
+    auto* leaguesButton =
+        MenuView<ui::LeaguesButtonView>(*container.GetView<ui::LeaguesButtonPanel>(), "Leagues");
+    leaguesButton->gameObject()->AddComponent<engine::Button>();
+
+    auto* levelUp = MenuView<ui::LevelUpView>(*container.GetView<ui::LevelUpPanel>(), "LevelUp");
+    levelUp->Level = engine::Ref<engine::Text>(Child<engine::Text>(*levelUp->gameObject(), "Level"));
+    levelUp->OkButton = engine::Ref<engine::Button>(Child<engine::Button>(*levelUp->gameObject(), "Ok"));
+
+    auto* leagues = MenuView<menu::LeaguesView>(*container.GetView<ui::LeaguesPanel>(), "Leagues");
+    leagues->PlayerScoresText =
+        engine::Ref<engine::Text>(Child<engine::Text>(*leagues->gameObject(), "Scores"));
+    leagues->ItemsRoot = engine::Ref<engine::Transform>(Child(*leagues->gameObject(), "Items")->transform());
+    engine::GameObject* row = Child(*leagues->gameObject(), "ItemTemplate");
+    row->SetActive(false);
+    auto* item = row->AddComponent<menu::LeaguesItemView>();
+    item->_Image = engine::Ref<engine::Image>(Child<engine::Image>(*row, "Image"));
+    item->_NameText = engine::Ref<engine::Text>(Child<engine::Text>(*row, "Name"));
+    item->_LevelText = engine::Ref<engine::Text>(Child<engine::Text>(*row, "Level"));
+    item->_ScoresText = engine::Ref<engine::Text>(Child<engine::Text>(*row, "Scores"));
+    item->_Checkmark = engine::Ref<engine::GameObject>(Child(*row, "Checkmark"));
+    leagues->ItemTemplate = engine::Ref<menu::LeaguesItemView>(item);
+
+    auto* profile = container.GetView<ui::ProfilePanel>();
+    auto* profileAvatar = MenuView<ui::AvatarImageView>(*profile, "Avatar");
+    profileAvatar->gameObject()->AddComponent<engine::Image>();
+    profileAvatar->OnValidate();
+    auto* change = MenuView<ui::ButtonView>(*profile, "ChangeAvatar");
+    change->Button = engine::Ref<engine::Button>(change->gameObject()->AddComponent<engine::Button>());
+    auto* id = MenuView<menu::PlayerIDView>(*profile, "PlayerID");
+    id->TextID = engine::Ref<engine::Text>(Child<engine::Text>(*id->gameObject(), "Text"));
+    id->CopyIDButton = engine::Ref<engine::Button>(Child<engine::Button>(*id->gameObject(), "Copy"));
 }
 
 // The lobby's game-mode selector, one line a mode (any, team deathmatch, point capture), above the
@@ -680,6 +746,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::LeaguesPanel>(root, *container);
     AddPanel<ui::KeysPanel>(root, *container);
     AddPanel<ui::LevelUpPanel>(root, *container);
+    AddPanel<ui::LeaguesButtonPanel>(root, *container);
     // The HUD layout the player customises from the menu.
     AddPanel<ui::GameHudPanel>(root, *container);
     AddPanel<ui::BackButtonPanel>(root, *container);
@@ -694,6 +761,7 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
     BuildMenuSmallViews(*container);
     BuildContractViews(*container);
+    BuildLobbyProfile(*container);
 }
 
 }  // namespace

@@ -183,6 +183,8 @@ const Rows& Table(List list) {
             {"OfferItemModelPreviewContextService", nullptr},
             {"UnitPreviewContextService", nullptr},
             {"LevelMenuContextService", nullptr},
+            {"LeaguesMenuContextService", nullptr},
+            {"KeysMenuContextService", nullptr},
             {"GameModeSelectContextService", nullptr},
             {"MainMenuContextCameraService", nullptr},
             {"ContractService", nullptr},

@@ -5,10 +5,20 @@
 #include "menu/scene/ISceneResourcesConfig.h"
 #include "menu/scene/MenuCameraRigView.h"
 #include "menu/scene/MenuCameraSettings.h"
+#include "menu/scene/ProfileSignals.h"
+#include "menu/scene/ProfileViews.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::menu::AvatarButtonView)
+FOX_TYPE(fox::menu::AvatarSelectItemView)
+FOX_TYPE(fox::menu::AvatarSelectView)
 FOX_TYPE(fox::menu::CameraChangePositionSignal)
 FOX_TYPE(fox::menu::CameraLookAtSignal)
 FOX_TYPE(fox::menu::ISceneResourcesConfig)
 FOX_TYPE(fox::menu::MenuCameraRigView)
+FOX_TYPE(fox::menu::ChangeNicknameSignal)
 FOX_TYPE(fox::menu::MenuCameraSettings)
+FOX_TYPE(fox::menu::OpenAvatarPanelSignal)
+FOX_TYPE(fox::menu::OpenLeaguesPanelSignal)
+FOX_TYPE(fox::menu::PlayerIDView)
+FOX_TYPE(fox::menu::ResultNicknameSignal)

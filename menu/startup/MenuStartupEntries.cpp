@@ -18,6 +18,9 @@
 #include "menu/goals/ChallengesService.h"
 #include "menu/goals/ContractService.h"
 #include "menu/goals/ExperienceCoreContextService.h"
+#include "menu/goals/KeysMenuContextService.h"
+#include "menu/goals/LeagueGlobalContextService.h"
+#include "menu/goals/LeaguesMenuContextService.h"
 #include "menu/modes/GameModeSelectContextService.h"
 #include "menu/modes/ToBattleContextService.h"
 #include "menu/notifications/NotificationAggregatorService.h"
@@ -35,6 +38,11 @@
 #include "menu/rewards/WalletService.h"
 #include "menu/scene/MainMenuContextCameraService.h"
 #include "menu/scene/SceneSelectService.h"
+#include "menu/scene/AccountInfoService.h"
+#include "menu/scene/AvatarContextService.h"
+#include "menu/scene/LevelMenuContextService.h"
+#include "menu/scene/NickNameContextService.h"
+#include "menu/scene/UserProfileService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
 #include "menu/shop/LobbyOffers.h"
@@ -98,6 +106,13 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<RewardService>("RewardService"),
         MenuServiceEntry<LevelUpRewardService>("LevelUpRewardService"),
         MenuServiceEntry<ContractService>("ContractService"),
+        // The lobby's profile: nickname, avatar, level; the leagues screen and the keys storage.
+        MenuServiceEntry<NickNameContextService>("NickNameContextService"),
+        MenuServiceEntry<AvatarContextService>("AvatarContextService"),
+        MenuServiceEntry<LevelMenuContextService>("LevelMenuContextService"),
+        MenuServiceEntry<LeaguesMenuContextService>("LeaguesMenuContextService"),
+        MenuServiceEntry<KeysMenuContextService>("KeysMenuContextService"),
+        MenuServiceEntry<UserProfileService>("UserProfileService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(
@@ -119,6 +134,16 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          [] {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<ChallengesService>>());
+         }},
+        {"AccountInfoService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<AccountInfoService>>());
+         }},
+        {"LeagueGlobalContextService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<core::RegisterAndLoadServiceTask<LeagueGlobalContextService>>());
          }},
         {"ExperienceCoreContextService",
          [] {

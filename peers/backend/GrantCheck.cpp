@@ -150,7 +150,12 @@ std::optional<GrantRefusal> GrantCheck::Check(const GrantCommand& command, share
             "developer command " + name + SerialText(command) + ": the back-end is not in developer mode");
     };
     switch (command.row->kind) {
-        case GrantRowKind::Action: return std::nullopt;
+        case GrantRowKind::Action:
+            if (command.row->bare && !command.row->bare(command, engine))
+                return Refusal(
+                    S::ResponseCode::WRONG_REQUEST_DATA,
+                    "action " + command.Name() + SerialText(command) + ": beyond what the client sends");
+            return std::nullopt;
         case GrantRowKind::Developer: return developer(command.Name());
         case GrantRowKind::Grant:
         case GrantRowKind::PaidAction: break;

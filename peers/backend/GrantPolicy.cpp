@@ -7,9 +7,11 @@
 #include "peers/backend/GrantCheck.h"
 #include "shared-logic/data/UnlockData.h"
 #include "shared-logic/definitions/records/TutorialDef.h"
+#include "shared-logic/modules/account/AccountInfoModule.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/tutorial/TutorialModule.h"
+#include "shared-logic/records/AccountInfoModule_SetUsername.h"
 #include "shared-logic/records/ContractModule_StartContract.h"
 #include "shared-logic/rules/CommandCode.h"
 #include "shared-logic/rules/SharedLogicCore.h"
@@ -39,6 +41,14 @@ bool UnlocksNothing(const GrantCommand& command, shared::SharedLogicCore& engine
     const auto item = shared::inventory::FirstWithDefId(*inventory, unlock->ItemId.ValueOr(std::string()));
     const auto state = item ? item->GetData<shared::protocol::UnlockData>() : nullptr;
     return !state || state->IsUnlocked;
+}
+
+// A nickname within the client's cut; the rules would store any length the command carries.
+bool NicknameWithinClientCut(const GrantCommand& command, shared::SharedLogicCore&) {
+    const auto* rename = dynamic_cast<const S::AccountInfoModule_SetUsername*>(command.read.record.get());
+    if (!rename || rename->username.IsNull()) return true;
+    return shared::AccountInfoModule::CutToUtf16Units(
+               *rename->username, shared::AccountInfoModule::MaxNicknameUnits) == *rename->username;
 }
 
 const std::vector<GrantRow>& Table() {
@@ -111,7 +121,7 @@ const std::vector<GrantRow>& Table() {
         {"PromoModule_UsePromo", Kind::Grant, {Evidence::PromoCode, Evidence::DeveloperMode}},
         {"TutorialModule_CompleteCurrentTutorial", Kind::Action, {}},
         {"TutorialModule_StartNextTutorial", Kind::Action, {}},
-        {"AccountInfoModule_SetUsername", Kind::Action, {}},
+        {"AccountInfoModule_SetUsername", Kind::Action, {}, &NicknameWithinClientCut},
         {"IAPShopModule_PurchaseIAP", Kind::Grant, {Evidence::StoreReceipt, Evidence::DeveloperMode}},
         {"ChallengesModule_AddProgress",
          Kind::Grant,

@@ -54,7 +54,8 @@ struct GrantRow {
     // Any one of these backs a Grant or a PaidAction, tried in this order.
     std::vector<EvidenceKind> evidence;
     // For a row some of whose commands are actions after all (a count change that spends, an unlock
-    // of nothing): whether this one is, seen on the engine before it runs.
+    // of nothing): whether this one is, seen on the engine before it runs. For an action: whether
+    // this one is within what the client sends; one beyond is refused.
     bool (*bare)(const GrantCommand& command, shared::SharedLogicCore& engine) = nullptr;
 };
 

@@ -21,7 +21,8 @@ WeaponUpgradeProcessUIState::WeaponUpgradeProcessUIState()
     : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
 BodyPartUpgradeProcessUIState::BodyPartUpgradeProcessUIState()
     : UIState(PanelTypes<RotationPanel, ItemPanel, ItemScrollPanel, WalletPanel, BackPanel, SharedPanel>()) {}
-MainMenuState::MainMenuState() : UIState(PanelTypes<LobbyPanel, RotationPanel, SharedPanel>()) {}
+MainMenuState::MainMenuState()
+    : UIState(PanelTypes<LobbyPanel, RotationPanel, LeaguesButtonPanel, SharedPanel>()) {}
 ArsenalState::ArsenalState() : UIState(PanelTypes<RotationPanel, ArsenalPanel, SharedPanel>()) {}
 ShopState::ShopState() : UIState(PanelTypes<ShopPanel, SharedPanel>()) {}
 GameHudCustomizationState::GameHudCustomizationState()

@@ -926,6 +926,43 @@ TEST(GrantPolicy, ACaseIsGrantedOnlyOpenedAndChargedAtTheRulesPrice) {
     }
 }
 
+// A nickname is the player's to choose, but no longer than the client cuts it (16 UTF-16 units): the
+// rules would store any length.
+TEST(GrantPolicy, ANicknameBeyondTheClientsCutIsRefused) {
+    GrantRules rules;
+    const auto rename = [](std::string name) {
+        auto record = std::make_shared<S::AccountInfoModule_SetUsername>();
+        record->username = std::move(name);
+        record->reason = shared::NicknameChangedReason::User;
+        return Of(record);
+    };
+    const std::string face = "\xf0\x9f\x98\x80";  // two UTF-16 units
+    const struct {
+        const char* what;
+        std::string name;
+        bool refused;
+    } cases[] = {
+        {"sixteen letters", "abcdefghijklmnop", false},
+        {"fifteen letters and a character of two units", "abcdefghijklmn" + face, false},
+        {"seventeen letters", "abcdefghijklmnopq", true},
+        {"sixteen letters and a character of two units", "abcdefghijklmno" + face, true},
+        {"a long name", std::string(4000, 'x'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto refused =
+            rules.Check([&](shared::SharedLogicCore&) { return std::vector<Envelope>{rename(c.name)}; });
+        if (!c.refused) {
+            EXPECT_FALSE(refused) << refused->text;
+            continue;
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->code, S::ResponseCode::WRONG_REQUEST_DATA);
+        EXPECT_EQ(refused->text,
+                  "action AccountInfoModule_SetUsername (serial 3): beyond what the client sends");
+    }
+}
+
 // A contract is granted only with its price charged in the batch (contract_1 costs 100 soft,
 // contract_8 250), but the one the initial tutorial names while it is open; a slot for sale only
 // with its slot item's price (slot 1: 50 hard, slot 2: 100), whether the

@@ -98,13 +98,17 @@ bool AccountInfoModule::CheckInvalidSymbols(const rt::Nullable<std::string>& nam
 }
 
 std::string AccountInfoModule::TrimName(const std::string& name) {
-    if (Utf16Length(name) < 13) return name;
+    return CutToUtf16Units(name, 12);
+}
+
+std::string AccountInfoModule::CutToUtf16Units(const std::string& name, std::size_t limit) {
+    if (Utf16Length(name) <= limit) return name;
     std::size_t at = 0;
     std::size_t units = 0;
     while (at < name.size()) {
         const Sequence s = SequenceAt(name, at);
         // A character that needs two units is not split: it is left out whole.
-        if (units + s.units > 12) break;
+        if (units + s.units > limit) break;
         at += s.bytes;
         units += s.units;
     }

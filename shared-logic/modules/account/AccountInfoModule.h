@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,11 @@ public:
     static bool CheckInvalidSymbols(const rt::Nullable<std::string>& name);
     // A name of 13 or more characters cut to its first 12.
     static std::string TrimName(const std::string& name);
+    // The client cuts a nickname to this many UTF-16 units before it sends it.
+    static constexpr std::size_t MaxNicknameUnits = 16;
+    // The name cut to its first `units` UTF-16 units when it is longer (the original counted the
+    // characters of UTF-16 text); a character is never split, one that would not fit is left out.
+    static std::string CutToUtf16Units(const std::string& name, std::size_t units);
     // An adjective then a noun of the nickname table, each drawn uniformly and put in title form.
     std::string GenerateNickname();
     // The bot names are the client's; the rules only hold them.
