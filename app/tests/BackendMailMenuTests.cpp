@@ -8,6 +8,8 @@
 #include "app/SteppedGame.h"
 #include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
+#include "backend/messaging/LocalizedMessage.h"
+#include "backend/messaging/LocalizedMessageHelper.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/services/BackendMailingService.h"
 #include "cmake/TestPaths.h"
@@ -27,6 +29,14 @@ class WelcomeGiftMail : public rt::Object {
 public:
     std::string Item;
     void ReadJson(const nlohmann::json& json) { Item = json.at("Item").get<std::string>(); }
+};
+
+// A feature's reading of the back-end's localized messages: the message type is the short name.
+class LocalizedMessage : public rt::Object {
+    FOX_INLINE_CLASS(LocalizedMessage, "Tests.Mailing.LocalizedMessage", rt::Object)
+public:
+    std::shared_ptr<backend::LocalizedMessage> Message;
+    void ReadJson(const nlohmann::json& json) { Message = backend::LocalizedMessage::FromJson(json.dump()); }
 };
 
 TEST(BackendMailMenu, AMessageLeftAtThePeerReachesTheMenusSubscriberOnce) {
@@ -62,6 +72,26 @@ TEST(BackendMailMenu, AMessageLeftAtThePeerReachesTheMenusSubscriberOnce) {
     EXPECT_EQ(got.size(), 1u);
     mailing->Unsubscribe<WelcomeGiftMail>(id);
     EXPECT_TRUE(game.log().Contains("stop checking for incoming mail"));
+
+    // A localized message as the back-end writes it into the inbox comes back the same message.
+    backend::LocalizedMessage sent;
+    sent.Id = 4021;
+    auto text = std::make_shared<backend::LocalizedMessageText>();
+    text->Locale = backend::MessageLanguage::English;
+    text->Title = std::string("Welcome");
+    sent.Message = std::vector<std::shared_ptr<backend::LocalizedMessageText>>{text};
+    const auto record = backend::LocalizedMessageHelper::ToServerMessage(sent);
+    peer->LeaveMail(player, *record->MessageType, std::string(record->Data->begin(), record->Data->end()));
+    std::vector<std::shared_ptr<backend::LocalizedMessage>> messages;
+    const auto localized = mailing->Subscribe<LocalizedMessage>(
+        [&](const std::shared_ptr<LocalizedMessage>& mail) { messages.push_back(mail->Message); });
+    for (double t = 0; t < 1.0 && messages.empty(); t += 1.0 / 30.0) game.Frame();
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_TRUE(messages[0]);
+    EXPECT_EQ(*messages[0], sent);
+    ASSERT_TRUE(messages[0]->Message && messages[0]->Message->size() == 1u);
+    EXPECT_EQ((*messages[0]->Message)[0]->Title, std::string("Welcome"));
+    mailing->Unsubscribe<LocalizedMessage>(localized);
 }
 
 }  // namespace backend_mail_menu_tests

@@ -56,7 +56,7 @@ TEST(InitializationParametersTable, ListsHaveTheirEntriesInOrder) {
         {List::BaseTasks, 52, "ContainerInitializationTask", "ItemWidgetPoolService"},
         {List::BackendWithServices, 38, "GooglePlayLoginProvider", "TestingContextService"},
         {List::ChooseSceneForLoad, 1, "InitialTutorialRunTask", "InitialTutorialRunTask"},
-        {List::MenuInitializationTasks, 34,
+        {List::MenuInitializationTasks, 36,
          "GenericLoadUITask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          "GameHUDCustomizationMenuService"},
         {List::MenuUnloadTasks, 3,

@@ -50,6 +50,12 @@ protected:
         bus->Subscribe<core::AccountInfoServiceLoaded>(
             [this](const core::AccountInfoServiceLoaded& s) { loadedIds.push_back(s.PlayerID); }, this);
     }
+    void TearDown() override {
+        if (account) account->UnloadService();
+        // The login service holds the container that holds it.
+        if (container().IsRegistred<backend::LoginService>()) container().Unregister<backend::LoginService>();
+        LobbyProfileTest::TearDown();
+    }
     // One start of the app: a new account service over the rules' state as it stands.
     std::shared_ptr<AccountInfoService> Start() {
         if (account) account->UnloadService();
