@@ -87,7 +87,7 @@ void AdRewardsUiService::Refresh() {
             if (button && button->Timer) button->Timer->set_text(ClockText(left));
         });
         if (button && button->Timer)
-            button->Timer->set_text(ClockText(rt::TimeSpan::FromSeconds(until - now)));
+            button->Timer->set_text(ClockText(rt::TimeSpan::FromSeconds(static_cast<double>(until - now))));
         _CurrentTimer->Run();
         SetButton(false);
         return;
