@@ -137,6 +137,14 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
     auto* healthView =
         ui->GetPanel<ui::HealthPanel>()->gameObject()->GetComponentInChildren<ui::HealthView>(true);
     auto* bar = healthView->GetViews<ui::ProgressView>()[0]->ProgressImage.get();
+    // The panel fades while it changes whom it follows (a death, a respawn): picture it at rest, two
+    // seconds at most.
+    const auto panelFading = [&] {
+        for (auto* g : bar->gameObject()->GetComponentsInParent<engine::CanvasGroup>())
+            if (g->alpha() < 1.0f) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 60 && panelFading(); ++frame) run.Frame();
     const auto& group = *bars->DataGroup();
     const float max = battle::HealthViewUpdateController::MaxHealthOf(group);
     const float share = std::clamp(std::max(group.Health(), 0.0f) / max, 0.0f, 1.0f);
@@ -166,6 +174,16 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
     auto* canvas =
         ui->GetPanel<ui::MiniMapPanel>()->gameObject()->GetComponentInChildren<ui::GroupedMarkerCanvas>(true);
     ASSERT_NE(canvas, nullptr);
+    // Icons fade in: on a loaded machine the widgets may have been made a moment ago. Let the
+    // player's own icon finish its fade (two seconds at most) before counting.
+    const auto playerIconShown = [&] {
+        for (const auto& w : canvas->Group("Player")->Widgets())
+            if (auto* widget = dynamic_cast<MiniMapUnitMarkerWidget*>(w.get()))
+                for (int icon : {0, 1, 4, 5})
+                    if (widget->Alpha(icon) > 0.999f) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 60 && !playerIconShown(); ++frame) run.Frame();
     const auto count = [&](const char* groupName, auto wanted, int& expected) {
         int icons = 0;
         expected = 0;
