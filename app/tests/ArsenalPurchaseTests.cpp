@@ -72,10 +72,7 @@ TEST(ArsenalPurchase, TheBackEndKeepsALevelAndAnUnlockBoughtWithTheirCharges) {
     testing::TempFolder folder;
     const fs::path content = folder.path() / "content";
     WriteReachableContent(content);
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = content.string();
-    options.data = (folder.path() / "data").string();
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path(), content.string());
     options.matches = 0;
     options.backendRequestsKept = 64;
     SteppedGame run(options);

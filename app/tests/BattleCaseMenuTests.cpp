@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "core/di/Container.h"
@@ -50,17 +51,13 @@ TEST(BattleCaseMenu, TheChestWidgetCountsUpToTheKeysAMatchAdded) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
     WriteContentWithMatchLength(content, 30);
-    fs::create_directories(folder.path() / "data");
     PrintedLines printed;
-    SteppedGame::Options options;
-    options.content = content.string();
-    options.data = (folder.path() / "data").string();
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path(), content.string());
     options.matches = 1;
     options.print = printed.Sink();
     SteppedGame run(options);
     const auto all = [&] { return printed.All(); };
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu()) << all();
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
     const std::int32_t before = HeldKeys();
     EXPECT_EQ(ShownKeys(), std::to_string(std::max(0, before)));
 

@@ -130,10 +130,7 @@ protected:
     void Start(int matches) {
         const fs::path content = folder_.path() / "content";
         WriteContractContent(content);
-        fs::create_directories(folder_.path() / "data");
-        SteppedGame::Options options;
-        options.content = content.string();
-        options.data = (folder_.path() / "data").string();
+        SteppedGame::Options options = testing::MenuRunOptions(folder_.path(), content.string());
         options.matches = matches;
         options.print = printed_.Sink();
         options.backendRequestsKept = 256;

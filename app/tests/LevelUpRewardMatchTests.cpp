@@ -50,11 +50,8 @@ TEST(LevelUpRewardMatch, TheLevelAMatchReachesIsShownAndClaimedInTheMenu) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
     WriteContentWithMatchLength(content, 30);
-    fs::create_directories(folder.path() / "data");
     PrintedLines printed;
-    SteppedGame::Options options;
-    options.content = content.string();
-    options.data = (folder.path() / "data").string();
+    SteppedGame::Options options = testing::MenuRunOptions(folder.path(), content.string());
     options.matches = 1;
     options.print = printed.Sink();
     SteppedGame run(options);

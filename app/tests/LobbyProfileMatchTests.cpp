@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
@@ -79,10 +80,7 @@ protected:
     void Start(int matches) {
         const fs::path content = folder_.path() / "content";
         WriteContentWithMatchLength(content, 30);
-        fs::create_directories(folder_.path() / "data");
-        SteppedGame::Options options;
-        options.content = content.string();
-        options.data = (folder_.path() / "data").string();
+        SteppedGame::Options options = testing::MenuRunOptions(folder_.path(), content.string());
         options.matches = matches;
         options.print = printed_.Sink();
         options.backendRequestsKept = 256;
