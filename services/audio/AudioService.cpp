@@ -78,6 +78,12 @@ AudioEffect* AudioService::PlaySound3D(std::string_view trackName, const engine:
     return pool ? Play(pool->GetTrack(trackName, IsOrigin(position)), position, nullptr, data) : nullptr;
 }
 
+AudioEffect* AudioService::PlayMonoSound(std::string_view trackName, const engine::Vector3& position,
+                                         const AudioSourceData* data) {
+    audio::AudioPool* pool = _AudioPool.get();
+    return pool ? Play(pool->GetTrack(trackName, false), position, nullptr, data) : nullptr;
+}
+
 AudioEffect* AudioService::PlaySound3D(std::int32_t unitId, std::string_view trackName,
                                        const engine::Vector3& position, const AudioSourceData* data) {
     audio::AudioPool* pool = _AudioPool.get();

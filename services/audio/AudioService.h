@@ -46,6 +46,9 @@ public:
                              const AudioSourceData* data = nullptr);
     AudioEffect* PlaySound3D(std::int32_t unitId, std::string_view trackName, engine::Transform* parent,
                              const AudioSourceData* data = nullptr);
+    // A shared mono (3D) entry at the place, the origin included.
+    AudioEffect* PlayMonoSound(std::string_view trackName, const engine::Vector3& position,
+                               const AudioSourceData* data = nullptr);
     AudioEffect* PlayMusic(std::string_view trackName) { return PlaySound2D(trackName); }
 
     // The library's template of the track; an error when there is none.

@@ -19,6 +19,9 @@
 #include "services/audio/AudioSourcesHolder.h"
 #include "services/audio/battle/GameAudioContextService.h"
 #include "services/audio/battle/UnitAudioDataGroup.h"
+#include "services/audio/music/MatchmakingMusicChangeTask.h"
+#include "services/audio/music/MusicAudioService.h"
+#include "services/audio/music/MusicPartsAudioService.h"
 #include "services/resources/MenuSceneResourcesConfig.h"
 #include "services/resources/SceneResourceLoadingTask.h"
 #include "services/resources/SceneResourcesConfig.h"
@@ -80,6 +83,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
          }},
         {"AudioMixerService", Service<audio::AudioMixerService>()},
         {"AudioService", Service<audio::AudioService>()},
+        {"MusicAudioService", Service<audio::MusicAudioService>()},
+        {"MusicPartsAudioService", Service<audio::MusicPartsAudioService>()},
+        {"MatchmakingMusicChangeTask",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<audio::MatchmakingMusicChangeTask>()); }},
         battle::startup::GameServiceEntry<audio::GameAudioContextService>("GameAudioContextService"),
         {"SceneResourceLoadingService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<resources::SceneResourceLoadingTask>()); }},

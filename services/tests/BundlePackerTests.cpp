@@ -133,7 +133,8 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAndAudioEntriesAreBound) 
         (std::set<std::string>{
             "AssetBundleService", "LoadingProgressService", "BundlePrioritizerService",
             "AssetBundleResourcesService", "LocalBundlesCachingTask", "AudioMixerService", "AudioService",
-            "GameAudioContextService", "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
+            "GameAudioContextService", "MusicAudioService", "MusicPartsAudioService",
+            "MatchmakingMusicChangeTask", "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
             "load SceneResourcesConfigProvider from Config/SceneResources", "SceneResourceLoadingService"}));
 }
 

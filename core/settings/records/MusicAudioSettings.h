@@ -29,7 +29,10 @@ class MusicAudioSettings final : public Settings {
 public:
     float StopCutTime = 0.1f;
     std::vector<MusicPartData> MusicPartrs;
-    FOX_TUNING_ASSET(MusicAudioSettings, FOX_TUNING_FIELD(StopCutTime), FOX_TUNING_FIELD(MusicPartrs))
+    FOX_TUNING(MusicAudioSettings, FOX_TUNING_FIELD(StopCutTime), FOX_TUNING_FIELD(MusicPartrs))
+    // A part whose tempo or group of bars is below one could never be aligned to: it is dropped, with
+    // an error naming it.
+    void ReadJson(const nlohmann::json& data) override;
 
     // The first part of that name; none without one.
     const MusicPartData* GetDataBy(std::string_view name) const;

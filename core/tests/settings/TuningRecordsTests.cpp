@@ -141,6 +141,20 @@ TEST_F(TuningAssetTest, AMemberTheRecordLacksOrOfAnotherKindIsLoggedAndTheStarti
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Config/MusicAudioSettings.MusicPartrs[1]"));
 }
 
+TEST_F(TuningAssetTest, AMusicPartWithATempoOrGroupBelowOneIsRefusedByName) {
+    MusicAudioSettings music;
+    music.ReadJson(nlohmann::json::parse(R"({"MusicPartrs": [
+        {"Name": "Theme", "Bpm": 120}, {"Name": "Still", "Bpm": 0}, {"Name": "Backwards", "Bpm": -60},
+        {"Name": "NoGroup", "Bpm": 90, "QuadWaitCount": 0}, {"Name": "End", "Bpm": 1, "QuadWaitCount": 3}]})"));
+    ASSERT_EQ(music.MusicPartrs.size(), 2u);
+    EXPECT_EQ(music.MusicPartrs[0].Name, "Theme");
+    EXPECT_EQ(music.MusicPartrs[1].Name, "End");
+    EXPECT_EQ(music.GetDataBy("Still"), nullptr);
+    EXPECT_EQ(log().Count(engine::LogType::Error), 3u);
+    for (const char* name : {"\"Still\"", "\"Backwards\"", "\"NoGroup\""})
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, name)) << name;
+}
+
 // The sample game's asset of each record the battle does not read yet loads its values.
 TEST_F(TuningAssetTest, TheSampleAssetsOfTheNewRecordsLoadTheirValues) {
     engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");

@@ -11,8 +11,12 @@
 #include "battle/common/signals/WeaponSignals.h"
 #include "engine/audio/AudioListener.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
+#include "services/audio/battle/AudioHealingController.h"
 #include "services/audio/battle/AudioUnitEventController.h"
 #include "services/audio/battle/AudioUnitInitController.h"
+#include "services/audio/battle/ControlPointsAudioController.h"
+#include "services/audio/battle/GameAudioSnapshotsController.h"
+#include "services/audio/battle/PrepareMatchTimerAudioController.h"
 #include "services/audio/battle/UnitAudioDataGroup.h"
 #include "services/audio/battle/UnitFootstepsAudioControllers.h"
 
@@ -77,6 +81,7 @@ DataControllersProcessor::Controllers GameAudioContextService::GetControllers(
                                                           _AudioService),
         std::make_shared<TpsUnitFootstepsAudioController>(group, _Logger, *_SettingsGameService,
                                                           _AudioService),
+        std::make_shared<AudioHealingController>(group, _Logger, _AudioService),
     };
 }
 
@@ -87,11 +92,16 @@ DataControllersProcessor::Routes GameAudioContextService::GetSubscriptions() {
         To<battle::LiveLocalSignal, AudioUnitEventController, &AudioUnitEventController::OnLive>(),
         To<battle::DeathLocalSignal, AudioUnitEventController, &AudioUnitEventController::OnDeath>(),
         To<battle::network::GunshotVfxSignal, AudioUnitEventController, &AudioUnitEventController::OnShoot>(),
+        To<battle::weapons::HealingInputSignal, AudioHealingController, &AudioHealingController::OnHealing>(),
     };
 }
 
 std::vector<std::shared_ptr<IAudioController>> GameAudioContextService::GetAudioControllers() {
-    return {};
+    return {
+        std::make_shared<ControlPointsAudioController>(_SignalBus, _AudioService),
+        std::make_shared<PrepareMatchTimerAudioController>(_SignalBus, _AudioService),
+        std::make_shared<GameAudioSnapshotsController>(_SignalBus, _AudioMixerService, _AudioSettings),
+    };
 }
 
 engine::AudioListener* GameAudioContextService::GlobalListener() const {

@@ -25,11 +25,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
+#include "match-network/protocol/signals/EndGameSignal.h"
+#include "match-network/state/StartTimeDefinedSignal.h"
 #include "services/audio/AudioEffectTemplate.h"
 #include "services/audio/AudioSourcesHolder.h"
+#include "services/audio/battle/AudioHealingController.h"
 #include "services/audio/battle/AudioUnitEventController.h"
 #include "services/audio/battle/AudioUnitInitController.h"
+#include "services/audio/battle/ControlPointsAudioController.h"
 #include "services/audio/battle/GameAudioContextService.h"
+#include "services/audio/battle/GameAudioSnapshotsController.h"
+#include "services/audio/battle/PrepareMatchTimerAudioController.h"
 #include "services/audio/battle/UnitFootstepsAudioControllers.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
@@ -164,11 +170,16 @@ TEST_F(BattleAudioTest, LoadSilencesTheGlobalListenerAndUnloadEmptiesThePoolsAnd
     CreateUnit(local);
     const auto* controllers = service->ControllersProcessor->ControllersOf(0);
     ASSERT_NE(controllers, nullptr);
-    ASSERT_EQ(controllers->size(), 4u);
+    ASSERT_EQ(controllers->size(), 5u);
     EXPECT_NE(dynamic_cast<AudioUnitInitController*>((*controllers)[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<AudioUnitEventController*>((*controllers)[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<FpsUnitFootstepsAudioController*>((*controllers)[2].get()), nullptr);
     EXPECT_NE(dynamic_cast<TpsUnitFootstepsAudioController*>((*controllers)[3].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AudioHealingController*>((*controllers)[4].get()), nullptr);
+    ASSERT_EQ(service->AudioControllers().size(), 3u);
+    EXPECT_NE(dynamic_cast<ControlPointsAudioController*>(service->AudioControllers()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<PrepareMatchTimerAudioController*>(service->AudioControllers()[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GameAudioSnapshotsController*>(service->AudioControllers()[2].get()), nullptr);
     EXPECT_GT(Count(AudioPool::SharedId, "GrenadeExplosion", false), 0u);
 
     // A route to a unit that has no controllers is dropped without error.
@@ -494,6 +505,209 @@ TEST_F(BattleAudioTest, AnimatorStateBehavioursReplaceByNameSetTheExitBoolAndCon
     built.Reconstruct();
     EXPECT_EQ(built.calls, 2);
     EXPECT_TRUE(built.Constructed());
+}
+
+// The plays whose source (the track) is named so, in order.
+std::vector<engine::AudioPlayLog::Entry> PlaysOf(const std::vector<engine::AudioPlayLog::Entry>& plays,
+                                                 const std::string& prefix) {
+    std::vector<engine::AudioPlayLog::Entry> out;
+    for (const auto& e : plays)
+        if (e.source.starts_with(prefix)) out.push_back(e);
+    return out;
+}
+
+TEST_F(BattleAudioTest, TheLocalHealIsHeardInFourStepsAndTheArmourBreakOncePerLoss) {
+    LoadService();
+    AudioTestUnit local(0, true, "RIFLE_AR", {});
+    AudioTestUnit other(10, false, "RIFLE_AR", Vector3(5, 0, 0));
+    CreateUnit(local);
+    CreateUnit(other);
+    auto* heal =
+        dynamic_cast<AudioHealingController*>((*service->ControllersProcessor->ControllersOf(0))[4].get());
+    ASSERT_NE(heal, nullptr);
+    auto& health = *local.base.health;
+    // The service ticks its controllers in every engine frame.
+    const auto frame = [&] { step().Step(0.02); };
+    // No heal has begun: nothing, whatever the heal does.
+    health.Heal = 40;
+    health.ExpectedHeal = 40;
+    frame();
+    EXPECT_TRUE(PlaysOf(Plays(), "Healing_Progress").empty());
+
+    // Routed by the unit's id; a heal completed in one frame plays its four steps on four frames.
+    bus_->FireSignal(
+        battle::weapons::HealingInputSignal{std::make_shared<shared::protocol::IdIntData>(0), {}});
+    health.ExpectedHeal = 140;
+    frame();
+    EXPECT_TRUE(PlaysOf(Plays(), "Healing_Progress").empty());
+    health.Heal = 140;
+    for (int i = 0; i < 6; ++i) frame();
+    auto steps = PlaysOf(Plays(), "Healing_Progress");
+    ASSERT_EQ(steps.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(steps[i].source, "Healing_Progress_" + std::to_string(i + 1));
+        EXPECT_FALSE(steps[i].is3D);
+        if (i > 0) {
+            EXPECT_NEAR(steps[i].time - steps[i - 1].time, 0.02, 1e-6);
+        }
+    }
+    // A heal whose expected value is where it starts plays nothing.
+    ClearPlays();
+    bus_->FireSignal(
+        battle::weapons::HealingInputSignal{std::make_shared<shared::protocol::IdIntData>(0), {}});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(PlaysOf(Plays(), "Healing_Progress").empty());
+    // A second heal during one restarts at the first step from the heal now.
+    bus_->FireSignal(
+        battle::weapons::HealingInputSignal{std::make_shared<shared::protocol::IdIntData>(0), {}});
+    health.ExpectedHeal = 240;
+    health.Heal = 170;
+    frame();
+    bus_->FireSignal(
+        battle::weapons::HealingInputSignal{std::make_shared<shared::protocol::IdIntData>(0), {}});
+    health.ExpectedHeal = 270;
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(PlaysOf(Plays(), "Healing_Progress").size() == 1u) << "25 % of the first, none of the second";
+    health.Heal = 195;
+    frame();
+    steps = PlaysOf(Plays(), "Healing_Progress");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1].source, "Healing_Progress_1");
+
+    // Armour: 50 at first; lost, once; back; lost again.
+    ClearPlays();
+    health.ArmorDamage = 50;
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(PlaysOf(Plays(), "Armor_Break").size(), 1u);
+    health.ArmorHeal = 10;
+    frame();
+    health.ArmorDamage = 60;
+    frame();
+    EXPECT_EQ(PlaysOf(Plays(), "Armor_Break").size(), 2u);
+
+    // Another unit's heals and armour make no sound here.
+    ClearPlays();
+    other.base.health->ArmorDamage = 50;
+    bus_->FireSignal(
+        battle::weapons::HealingInputSignal{std::make_shared<shared::protocol::IdIntData>(10), {}});
+    other.base.health->ExpectedHeal = 100;
+    other.base.health->Heal = 100;
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_TRUE(Plays().empty());
+}
+
+TEST_F(BattleAudioTest, ALocalPlayerThatNeverHadArmourHearsNoBreak) {
+    LoadService();
+    AudioTestUnit local(0, true, "RIFLE_AR", {});
+    auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<UnitAudioDataGroup>(*local.unit);
+    ASSERT_TRUE(group->MaxHealthMapData);
+    group->MaxHealthMapData->Data()->MaxArmor = 0;
+    AudioHealingController heal(group, nullptr, audio);
+    for (int i = 0; i < 3; ++i) heal.UpdateController();
+    EXPECT_TRUE(PlaysOf(Plays(), "Armor_Break").empty());
+}
+
+TEST_F(BattleAudioTest, ControlPointsTickWhileCapturedAndSoundTheirEndsAtThePoint) {
+    LoadService();
+    std::vector<std::unique_ptr<AudioTestUnit>> units;
+    for (int i = 0; i < 2; ++i) {
+        units.push_back(std::make_unique<AudioTestUnit>(i * 10, i == 0, "RIFLE_AR", Vector3(float(i), 0, 0)));
+        CreateUnit(*units.back());
+    }
+    // In a match without points nothing is asked and nothing is heard.
+    step().StepFrames(60, 0.05);
+    EXPECT_TRUE(PlaysOf(Plays(), "CP_").empty());
+    const auto request = [&](const char* id, std::int32_t point, const Vector3& at) {
+        bus_->FireSignal(battle::modes::ControlPointSoundSignal{id, point, at});
+    };
+    const auto run = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) step().Step(0.05);
+    };
+    // Two points captured at once tick apart, each where it is; the origin is a place like any other.
+    const Vector3 a(10, 0, 5);
+    const Vector3 origin(0, 0, 0);
+    request("ControlPoint_CaptureStart", 1, a);
+    request("ControlPoint_CaptureStart", 2, origin);
+    request("ControlPoint_CaptureStart", 1, a);  // a repeat changes nothing
+    run(1.5);
+    auto ticks = PlaysOf(Plays(), "CP_Process");
+    ASSERT_EQ(ticks.size(), 6u);
+    std::size_t atA = 0, atOrigin = 0;
+    for (const auto& e : ticks) {
+        EXPECT_TRUE(e.is3D);
+        atA += e.position == a;
+        atOrigin += e.position == origin;
+    }
+    EXPECT_EQ(atA, 3u);
+    EXPECT_EQ(atOrigin, 3u);
+
+    // A pause stops the ticking with its own sound; a start after it ticks with the next update.
+    ClearPlays();
+    request("ControlPoint_CapturePause", 1, a);
+    request("ControlPoint_CapturePause", 1, a);
+    EXPECT_EQ(PlaysOf(Plays(), "CP_Pause").size(), 1u);
+    request("ControlPoint_CaptureStart", 1, a);
+    step().Step(0.05);
+    EXPECT_EQ(PlaysOf(Plays(), "CP_Process").size(), 1u);
+
+    // A completion stops the ticking and sounds once, for allies or enemies; a point becoming neutral
+    // is silent.
+    ClearPlays();
+    request("ControlPoint_CaptureFinish_Allies", 1, a);
+    request("ControlPoint_CaptureFinish_Allies", 1, a);
+    request("ControlPoint_CaptureFinish_Enemies", 2, origin);
+    run(0.2);
+    request("ControlPoint_BecomesNeutral_Allies", 1, a);
+    request("ControlPoint_BecomesNeutral_Enemies", 2, origin);
+    run(1.5);
+    const auto plays = Plays();
+    EXPECT_TRUE(PlaysOf(plays, "CP_Process").empty());
+    ASSERT_EQ(PlaysOf(plays, "CP_Captured_Allies").size(), 1u);
+    ASSERT_EQ(PlaysOf(plays, "CP_Captured_Enemies").size(), 1u);
+    EXPECT_EQ(PlaysOf(plays, "CP_Captured_Enemies")[0].position, origin);
+    EXPECT_TRUE(PlaysOf(plays, "CP_Captured_Enemies")[0].is3D);
+    EXPECT_EQ(plays.size(), 2u);
+    auto* points = dynamic_cast<ControlPointsAudioController*>(service->AudioControllers()[0].get());
+    ASSERT_NE(points, nullptr);
+    EXPECT_STREQ(points->Processors().at(1)->Id(), "EmptyControlPointProcessor");
+
+    // Gone with the battle's audio.
+    context_->UnloadService();
+    request("ControlPoint_CaptureFinish_Allies", 3, a);
+    EXPECT_TRUE(PlaysOf(Plays(), "CP_Captured_Allies").size() == 1u);
+}
+
+TEST_F(BattleAudioTest, TheCountdownTicksToItsStopAndTheMixerFollowsTheMatch) {
+    LoadService();
+    AudioTestUnit local(0, true, "RIFLE_AR", {});
+    CreateUnit(local);
+    // A countdown from 5 crosses 4, 3, 2, 1 and 0; a tick below zero is an end too.
+    for (int tick = 4; tick >= -1; --tick) bus_->FireSignal(battle::PrepareMatchTimeTickSignal{tick});
+    std::vector<std::string> heard;
+    for (const auto& e : Plays())
+        if (e.source == "TimerTick" || e.source == "StopTimer") {
+            heard.push_back(e.source);
+            EXPECT_FALSE(e.is3D);
+        }
+    EXPECT_EQ(heard, (std::vector<std::string>{"TimerTick", "TimerTick", "TimerTick", "TimerTick",
+                                               "StopTimer", "StopTimer"}));
+
+    auto* mixerAsset = mixer->Mixer();
+    ASSERT_NE(mixerAsset, nullptr);
+    const auto audioSettings = settings->GetSettings<core::AudioSettings>();
+    bus_->FireSignal(std::make_shared<matchnet::StartTimeDefinedSignal>(1000));
+    // The start snapshot is taken at once and the fade to the default begins in the same frame.
+    EXPECT_EQ(mixerAsset->currentSnapshot(), AudioSnapshots::Default);
+    float music = 0;
+    ASSERT_TRUE(mixerAsset->GetFloat("MusicVolume", music));
+    EXPECT_FLOAT_EQ(music, -10.0f);
+    step().RunFor(audioSettings->StartGameToDefaultTime + 0.1, 0.05);
+    ASSERT_TRUE(mixerAsset->GetFloat("MusicVolume", music));
+    EXPECT_FLOAT_EQ(music, 0.0f);
+    bus_->FireSignal(matchnet::protocol::EndGameSignal{});
+    EXPECT_EQ(mixerAsset->currentSnapshot(), AudioSnapshots::EndGame);
+    step().RunFor(audioSettings->DefaultToEndGameTime + 0.1, 0.05);
+    EXPECT_FLOAT_EQ(mixerAsset->SnapshotWeight(), 1.0f);
 }
 
 }  // namespace
