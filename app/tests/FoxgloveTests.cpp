@@ -270,6 +270,30 @@ TEST(Foxglove, PlaysTheMatchesItIsAskedForAndExits) {
     EXPECT_LT(run.out.rfind("scene to load Menu previous"), run.out.find("[info] match 1: ")) << run.out;
 }
 
+// The audio log of a match from the menu holds the music's parts in the order the game asks for them.
+TEST(Foxglove, WritesTheMusicPartsOfTheMenuTheSearchAndTheMatchToItsAudioLog) {
+    TempFolder logs;
+    const fs::path audioLog = logs.path() / "audio.log";
+    const Ended run = PlayMatches(5, {"--audio-log", audioLog.string(), "--speed", "4", "--no-tutorial"});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::ifstream in(audioLog);
+    ASSERT_TRUE(in) << audioLog;
+    std::vector<std::string> parts;
+    std::string all;
+    for (std::string line; std::getline(in, line);) {
+        all += line + "\n";
+        // "<time> <source> <clip> <group> 2D"
+        const auto source = line.find(' ');
+        if (line.compare(source + 1, 6, "Music_") != 0) continue;
+        const auto clip = line.find(' ', source + 1) + 1;
+        parts.push_back(line.substr(clip, line.find(' ', clip) - clip));
+    }
+    ASSERT_GE(parts.size(), 4u) << all;
+    EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.begin() + 4),
+              (std::vector<std::string>{"MainTheme", "Matchmaking", "MatchmakingEnd", "EndGame"}))
+        << all;
+}
+
 // The icons a match's screens ask for are rendered into the data folder once; a second run on that
 // folder reads them back and renders none (no file is written again).
 TEST(Foxglove, WritesTheIconsItsScreensAskForOnceAndReadsThemBackAfter) {

@@ -69,7 +69,8 @@ public:
 };
 
 class PauseControlPointProcessor final : public BaseControlPointProcessor {
-    FOX_CLASS(PauseControlPointProcessor, "GamePlay.Audio.PauseControlPointProcessor", BaseControlPointProcessor)
+    FOX_CLASS(PauseControlPointProcessor, "GamePlay.Audio.PauseControlPointProcessor",
+              BaseControlPointProcessor)
 public:
     using BaseControlPointProcessor::BaseControlPointProcessor;
     const char* Id() const override { return "ControlPoint_CapturePause"; }
@@ -78,7 +79,8 @@ public:
 
 // Silence: its id matches no request, so every request that makes one replaces it.
 class EmptyControlPointProcessor final : public BaseControlPointProcessor {
-    FOX_CLASS(EmptyControlPointProcessor, "GamePlay.Audio.EmptyControlPointProcessor", BaseControlPointProcessor)
+    FOX_CLASS(EmptyControlPointProcessor, "GamePlay.Audio.EmptyControlPointProcessor",
+              BaseControlPointProcessor)
 public:
     using BaseControlPointProcessor::BaseControlPointProcessor;
     const char* Id() const override { return "EmptyControlPointProcessor"; }

@@ -27,7 +27,8 @@ public:
     void Dispose() override;
 
     // The processor of a request id at a place.
-    std::shared_ptr<BaseControlPointProcessor> Create(const std::string& id, const engine::Vector3& position) const;
+    std::shared_ptr<BaseControlPointProcessor> Create(const std::string& id,
+                                                      const engine::Vector3& position) const;
     const std::map<std::int32_t, std::shared_ptr<BaseControlPointProcessor>>& Processors() const {
         return _Processors;
     }

@@ -25,7 +25,8 @@ void GameAudioSnapshotsController::OnStartTimeDefined(const matchnet::StartTimeD
 }
 
 void GameAudioSnapshotsController::OnEndGame(const matchnet::protocol::EndGameSignal&) {
-    if (_AudioMixerService) _AudioMixerService->SetSnapshot(AudioSnapshots::EndGame, _Settings->DefaultToEndGameTime);
+    if (_AudioMixerService)
+        _AudioMixerService->SetSnapshot(AudioSnapshots::EndGame, _Settings->DefaultToEndGameTime);
 }
 
 }  // namespace fox::services::audio

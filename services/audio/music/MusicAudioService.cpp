@@ -76,7 +76,8 @@ float MusicAudioService::DelayToGroupBoundary(const core::MusicPartData& part, f
     const double bar = 60.0 / bpm * 4.0;
     const double t = std::max(0.0f, position);
     const auto bars = static_cast<long long>(std::floor(t / bar));
-    const double delay = bar * static_cast<double>(groups - bars % groups) - (t - bar * static_cast<double>(bars));
+    const double delay =
+        bar * static_cast<double>(groups - bars % groups) - (t - bar * static_cast<double>(bars));
     return static_cast<float>(delay);
 }
 
@@ -94,14 +95,20 @@ engine::Coroutine MusicAudioService::Switch(core::MusicPartData part) {
     next->PlayDelayed(delay);
     _CurrentMusicPart = std::move(part);
     const float fade = FadeTime(outgoing);
-    co_await engine::WaitForSeconds(delay - fade);
+    // The sources play on the unscaled clock: the fade keeps to it, or a slowed game (the end of a
+    // match) would leave the old part playing on under the new one.
+    const double fadeFrom = engine::Time::unscaledTimeAsDouble() + (delay - fade);
+    do {
+        co_await engine::NextFrame{};
+    } while (engine::Time::unscaledTimeAsDouble() < fadeFrom);
 
     const float cached = current->volume;
-    const double end = engine::Time::timeAsDouble() + fade;
+    const double end = engine::Time::unscaledTimeAsDouble() + fade;
     float ratio = 0.0f;
     while (ratio < 1.0f) {
         const double start = end - fade;
-        ratio = engine::Mathf::Clamp01(static_cast<float>((engine::Time::timeAsDouble() - start) / fade));
+        ratio =
+            engine::Mathf::Clamp01(static_cast<float>((engine::Time::unscaledTimeAsDouble() - start) / fade));
         current->volume = cached * engine::Mathf::Clamp01(outgoing.SmoothStopCurve.Evaluate(ratio));
         if (ratio < 1.0f) co_await engine::NextFrame{};
     }

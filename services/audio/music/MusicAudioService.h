@@ -14,9 +14,9 @@
 #include "core/settings/SettingsGameService.h"
 #include "core/settings/records/MusicAudioSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "runtime/Object.h"
 #include "services/audio/AudioSourcesHolder.h"
 
@@ -30,8 +30,8 @@ class MusicAudioService final : public rt::Object,
                                 public core::IUnloadableService {
     FOX_CLASS(MusicAudioService, "FG.Core.Audio.MusicAudioService", rt::Object, core::ILoadableService,
               core::IUnloadableService)
-    FOX_DEPENDENCIES(MusicAudioService, FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_AudioSourceHolder),
-                     FOX_DEPENDENCY(_CoroutineExecutor))
+    FOX_DEPENDENCIES(MusicAudioService, FOX_DEPENDENCY(_SettingsGameService),
+                     FOX_DEPENDENCY(_AudioSourceHolder), FOX_DEPENDENCY(_CoroutineExecutor))
 public:
     ~MusicAudioService() override;
 
@@ -51,7 +51,9 @@ public:
     std::size_t CurrentMusicSourceIndex() const { return _CurrentMusicSourceIndex; }
     bool TransitionInProgress() const { return _TransitionInProgress; }
     std::size_t QueuedParts() const { return _MusicPartsQueue.size(); }
-    const std::shared_ptr<core::MusicAudioSettings>& MusicAudioSettings() const { return _MusicAudioSettings; }
+    const std::shared_ptr<core::MusicAudioSettings>& MusicAudioSettings() const {
+        return _MusicAudioSettings;
+    }
     engine::AudioSource* Source(std::size_t index) const;
 
     std::shared_ptr<core::SettingsGameService> _SettingsGameService;

@@ -144,6 +144,17 @@ TEST_F(MusicTest, ASwitchStartsTheNewPartOnTheBarAndFadesTheOldOneOverHalfABeat)
     EXPECT_EQ(music->CurrentMusicSourceIndex(), 1u);
 }
 
+TEST_F(MusicTest, ASlowedGameStillFadesTheOldPartOnTheMusicsClock) {
+    PlayAt(Part("MainTheme", 120), 3.1f);
+    engine::Time::set_timeScale(0.01f);
+    music->AddToQueueMusicPart(Part("Matchmaking", 100));
+    Frames(19);
+    engine::Time::set_timeScale(1.0f);
+    EXPECT_FALSE(Source(0).isPlaying());
+    EXPECT_TRUE(Source(1).isPlaying());
+    EXPECT_FALSE(music->TransitionInProgress());
+}
+
 TEST_F(MusicTest, RequestsDuringASwitchAreServedInTurnEachOnTheBarsOfTheOneBefore) {
     PlayAt(Part("MainTheme", 120), 3.1f);
     const double start = engine::Time::unscaledTimeAsDouble();
@@ -170,8 +181,8 @@ TEST_F(MusicTest, RequestsDuringASwitchAreServedInTurnEachOnTheBarsOfTheOneBefor
 }
 
 TEST_F(MusicTest, AnEndedPartThatDoesNotLoopLetsTheNextStartAtOnceOnTheSameSource) {
-    music->AddToQueueMusicPart(Part("MatchmakingEnd", 120, 1, false));
-    step().RunFor(4.5, kFrame);
+    music->AddToQueueMusicPart(Part("EndGame", 120, 1, false));  // 8 s
+    step().RunFor(8.5, kFrame);
     ASSERT_FALSE(Source(0).isPlaying());
     const double now = engine::Time::unscaledTimeAsDouble();
     music->AddToQueueMusicPart(Part("EndGame", 100, 1, false));
