@@ -60,8 +60,9 @@ TEST(MusicMatchTest, TheMusicSwitchesOnTheBarFromTheMenuThroughTheSearchAndTheMa
         if (!run.Frame()) --after;
         inMatch = inMatch || run.host();
         auto container = core::ContainerHolder::Container();
-        auto provider = container ? container->Resolve<core::IDataProvider<services::audio::AudioSourcesHolder>>()
-                                  : nullptr;
+        auto provider = container
+                            ? container->Resolve<core::IDataProvider<services::audio::AudioSourcesHolder>>()
+                            : nullptr;
         auto holder = provider ? provider->Data() : nullptr;
         if (holder)
             for (const auto& source : holder->MusicSource())

@@ -18,7 +18,8 @@ namespace fox::services::audio {
 // asked for on the outer bus with the view's source.
 class AnimatorEventSoundController final : public core::SignalListenerController {
 public:
-    AnimatorEventSoundController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus,
+    AnimatorEventSoundController(std::shared_ptr<core::Context> context,
+                                 std::shared_ptr<core::SignalBus> signalBus,
                                  const battle::GameUiService* gameUiService);
 
     void Dispose() override { _Links.Reset(); }

@@ -1,5 +1,7 @@
 #include "services/audio/gameplay/AnimatorEventSoundListenerView.h"
 
+#include "engine/scene/ObjectRemap.h"
+
 namespace fox::services::audio {
 
 void AnimatorEventSoundListenerView::PlaySound(const std::string& soundId) {

@@ -45,16 +45,20 @@ EnvironmentSoundController::EnvironmentSoundController(std::shared_ptr<core::Con
     inner.Subscribe<battle::network::MeleeVfxSignal>(
         [this](const battle::network::MeleeVfxSignal& s) { SendHits(s.HitData, &KnifeHitSound); }, this);
     inner.Subscribe<battle::consumables::GrenadeGetSignal>(
-        [this](const battle::consumables::GrenadeGetSignal& s) { SendAtView("Grenade_Get", s.ViewData); }, this);
+        [this](const battle::consumables::GrenadeGetSignal& s) { SendAtView("Grenade_Get", s.ViewData); },
+        this);
     inner.Subscribe<battle::consumables::GrenadeHitSignal>(
-        [this](const battle::consumables::GrenadeHitSignal& s) { Send(GrenadeHitSound(s.Surface), s.Pos); }, this);
+        [this](const battle::consumables::GrenadeHitSignal& s) { Send(GrenadeHitSound(s.Surface), s.Pos); },
+        this);
     inner.Subscribe<battle::consumables::GrenadeThrowSignal>(
         [this](const battle::consumables::GrenadeThrowSignal& s) { SendAtView("Grenade_Throw", s.ViewData); },
         this);
     inner.Subscribe<battle::consumables::AidKitUseSignal>(
-        [this](const battle::consumables::AidKitUseSignal& s) { SendAtView("AidKit_Use", s.ViewData); }, this);
+        [this](const battle::consumables::AidKitUseSignal& s) { SendAtView("AidKit_Use", s.ViewData); },
+        this);
     inner.Subscribe<battle::consumables::AidKitTickSignal>(
-        [this](const battle::consumables::AidKitTickSignal& s) { SendAtView("AidKit_Tick", s.ViewData); }, this);
+        [this](const battle::consumables::AidKitTickSignal& s) { SendAtView("AidKit_Tick", s.ViewData); },
+        this);
     inner.Subscribe<battle::UnitArmorDestroyedSignal>(
         [this](const std::shared_ptr<battle::UnitArmorDestroyedSignal>& s) {
             if (s) SendAtView("Unit_ArmorDestroyed", s->ViewData);
@@ -80,8 +84,10 @@ void EnvironmentSoundController::Send(const std::string& id, const engine::Vecto
     if (!id.empty() && SignalBus) SignalBus->FireSignal(PlayEnvSoundSignal{id, position});
 }
 
-void EnvironmentSoundController::SendAtView(const char* id, const std::shared_ptr<shared::protocol::ViewData>& view) {
-    if (engine::GameObject* root = battle::movement::UnitRoot(view.get())) Send(id, root->transform()->position());
+void EnvironmentSoundController::SendAtView(const char* id,
+                                            const std::shared_ptr<shared::protocol::ViewData>& view) {
+    if (engine::GameObject* root = battle::movement::UnitRoot(view.get()))
+        Send(id, root->transform()->position());
 }
 
 void EnvironmentSoundController::SendHits(const battle::network::HitList& hits,

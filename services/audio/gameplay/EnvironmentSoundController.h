@@ -17,7 +17,8 @@ namespace fox::services::audio {
 // each gameplay signal on the inner bus is answered on the outer one with a sound at its place.
 class EnvironmentSoundController final : public core::SignalListenerController {
 public:
-    EnvironmentSoundController(std::shared_ptr<core::Context> context, std::shared_ptr<core::SignalBus> signalBus);
+    EnvironmentSoundController(std::shared_ptr<core::Context> context,
+                               std::shared_ptr<core::SignalBus> signalBus);
 
     // The sound of a surface kind (ui::SurfaceType's values) hit by a bullet, a knife or a bouncing
     // grenade; empty: none.

@@ -8,8 +8,8 @@ namespace fox::services::audio {
 void SoundGameContextService::Load() {
     _WeaponSoundsById.clear();
     if (_ResourceLoaderService)
-        for (WeaponSoundsMapData* map :
-             _ResourceLoaderService->LoadAllResources<WeaponSoundsMapData>(WeaponSoundsMapData::ResourceFolder))
+        for (WeaponSoundsMapData* map : _ResourceLoaderService->LoadAllResources<WeaponSoundsMapData>(
+                 WeaponSoundsMapData::ResourceFolder))
             _WeaponSoundsById[map->name()] = core::ShareEngineObject(map);
     _SignalListeners.clear();
     for (const auto& listener : _SignalListeners) listener->Update();

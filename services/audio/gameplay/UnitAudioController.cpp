@@ -13,7 +13,8 @@ namespace fox::services::audio {
 
 UnitAudioController::UnitAudioController(std::shared_ptr<core::Context> context,
                                          std::shared_ptr<core::SignalBus> signalBus,
-                                         std::shared_ptr<core::ILogger> logger, WeaponSoundsById weaponSoundsById)
+                                         std::shared_ptr<core::ILogger> logger,
+                                         WeaponSoundsById weaponSoundsById)
     : SignalListenerController(std::move(context), std::move(signalBus)),
       _Logger(std::move(logger)),
       _WeaponSoundsById(std::move(weaponSoundsById)) {
@@ -46,8 +47,9 @@ engine::AudioSource* UnitAudioController::Source(std::int32_t unitId, GameplayAu
 std::string UnitAudioController::WeaponId(const UnitAudioDataGroup& unit) {
     if (!unit.WeaponConstructData) return {};
     const auto& active = unit.WeaponConstructData->ActiveItem();
-    auto wrapped =
-        active && active->Weapon ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>() : nullptr;
+    auto wrapped = active && active->Weapon
+                       ? active->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()
+                       : nullptr;
     auto sound = wrapped ? wrapped->Get<shared::ItemSoundDef>() : nullptr;
     if (!sound || sound->WeaponEventsMapPath.IsNull()) return {};
     const std::string& path = *sound->WeaponEventsMapPath;
@@ -79,11 +81,13 @@ void UnitAudioController::PlayWeaponEvent(std::int32_t unitId, GameplayAudioEven
     const std::optional<std::string> sound = GetWeaponSoundByEvent(weaponId, event);
     if (!sound) {
         if (_Logger)
-            _Logger->LogError(
-                rt::Format("Don't have sound -={0}=- for -={1}=-", std::string(GameplayAudioEventName(event)), weaponId));
+            _Logger->LogError(rt::Format("Don't have sound -={0}=- for -={1}=-",
+                                         std::string(GameplayAudioEventName(event)), weaponId));
         return;
     }
-    if (SignalBus) SignalBus->FireSignal(PlaySoundSignal{*sound, engine::Ref<engine::AudioSource>(Source(unitId, event))});
+    if (SignalBus)
+        SignalBus->FireSignal(
+            PlaySoundSignal{*sound, engine::Ref<engine::AudioSource>(Source(unitId, event))});
 }
 
 void UnitAudioController::PlayDeath(std::int32_t unitId) {

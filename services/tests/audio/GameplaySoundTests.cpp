@@ -26,13 +26,13 @@
 #include "services/audio/gameplay/GameplaySoundSignals.h"
 #include "services/audio/gameplay/SoundGameContextService.h"
 #include "services/audio/gameplay/UnitAudioController.h"
+#include "services/tests/audio/AudioTestSupport.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/ViewData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 #include "shared-logic/definitions/records/ItemSoundDef.h"
-#include "services/tests/audio/AudioTestSupport.h"
 
 namespace fox::services::audio {
 namespace {
@@ -45,8 +45,8 @@ protected:
     GameplaySoundTest() {
         links_ += bus->SubscribeScoped<PlayEnvSoundSignal>(
             [this](const PlayEnvSoundSignal& s) { env.push_back(s); }, this);
-        links_ += bus->SubscribeScoped<PlaySoundSignal>([this](const PlaySoundSignal& s) { sounds.push_back(s); },
-                                                        this);
+        links_ += bus->SubscribeScoped<PlaySoundSignal>(
+            [this](const PlaySoundSignal& s) { sounds.push_back(s); }, this);
     }
 
     std::shared_ptr<shared::protocol::ViewData> UnitView(engine::GameObject* root) {
@@ -64,28 +64,28 @@ private:
 TEST_F(GameplaySoundTest, EverySignalAndSurfaceGivesItsEnvironmentSound) {
     EnvironmentSoundController controller(nullptr, bus);
     // The surface kinds, no surface first, then one past the last kind.
-    const std::vector<std::optional<std::uint8_t>> surfaces = {std::nullopt, 0, 1, 2, 3, 4, 5, 6,
-                                                               7,            8, 9, 10, 11, 200};
+    const std::vector<std::optional<std::uint8_t>> surfaces = {std::nullopt, 0,  1,  2, 3, 4, 5, 6, 7, 8, 9,
+                                                               10,           11, 200};
     struct Row {
         const char* bullet;
         const char* knife;
         const char* grenade;
     };
     const Row rows[] = {
-        {"", "Knife_Hit_Miss", ""},                                     // no surface
-        {"", "Knife_Hit_Miss", ""},                                     // None
+        {"", "Knife_Hit_Miss", ""},                                             // no surface
+        {"", "Knife_Hit_Miss", ""},                                             // None
         {"Bullet_Hit_Concrete", "Knife_Hit_Concrete", "Grenade_Hit_Concrete"},  // Stone
-        {"Bullet_Hit_Body", "Knife_Hit_Body", ""},                      // Flesh
-        {"Bullet_Hit_Metal", "Knife_Hit_Metal", "Grenade_Hit_Metal"},   // Metal
+        {"Bullet_Hit_Body", "Knife_Hit_Body", ""},                              // Flesh
+        {"Bullet_Hit_Metal", "Knife_Hit_Metal", "Grenade_Hit_Metal"},           // Metal
         {"Bullet_Hit_Concrete", "Knife_Hit_Concrete", "Grenade_Hit_Concrete"},  // Sand
-        {"Bullet_Hit_Wood", "Knife_Hit_Wood", "Grenade_Hit_Wood"},      // Wood
-        {"Bullet_Hit_Body", "Knife_Hit_Body", ""},                      // HeadShot
-        {"", "", ""},                                                   // Glass
-        {"", "", ""},                                                   // Misc
-        {"", "", ""},                                                   // Grass
-        {"", "", ""},                                                   // Snow
-        {"", "", ""},                                                   // Deflected
-        {"", "", ""},                                                   // beyond the kinds
+        {"Bullet_Hit_Wood", "Knife_Hit_Wood", "Grenade_Hit_Wood"},              // Wood
+        {"Bullet_Hit_Body", "Knife_Hit_Body", ""},                              // HeadShot
+        {"", "", ""},                                                           // Glass
+        {"", "", ""},                                                           // Misc
+        {"", "", ""},                                                           // Grass
+        {"", "", ""},                                                           // Snow
+        {"", "", ""},                                                           // Deflected
+        {"", "", ""},                                                           // beyond the kinds
     };
     for (std::size_t i = 0; i < surfaces.size(); ++i) {
         const auto surface = surfaces[i];
@@ -113,8 +113,8 @@ TEST_F(GameplaySoundTest, EverySignalAndSurfaceGivesItsEnvironmentSound) {
     // A hit without a whole position, or none at all, is silent; each hit of a shot sounds.
     auto flat = std::make_shared<shared::protocol::HitData>(std::vector<float>{1, 2}, std::vector<float>{},
                                                             std::uint8_t{3}, std::nullopt);
-    auto metal = std::make_shared<shared::protocol::HitData>(std::vector<float>{1, 2, 3}, std::vector<float>{},
-                                                             std::uint8_t{3}, std::nullopt);
+    auto metal = std::make_shared<shared::protocol::HitData>(
+        std::vector<float>{1, 2, 3}, std::vector<float>{}, std::uint8_t{3}, std::nullopt);
     controller.OnSignal(battle::network::GunshotVfxSignal{nullptr, {flat, nullptr, metal, metal}});
     EXPECT_EQ(env.size(), 2u);
     env.clear();
@@ -162,24 +162,27 @@ std::shared_ptr<shared::protocol::UnitData> GameplaySoundUnit(std::int32_t id, e
     soundDef->WeaponEventsMapPath = "Settings/Audio/Weapons/" + events;
     auto defs = std::make_shared<shared::protocol::ItemDefinitionData>(
         shared::protocol::ItemDefinitionData::DefList{nameDef, soundDef});
-    auto weapon = std::make_shared<shared::protocol::Item>(shared::protocol::Item::DataList{
-        std::make_shared<shared::protocol::IdIntData>(1), std::make_shared<shared::protocol::DefIdData>("RIFLE_AR"),
-        std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
+    auto weapon = std::make_shared<shared::protocol::Item>(
+        shared::protocol::Item::DataList{std::make_shared<shared::protocol::IdIntData>(1),
+                                         std::make_shared<shared::protocol::DefIdData>("RIFLE_AR"),
+                                         std::make_shared<shared::protocol::WrappedDefinitionsData>(defs)});
     auto equipment = std::make_shared<battle::WeaponItemEquipmentData>();
     auto set = std::make_shared<matchnet::protocol::EquipmentItemDataGroup>();
     set->IdData = std::make_shared<shared::protocol::IdIntData>(1);
-    auto record = std::make_shared<matchnet::protocol::WeaponConstructData>(weapon,
-                                                                            shared::protocol::Inventory::ItemList{});
+    auto record = std::make_shared<matchnet::protocol::WeaponConstructData>(
+        weapon, shared::protocol::Inventory::ItemList{});
     equipment->ListFor(set).push_back(record);
     equipment->SetActiveItem(record);
     for (auto event : {GameplayAudioEventType::Footsteps, GameplayAudioEventType::GunShoot,
                        GameplayAudioEventType::GunReload}) {
-        auto* host = engine::GameObject::Create("host", root->transform())->AddComponent<AudioSourceHostView>();
+        auto* host =
+            engine::GameObject::Create("host", root->transform())->AddComponent<AudioSourceHostView>();
         host->_GameplayAudioEventType = event;
     }
     return std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
         std::make_shared<shared::protocol::IdIntData>(id),
-        std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root)), equipment});
+        std::make_shared<shared::protocol::ViewData>(std::make_shared<battle::UnitViewData>(root)),
+        equipment});
 }
 
 TEST_F(GameplaySoundTest, WeaponEventsSoundOnTheUnitsSourceOfTheirKindAndMissingOnesAreSaid) {
@@ -188,13 +191,13 @@ TEST_F(GameplaySoundTest, WeaponEventsSoundOnTheUnitsSourceOfTheirKindAndMissing
     map->EventsWithSound = {{GameplayAudioEventType::GunShoot, "RIFLE_AR_Shoot"},
                             {GameplayAudioEventType::GunShoot, "Second"}};
     WeaponSoundsById byId;
-    byId["RIFLE_AR"] = std::shared_ptr<WeaponSoundsMapData>(map, [](WeaponSoundsMapData* m) {
-        engine::Object::DestroyImmediate(m);
-    });
+    byId["RIFLE_AR"] = std::shared_ptr<WeaponSoundsMapData>(
+        map, [](WeaponSoundsMapData* m) { engine::Object::DestroyImmediate(m); });
     UnitAudioController controller(nullptr, bus, std::make_shared<core::UnityLogger>(), byId);
     auto* rifleman = engine::GameObject::Create("rifleman");
     auto* stranger = engine::GameObject::Create("stranger");
-    controller.OnSignal(std::make_shared<battle::DataCreatedSignal>(GameplaySoundUnit(3, rifleman, "RIFLE_AR")));
+    controller.OnSignal(
+        std::make_shared<battle::DataCreatedSignal>(GameplaySoundUnit(3, rifleman, "RIFLE_AR")));
     controller.OnSignal(std::make_shared<battle::DataCreatedSignal>(GameplaySoundUnit(4, stranger, "NOPE")));
     ASSERT_NE(controller.Source(3, GameplayAudioEventType::GunShoot), nullptr);
     EXPECT_FALSE(controller.Source(3, GameplayAudioEventType::GunShoot)->isPlaying());
@@ -208,7 +211,8 @@ TEST_F(GameplaySoundTest, WeaponEventsSoundOnTheUnitsSourceOfTheirKindAndMissing
     controller.PlayWeaponEvent(3, GameplayAudioEventType::GunReload);
     controller.PlayWeaponEvent(4, GameplayAudioEventType::GunShoot);
     EXPECT_EQ(sounds.size(), 1u);
-    EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Missed weapon 'RIFLE_AR' sound for event: GunReload."));
+    EXPECT_TRUE(
+        log().Contains(engine::LogType::Warning, "Missed weapon 'RIFLE_AR' sound for event: GunReload."));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Don't have sound -=GunReload=- for -=RIFLE_AR=-"));
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "Missed weapon settings for id: NOPE."));
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Don't have sound -=GunShoot=- for -=NOPE=-"));
