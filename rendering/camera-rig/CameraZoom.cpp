@@ -16,7 +16,7 @@ float ZoomStepsPerSecond(float duration) {
 
 }  // namespace
 
-void CameraZoom::Init(engine::Camera* camera, engine::Ref<CameraInputData> input) {
+void CameraZoom::Init(engine::Camera* camera, const engine::Ref<CameraInputData>& input) {
     m_cam = camera;
     m_camInputData = input;
     m_initFOV = camera ? camera->fieldOfView() : 0;

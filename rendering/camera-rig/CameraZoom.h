@@ -22,7 +22,7 @@ public:
     float runTransitionDuration = 0;
     float runReturnTransitionDuration = 0;
 
-    void Init(engine::Camera* camera, engine::Ref<CameraInputData> input);
+    void Init(engine::Camera* camera, const engine::Ref<CameraInputData>& input);
     // A zoom change, or while running only the zooming flag.
     void ChangeFOV(engine::MonoBehaviour& host);
     // Towards `runFOV`, or back to the view at start when `returning`.

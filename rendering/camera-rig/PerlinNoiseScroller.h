@@ -9,7 +9,8 @@ namespace fox::rendering::camerarig {
 // Walks along the engine's Perlin noise: three rows of it sampled at one phase, centred on zero.
 class PerlinNoiseScroller {
 public:
-    PerlinNoiseScroller(engine::Ref<PerlinNoiseData> data, float phase) : m_data(data), phase_(phase) {}
+    PerlinNoiseScroller(const engine::Ref<PerlinNoiseData>& data, float phase)
+        : m_data(data), phase_(phase) {}
 
     // Moves the phase on by the frame's time at the data's frequency; nothing without data.
     void UpdateNoise(float deltaTime);
