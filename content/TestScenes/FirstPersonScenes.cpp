@@ -50,22 +50,22 @@ struct FirstPersonRigAssets {
 };
 
 // From 0 at rest to 1 at full strafe either way.
-engine::AnimationCurve SwayRollCurve() {
+engine::AnimationCurve RigSwayRollCurve() {
     return engine::AnimationCurve({{-1, 1, -1, -1}, {0, 0, -1, 1}, {1, 1, 1, 1}});
 }
 
 // One step of the bob: out and back over a unit of phase, repeating.
-engine::AnimationCurve BobCurve() {
+engine::AnimationCurve RigBobCurve() {
     engine::AnimationCurve curve(
         {{0, 0, 0, 0}, {0.25f, 1, 0, 0}, {0.5f, 0, 0, 0}, {0.75f, -1, 0, 0}, {1, 0, 0, 0}});
     curve.preWrapMode = curve.postWrapMode = engine::WrapMode::Loop;
     return curve;
 }
 
-rig::HeadBobData* WalkBob() {
+rig::HeadBobData* RigWalkBob() {
     auto* bob = rig::HeadBobData::CreateInstance<rig::HeadBobData>();
-    bob->xCurve = BobCurve();
-    bob->yCurve = BobCurve();
+    bob->xCurve = RigBobCurve();
+    bob->yCurve = RigBobCurve();
     bob->xAmplitude = 0.02f;
     bob->yAmplitude = 0.03f;
     bob->xFrequency = 0.9f;
@@ -79,7 +79,7 @@ rig::HeadBobData* WalkBob() {
     return bob;
 }
 
-GameObject* BuildPlayer(const FirstPersonRigAssets& assets) {
+GameObject* BuildRigPlayer(const FirstPersonRigAssets& assets) {
     auto* player = GameObject::Create("Player");
     auto* pitch = GameObject::Create("Pitch", player->transform());
     pitch->transform()->set_localPosition({0, 1.6f, 0});
@@ -107,12 +107,12 @@ GameObject* BuildPlayer(const FirstPersonRigAssets& assets) {
     controller->cameraSway.swaySpeed = 2;
     controller->cameraSway.returnSpeed = 5;
     controller->cameraSway.changeDirectionMultiplier = 2.5f;
-    controller->cameraSway.swayCurve = SwayRollCurve();
+    controller->cameraSway.swayCurve = RigSwayRollCurve();
 
     auto* walker = player->AddComponent<rig::RigWalker>();
     walker->movementInputData = assets.movement;
     walker->controller = controller;
-    walker->headBob = WalkBob();
+    walker->headBob = RigWalkBob();
     walker->bobTransform = bob->transform();
     walker->walkSpeed = 2;
     walker->runSpeedMultiplier = 1.8f;
@@ -120,8 +120,8 @@ GameObject* BuildPlayer(const FirstPersonRigAssets& assets) {
 }
 
 // A box of `size` at `position` that shows when it is looked at.
-GameObject* BuildProp(const char* name, Vector3 position, Vector3 size, engine::Color tint,
-                      const char* tooltip) {
+GameObject* BuildRoomProp(const char* name, Vector3 position, Vector3 size, engine::Color tint,
+                          const char* tooltip) {
     auto* prop = GameObject::Create(name);
     prop->transform()->set_position(position);
     prop->AddComponent<engine::BoxCollider>()->set_size(size);
@@ -135,7 +135,7 @@ GameObject* BuildProp(const char* name, Vector3 position, Vector3 size, engine::
     return prop;
 }
 
-GameObject* BuildTooltipCanvas() {
+GameObject* BuildRigTooltipCanvas() {
     auto* canvas = GameObject::Create("TooltipCanvas");
     canvas->AddComponent<engine::RectTransform>()->set_sizeDelta({1, 0.3f});
     canvas->AddComponent<engine::Canvas>()->set_renderMode(engine::RenderMode::WorldSpace);
@@ -159,7 +159,7 @@ void BuildFirstPersonRig() {
     input->cameraInputData = assets.camera;
     input->movementInputData = assets.movement;
     input->interactionInputData = assets.interaction;
-    GameObject* player = BuildPlayer(assets);
+    GameObject* player = BuildRigPlayer(assets);
 
     auto* interaction = GameObject::Create("Interaction");
     auto* controller = interaction->AddComponent<rig::InteractionController>();
@@ -176,7 +176,7 @@ void BuildFirstPersonRig() {
     presenter->player = eye;
     presenter->holdPoint = eye->Find("HoldPoint");
     presenter->hoverMaterial = meshes::Standard(engine::Color(1, 0.85f, 0.3f, 1));
-    presenter->interactionUI = BuildTooltipCanvas()->GetComponent<rig::InteractionUI>();
+    presenter->interactionUI = BuildRigTooltipCanvas()->GetComponent<rig::InteractionUI>();
 }
 
 void BuildInteractionRoom() {
@@ -184,19 +184,19 @@ void BuildInteractionRoom() {
     floor->transform()->set_position({0, -0.05f, 0});
     floor->AddComponent<engine::BoxCollider>()->set_size({12, 0.1f, 12});
 
-    BuildProp("Lever", {0, 1.6f, 2.5f}, {0.4f, 0.4f, 0.4f}, engine::Color::gray, "Hold E to pull")
+    BuildRoomProp("Lever", {0, 1.6f, 2.5f}, {0.4f, 0.4f, 0.4f}, engine::Color::gray, "Hold E to pull")
         ->AddComponent<rig::InteractableBase>();
     auto* crate =
-        BuildProp("Crate", {2.5f, 1.6f, 0}, {0.5f, 0.5f, 0.5f}, engine::Color::yellow, "Press E to break")
+        BuildRoomProp("Crate", {2.5f, 1.6f, 0}, {0.5f, 0.5f, 0.5f}, engine::Color::yellow, "Press E to break")
             ->AddComponent<rig::DestroyInteractable>();
     crate->holdInteract = false;
-    BuildProp("Plaque", {0, 1.6f, -2.5f}, {0.6f, 0.4f, 0.05f}, engine::Color::white, "")
+    BuildRoomProp("Plaque", {0, 1.6f, -2.5f}, {0.6f, 0.4f, 0.05f}, engine::Color::white, "")
         ->AddComponent<rig::InteractableBase>();
 
     auto* shelf = GameObject::Create("Shelf");
     shelf->transform()->set_position({-2.5f, 1.35f, 0});
     shelf->AddComponent<engine::BoxCollider>()->set_size({0.8f, 0.1f, 0.8f});
-    auto* ball = BuildProp("Ball", {-2.5f, 1.56f, 0}, {0.3f, 0.3f, 0.3f}, engine::Color::red, "Carry");
+    auto* ball = BuildRoomProp("Ball", {-2.5f, 1.56f, 0}, {0.3f, 0.3f, 0.3f}, engine::Color::red, "Carry");
     ball->AddComponent<engine::Rigidbody>();
     ball->AddComponent<rig::Pickable>();
     // Looked at like any interactable, but only carried: the press never fires it.
