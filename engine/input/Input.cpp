@@ -42,6 +42,34 @@ bool Input::GetButtonUp(std::string_view name) {
     return s && s->GetButtonUp(name);
 }
 
+float Input::GetAxis(std::string_view name) {
+    InputState* s = CurrentInput();
+    return s ? s->GetAxis(name) : 0.0f;
+}
+
+float Input::GetAxisRaw(std::string_view name) {
+    InputState* s = CurrentInput();
+    return s ? s->GetAxisRaw(name) : 0.0f;
+}
+
+CursorLockMode Cursor::lockState() {
+    InputState* s = CurrentInput();
+    return s ? s->cursorLockState() : CursorLockMode::None;
+}
+
+void Cursor::set_lockState(CursorLockMode mode) {
+    if (InputState* s = CurrentInput()) s->set_cursorLockState(mode);
+}
+
+bool Cursor::visible() {
+    InputState* s = CurrentInput();
+    return !s || s->cursorVisible();
+}
+
+void Cursor::set_visible(bool visible) {
+    if (InputState* s = CurrentInput()) s->set_cursorVisible(visible);
+}
+
 const std::vector<Touch>& Input::touches() {
     static const std::vector<Touch> none;
     InputState* s = CurrentInput();

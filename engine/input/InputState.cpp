@@ -65,7 +65,13 @@ void InputState::SetMousePosition(Vector3 position) {
 }
 
 void InputState::SetButtons(std::map<std::string, std::vector<KeyCode>, std::less<>> buttons) {
+    LoadSettingsOnce();
     buttons_ = std::move(buttons);
+}
+
+void InputState::SetAxes(std::map<std::string, InputAxis, std::less<>> axes) {
+    LoadSettingsOnce();
+    axes_ = std::move(axes);
 }
 
 Touch* InputState::FindTouch(int fingerId) {
@@ -75,6 +81,8 @@ Touch* InputState::FindTouch(int fingerId) {
 }
 
 void InputState::BeginFrame() {
+    mouse_delta_ = {mouse_.x - mouse_at_frame_start_.x, mouse_.y - mouse_at_frame_start_.y};
+    mouse_at_frame_start_ = mouse_;
     down_.reset();
     up_.reset();
     std::erase_if(touches_, [](const Touch& t) {
@@ -114,14 +122,33 @@ void InputState::BeginFrame() {
     }
 }
 
+void InputState::LoadSettingsOnce() {
+    if (buttons_ && axes_) return;
+    const InputSettings* settings = Resources::Load<InputSettings>(InputSettings::kResourcePath);
+    if (!buttons_) buttons_ = settings ? settings->Buttons : decltype(buttons_)::value_type{};
+    if (!axes_) axes_ = settings ? settings->Axes : decltype(axes_)::value_type{};
+}
+
 const std::vector<KeyCode>* InputState::KeysOf(std::string_view name) {
-    if (!buttons_) {
-        buttons_.emplace();
-        if (auto* settings = Resources::Load<InputSettings>(InputSettings::kResourcePath))
-            buttons_ = settings->Buttons;
-    }
+    LoadSettingsOnce();
     auto it = buttons_->find(name);
     return it == buttons_->end() ? nullptr : &it->second;
+}
+
+float InputState::GetAxisRaw(std::string_view name) {
+    LoadSettingsOnce();
+    auto it = axes_->find(name);
+    if (it == axes_->end()) return 0;
+    const InputAxis& axis = it->second;
+    switch (axis.Mouse) {
+        case InputAxis::MouseMotion::X: return mouse_delta_.x * axis.Sensitivity;
+        case InputAxis::MouseMotion::Y: return mouse_delta_.y * axis.Sensitivity;
+        case InputAxis::MouseMotion::None: break;
+    }
+    const auto held = [this](KeyCode k) { return GetKey(k); };
+    const bool positive = std::any_of(axis.Positive.begin(), axis.Positive.end(), held);
+    const bool negative = std::any_of(axis.Negative.begin(), axis.Negative.end(), held);
+    return static_cast<float>(positive) - static_cast<float>(negative);
 }
 
 template <class Test>

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/InputSettings.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector3.h"
@@ -15,9 +16,13 @@ namespace fox::engine {
 
 class Engine;
 
+// Whether the mouse cursor is held to the window's centre or kept inside it.
+enum class CursorLockMode { None = 0, Locked = 1, Confined = 2 };
+
 // One engine's input devices. Headless nothing presses anything: tests and hosts inject key,
 // touch and mouse changes, which take effect together at the next frame's start, so that a key
-// pressed between two frames reads as down (and the touches as moved) for exactly one frame.
+// pressed between two frames reads as down (and the touches as moved) for exactly one frame. The
+// mouse's motion is the change of its position from one frame start to the next.
 class InputState {
 public:
     // The engine's input, made on first use; it becomes current at each of the engine's frame starts
@@ -37,6 +42,8 @@ public:
     void ReleaseMouseButton(int button) { ReleaseKey(MouseKey(button)); }
     // The named buttons in place of the settings asset's.
     void SetButtons(std::map<std::string, std::vector<KeyCode>, std::less<>> buttons);
+    // The named axes in place of the settings asset's.
+    void SetAxes(std::map<std::string, InputAxis, std::less<>> axes);
 
     // The frame loop's step at each frame start.
     void BeginFrame();
@@ -50,6 +57,18 @@ public:
     bool GetButtonUp(std::string_view name);
     const std::vector<Touch>& touches() const { return touches_; }
     Vector3 mousePosition() const { return mouse_; }
+    // How far the mouse moved between the last two frame starts.
+    Vector2 mouseDelta() const { return mouse_delta_; }
+    // A named axis as of this frame; 0 for a name the settings lack. Headless nothing smooths a key
+    // axis, so both read the same.
+    float GetAxis(std::string_view name) { return GetAxisRaw(name); }
+    float GetAxisRaw(std::string_view name);
+
+    // The cursor as the game left it: a state only, headless there is no cursor to draw.
+    CursorLockMode cursorLockState() const { return cursor_lock_; }
+    void set_cursorLockState(CursorLockMode mode) { cursor_lock_ = mode; }
+    bool cursorVisible() const { return cursor_visible_; }
+    void set_cursorVisible(bool visible) { cursor_visible_ = visible; }
 
 private:
     enum class Change { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp };
@@ -71,12 +90,18 @@ private:
     template <class Test>
     bool AnyKeyOf(std::string_view name, Test test);
     const std::vector<KeyCode>* KeysOf(std::string_view name);
+    void LoadSettingsOnce();
 
     Keys held_, down_, up_;
     std::vector<Touch> touches_;
     std::vector<Pending> pending_;
     Vector3 mouse_{0, 0, 0};
+    Vector3 mouse_at_frame_start_{0, 0, 0};
+    Vector2 mouse_delta_{0, 0};
+    CursorLockMode cursor_lock_ = CursorLockMode::None;
+    bool cursor_visible_ = true;
     std::optional<std::map<std::string, std::vector<KeyCode>, std::less<>>> buttons_;
+    std::optional<std::map<std::string, InputAxis, std::less<>>> axes_;
 };
 
 }  // namespace fox::engine

@@ -86,5 +86,52 @@ TEST_F(InputTest, TouchesBeginMoveWithTheirDeltaStandAndEnd) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, KeyAxesReadTheirSidesAndTheMouseAxesItsMotionSinceTheLastFrame) {
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+    in().PressKey(KeyCode::RightArrow);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+    in().PressKey(KeyCode::A);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0) << "both sides held cancel";
+    in().ReleaseKey(KeyCode::RightArrow);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
+
+    in().SetMousePosition({100, 50, 0});
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "motion is seen from the next frame on";
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 10);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 5);
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "a still mouse reads 0";
+    in().SetMousePosition({90, 60, 0});
+    in().SetMousePosition({80, 70, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -2);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 2);
+
+    // Names the asset lacks or left out as unreadable read 0.
+    for (const char* name : {"Unmapped", "Wheel", "Bad sensitivity"})
+        EXPECT_EQ(Input::GetAxis(name), 0) << name;
+    in().SetAxes({{"Turn", InputAxis{{KeyCode::Q}, {KeyCode::E}}}});
+    in().PressKey(KeyCode::Q);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Turn"), -1);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0) << "the given axes replace the asset's";
+}
+
+TEST_F(InputTest, TheCursorKeepsTheStateTheGameGivesIt) {
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    EXPECT_TRUE(Cursor::visible());
+    Cursor::set_lockState(CursorLockMode::Locked);
+    Cursor::set_visible(false);
+    Frame();
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(Cursor::visible());
+    EXPECT_EQ(in().cursorLockState(), CursorLockMode::Locked);
+}
+
 }  // namespace
 }  // namespace fox::engine
