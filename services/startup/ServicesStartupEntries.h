@@ -10,7 +10,8 @@ namespace fox::services::startup {
 
 // The start-up entries of the common services by their names: the asset bundle service, the caching
 // queue, the bundle and asset requests and the caching progress, the global audio objects, the mixer
-// service and the audio service (all global), and the caching of the shipped bundles.
+// service and the audio service (all global), the caching of the shipped bundles, and the analytics
+// integrations and service.
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries();
 
 }  // namespace fox::services::startup
