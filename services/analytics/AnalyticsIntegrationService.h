@@ -7,6 +7,7 @@
 #include "backend/config/Config.h"
 #include "core/contexts/CoreContextService.h"
 #include "core/di/DependencyTable.h"
+#include "core/di/EngineObjectPtr.h"
 #include "engine/core/Ref.h"
 #include "menu/purchases/PurchaseSignals.h"
 #include "runtime/ScopedSubscription.h"

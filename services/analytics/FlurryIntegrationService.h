@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/di/DependencyTable.h"
+#include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "core/settings/SettingsGameService.h"
 #include "engine/core/Ref.h"

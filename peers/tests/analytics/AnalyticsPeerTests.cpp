@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/tests/EngineTestSupport.h"
+#include "core/tests/CoreEngineTest.h"
 #include "engine/web/WebRequests.h"
 #include "peers/analytics/AnalyticsPeer.h"
 #include "services/analytics/AnalyticsPeerClient.h"
@@ -16,7 +16,7 @@ namespace {
 using services::analytics::AnalyticsPeerClient;
 
 // The client on an engine whose frames wait (bounded, in real time) for the posts they start.
-class AnalyticsPeerTest : public engine::testing::EngineTest {
+class AnalyticsPeerTest : public core::testing::CoreEngineTest {
 protected:
     AnalyticsPeerTest() { peer.Start(); }
 

@@ -45,6 +45,14 @@ TEST(EventFieldsTest, FloatsKeepSevenSignificantDigits) {
     EXPECT_EQ(analytics::EventFloatText(123456789.0f, invariant), "1.234568E+08");
     EXPECT_EQ(analytics::EventFloatText(9.0f, invariant), "9");
     EXPECT_EQ(analytics::EventFloatText(-2.5f, *rt::Culture::Find("ru-RU")), "-2,5");
+    // The runtime's general format is the reference.
+    for (const rt::Culture* culture : {&invariant, rt::Culture::Find("ru-RU")})
+        for (float value :
+             {0.0f, -0.0f, 1e-5f, 1.5e-5f, 1e-4f, 0.1f, 0.25f, 2.0f / 3.0f, 1234567.0f, 9999999.0f,
+              12345678.0f, -3.4e38f, 1.17549435e-38f, 1e-45f, 16777216.0f, 0.30000001f})
+            EXPECT_EQ(analytics::EventFloatText(value, *culture),
+                      rt::FormatValue(rt::FormatArg(value), {}, *culture))
+                << value << " " << culture->name;
 }
 
 TEST(AnalyticsCallTest, CallsRoundTripInOrderWithMissingValues) {
