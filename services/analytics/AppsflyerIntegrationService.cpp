@@ -11,7 +11,10 @@ namespace {
 
 void SetPurchaseArg(platform::analytics::EventParameters& args, std::string_view key, std::string value) {
     for (auto& [name, current] : args)
-        if (name == key) current = std::move(value);
+        if (name == key) {
+            current = std::move(value);
+            return;
+        }
 }
 
 }  // namespace
