@@ -55,6 +55,7 @@
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
 #include "menu/tutorial/InitialTutorialStarter.h"
+#include "peers/analytics/AnalyticsPeer.h"
 #include "peers/backend/BackendPeer.h"
 #include "peers/bundles/BundleServerPeer.h"
 #include "peers/http/HttpClient.h"
@@ -68,6 +69,7 @@
 #include "platform/store/ScriptedStore.h"
 #include "rendering/startup/RenderingStartupEntries.h"
 #include "runtime/ClientLocal.h"
+#include "services/analytics/AnalyticsPeerClient.h"
 #include "services/assets/AssetBundleServiceSettings.h"
 #include "services/resources/SceneResourcesConfig.h"
 #include "services/startup/ServicesStartupEntries.h"
@@ -269,6 +271,14 @@ EmbeddedPeers::EmbeddedPeers(const Options& options) : addresses_(options.given)
             addresses_.bundles = bundles_->baseUrl();
             print("embedded bundle server peer on " + addresses_.bundles);
         }
+        if (addresses_.analytics.empty()) {
+            peers::AnalyticsPeer::Options analytics;
+            analytics.keptCalls = 10'000;
+            analytics_ = std::make_unique<peers::AnalyticsPeer>(analytics);
+            analytics_->Start();
+            addresses_.analytics = analytics_->baseUrl();
+            print("embedded analytics peer on " + addresses_.analytics);
+        }
     } catch (...) {
         Stop();
         throw;
@@ -283,6 +293,7 @@ void EmbeddedPeers::Stop() {
     if (stopped_) return;
     stopped_ = true;
     if (bundles_) bundles_->Stop();
+    if (analytics_) analytics_->Stop();
     if (matchmaker_) matchmaker_->Stop();
     if (room_) room_->Stop();
     if (backend_) backend::DefinitionsContainer::UseParsed({}, nullptr);
@@ -304,6 +315,7 @@ struct HeadlessGame::State {
     std::unique_ptr<battle::HeadlessMatchReport> report;
     std::shared_ptr<BattleLoadedSink> battleLoaded = std::make_shared<BattleLoadedSink>();
     std::unique_ptr<devtools::HeadlessConsole> console;
+    std::shared_ptr<services::analytics::AnalyticsPeerClient> analytics;
 };
 
 HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) {
@@ -413,6 +425,15 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
         if (!s.options.container) s.options.container = std::make_shared<core::Container>();
         s.options.container->RegisterInstance<platform::ads::IAdvertNetwork>(o.adverts);
     }
+    if (!o.peers.analytics.empty()) {
+        // The outside analytics services' SDKs are the analytics peer's client.
+        s.analytics = std::make_shared<services::analytics::AnalyticsPeerClient>(o.peers.analytics);
+        s.analytics->Attach(engine);
+        if (!s.options.container) s.options.container = std::make_shared<core::Container>();
+        s.options.container->RegisterInstance<platform::analytics::IEventAnalytics>(s.analytics);
+        s.options.container->RegisterInstance<platform::analytics::IGameAnalytics>(s.analytics);
+        s.options.container->RegisterInstance<platform::analytics::IAttribution>(s.analytics);
+    }
     s.session = std::make_unique<backend::startup::ClientSession>(engine, entries, o.container);
     // The bundle server's address, as the start-up component registers it before its lists run.
     auto bundles = std::make_shared<services::assets::AssetBundleServiceSettings>();
@@ -430,6 +451,7 @@ HeadlessGame::~HeadlessGame() {
     if (auto* store = dynamic_cast<platform::store::ScriptedStore*>(s.options.store.get()))
         store->AppClosed();
     s.console.reset();
+    if (s.analytics) s.analytics->Stop();
     s.session.reset();
     s.bridge.reset();
     s.engine.reset();
@@ -492,6 +514,14 @@ std::string HeadlessGame::IncompleteReason() const {
 
 std::string HeadlessGame::LastLoaded() const {
     return state_->progress->lastLoaded();
+}
+
+std::uint64_t HeadlessGame::AnalyticsDelivered() const {
+    return state_->analytics ? state_->analytics->delivered() : 0;
+}
+
+std::size_t HeadlessGame::AnalyticsWaiting() const {
+    return state_->analytics ? state_->analytics->waiting() : 0;
 }
 
 bool HeadlessGame::HasPendingCommands() const {

@@ -35,6 +35,7 @@ class BackendPeer;
 namespace http {
 class HttpClient;
 }
+class AnalyticsPeer;
 class BundleServerPeer;
 class LogServerPeer;
 namespace link {
@@ -53,14 +54,15 @@ inline constexpr int kPlayersPerMatch = 10;
 // One progress line: an error or not, and its text.
 using PrintProgress = std::function<void(bool error, const std::string& text)>;
 
-// Where the client finds its peers: the back-end's, the log server's and the bundle server's URLs, the
-// room server and the matchmaker as HOST:PORT.
+// Where the client finds its peers: the back-end's, the log server's, the bundle server's and the
+// analytics peer's URLs, the room server and the matchmaker as HOST:PORT.
 struct PeerAddresses {
     std::string backend;
     std::string logServer;
     std::string room;
     std::string matchmaker;
     std::string bundles;
+    std::string analytics;
 };
 
 // The peers the client was given no address of, each embedded on an ephemeral loopback port; they
@@ -105,6 +107,8 @@ public:
     peers::room::EnetRoomHost* room() { return room_.get(); }
     peers::matchmaker::MatchmakerServer* matchmaker() { return matchmaker_.get(); }
     peers::BundleServerPeer* bundles() { return bundles_.get(); }
+    // The outside analytics services' stand-in; null when an address was given.
+    peers::AnalyticsPeer* analytics() { return analytics_.get(); }
     // The store stand-in whose receipts the embedded back-end verifies; null when the back-end is
     // not embedded. It outlives a client's restart, as a player's store account does.
     std::shared_ptr<platform::store::ScriptedStore> store() const { return store_; }
@@ -134,6 +138,7 @@ private:
     std::unique_ptr<peers::room::EnetRoomHost> room_;
     std::unique_ptr<peers::matchmaker::MatchmakerServer> matchmaker_;
     std::unique_ptr<peers::BundleServerPeer> bundles_;
+    std::unique_ptr<peers::AnalyticsPeer> analytics_;
     std::shared_ptr<platform::store::ScriptedStore> store_;
     std::shared_ptr<peers::http::HttpClient> advertPoster_;
     std::shared_ptr<platform::ads::ScriptedAdvertNetwork> adverts_;
@@ -205,6 +210,11 @@ public:
     // Why a start-up that is not complete waits, when it is known.
     std::string IncompleteReason() const;
     std::string LastLoaded() const;
+
+    // The analytics calls the analytics peer has taken, and those still waiting to go (none without a
+    // peer address).
+    std::uint64_t AnalyticsDelivered() const;
+    std::size_t AnalyticsWaiting() const;
 
     // Commands still buffered or in the local log.
     bool HasPendingCommands() const;

@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
     std::string bundles;
     app.add_option("--bundles", bundles,
                    "The bundle server's base address (default: an embedded bundle server peer)");
+    std::string analytics;
+    app.add_option("--analytics", analytics,
+                   "The analytics peer's base address (default: an embedded analytics peer)");
     bool play = false;
     app.add_flag("--play", play,
                  "Once the menu is loaded, search for a match as the battle button does, play it to its "
@@ -131,7 +134,7 @@ int main(int argc, char** argv) {
     try {
         app::EmbeddedPeers::Options options;
         options.content = content;
-        options.given = {backendUrl, logServerUrl, room, matchmaker, bundles};
+        options.given = {backendUrl, logServerUrl, room, matchmaker, bundles, analytics};
         options.print = PrintProgress;
         options.developer = developer;
         if (paced) {
@@ -225,6 +228,14 @@ int main(int argc, char** argv) {
                 exitCode = 1;
             }
         }
+        // What the analytics peer has not taken yet gets a few more seconds; a peer that is down
+        // costs the run nothing.
+        if (game.AnalyticsWaiting() > 0) {
+            const double until = elapsed() + 3.0;
+            runWhile([&] { return game.AnalyticsWaiting() > 0 && elapsed() < until; });
+        }
+        std::printf("analytics: %llu events delivered\n",
+                    static_cast<unsigned long long>(game.AnalyticsDelivered()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "foxglove: %s\n", e.what());
         exitCode = 2;

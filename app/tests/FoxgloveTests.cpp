@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -432,6 +433,27 @@ TEST(Foxglove, StartsTheEmbeddedRoomAndBundleServers) {
     EXPECT_NE(run.out.find("[info] embedded room server on 127.0.0.1:"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[info] embedded bundle server peer on http://127.0.0.1:"), std::string::npos)
         << run.out;
+}
+
+// The run's analytics go to the embedded analytics peer, its first session among them; a peer that is
+// down costs the run nothing.
+TEST(Foxglove, SaysHowManyAnalyticsEventsThePeerTook) {
+    for (const bool down : {false, true}) {
+        TempFolder folder;
+        fs::create_directories(folder.path() / "data");
+        std::vector<std::string> args{"--data", (folder.path() / "data").string(), "--seconds", "10"};
+        if (down) args.insert(args.end(), {"--analytics", "http://127.0.0.1:1/analytics"});
+        const Ended run = RunFoxglove(args, std::nullopt, folder.path() / "stderr.txt");
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(run.out, found, std::regex("analytics: ([0-9]+) events delivered\n")))
+            << run.out;
+        if (down)
+            EXPECT_EQ(found[1], "0");
+        else
+            EXPECT_GE(std::stoi(found[1]), 1);
+        EXPECT_EQ(run.out.find("[info] embedded analytics peer on ") != std::string::npos, !down) << run.out;
+    }
 }
 
 // The shipped bundles come from the app's streaming assets (the bundle server here has none of them)

@@ -11,6 +11,7 @@
 #include "core/signals/SignalBus.h"
 #include "runtime/Object.h"
 #include "runtime/ScopedSubscription.h"
+#include "services/analytics/IAnalyticsLock.h"
 
 namespace fox::devtools {
 
@@ -30,9 +31,11 @@ struct KeyPos {
 
 // The device's persistent developer flags, one stored int of bits per thirty flags under
 // "debugKeys_<word>"; the one in use locks analytics.
-class DeveloperService final : public rt::Object, public core::ILoadableService {
+class DeveloperService final : public rt::Object,
+                               public core::ILoadableService,
+                               public services::analytics::IAnalyticsLock {
     FOX_CLASS(DeveloperService, "Common.Features.Developer.DeveloperService", rt::Object,
-              core::ILoadableService)
+              core::ILoadableService, services::analytics::IAnalyticsLock)
     FOX_DEPENDENCIES(DeveloperService, FOX_DEPENDENCY(_SignalBus))
 
 public:
@@ -44,7 +47,7 @@ public:
     void LoadService() override;
 
     // The analytics integrations send nothing while this is true.
-    bool LockAnalytics() const { return CheckFlag(DeveloperFlags::Analytics_Lock); }
+    bool LockAnalytics() const override { return CheckFlag(DeveloperFlags::Analytics_Lock); }
     bool CheckFlag(DeveloperFlags flag) const;
     void SetFlag(DeveloperFlags flag, bool value);
     const std::vector<std::int32_t>& FlagsData() const { return _FlagsData; }

@@ -1,5 +1,7 @@
 #include "menu/session/GameSessionService.h"
 
+#include <memory>
+
 #include "engine/time/Time.h"
 #include "menu/session/StartSessionStatusEventSignal.h"
 
@@ -14,8 +16,11 @@ void GameSessionService::LoadService() {
     NewSession();
     if (_SignalBus) {
         const rt::Guid player = _RequestQueue ? _RequestQueue->PlayerId() : rt::Guid::Empty();
-        _SignalBus->FireSignal(StartSessionStatusEventSignal{_SessionGuid.ToString(), player.ToString(),
-                                                             _StartSessionDate.ToString()});
+        auto start = std::make_shared<StartSessionStatusEventSignal>();
+        start->GameSessionId = _SessionGuid.ToString();
+        start->PlayerId = player.ToString();
+        start->Date = _StartSessionDate.ToString();
+        _SignalBus->FireSignal(start);
     }
     if (core::UnityEventProvider* provider = _EventProvider.get())
         pause_ = provider->OnAppPause().Subscribe<&GameSessionService::OnPause>(this);

@@ -8,6 +8,10 @@
 #include "core/tasks/generic/BaseConfigInitializationTask.h"
 #include "core/tasks/generic/GenericLoadTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/analytics/AppsflyerIntegrationService.h"
+#include "services/analytics/FlurryIntegrationService.h"
+#include "services/analytics/GameAnalyticsIntegrationService.h"
 #include "services/assets/ArsenalBundleCache.h"
 #include "services/assets/AssetBundleResourcesService.h"
 #include "services/assets/AssetBundleService.h"
@@ -90,6 +94,12 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         battle::startup::GameServiceEntry<audio::GameAudioContextService>("GameAudioContextService"),
         {"SceneResourceLoadingService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<resources::SceneResourceLoadingTask>()); }},
+        // Global, of the back-end list: the integrations before the event builders, the service after the
+        // A/B testing and store services.
+        {"AppsflyerIntegrationService", Service<analytics::AppsflyerIntegrationService>()},
+        {"GameAnalyticsIntegrationService", Service<analytics::GameAnalyticsIntegrationService>()},
+        {"FlurryIntegrationService", Service<analytics::FlurryIntegrationService>()},
+        {"AnalyticsService", Service<analytics::AnalyticsService>()},
         {"LocalBundlesCachingTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<assets::LocalBundlesCachingTask>()); }},
     };

@@ -34,7 +34,7 @@ protected:
         provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance(core::ShareEngineObject(provider));
         links_ += bus->SubscribeScoped<StartSessionStatusEventSignal>(
-            [this](const StartSessionStatusEventSignal& s) { starts.push_back(s); }, this);
+            [this](const std::shared_ptr<StartSessionStatusEventSignal>& s) { starts.push_back(s); }, this);
     }
 
     std::shared_ptr<GameSessionService> Load() {
@@ -44,7 +44,7 @@ protected:
 
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     core::UnityEventProvider* provider = nullptr;
-    std::vector<StartSessionStatusEventSignal> starts;
+    std::vector<std::shared_ptr<StartSessionStatusEventSignal>> starts;
     rt::ScopedSubscriptions links_;
 };
 
@@ -52,10 +52,10 @@ TEST_F(GameSessionServiceTest, TheFirstSessionIsAnnouncedWithItsIdPlayerAndStart
     auto service = Load();
     ASSERT_EQ(starts.size(), 1u);
     const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(starts[0].GameSessionId, form)) << starts[0].GameSessionId;
-    EXPECT_EQ(starts[0].GameSessionId, service->SessionGuid().ToString());
-    EXPECT_EQ(starts[0].PlayerId, "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
-    EXPECT_EQ(starts[0].Date, service->StartSessionDate().ToString());
+    EXPECT_TRUE(std::regex_match(*starts[0]->GameSessionId, form)) << *starts[0]->GameSessionId;
+    EXPECT_EQ(*starts[0]->GameSessionId, service->SessionGuid().ToString());
+    EXPECT_EQ(*starts[0]->PlayerId, "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+    EXPECT_EQ(*starts[0]->Date, service->StartSessionDate().ToString());
     EXPECT_EQ(service->StartSessionDate(), rt::DateTime(2024, 3, 10, 12, 0, 0, rt::DateTimeKind::Utc));
 }
 
