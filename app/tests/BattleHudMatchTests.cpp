@@ -137,14 +137,15 @@ TEST(BattleHudMatchTest, OverHeadWidgetsHealthBarAndMinimapIconsFollowThePlayedM
     auto* healthView =
         ui->GetPanel<ui::HealthPanel>()->gameObject()->GetComponentInChildren<ui::HealthView>(true);
     auto* bar = healthView->GetViews<ui::ProgressView>()[0]->ProgressImage.get();
-    // The panel fades while it changes whom it follows (a death, a respawn): picture it at rest, two
-    // seconds at most.
+    // The panel fades out while the player is dead and in again at the respawn: picture it at rest,
+    // which a death and its respawn delay may put twenty seconds away.
     const auto panelFading = [&] {
         for (auto* g : bar->gameObject()->GetComponentsInParent<engine::CanvasGroup>())
             if (g->alpha() < 1.0f) return true;
         return false;
     };
-    for (int frame = 0; frame < 60 && panelFading(); ++frame) run.Frame();
+    for (int frame = 0; frame < 30 * 20 && panelFading(); ++frame) run.Frame();
+    ASSERT_FALSE(panelFading());
     const auto& group = *bars->DataGroup();
     const float max = battle::HealthViewUpdateController::MaxHealthOf(group);
     const float share = std::clamp(std::max(group.Health(), 0.0f) / max, 0.0f, 1.0f);
