@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/match-flow/timers/TimerViews.h"
 #include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/match-flow/timers/TimerViews.h"
 #include "core/helpers/Utils.h"
 #include "core/libraries/IconLibraries.h"
 #include "engine/resources/Resources.h"
@@ -40,14 +40,15 @@ bool OfferItemIsEquipment(const shared::protocol::Item& item) {
 
 }  // namespace
 
-OfferItemIconPreviewInitProcessor::OfferItemIconPreviewInitProcessor(ui::OfferPanel* panel,
-                                                                     std::shared_ptr<core::SignalBus> signalBus)
+OfferItemIconPreviewInitProcessor::OfferItemIconPreviewInitProcessor(
+    ui::OfferPanel* panel, std::shared_ptr<core::SignalBus> signalBus)
     : _OfferPanel(panel), _SignalBus(std::move(signalBus)) {}
 
 void OfferItemIconPreviewInitProcessor::Process() {
     if (_SignalBus)
-        _selected = _SignalBus->Subscribe<OfferItemSelectedSignal, &OfferItemIconPreviewInitProcessor::OnSelected>(
-            this);
+        _selected =
+            _SignalBus->Subscribe<OfferItemSelectedSignal, &OfferItemIconPreviewInitProcessor::OnSelected>(
+                this);
 }
 
 void OfferItemIconPreviewInitProcessor::OnSelected(const OfferItemSelectedSignal& signal) {
@@ -73,10 +74,10 @@ void OfferItemIconPreviewInitProcessor::OnSelected(const OfferItemSelectedSignal
         rect->set_sizeDelta(engine::Vector2(sprite->rect().width, sprite->rect().height));
 }
 
-OfferTimerInitProcessor::OfferTimerInitProcessor(const std::shared_ptr<shared::ShopModule>& shopModule,
-                                                 const std::shared_ptr<OfferPanelDefDataGroup>& group,
-                                                 ui::OfferPanel* panel, core::UnityEventProvider* frames,
-                                                 std::shared_ptr<backend::SharedTimeContextService> sharedTime)
+OfferTimerInitProcessor::OfferTimerInitProcessor(
+    const std::shared_ptr<shared::ShopModule>& shopModule,
+    const std::shared_ptr<OfferPanelDefDataGroup>& group, ui::OfferPanel* panel,
+    core::UnityEventProvider* frames, std::shared_ptr<backend::SharedTimeContextService> sharedTime)
     : _OfferPanel(panel),
       _FrameEventProvider(frames),
       _SharedTimeContextService(std::move(sharedTime)),
@@ -102,7 +103,9 @@ void OfferTimerInitProcessor::Process() {
         std::max((_OfferShopItem->ExpiredTime() - _SharedTimeContextService->UtcNow()).TotalSeconds(), 0.0);
     const engine::Ref<battle::TimerView> view = _TimerView;
     const auto show = [view](const rt::TimeSpan& left) {
-        if (view) view->SetTime(core::Utils::GetColouredFormattedTimeHHMMSS(left, LobbyOffersUiService::kTimerZero));
+        if (view)
+            view->SetTime(
+                core::Utils::GetColouredFormattedTimeHHMMSS(left, LobbyOffersUiService::kTimerZero));
     };
     // At once, so that an offer already over shows its zeros rather than the last offer's time.
     show(rt::TimeSpan::FromSeconds(seconds));
@@ -116,15 +119,16 @@ void OfferTimerInitProcessor::Dispose() {
     _CurrentTimer = nullptr;
 }
 
-OfferItemWidgetsInitProcessor::OfferItemWidgetsInitProcessor(core::CanvasGroupView* host,
-                                                             const std::shared_ptr<core::SignalBus>& signalBus)
+OfferItemWidgetsInitProcessor::OfferItemWidgetsInitProcessor(
+    core::CanvasGroupView* host, const std::shared_ptr<core::SignalBus>& signalBus)
     : _Host(host) {
     if (signalBus)
         _selected =
             signalBus->Subscribe<OfferItemSelectedSignal, &OfferItemWidgetsInitProcessor::OnSelected>(this);
 }
 
-void OfferItemWidgetsInitProcessor::Keep(std::vector<std::unique_ptr<core::SignalListenerController>> controllers) {
+void OfferItemWidgetsInitProcessor::Keep(
+    std::vector<std::unique_ptr<core::SignalListenerController>> controllers) {
     if (controllers.size() > 0) _ItemController = std::move(controllers[0]);
     if (controllers.size() > 1) _BodyPartController = std::move(controllers[1]);
 }
@@ -134,7 +138,8 @@ void OfferItemWidgetsInitProcessor::Process() {
 }
 
 void OfferItemWidgetsInitProcessor::OnSelected(const OfferItemSelectedSignal& signal) {
-    auto& controller = signal.Item && OfferItemIsEquipment(*signal.Item) ? _BodyPartController : _ItemController;
+    auto& controller =
+        signal.Item && OfferItemIsEquipment(*signal.Item) ? _BodyPartController : _ItemController;
     if (controller) controller->Update();
 }
 
@@ -151,11 +156,13 @@ OfferItemStatsInitProcessor::OfferItemStatsInitProcessor(ui::OfferPanel* panel, 
     : OfferItemWidgetsInitProcessor(OfferProcessorPart<ui::StatsHost>(panel), in.SignalBus) {
     auto* host = OfferProcessorPart<ui::StatsHost>(panel);
     if (!OfferWidgetsCanDraw(in, host)) return;
-    Keep(MakeOfferStatsControllers(StatsInputs{in.CoreContext, in.SignalBus, in.UiService, in.ResourceLoader.get(),
-                                               host, in.Localization, in.ItemStatSettings}));
+    Keep(MakeOfferStatsControllers(StatsInputs{in.CoreContext, in.SignalBus, in.UiService,
+                                               in.ResourceLoader.get(), host, in.Localization,
+                                               in.ItemStatSettings}));
 }
 
-OfferItemAbilityInitProcessor::OfferItemAbilityInitProcessor(ui::OfferPanel* panel, const OfferWidgetInputs& in)
+OfferItemAbilityInitProcessor::OfferItemAbilityInitProcessor(ui::OfferPanel* panel,
+                                                             const OfferWidgetInputs& in)
     : OfferItemWidgetsInitProcessor(OfferProcessorPart<ui::SkillsHost>(panel), in.SignalBus) {
     auto* host = OfferProcessorPart<ui::SkillsHost>(panel);
     if (!OfferWidgetsCanDraw(in, host)) return;
@@ -166,9 +173,10 @@ OfferItemAbilityInitProcessor::OfferItemAbilityInitProcessor(ui::OfferPanel* pan
 
 OfferContentInitProcessor::OfferContentInitProcessor(
     std::shared_ptr<matchnet::ClientContextDataGroup> clientData, BaseItemViewInitProcessor* small,
-    BaseItemViewInitProcessor* premium, std::vector<OfferReward> items, std::shared_ptr<core::SignalBus> signalBus,
-    std::shared_ptr<shared::InventoryModule> inventory, std::shared_ptr<OfferPanelDefDataGroup> group,
-    ui::OfferPanel* panel, std::shared_ptr<core::IResourceLoaderService> resources)
+    BaseItemViewInitProcessor* premium, std::vector<OfferReward> items,
+    std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<shared::InventoryModule> inventory,
+    std::shared_ptr<OfferPanelDefDataGroup> group, ui::OfferPanel* panel,
+    std::shared_ptr<core::IResourceLoaderService> resources)
     : _ClientData(std::move(clientData)),
       _InitProcessor(small),
       _PremiumInitProcessor(premium),

@@ -106,7 +106,8 @@ public:
     core::ViewsContainer* Host() const { return _Host.get(); }
 
 protected:
-    OfferItemWidgetsInitProcessor(core::CanvasGroupView* host, const std::shared_ptr<core::SignalBus>& signalBus);
+    OfferItemWidgetsInitProcessor(core::CanvasGroupView* host,
+                                  const std::shared_ptr<core::SignalBus>& signalBus);
     // The item member, then the body part member.
     void Keep(std::vector<std::unique_ptr<core::SignalListenerController>> controllers);
 

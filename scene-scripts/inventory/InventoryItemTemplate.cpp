@@ -10,7 +10,8 @@ namespace {
 
 std::string WithoutTemplateWord(std::string name) {
     static const std::string word = "Template";
-    for (auto at = name.find(word); at != std::string::npos; at = name.find(word, at)) name.erase(at, word.size());
+    for (auto at = name.find(word); at != std::string::npos; at = name.find(word, at))
+        name.erase(at, word.size());
     return name;
 }
 

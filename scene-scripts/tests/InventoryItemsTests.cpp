@@ -85,9 +85,10 @@ TEST_F(InventoryItemsTest, ATemplateGeneratesItsItemClass) {
         InventoryItemsManager::GetItem(3)->GenerateItem();
         ADD_FAILURE() << "a lantern has no item class";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(),
-                     "InventoryItemTemplate Tests.Inventory.LanternTemplate: no item class Tests.Inventory.Lantern "
-                     "to generate");
+        EXPECT_STREQ(
+            error.what(),
+            "InventoryItemTemplate Tests.Inventory.LanternTemplate: no item class Tests.Inventory.Lantern "
+            "to generate");
     }
 }
 

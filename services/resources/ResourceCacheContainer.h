@@ -31,16 +31,17 @@ public:
     // The row of the member `Member` (a std::shared_ptr of the cache) of TContainer.
     template <class TContainer, auto Member>
     static Row MakeRow(std::string property, std::string path, bool loadOnInit) {
-        return Row{std::move(property), std::move(path), loadOnInit,
-                   [](ResourceCacheContainer& owner, const std::string& folder) -> core::IResourceCacheProvider* {
-                       auto& field = static_cast<TContainer&>(owner).*Member;
-                       using Cache = typename std::remove_reference_t<decltype(field)>::element_type;
-                       field = std::make_shared<Cache>(folder);
-                       if constexpr (std::is_base_of_v<core::IResourceCacheProvider, Cache>)
-                           return field.get();
-                       else
-                           return nullptr;
-                   }};
+        return Row{
+            std::move(property), std::move(path), loadOnInit,
+            [](ResourceCacheContainer& owner, const std::string& folder) -> core::IResourceCacheProvider* {
+                auto& field = static_cast<TContainer&>(owner).*Member;
+                using Cache = typename std::remove_reference_t<decltype(field)>::element_type;
+                field = std::make_shared<Cache>(folder);
+                if constexpr (std::is_base_of_v<core::IResourceCacheProvider, Cache>)
+                    return field.get();
+                else
+                    return nullptr;
+            }};
     }
 
 protected:

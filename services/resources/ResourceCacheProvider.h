@@ -61,8 +61,9 @@ public:
             for (std::size_t i = 0; i < assets.size(); ++i) {
                 TKey key = RestoreKey(*assets[i], static_cast<std::int32_t>(i));
                 if (this->Cache.contains(key))
-                    throw std::invalid_argument(rt::Format("An asset with the key {0} is already in {1} ({2})",
-                                                           ResourceCacheKeyText(key), CacheName(), Path));
+                    throw std::invalid_argument(
+                        rt::Format("An asset with the key {0} is already in {1} ({2})",
+                                   ResourceCacheKeyText(key), CacheName(), Path));
                 this->Cache.emplace(key, engine::Ref<TAsset>(assets[i]));
                 _Keys.push_back(std::move(key));
             }
@@ -125,8 +126,8 @@ protected:
     TEnum RestoreKey(const TAsset& asset, std::int32_t) const override {
         for (const auto& [name, value] : shared::EnumNames<TEnum>::Values)
             if (name == asset.name()) return value;
-        throw std::invalid_argument(
-            rt::Format("EnumCache {0}: the asset {1} names no member of the enumeration", this->Path, asset.name()));
+        throw std::invalid_argument(rt::Format(
+            "EnumCache {0}: the asset {1} names no member of the enumeration", this->Path, asset.name()));
     }
     const char* CacheName() const override { return "EnumCache"; }
 };
@@ -149,8 +150,7 @@ public:
     using ResourceCacheProvider<std::int32_t, engine::Sprite>::Get;
 
     template <class TEnum>
-    requires std::is_enum_v<TEnum>
-    engine::Sprite* Get(TEnum value) {
+    requires std::is_enum_v<TEnum> engine::Sprite* Get(TEnum value) {
         return Get(static_cast<std::int32_t>(value));
     }
 

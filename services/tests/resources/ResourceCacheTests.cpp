@@ -26,7 +26,8 @@ namespace fox::shared {
 template <>
 struct EnumNames<services::resources::testing::resource_cache_tests::CacheTestEffect> {
     using E = services::resources::testing::resource_cache_tests::CacheTestEffect;
-    static constexpr std::array<std::pair<std::string_view, E>, 2> Values{{{"Spark", E::Spark}, {"Smoke", E::Smoke}}};
+    static constexpr std::array<std::pair<std::string_view, E>, 2> Values{
+        {{"Spark", E::Spark}, {"Smoke", E::Smoke}}};
 };
 }  // namespace fox::shared
 
@@ -38,7 +39,8 @@ using GameObject = ::fox::engine::GameObject;
 class ResourceCacheTest : public ::fox::engine::testing::EngineTest {
 protected:
     void Prefabs(const std::string& folder, std::vector<std::string> names) {
-        for (const auto& name : names) engine().resources().RegisterPrefab(folder + "/" + name, [](GameObject&) {});
+        for (const auto& name : names)
+            engine().resources().RegisterPrefab(folder + "/" + name, [](GameObject&) {});
     }
     template <class F>
     static std::string Failure(F&& call) {
