@@ -42,6 +42,7 @@
 #include "menu/scene/ProfileViews.h"
 #include "menu/shop/LobbyOffers.h"
 #include "menu/shop/OfferPanelParts.h"
+#include "menu/shop/OfferPanelProcessors.h"
 #include "menu/shop/OfferViews.h"
 #include "menu/shop/ShopViews.h"
 #include "menu/shop/SplashScreenService.h"
@@ -716,6 +717,23 @@ void BuildItemOfferCard(engine::GameObject& root) {
     open->Button = engine::Ref<engine::Button>(open->gameObject()->AddComponent<engine::Button>());
 }
 
+// The offer panel's item card: the reward card's parts in the slot size of its kind (a premium
+// item's card spans two slots).
+void BuildOfferItemCard(engine::GameObject& root, float width) {
+    root.AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(width, 200));
+    root.AddComponent<engine::Canvas>();
+    auto* card = root.AddComponent<ui::ItemWidgetView>();
+    card->Wrapper = engine::Ref<engine::GameObject>(Child(root, "Wrapper"));
+    BuildItemCardContent(*card);
+    card->OnValidate();
+}
+
+void BuildOfferEmptyItem(engine::GameObject& root) {
+    root.AddComponent<engine::RectTransform>()->set_sizeDelta(engine::Vector2(160, 200));
+    root.AddComponent<engine::Image>();
+    root.AddComponent<menu::OfferEmptyItemView>();
+}
+
 void BuildMenuCanvas(engine::GameObject& root) {
     auto* container = root.AddComponent<core::PanelsContainer>();
     BuildWalletWidget(*AddPanel<ui::SharedPanel>(root, *container));
@@ -774,6 +792,11 @@ void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(core::ResourceAssetsLibrary::FourItemOffer.FullPath(), BuildFourItemOffer);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::AbilityView.FullPath(), BuildAbilityWidget);
     resources.RegisterPrefab(core::ResourceAssetsLibrary::ItemWidgetMedium.FullPath(), BuildArsenalCard);
+    resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetSmallOffer",
+                             [](engine::GameObject& root) { BuildOfferItemCard(root, 160); });
+    resources.RegisterPrefab("Prefabs/UI/Menu/ItemWidgetMediumOffer",
+                             [](engine::GameObject& root) { BuildOfferItemCard(root, 330); });
+    resources.RegisterPrefab(menu::OfferContentInitProcessor::kEmptyItemPath, BuildOfferEmptyItem);
     RegisterEquipmentItemViewPrefab(resources);
     RegisterRewardPrefabs(resources);
 }

@@ -12,12 +12,15 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/cameras/VirtualCameraUpdater.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "menu/arsenal/context/ArsenalBackgroundAnimatorView.h"
 #include "menu/arsenal/models/PreviewPoints.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/scene/MenuCameraRigView.h"
 #include "menu/scene/MenuCameraRigViewController.h"
+#include "menu/shop/OfferPanelParts.h"
 #include "shared-logic/base/EnumNames.h"
 
 namespace fox::content {
@@ -61,6 +64,21 @@ void BuildPreviewPoints() {
     offer->UnitHost = engine::Ref<engine::Transform>(PreviewNode("UnitHost", offer->transform()));
     PreviewPoint<menu::UnitPreviewPoint>("UnitPreviewPoint", {0, 0, 0});
     PreviewPoint<menu::OfferStylePrefabPoint>("OfferStylePrefabPoint", {-3, 0, 2});
+}
+
+// The offer's stage behind its preview point: a floor and a backdrop the offer's theme recolours.
+void BuildOfferBlackBox() {
+    auto* box = engine::GameObject::Create("OfferBlackBox");
+    box->transform()->set_position({-3, 0, 2.5f});
+    box->AddComponent<menu::OfferBlackBoxContainer>();
+    for (const char* id : {"Floor", "Backdrop"}) {
+        auto* part = engine::GameObject::Create(id, box->transform());
+        auto* renderer = part->AddComponent<engine::MeshRenderer>();
+        renderer->set_sharedMaterials({std::make_shared<engine::Material>()});
+        auto* view = part->AddComponent<menu::RendererThemeView>();
+        view->_Id = id;
+        view->_renderer = engine::Ref<engine::Renderer>(renderer);
+    }
 }
 
 // The menu camera's framings: a state, a trigger and a child camera of one name each, every framing
@@ -123,6 +141,7 @@ void BuildMenuScene(engine::Scene) {
     background->AddComponent<menu::ArsenalBackgroundAnimatorView>()->_Animator =
         engine::Ref<engine::Animator>(animator);
     BuildPreviewPoints();
+    BuildOfferBlackBox();
     BuildMenuCameraRig();
 }
 

@@ -23,9 +23,6 @@
 
 namespace fox::menu {
 
-namespace {
-
-// The card's click: its item widget's button controller, else the first button below it.
 void SetRewardCardClick(core::ViewsContainer& card, std::function<void()> onClick) {
     if (auto* widget = dynamic_cast<ui::ItemWidgetView*>(&card); widget && widget->ButtonStatesController()) {
         widget->ButtonStatesController()->Dispose();
@@ -38,8 +35,6 @@ void SetRewardCardClick(core::ViewsContainer& card, std::function<void()> onClic
             button->onClick.Add(std::move(onClick));
         }
 }
-
-}  // namespace
 
 int FilledRewardItems(const shared::IReward& reward) {
     int filled = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,9 @@ bool FillRewardItemCard(core::ViewsContainer& view, const shared::protocol::Inve
                         const std::string& id, std::int32_t count, std::int32_t level, std::int32_t maxLevel,
                         const std::shared_ptr<matchnet::ClientContextDataGroup>& clientData,
                         core::SignalBus* signalBus);
+
+// Replaces the card's click: its item widget's button controller, else the first button below it.
+void SetRewardCardClick(core::ViewsContainer& card, std::function<void()> onClick);
 
 // Draws an item's icon into a card or a header: the rendered model when the icon renderer takes it,
 // else the item's library icon in item size under the state "Other".

@@ -4,11 +4,14 @@
 #include <cctype>
 #include <numeric>
 
+#include "battle/match-flow/timers/TimerViews.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match-network/items/ClientDataUtils.h"
 #include "menu/purchases/PurchaseSignals.h"
@@ -17,6 +20,7 @@
 #include "shared-logic/modules/CurrencyType.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 
 namespace fox::menu {
 
@@ -115,6 +119,13 @@ bool OfferPanelDefDataGroup::SoldInStore() const {
 }
 
 void AddOfferPanelParts(ui::OfferPanel& panel) {
+    auto* icon = OfferPanelChild<ui::OfferItemIconView>(panel, "ItemIcon");
+    icon->gameObject()->AddComponent<engine::RectTransform>();
+    icon->_image = engine::Ref<engine::Image>(icon->gameObject()->AddComponent<engine::Image>());
+    auto* timer = OfferPanelChild<battle::TimerView>(panel, "Timer");
+    timer->_Text = engine::Ref<engine::Text>(timer->gameObject()->AddComponent<engine::Text>());
+    OfferPanelFade<ui::StatsHost>(panel, "Stats");
+    OfferPanelFade<ui::SkillsHost>(panel, "Skills");
     auto* count = OfferPanelFade<OfferCountView>(panel, "ItemCount");
     OfferPanelText<ui::ItemCountStandardTextView>(panel, "ItemCountText")
         ->transform()

@@ -222,8 +222,9 @@ private:
     std::shared_ptr<bool> _Alive = std::make_shared<bool>(true);
 };
 
-// The offer panel's parts under the panel: the item count and header, the price, discount and old
-// price, the buy button, and the content's two rows.
+// The offer panel's parts under the panel: the item's icon, the time left, the stats and skills
+// hosts, the item count and header, the price, discount and old price, the buy button, and the
+// content's two rows.
 void AddOfferPanelParts(ui::OfferPanel& panel);
 
 }  // namespace fox::menu

@@ -81,6 +81,14 @@ void OfferService::Load() {
         _InventoryModule = _SharedLogic->GetModule<shared::InventoryModule>();
     }
     _SignalBus->Subscribe<OpenOfferSignal>([this](const OpenOfferSignal& s) { OnOpenOfferSignal(s); }, this);
+    auto* content = _OfferPanel ? _OfferPanel->GetView<OfferContentView>() : nullptr;
+    _SmallItemViewInitProcess = std::make_unique<OfferSmallItemViewInitProcess>(
+        _ResourceLoaderService, content, _InventoryModule, _ClientData, _SignalBus);
+    _OfferMediumItemViewInitProcess = std::make_unique<OfferMediumItemViewInitProcess>(
+        _ResourceLoaderService, content, _InventoryModule, _ClientData, _SignalBus);
+    if (_DefinitionsProvider)
+        if (const auto data = _DefinitionsProvider->Data(); data && data->AbilityDefs)
+            _AbilityDefs.assign(data->AbilityDefs->begin(), data->AbilityDefs->end());
     if (_ShopModule && _ShopModule->ShopUpdated)
         _shopUpdated = _ShopModule->ShopUpdated->SubscribeScoped(
             [this](const shared::ShopTabType& tab) { OnShopUpdated(tab); });
@@ -129,6 +137,10 @@ void OfferService::Init(const std::string& offerId) {
         for (const auto& entry : *group->ItemPackDef->Content)
             if (entry && entry->Key)
                 items.push_back(std::make_shared<OfferRewardItem>(*entry->Key, entry->Value));
+    _AllProcessors.push_back(
+        std::make_unique<OfferItemIconPreviewInitProcessor>(_OfferPanel.get(), _SignalBus));
+    _AllProcessors.push_back(std::make_unique<OfferTimerInitProcessor>(
+        _ShopModule, group, _OfferPanel.get(), _FrameEventProvider.get(), _SharedTimeContextService));
     _AllProcessors.push_back(std::make_unique<OfferHeaderInitProcessor>(
         _OfferPanel.get(), static_cast<std::int32_t>(items.size()), _LocalizationService, group));
     _AllProcessors.push_back(
@@ -137,6 +149,19 @@ void OfferService::Init(const std::string& offerId) {
                                                       if (const auto live = alive.lock(); live && *live)
                                                           Buy(group);
                                                   }));
+    const OfferWidgetInputs widgets{
+        _CoreContext,
+        _SignalBus,
+        _UiService,
+        _ResourceLoaderService,
+        _LocalizationService,
+        _SettingsGameService ? _SettingsGameService->GetSettings<matchnet::ItemStatSettings>() : nullptr,
+        _AbilityDefs};
+    _AllProcessors.push_back(std::make_unique<OfferItemStatsInitProcessor>(_OfferPanel.get(), widgets));
+    _AllProcessors.push_back(std::make_unique<OfferItemAbilityInitProcessor>(_OfferPanel.get(), widgets));
+    _AllProcessors.push_back(std::make_unique<OfferContentInitProcessor>(
+        _ClientData, _SmallItemViewInitProcess.get(), _OfferMediumItemViewInitProcess.get(), items,
+        _SignalBus, _InventoryModule, group, _OfferPanel.get(), _ResourceLoaderService));
     // The menu scene's offer stage, when the scene has one.
     auto* blackBox = engine::Object::FindObjectOfType<OfferBlackBoxContainer>(true);
     auto* stylePoint = engine::Object::FindObjectOfType<OfferStylePrefabPoint>(true);

@@ -6,16 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "backend/services/SharedTimeContextService.h"
+#include "core/contexts/CoreContext.h"
 #include "core/contexts/CoreContextService.h"
 #include "core/contexts/MenuContextService.h"
+#include "core/data/IDataProvider.h"
 #include "core/di/DependencyTable.h"
+#include "core/frame/UnityEventProvider.h"
 #include "core/localization/ILocalization.h"
+#include "core/resources/IResourceLoaderService.h"
+#include "core/settings/SettingsGameService.h"
 #include "engine/core/Ref.h"
 #include "match-network/items/ClientContextDataGroup.h"
 #include "match-network/items/ItemsService.h"
 #include "menu/shop/OfferPanelParts.h"
+#include "menu/shop/OfferPanelProcessors.h"
 #include "menu/shop/ShopSignals.h"
 #include "runtime/ScopedSubscription.h"
+#include "shared-logic/definitions/Definitions.h"
+#include "shared-logic/definitions/records/AbilityDef.h"
 #include "shared-logic/records/ShopTabType.h"
 #include "shared-logic/rules/ISharedLogic.h"
 #include "ui/panels/PanelClasses.h"
@@ -49,8 +58,11 @@ private:
 class OfferService final : public core::MenuContextService {
     FOX_CLASS(OfferService, "Menu.Features.Shop.OfferService", core::MenuContextService)
     FOX_DEPENDENCIES(OfferService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_SharedLogic),
-                     FOX_DEPENDENCY(_ItemsService), FOX_DEPENDENCY(_ClientData),
-                     FOX_DEPENDENCY(_LocalizationService), FOX_DEPENDENCY(_OfferGlobalService))
+                     FOX_DEPENDENCY(_ItemsService), FOX_DEPENDENCY(_ResourceLoaderService),
+                     FOX_DEPENDENCY(_ClientData), FOX_DEPENDENCY(_FrameEventProvider),
+                     FOX_DEPENDENCY(_SharedTimeContextService), FOX_DEPENDENCY(_LocalizationService),
+                     FOX_DEPENDENCY(_SettingsGameService), FOX_DEPENDENCY(_CoreContext),
+                     FOX_DEPENDENCY(_DefinitionsProvider), FOX_DEPENDENCY(_OfferGlobalService))
 public:
     OfferService();
     ~OfferService() override;
@@ -75,13 +87,23 @@ private:
     std::shared_ptr<ui::MainMenuUiPanelsService> _UiService;
     std::shared_ptr<shared::ISharedLogic> _SharedLogic;
     std::shared_ptr<matchnet::ItemsService> _ItemsService;
+    std::shared_ptr<core::IResourceLoaderService> _ResourceLoaderService;
     std::shared_ptr<matchnet::ClientContextDataGroup> _ClientData;
+    engine::Ref<core::UnityEventProvider> _FrameEventProvider;
+    std::shared_ptr<backend::SharedTimeContextService> _SharedTimeContextService;
     std::shared_ptr<core::ILocalization> _LocalizationService;
+    std::shared_ptr<core::SettingsGameService> _SettingsGameService;
+    std::shared_ptr<core::CoreContext> _CoreContext;
+    // The rules' definitions, for the ability list.
+    std::shared_ptr<core::IDataProvider<shared::Definitions>> _DefinitionsProvider;
     std::shared_ptr<OfferGlobalService> _OfferGlobalService;
+    std::vector<std::shared_ptr<shared::AbilityDef>> _AbilityDefs;
 
     engine::Ref<ui::OfferPanel> _OfferPanel;
     std::shared_ptr<shared::ShopModule> _ShopModule;
     std::shared_ptr<shared::InventoryModule> _InventoryModule;
+    std::unique_ptr<OfferSmallItemViewInitProcess> _SmallItemViewInitProcess;
+    std::unique_ptr<OfferMediumItemViewInitProcess> _OfferMediumItemViewInitProcess;
     std::vector<std::unique_ptr<IOfferPanelInitProcessor>> _AllProcessors;
     std::string _CurrentOffer;
     // The theme objects made in this menu scene, by offer id.

@@ -121,11 +121,38 @@ public:
     ui::BuyShopCaseSignal Signal() const override { return ui::BuyShopCaseSignal{CaseId}; }
 };
 
+}  // namespace fox::menu
+
+namespace fox::core::tuning {
+
+// A material of the engine's shader of that name, as a theme's asset names it.
+template <>
+struct Value<std::shared_ptr<engine::Material>> {
+    static bool Read(const nlohmann::json& j, std::shared_ptr<engine::Material>& f, const std::string&) {
+        if (j.is_null()) {
+            f = nullptr;
+            return true;
+        }
+        if (!j.is_string()) return false;
+        f = std::make_shared<engine::Material>(j.get<std::string>());
+        return true;
+    }
+    static nlohmann::ordered_json Dump(const std::shared_ptr<engine::Material>& f) {
+        return f ? nlohmann::ordered_json(f->shaderName()) : nlohmann::ordered_json();
+    }
+};
+
+}  // namespace fox::core::tuning
+
+namespace fox::menu {
+
 // A theme's colour for one object of the offer's scene.
 struct OfferSceneStyleData {
     std::string ObjectId;
     std::shared_ptr<engine::Material> Material;
     engine::Color Color{1, 1, 1, 1};
+    FOX_TUNING(OfferSceneStyleData, FOX_TUNING_FIELD(ObjectId), FOX_TUNING_FIELD(Material),
+               FOX_TUNING_FIELD(Color))
 };
 
 // The colours of an offer theme's cards in the shop, under "OfferConfigs/<Theme>".
@@ -141,7 +168,8 @@ public:
     // scene's objects.
     engine::Ref<engine::GameObject> ThemeObjectTemplate;
     std::vector<OfferSceneStyleData> SceneStyleData;
-    FOX_TUNING_ASSET(OfferConfig, FOX_TUNING_FIELD(BackgroundColor), FOX_TUNING_FIELD(SubBackgroundColor))
+    FOX_TUNING_ASSET(OfferConfig, FOX_TUNING_FIELD(BackgroundColor), FOX_TUNING_FIELD(SubBackgroundColor),
+                     FOX_TUNING_FIELD(SceneStyleData))
 };
 
 }  // namespace fox::menu

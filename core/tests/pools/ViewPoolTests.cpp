@@ -138,8 +138,11 @@ TEST_F(ViewPoolTest, AnObjectPoolSpawnsItsPreparedCopiesOnlyAndTakesBackAnyInsta
 class Cache final : public rt::Object, public IResourceCacheProvider {
     FOX_INLINE_CLASS(Cache, "Test.Pools.Cache", rt::Object, IResourceCacheProvider)
 public:
-    std::vector<std::string> GetLoadedKeys() const override { return keys; }
-    std::vector<engine::Object*> GetLoadedObjects() const override { return objects; }
+    bool Loaded() const override { return true; }
+    void Load() override {}
+    void Unload() override {}
+    std::vector<std::string> GetLoadedKeys() override { return keys; }
+    std::vector<engine::Object*> GetLoadedObjects() override { return objects; }
     std::vector<std::string> keys;
     std::vector<engine::Object*> objects;
 };

@@ -169,6 +169,15 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeAbilitiesArsena
     return out;
 }
 
+std::vector<std::unique_ptr<core::SignalListenerController>> MakeOfferAbilityControllers(
+    const AbilitiesInputs& in) {
+    std::vector<std::unique_ptr<core::SignalListenerController>> out;
+    out.push_back(AbilitiesMember<ui::OfferState>(in, "OfferAbilityController", Shown::PreviewedItem));
+    out.push_back(
+        AbilitiesMember<ui::OfferState>(in, "OfferBodyAbilityController", Shown::PreviewedBodyPart));
+    return out;
+}
+
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeUpgradeProcessAbilitiesArsenalControllers(
     const AbilitiesInputs& in) {
     std::vector<std::unique_ptr<core::SignalListenerController>> out;

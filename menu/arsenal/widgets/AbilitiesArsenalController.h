@@ -59,5 +59,9 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeAbilitiesArsena
     const AbilitiesInputs& in);
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeUpgradeProcessAbilitiesArsenalControllers(
     const AbilitiesInputs& in);
+// The offer panel's members, which the panel drives (no triggers): the previewed item's, then the
+// previewed body part's.
+std::vector<std::unique_ptr<core::SignalListenerController>> MakeOfferAbilityControllers(
+    const AbilitiesInputs& in);
 
 }  // namespace fox::menu

@@ -398,6 +398,16 @@ std::vector<std::unique_ptr<core::SignalListenerController>> MakeStatsController
     return out;
 }
 
+std::vector<std::unique_ptr<core::SignalListenerController>> MakeOfferStatsControllers(
+    const StatsInputs& in) {
+    std::vector<std::unique_ptr<core::SignalListenerController>> out;
+    out.push_back(StatsOf<StatsMember<OfferStatsProcess, ui::OfferState>>(in, "OfferStatsController",
+                                                                          StatsShown::PreviewedItem));
+    out.push_back(StatsOf<StatsMember<OfferStatsProcess, ui::OfferState>>(in, "OfferBodyPartStatsController",
+                                                                          StatsShown::PreviewedBodyPart));
+    return out;
+}
+
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeUpgradeProcessStatsControllers(
     const StatsInputs& in) {
     std::vector<std::unique_ptr<core::SignalListenerController>> out;

@@ -196,6 +196,9 @@ protected:
     }
 };
 
+// The offer panel's stand-in for an arsenal processor: no machine of its own ever holds a state.
+class OfferStatsProcess {};
+
 struct StatsInputs {
     const std::shared_ptr<core::Context>& Context;
     const std::shared_ptr<core::SignalBus>& SignalBus;
@@ -208,6 +211,9 @@ struct StatsInputs {
 
 // Roster order: weapon, body part, upgrade, consumable; then the upgrade process's weapon and body part.
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeStatsControllers(const StatsInputs& in);
+// The offer panel's members, which the panel drives (no triggers): the previewed item's, then the
+// previewed body part's.
+std::vector<std::unique_ptr<core::SignalListenerController>> MakeOfferStatsControllers(const StatsInputs& in);
 std::vector<std::unique_ptr<core::SignalListenerController>> MakeUpgradeProcessStatsControllers(
     const StatsInputs& in);
 

@@ -1,27 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/services/SharedTimeContextService.h"
+#include "battle/common/equipment/EquipmentSelectionViews.h"
+#include "battle/match-flow/timers/TimerViews.h"
 #include "cmake/TestPaths.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
 #include "core/di/MenuContainer.h"
+#include "core/frame/UnityEventProvider.h"
+#include "core/helpers/Utils.h"
+#include "core/resources/ResourceAssetsLibrary.h"
+#include "core/resources/ResourceLoaderService.h"
 #include "core/ui/PanelsContainer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "menu/arsenal/screen/ArsenalViews.h"
 #include "menu/arsenal/screen/SharedLogicSignalRouterContextService.h"
 #include "menu/purchases/PurchaseSignals.h"
 #include "menu/rewards/RewardSignals.h"
+#include "menu/shop/LobbyOffers.h"
+#include "menu/shop/OfferItemSelectedSignal.h"
 #include "menu/shop/OfferPanelParts.h"
+#include "menu/shop/OfferPanelProcessors.h"
 #include "menu/shop/OfferService.h"
 #include "menu/shop/ShopViews.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
 #include "menu/tests/arsenal/ClientDataRulesTest.h"
 #include "menu/tests/shop/OfferMenuTest.h"
+#include "shared-logic/modules/inventory/InventoryItems.h"
+#include "shared-logic/modules/shop/ShopModule.h"
 #include "shared-logic/signals/BuyShopItemSharedLogicSignal.h"
 #include "shared-logic/signals/ForceShowOfferSignals.h"
 #include "shared-logic/signals/InitShopSharedLogicSignal.h"
@@ -30,6 +46,7 @@
 #include "ui/panels/SharedPanel.h"
 #include "ui/signals/ArsenalSignals.h"
 #include "ui/views/LabelViews.h"
+#include "ui/views/PictureViews.h"
 
 namespace fox::menu::testing {
 namespace offer_service_tests {
@@ -39,6 +56,18 @@ namespace offer_service_tests {
 class OfferServiceTest : public OfferMenuTest {
 protected:
     void SetUp() override {
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance(sharedTime);
+        frames = ::fox::engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
+        container().RegisterInstance<core::UnityEventProvider>(
+            std::shared_ptr<core::UnityEventProvider>(std::shared_ptr<void>(), frames));
+        for (const char* size : {"Small", "Medium"})
+            engine().resources().RegisterPrefab(std::string("Prefabs/UI/Menu/ItemWidget") + size + "Offer",
+                                                BuildOfferTestCard);
+        engine().resources().RegisterPrefab(
+            OfferContentInitProcessor::kEmptyItemPath,
+            [](::fox::engine::GameObject& root) { root.AddComponent<OfferEmptyItemView>(); });
         SetUpMenu();
         ArsenalTestPanel<ui::LobbyPanel>(*canvas);
         ArsenalTestPanel<ui::ArsenalPanel>(*canvas);
@@ -96,6 +125,39 @@ protected:
     }
     void ClickBuy() { Part<OfferBuyButtonView>()->Button->onClick.Invoke(); }
 
+    // A card with the parts the content processor uses: a selection frame and a button.
+    static void BuildOfferTestCard(::fox::engine::GameObject& root) {
+        auto* card = root.AddComponent<core::ViewsContainer>();
+        auto* frame = ArsenalTestView<battle::equipment::SelectFrameView>(*card, "SelectFrame");
+        frame->gameObject()->AddComponent<::fox::engine::CanvasGroup>();
+        frame->OnValidate();
+        ::fox::engine::GameObject::Create("Button", root.transform())->AddComponent<::fox::engine::Button>();
+    }
+    // The offer's entry in the rules' offers tab.
+    std::shared_ptr<shared::ShopItem> ListedOffer(const std::string& id) {
+        const auto* list = game->engine.GetModule<shared::ShopModule>()->Shop().Tabs().TryGetValue(
+            shared::ShopTabType::Offers);
+        if (!list || list->IsNull()) return nullptr;
+        for (const auto& item : **list)
+            if (item && item->ItemId.ValueOr(std::string()) == id) return item;
+        return nullptr;
+    }
+    std::shared_ptr<matchnet::ClientContextDataGroup> clientData() {
+        return context->GetDataGroup<matchnet::ClientContextDataGroup>();
+    }
+    std::string TimerText() { return Part<battle::TimerView>()->_Text->text(); }
+    static std::string Countdown(double seconds) {
+        return core::Utils::GetColouredFormattedTimeHHMMSS(rt::TimeSpan::FromSeconds(seconds),
+                                                           LobbyOffersUiService::kTimerZero);
+    }
+    void Reopen(const std::string& id) {
+        ui->SetStateGeneric<ui::MainMenuState>();
+        bus->FireSignal(OpenOfferSignal{id});
+    }
+
+    std::shared_ptr<backend::SharedTimeContextService> sharedTime =
+        std::make_shared<backend::SharedTimeContextService>();
+    core::UnityEventProvider* frames = nullptr;
     ui::OfferPanel* panel = nullptr;
     std::shared_ptr<OfferService> service;
     std::vector<std::string> trace;
@@ -112,7 +174,7 @@ TEST_F(OfferServiceTest, AnUnseenHeadOfferOpensByItselfOncePerRun) {
     EXPECT_EQ(trace, (std::vector<std::string>{"open OFFER_STARTER"}));
     EXPECT_TRUE(ui->IsCurrentState<ui::OfferState>());
     EXPECT_EQ(service->CurrentOffer(), "OFFER_STARTER");
-    EXPECT_EQ(service->Processors().size(), 3u);
+    EXPECT_EQ(service->Processors().size(), 8u);
     EXPECT_TRUE(global->OfferIsViewed("OFFER_STARTER"));
 
     ui->SetStateGeneric<ui::MainMenuState>();
@@ -307,6 +369,145 @@ TEST_F(OfferServiceTest, TheThemeRecoloursTheSceneAndReusesItsObject) {
     again.Process();
     EXPECT_EQ(point->transform()->childCount(), 1);
     EXPECT_TRUE(stage->activeSelf());
+}
+
+// The content of the starter offer (a premium weapon, then gems and grenades): the premium card
+// takes two units of the first row and the gems its third, the grenades go to the second row and two
+// empty slots complete it; the first card is selected at once, its item previewed and announced; a
+// click selects another card, an item without a model clearing the preview; leaving clears the rows,
+// and the next opening builds them again alike.
+TEST_F(OfferServiceTest, TheContentLaysOutTheCardsAndSelectsTheFirst) {
+    std::vector<std::string> selected;
+    bus->Subscribe<OfferItemSelectedSignal>(
+        [&selected](const OfferItemSelectedSignal& s) {
+            selected.push_back(shared::inventory::DefIdOf(*s.Item));
+        },
+        this);
+    Load();
+    auto* content = Part<OfferContentView>();
+    for (int opening = 0; opening < 2; ++opening) {
+        selected.clear();
+        Reopen("OFFER_STARTER");
+        ASSERT_TRUE(ui->IsCurrentState<ui::OfferState>());
+        ASSERT_EQ(content->Widgets().size(), 5u) << "three cards, two empty slots";
+        EXPECT_EQ(content->UsedUnits(0), 3);
+        EXPECT_EQ(content->UsedUnits(1), 3);
+        std::vector<::fox::engine::Transform*> rows;
+        for (const auto& widget : content->Widgets()) rows.push_back(widget->transform()->parent());
+        EXPECT_EQ(rows, (std::vector<::fox::engine::Transform*>{
+                            content->_Containers[0].get(), content->_Containers[0].get(),
+                            content->_Containers[1].get(), content->_Containers[1].get(),
+                            content->_Containers[1].get()}));
+        EXPECT_TRUE(dynamic_cast<OfferEmptyItemView*>(content->Widgets()[3].get()));
+        EXPECT_EQ(selected, std::vector<std::string>{"SMG_VIPER"});
+        const auto frameShown = [&](std::size_t card) {
+            return dynamic_cast<core::ViewsContainer&>(*content->Widgets()[card])
+                .GetView<battle::equipment::SelectFrameView>()
+                ->PrevState();
+        };
+        EXPECT_TRUE(frameShown(0));
+        EXPECT_FALSE(frameShown(1));
+        ASSERT_TRUE(clientData()->PreviewedItemData->Item);
+        EXPECT_EQ(shared::inventory::DefIdOf(*clientData()->PreviewedItemData->Item), "SMG_VIPER");
+
+        content->Widgets()[1]
+            ->gameObject()
+            ->GetComponentInChildren<::fox::engine::Button>()
+            ->onClick.Invoke();
+        EXPECT_EQ(selected, (std::vector<std::string>{"SMG_VIPER", "CURRENCY_HARD"}));
+        EXPECT_FALSE(frameShown(0));
+        EXPECT_TRUE(frameShown(1));
+        EXPECT_FALSE(clientData()->PreviewedItemData->Item) << "the gems have no model to show";
+
+        ui->SetStateGeneric<ui::MainMenuState>();
+        EXPECT_TRUE(content->Widgets().empty());
+        EXPECT_EQ(content->UsedUnits(0), 0);
+    }
+}
+
+// The selected item's flat icon: hidden for an item shown as a model, shown for one without.
+TEST_F(OfferServiceTest, TheIconGivesWayToTheModel) {
+    Load();
+    Reopen("OFFER_STARTER");
+    auto* icon = Part<ui::OfferItemIconView>()->Image();
+    EXPECT_EQ(icon->color().a, 0.0f) << "the weapon is shown as a model";
+    Part<OfferContentView>()
+        ->Widgets()[1]
+        ->gameObject()
+        ->GetComponentInChildren<::fox::engine::Button>()
+        ->onClick.Invoke();
+    EXPECT_EQ(icon->color().a, 1.0f) << "the gems have no model";
+}
+
+// The time left of a listed offer, written at once and at each whole second, its leading zero units
+// in the palette's colour; an offer over shows zeros, an offer no longer listed shows nothing.
+TEST_F(OfferServiceTest, TheTimerCountsTheOfferDown) {
+    Load();
+    Force("OFFER_STARTER");
+    auto offer = ListedOffer("OFFER_STARTER");
+    ASSERT_TRUE(offer);
+    const auto now = shared::DateTimeUtils::TotalSeconds(sharedTime->UtcNow());
+    offer->ExpiredTimestamp = now + 90;
+    Reopen("OFFER_STARTER");
+    const double left = (offer->ExpiredTime() - sharedTime->UtcNow()).TotalSeconds();
+    EXPECT_EQ(TimerText(), Countdown(left));
+    EXPECT_NE(TimerText().find("01m"), std::string::npos) << TimerText();
+    step().Step(0.5f);
+    step().Step(0.6f);
+    EXPECT_EQ(TimerText(), Countdown(std::floor(left - 1.1))) << TimerText();
+
+    offer->ExpiredTimestamp = now - 5;
+    Reopen("OFFER_STARTER");
+    EXPECT_EQ(TimerText(), Countdown(0));
+    step().Step(1.0f);
+    EXPECT_EQ(TimerText(), Countdown(0));
+
+    ui->SetStateGeneric<ui::MainMenuState>();
+    bus->FireSignal(OpenOfferSignal{"OFFER_MARKSMAN"});
+    EXPECT_EQ(TimerText(), "");
+}
+
+// The stats and abilities follow the selection: an equipment item redraws the body part's widgets,
+// any other item the item's; each draws only what its own previewed record holds.
+TEST_F(OfferServiceTest, TheStatsFollowTheSelectedItemsKind) {
+    engine().resources().RegisterPrefab(
+        core::ResourceAssetsLibrary::StatView.FullPath(),
+        [](::fox::engine::GameObject& root) { root.AddComponent<StatView>(); });
+    auto settings = std::make_shared<matchnet::ItemStatSettings>();
+    settings->ItemStats = {{"Weapon", {matchnet::StatType::Damage}},
+                           {"Equipment", {matchnet::StatType::Armor}}};
+    const OfferWidgetInputs in{context, bus,      ui, container().Resolve<core::IResourceLoaderService>(),
+                               nullptr, settings, {}};
+    ui->SetStateGeneric<ui::OfferState>();
+    OfferItemStatsInitProcessor stats(panel, in);
+    stats.Process();
+    const auto shown = [&] {
+        int active = 0;
+        for (auto* widget : Part<ui::StatsHost>()->GetViews<StatView>())
+            if (widget->gameObject()->activeSelf()) ++active;
+        return active;
+    };
+    const auto inventory = game->engine.GetModule<shared::InventoryModule>()->Inventory();
+    const auto weapon = shared::inventory::FirstWithDefId(*inventory, "SMG_VIPER");
+    const auto vest = shared::inventory::FirstWithDefId(*inventory, "VEST_GUARD");
+    ASSERT_TRUE(weapon && vest);
+    struct Case {
+        std::shared_ptr<shared::protocol::Item> previewedItem, previewedBodyPart, selected;
+        int shown;
+    };
+    for (const Case& c : {Case{weapon, nullptr, weapon, 1}, Case{nullptr, weapon, weapon, 0},
+                          Case{nullptr, vest, vest, 1}, Case{vest, nullptr, vest, 0}}) {
+        clientData()->PreviewedItemData->Item = c.previewedItem;
+        clientData()->PreviewedBodyPartData->Item = c.previewedBodyPart;
+        bus->FireSignal(OfferItemSelectedSignal{c.selected});
+        EXPECT_EQ(shown(), c.shown) << shared::inventory::DefIdOf(*c.selected);
+    }
+    stats.Dispose();
+    clientData()->PreviewedItemData->Item = weapon;
+    clientData()->PreviewedBodyPartData->Item = nullptr;
+    for (auto* widget : Part<ui::StatsHost>()->GetViews<StatView>()) widget->gameObject()->SetActive(false);
+    bus->FireSignal(OfferItemSelectedSignal{weapon});
+    EXPECT_EQ(shown(), 0) << "a disposed processor redraws nothing";
 }
 
 }  // namespace offer_service_tests
