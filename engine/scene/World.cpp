@@ -259,7 +259,6 @@ void World::SetActive(GameObject* go, bool value) {
     go->active_self_ = value;
     Transform* parent = go->transform_->parent_;
     RefreshLife(go, parent ? parent->gameObject()->life_active_ : true);
-    NotifyParentChanged(go);
 }
 
 void World::NotifyParentChanged(GameObject* go) {
@@ -416,6 +415,7 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
                                   ps.z != 0 ? scale.z / ps.z : 0};
     }
     RefreshLife(go, parent ? parent->gameObject()->life_active_ : true);
+    NotifyParentChanged(go);
 }
 
 void World::SetSiblingIndex(Transform* t, int index) {

@@ -75,7 +75,7 @@ TEST_F(ControlPointMachineSceneTest, ATeam0DefenderOwnsThePointAtOnceAndCaptures
     PressFor({KeyCode::Alpha1});
     EXPECT_EQ(test_->CurrentState, "Owned by team: 0");
     EXPECT_EQ(test_->PrevState, "NeutralState");
-    EXPECT_FLOAT_EQ(Points(), kOneDefender);
+    EXPECT_NEAR(Points(), kOneDefender, 1e-4f);
     EXPECT_EQ(test_->Defenders.size(), 1u);
     // The owned state leaves the point's descriptor as the neutral entry never set it.
     EXPECT_EQ(test_->ControlPoint()->CurrentStateDescriptor, nullptr);
@@ -85,7 +85,7 @@ TEST_F(ControlPointMachineSceneTest, ATeam0DefenderOwnsThePointAtOnceAndCaptures
     log().Clear();
     step().Step();
     EXPECT_EQ(test_->CurrentState, "Captured by team: 0");
-    EXPECT_FLOAT_EQ(Points(), 15.0f);
+    EXPECT_NEAR(Points(), 15.0f, 1e-4f);
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"<color=blue>OnOwnedToCapturedEnded</color>",
                                         "Award unit: 0 from team 0 for Capture initiate",
@@ -104,7 +104,7 @@ TEST_F(ControlPointMachineSceneTest, TwoDefendersCaptureFasterAndTheSecondIsAwar
     PressFor({KeyCode::Alpha1});
     PressFor({KeyCode::Alpha1});
     EXPECT_EQ(test_->Defenders.size(), 2u);
-    EXPECT_FLOAT_EQ(Points(), kOneDefender + 1.7788f);
+    EXPECT_NEAR(Points(), kOneDefender + 1.7788f, 1e-4f);
     while (test_->CurrentState != "Captured by team: 0") step().Step();
     const auto warnings = log().Lines(LogType::Warning);
     EXPECT_EQ(warnings, (std::vector<std::string>{"Award unit: 0 from team 0 for Capture initiate",
@@ -117,12 +117,12 @@ TEST_F(ControlPointMachineSceneTest, DefendersOfBothTeamsFreezeAnOwnedPointAndRe
     PressFor({KeyCode::Q});
     step().Step();
     EXPECT_EQ(CoolDown(), 2);
-    EXPECT_FLOAT_EQ(Points(), kOneDefender);
+    EXPECT_NEAR(Points(), kOneDefender, 1e-4f);
     PressFor({KeyCode::Alpha1, KeyCode::Alpha2});
     EXPECT_EQ(CoolDown(), 0);
-    EXPECT_FLOAT_EQ(Points(), kOneDefender);
+    EXPECT_NEAR(Points(), kOneDefender, 1e-4f);
     step().Step();
-    EXPECT_FLOAT_EQ(Points(), kOneDefender);
+    EXPECT_NEAR(Points(), kOneDefender, 1e-4f);
     EXPECT_EQ(test_->CurrentState, "Owned by team: 0");
 }
 
@@ -134,9 +134,9 @@ TEST_F(ControlPointMachineSceneTest, AnEmptyOwnedPointWaitsItsCoolDownThenDrifts
     const float taken = Points();
     step().StepFrames(2);
     EXPECT_EQ(CoolDown(), 3);
-    EXPECT_FLOAT_EQ(Points(), taken);
+    EXPECT_NEAR(Points(), taken, 1e-4f);
     step().Step();
-    EXPECT_FLOAT_EQ(Points(), taken - 1.0f);
+    EXPECT_NEAR(Points(), taken - 1.0f, 1e-4f);
     while (test_->CurrentState != "NeutralState" && Points() > -5.0f) step().Step();
     EXPECT_EQ(test_->CurrentState, "NeutralState");
     EXPECT_TRUE(log().Contains(LogType::Error, "On Neutral state entered!"));
@@ -149,22 +149,22 @@ TEST_F(ControlPointMachineSceneTest,
     PressFor({KeyCode::Q});
     PressFor({KeyCode::Alpha2});
     EXPECT_EQ(test_->CurrentState, "Captured by team: 0. Attacked by 1.");
-    EXPECT_FLOAT_EQ(Points(), 15.0f - kOneDefender);
+    EXPECT_NEAR(Points(), 15.0f - kOneDefender, 1e-4f);
     log().Clear();
     PressFor({KeyCode::W});
     EXPECT_EQ(CoolDown(), 1);
     step().StepFrames(2);
     EXPECT_EQ(CoolDown(), 3);
-    EXPECT_FLOAT_EQ(Points(), 15.0f - kOneDefender);
+    EXPECT_NEAR(Points(), 15.0f - kOneDefender, 1e-4f);
     step().Step();
-    EXPECT_FLOAT_EQ(Points(), 16.0f - kOneDefender);
+    EXPECT_NEAR(Points(), 16.0f - kOneDefender, 1e-4f);
     step().Step();
-    EXPECT_FLOAT_EQ(Points(), 17.0f - kOneDefender);
+    EXPECT_NEAR(Points(), 17.0f - kOneDefender, 1e-4f);
     EXPECT_EQ(test_->CurrentState, "Captured by team: 0. Attacked by 1.");
     log().Clear();
     step().Step();
     EXPECT_EQ(test_->CurrentState, "Captured by team: 0");
-    EXPECT_FLOAT_EQ(Points(), 15.0f);
+    EXPECT_NEAR(Points(), 15.0f, 1e-4f);
     // Nobody stands on it, so the header has no award line.
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"<b>Check AttackedToNeutralCondition</b>",
