@@ -61,7 +61,8 @@ engine::Coroutine TEST_StatelessMachine::TickRoutine() {
     SetUpMachine();
     while (gameObject()->activeInHierarchy()) {
         // Whole seconds, as the tick is authored in milliseconds: 1999 ms is one second, 999 the next frame.
-        co_await engine::WaitForSeconds(static_cast<float>(TickMs / 1000));
+        const std::int32_t wholeSeconds = TickMs / 1000;
+        co_await engine::WaitForSeconds(static_cast<float>(wholeSeconds));
         _Machine->Process();
         CurrentState = _Machine->CurrentState()->ToString();
         PrevState = _Machine->PreviousState()->ToString();

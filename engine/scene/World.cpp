@@ -274,9 +274,11 @@ void World::NotifyParentChanged(GameObject* go) {
         }
         return true;
     });
-    for (auto [component, listener] : listeners)
+    for (const auto& [component, found] : listeners) {
+        ITransformParentChanged* listener = found;
         if (!component->IsDestroyed() && component->enabled_state_)
             Call(component, "OnTransformParentChanged", [listener] { listener->OnTransformParentChanged(); });
+    }
 }
 
 void World::RefreshLife(GameObject* go, bool parentLife) {
