@@ -1,6 +1,7 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
 #include "devtools/test-scenes/DevelopSignals.h"
+#include "devtools/test-scenes/OverridingSpawnTransformProvider.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::devtools::Develop::AnimatorCharacterSignal)
@@ -43,3 +44,4 @@ FOX_TYPE(fox::devtools::Develop::ResolutionSignal)
 FOX_TYPE(fox::devtools::Develop::TextureQualitySignal)
 FOX_TYPE(fox::devtools::Develop::WeaponRigSyncAllSignal)
 FOX_TYPE(fox::devtools::Develop::WeaponRigSyncSignal)
+FOX_TYPE(fox::devtools::OverridingSpawnTransformProvider)

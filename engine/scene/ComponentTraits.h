@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/scene/ITransformParentChanged.h"
+
 namespace fox::engine {
 
 class Component;
@@ -17,7 +19,8 @@ enum ComponentCallback : unsigned {
     kCallbackApplicationPause = 1u << 3,
     kCallbackApplicationFocus = 1u << 4,
     kCallbackApplicationQuit = 1u << 5,
-    kCallbackAll = (1u << 6) - 1,
+    kCallbackTransformParentChanged = 1u << 6,  // an ITransformParentChanged
+    kCallbackAll = (1u << 7) - 1,
 };
 
 // What the engine knows of a component class from its static type: how to copy one (for
@@ -45,6 +48,7 @@ constexpr unsigned CallbacksOf() {
     if (FOX_OVERRIDES_(T, OnApplicationPause, void(Component::*)(bool))) m |= kCallbackApplicationPause;
     if (FOX_OVERRIDES_(T, OnApplicationFocus, void(Component::*)(bool))) m |= kCallbackApplicationFocus;
     if (FOX_OVERRIDES_(T, OnApplicationQuit, void(Component::*)())) m |= kCallbackApplicationQuit;
+    if (std::is_base_of_v<ITransformParentChanged, T>) m |= kCallbackTransformParentChanged;
     return m;
 }
 #undef FOX_OVERRIDES_

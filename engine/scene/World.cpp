@@ -4,10 +4,13 @@
 #include <array>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/HandleGeneration.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ITransformParentChanged.h"
 #include "engine/scene/ObjectRemap.h"
 
 namespace fox::engine {
@@ -258,6 +261,26 @@ void World::SetActive(GameObject* go, bool value) {
     RefreshLife(go, parent ? parent->gameObject()->life_active_ : true);
 }
 
+void World::NotifyParentChanged(GameObject* go) {
+    std::vector<std::pair<Component*, ITransformParentChanged*>> listeners;
+    go->ForEachInHierarchy(false, [&](GameObject* o) {
+        for (const auto& c : o->components_) {
+            // Reparenting is frequent (pools): only classes that listen are cast.
+            if (!c->enabled_state_ || !c->traits_ ||
+                !(c->traits_->callbacks & kCallbackTransformParentChanged))
+                continue;
+            if (auto* listener = dynamic_cast<ITransformParentChanged*>(c.get()))
+                listeners.emplace_back(c.get(), listener);
+        }
+        return true;
+    });
+    for (const auto& [component, found] : listeners) {
+        ITransformParentChanged* listener = found;
+        if (!component->IsDestroyed() && component->enabled_state_)
+            Call(component, "OnTransformParentChanged", [listener] { listener->OnTransformParentChanged(); });
+    }
+}
+
 void World::RefreshLife(GameObject* go, bool parentLife) {
     if (go->inert_ || go->IsDestroyed()) return;
     const bool want = parentLife && go->active_self_ && !go->asset_ && !go->destroying_;
@@ -394,6 +417,7 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
                                   ps.z != 0 ? scale.z / ps.z : 0};
     }
     RefreshLife(go, parent ? parent->gameObject()->life_active_ : true);
+    NotifyParentChanged(go);
 }
 
 void World::SetSiblingIndex(Transform* t, int index) {

@@ -110,6 +110,8 @@ private:
     GameObject* CloneTree(const GameObject* src, class ObjectRemap& remap, std::vector<Component*>& copies);
     template <class F>
     void Call(Component* c, const char* what, F&& f);
+    // The ITransformParentChanged components of the object and below, active and enabled.
+    void NotifyParentChanged(GameObject* go);
     template <class F>
     void Broadcast(unsigned callback, const char* what, F&& f);
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/ITransformParentChanged.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -53,6 +54,14 @@ public:
         *copy->value = *value + 100;
         return copy;
     }
+};
+
+// Counts the parent changes it is told of.
+class ParentWatcher : public MonoBehaviour, public ITransformParentChanged {
+    FOX_INLINE_CLASS(ParentWatcher, "Tests.ParentWatcher", MonoBehaviour)
+public:
+    int told = 0;
+    void OnTransformParentChanged() override { ++told; }
 };
 
 bool Near(const Vector3& a, const Vector3& b) {
@@ -156,6 +165,28 @@ TEST_F(HierarchyTest, ReparentKeepsOrResetsTheWorldPose) {
     parent->transform()->SetParent(b->transform());
     EXPECT_EQ(parent->transform()->parent(), nullptr);
     EXPECT_TRUE(log().Contains(LogType::Error, "child of itself"));
+}
+
+TEST_F(HierarchyTest, AParentChangeIsToldToTheEnabledListenersOfTheObjectAndBelow) {
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    auto* moved = GameObject::Create("Moved");
+    auto* own = moved->AddComponent<ParentWatcher>();
+    auto* child = GameObject::Create("Child", moved->transform())->AddComponent<ParentWatcher>();
+    auto* off = GameObject::Create("Off", moved->transform())->AddComponent<ParentWatcher>();
+    off->set_enabled(false);
+    moved->transform()->SetParent(a->transform());
+    moved->transform()->SetParent(a->transform());  // no change
+    EXPECT_EQ(own->told, 1);
+    EXPECT_EQ(child->told, 1);
+    EXPECT_EQ(off->told, 0);
+    // A move of an indirect parent counts; a refused move tells nobody.
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(own->told, 2);
+    EXPECT_EQ(child->told, 2);
+    b->transform()->SetParent(moved->transform());
+    EXPECT_EQ(own->told, 2);
+    EXPECT_NE(log().Count(LogType::Error), 0u);
 }
 
 TEST_F(HierarchyTest, SiblingOrder) {

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 
 namespace fox::engine {
 
@@ -28,12 +29,35 @@ public:
 
     // Asks for the mesh to be rebuilt, which recomputes what mesh effects derive from the layout (such
     // as a screen-space texture mapping). Headless nothing is drawn: the requests are counted.
-    void SetVerticesDirty() { ++vertices_dirty_count_; }
+    // Each request also queues the graphic for the next canvas update.
+    void SetVerticesDirty();
     int verticesDirtyCount() const { return vertices_dirty_count_; }
 
+    // The canvas update's call (CanvasUpdateRegistry); the base counts the rebuilds for PreRender, as
+    // headless there is no mesh to make.
+    virtual void Rebuild(CanvasUpdate update);
+    int rebuildCount() const { return rebuild_count_; }
+
+    // An enabled graphic is rebuilt at the next canvas update.
+    void OnEnable() override;
+
 private:
+    friend class CanvasUpdateRegistry;
+    // A copy of a queued graphic is not queued itself.
+    struct QueuedFlag {
+        bool value = false;
+        QueuedFlag() = default;
+        QueuedFlag(const QueuedFlag&) {}
+        QueuedFlag& operator=(const QueuedFlag&) {
+            return *this;
+        }  // NOLINT(bugprone-unhandled-self-assignment)
+    };
+    void QueueRebuild();
+
     Color color_{1, 1, 1, 1};
     int vertices_dirty_count_ = 0;
+    int rebuild_count_ = 0;
+    QueuedFlag rebuild_queued_;
     std::shared_ptr<Material> material_;
     bool raycast_target_ = true;
 };

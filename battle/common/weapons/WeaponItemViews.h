@@ -80,6 +80,8 @@ public:
 };
 
 enum class AdjustmentPointType : std::uint8_t { None = 0, Base = 1, Sight = 2 };
+// The name the sight tools give the same kinds.
+using SightAdjustmentPointType = AdjustmentPointType;
 
 // A point of a gun model's sight line: a base point, or the sight that replaces the base of its index
 // when an upgrade brings one.

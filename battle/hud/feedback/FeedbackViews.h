@@ -20,6 +20,11 @@ class RootAreaView final : public core::View {
     FOX_CLASS(RootAreaView, "QM.UI.Markers.RootAreaView", core::View)
 };
 
+// Marks a point view; nothing reads it but the editor.
+class AdjustablePointView final : public core::View {
+    FOX_CLASS(AdjustablePointView, "QM.UI.Markers.AdjustablePointView", core::View)
+};
+
 // The place of one kind of hit marker.
 class HitFeedBackContainer final : public core::View {
     FOX_CLASS(HitFeedBackContainer, "GamePlay.FeedBack.HitFeedBackContainer", core::View)

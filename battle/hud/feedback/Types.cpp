@@ -4,6 +4,7 @@
 #include "battle/hud/feedback/FeedbackViews.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::battle::hud::AdjustablePointView)
 FOX_TYPE(fox::battle::hud::DamageArrowView)
 FOX_TYPE(fox::battle::hud::DamageUiRotationProcessor)
 FOX_TYPE(fox::battle::hud::HitFeedBackAreaView)

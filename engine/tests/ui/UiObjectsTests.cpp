@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -16,6 +18,46 @@ namespace fox::engine::testing {
 namespace {
 
 class UiObjectsTest : public EngineTest {};
+
+// Notes its rebuilds; one that throws.
+class NotedGraphic : public Graphic {
+    FOX_INLINE_CLASS(NotedGraphic, "Tests.NotedGraphic", Graphic)
+public:
+    bool fails = false;
+    void Rebuild(CanvasUpdate update) override {
+        Graphic::Rebuild(update);
+        Trace().push_back(name() + ".Rebuild");
+        if (fails) throw std::runtime_error("broken mesh");
+    }
+};
+
+TEST_F(UiObjectsTest, TheCanvasUpdateRebuildsEachQueuedLiveGraphicOnceAfterLateUpdate) {
+    auto* a = GameObject::Create("A")->AddComponent<NotedGraphic>();
+    auto* b = GameObject::Create("B")->AddComponent<NotedGraphic>();
+    auto* gone = GameObject::Create("Gone")->AddComponent<NotedGraphic>();
+    a->fails = true;
+    EXPECT_TRUE(CanvasUpdateRegistry::Of(engine()).IsQueued(*a));  // queued on enable
+    Object::DestroyImmediate(gone->gameObject());
+    step().Step();
+    // The fault of one leaves the next to run.
+    EXPECT_EQ(Take(), (Lines{"A.Rebuild", "B.Rebuild"}));
+    EXPECT_EQ(log().Count(LogType::Exception), 1u);
+    a->fails = false;
+    step().Step();
+    EXPECT_TRUE(Take().empty());
+    b->SetVerticesDirty();
+    b->SetVerticesDirty();
+    a->SetVerticesDirty();
+    a->set_enabled(false);
+    step().Step();
+    EXPECT_EQ(Take(), Lines{"B.Rebuild"});
+    EXPECT_EQ(b->rebuildCount(), 2);
+    EXPECT_EQ(b->verticesDirtyCount(), 2);
+    // A copy of a queued graphic is queued by its own enable.
+    b->SetVerticesDirty();
+    auto* copy = Object::Instantiate(b);
+    EXPECT_TRUE(CanvasUpdateRegistry::Of(engine()).IsQueued(*copy));
+}
 
 TEST_F(UiObjectsTest, TextWidthCountsVisibleCharactersOfTheWidestLine) {
     auto* text = GameObject::Create("Label")->AddComponent<Text>();
