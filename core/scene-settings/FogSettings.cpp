@@ -16,8 +16,8 @@ void SetFogKeyword(const char* keyword, bool enabled) {
 }  // namespace
 
 void FogSettings::OnApplySettings() {
-    engine::Shader::SetGlobalVector("_FogParams",
-                                    {DistanceExponent, HeightExponent, EnableFog ? MaxFogValue : 0.0f, FogBloom});
+    engine::Shader::SetGlobalVector(
+        "_FogParams", {DistanceExponent, HeightExponent, EnableFog ? MaxFogValue : 0.0f, FogBloom});
     engine::Shader::SetGlobalFloat("_FogHeightOffset", HeightOffset);
     engine::Shader::SetGlobalColor("_FogColor", FogColor);
     engine::Shader::SetGlobalTexture("_FogCube", FogTex.get());

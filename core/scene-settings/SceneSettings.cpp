@@ -3,8 +3,8 @@
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/EngineObjectPtr.h"
-#include "engine/core/Ref.h"
 #include "core/logging/ConsoleLog.h"
+#include "engine/core/Ref.h"
 
 namespace fox::core {
 
@@ -23,7 +23,7 @@ std::shared_ptr<FGSettingsService> SceneSettings::ResolveSettingsService() {
     if (!ContainerHolder::Exists()) return nullptr;
     auto container = ContainerHolder::Container();
     return container && container->IsRegistred<FGSettingsService>() ? container->Resolve<FGSettingsService>()
-                                                                       : nullptr;
+                                                                    : nullptr;
 }
 
 void SceneSettings::RegisterInGlobalContainer() {

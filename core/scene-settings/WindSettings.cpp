@@ -11,7 +11,8 @@ namespace fox::core {
 
 void WindSettings::RefreshWaveData() {
     _WaveDrivers.clear();
-    for (auto* driver : gameObject()->GetComponentsInChildren<WindWaveSettings>()) _WaveDrivers.emplace_back(driver);
+    for (auto* driver : gameObject()->GetComponentsInChildren<WindWaveSettings>())
+        _WaveDrivers.emplace_back(driver);
     std::vector<float> amplitude(MaxWaves, 1.0f), length(MaxWaves, 1.0f), speed(MaxWaves, 1.0f),
         steepness(MaxWaves, 0.0f);
     std::vector<engine::Vector4> direction(MaxWaves, engine::Vector4(0, 0, 1, 0));

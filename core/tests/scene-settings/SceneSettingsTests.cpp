@@ -87,7 +87,8 @@ TEST_F(SceneSettingsTest, FogSendsItsParametersAndItsKeywordsFollowTheLevel) {
 TEST_F(SceneSettingsTest, WithoutASettingsServiceAComponentStillAppliesButLogsIt) {
     auto* colour = Make<ColorSettings>([](ColorSettings& c) { c.SceneAlbedoColor = {0.2f, 0.3f, 0.4f, 1}; });
     EXPECT_EQ(engine::Shader::GetGlobalColor("_SceneAlbedoColor"), engine::Color(0.2f, 0.3f, 0.4f, 1));
-    EXPECT_EQ(log().Lines(engine::LogType::Error), (engine::testing::Lines{"Failed to resolve SettingsService"}));
+    EXPECT_EQ(log().Lines(engine::LogType::Error),
+              (engine::testing::Lines{"Failed to resolve SettingsService"}));
     // Applied once: a second apply waits for force.
     colour->SceneAlbedoColor = {1, 1, 1, 1};
     colour->ApplySettings(false);
@@ -124,10 +125,12 @@ TEST_F(SceneSettingsTest, WindPublishesFourSlotsOfItsDrivers) {
     auto* wind = root->AddComponent<WindSettings>();
     wind->RefreshWaveData();
     EXPECT_EQ(engine::Shader::GetGlobalFloat("_WindWaveCount"), 2.0f);
-    EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveAmplitude"), (std::vector<float>{0.25f, 0.5f, 1, 1}));
+    EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveAmplitude"),
+              (std::vector<float>{0.25f, 0.5f, 1, 1}));
     EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveLength"), (std::vector<float>{3, 3, 1, 1}));
     EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveSpeed"), (std::vector<float>{-2, -2, 1, 1}));
-    EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveSteepness"), (std::vector<float>{0.5f, 0.5f, 0, 0}));
+    EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveSteepness"),
+              (std::vector<float>{0.5f, 0.5f, 0, 0}));
     const auto directions = engine::Shader::GetGlobalVectorArray("_WindWaveDir");
     ASSERT_EQ(directions.size(), 4u);
     EXPECT_NEAR(directions[0].x, 1, 1e-5f);
@@ -140,7 +143,8 @@ TEST_F(SceneSettingsTest, WindPublishesFourSlotsOfItsDrivers) {
     for (int i = 0; i < 3; ++i) addDriver(0, 0, 2.0f + static_cast<float>(i));
     wind->RefreshWaveData();
     EXPECT_EQ(engine::Shader::GetGlobalFloat("_WindWaveCount"), 4.0f);
-    EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveAmplitude"), (std::vector<float>{0.25f, 0.5f, 2, 3}));
+    EXPECT_EQ(engine::Shader::GetGlobalFloatArray("_WindWaveAmplitude"),
+              (std::vector<float>{0.25f, 0.5f, 2, 3}));
 }
 
 TEST_F(SceneSettingsTest, LensFlaresSwitchByLevelUpToTheFirstEmptyEntry) {
@@ -176,7 +180,8 @@ TEST_F(SceneSettingsTest, TheRegisteringSettingsBecomeTheContainersInstanceOfThe
     EXPECT_NE(container().Resolve<HaloSettings>(), nullptr);
 }
 
-TEST_F(SceneSettingsTest, GodModeKindsRegisterUnderTheirTypeWhileTheyLiveAndOnlyTheStandardOneAppliesAtCreation) {
+TEST_F(SceneSettingsTest,
+       GodModeKindsRegisterUnderTheirTypeWhileTheyLiveAndOnlyTheStandardOneAppliesAtCreation) {
     WithSettings(2);
     auto* standard = Make<StandardGodModeSettings>([](StandardGodModeSettings& s) {
         s._FloatValues = {{"_GodLook", 1}, {"_GodLook", 2}};
