@@ -32,7 +32,8 @@ TEST(GraphicsStartupTest, AFreshStartUpStoresTheProbedLevelAndAppliesIt) {
     auto settings = root->Resolve<core::FGSettingsService>();
     ASSERT_TRUE(graphics && settings);
     // The headless device is a strong one: level 2.
-    EXPECT_EQ(engine::PlayerPrefs::Current().GetInt(rendering::GraphicsService::INITIAL_GRAPHICS_SETTINGS, -1), 2);
+    EXPECT_EQ(
+        engine::PlayerPrefs::Current().GetInt(rendering::GraphicsService::INITIAL_GRAPHICS_SETTINGS, -1), 2);
     EXPECT_EQ(settings->GetValue<std::int32_t>("GraphicsLevel")->Value(), 2);
     EXPECT_TRUE(graphics->BloomSupported());
     EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.025f);

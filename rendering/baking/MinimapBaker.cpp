@@ -10,7 +10,8 @@
 
 namespace fox::rendering {
 
-std::shared_ptr<engine::RenderTexture> MinimapBaker::RenderLayer(ui::MinimapSettings& settings, std::size_t layer) {
+std::shared_ptr<engine::RenderTexture> MinimapBaker::RenderLayer(ui::MinimapSettings& settings,
+                                                                 std::size_t layer) {
     ui::MinimapBounds* bounds = settings._Bounds.get();
     if (!bounds || layer >= settings.MinimapBakingLayers.size()) return nullptr;
     const ui::MinimapBakingLayerConfig& config = settings.MinimapBakingLayers[layer];

@@ -23,7 +23,8 @@ struct BakedFile {
 class MinimapBaker {
 public:
     // The layer's picture; null without minimap bounds.
-    static std::shared_ptr<engine::RenderTexture> RenderLayer(ui::MinimapSettings& settings, std::size_t layer);
+    static std::shared_ptr<engine::RenderTexture> RenderLayer(ui::MinimapSettings& settings,
+                                                              std::size_t layer);
     // "SceneData/<scene>/<scene>_Minimap.png" (further layers "<scene>_Minimap_<n>.png") and
     // "SceneData/<scene>/MinimapConfig.json"; empty without bounds or layers.
     static std::vector<BakedFile> Bake(const std::string& sceneName, ui::MinimapSettings& settings);

@@ -65,7 +65,8 @@ bool TryParseApiLevel(std::string_view text, int& value) {
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            }) != text.end();
 }
 
@@ -124,8 +125,8 @@ std::int32_t GraphicsService::ProbeDefaultGraphicsLevel() {
     const int screenSide = std::max(OriginalScreenWidth(), OriginalScreenHeight());
     const bool mali = ContainsIgnoringCase(device.graphicsDeviceName, "Mali");
 
-    std::string report = "Device model: " + device.deviceModel + " - " + device.deviceName +
-                         "\nOS Info: " + os + "\n";
+    std::string report =
+        "Device model: " + device.deviceModel + " - " + device.deviceName + "\nOS Info: " + os + "\n";
     report += rt::Format("API Level: {0}\n", apiLevel);
     report += rt::Format("Screen Width: {0}\n", OriginalScreenWidth());
     report += rt::Format("Screen hight: {0}\n", OriginalScreenHeight());
@@ -144,8 +145,9 @@ std::int32_t GraphicsService::ProbeDefaultGraphicsLevel() {
 
     if (device.graphicsShaderLevel < 30) return 0;
     int level = 2;
-    for (bool penalty : {lowApi, screenSide < 1920, !device.supportsInstancing, device.graphicsShaderLevel < 45,
-                         !device.supportsComputeShaders, device.systemMemorySize < 2049, mali})
+    for (bool penalty :
+         {lowApi, screenSide < 1920, !device.supportsInstancing, device.graphicsShaderLevel < 45,
+          !device.supportsComputeShaders, device.systemMemorySize < 2049, mali})
         if (penalty) --level;
     return std::clamp(level, 0, 2);
 }
@@ -160,7 +162,8 @@ void GraphicsService::SetLodBiasForce(float bias) {
 }
 
 void GraphicsService::ResetToAppliedSettings() {
-    if (_SettingsService) ApplyGraphicsLevel(_SettingsService->GetValue<std::int32_t>("GraphicsLevel")->Value());
+    if (_SettingsService)
+        ApplyGraphicsLevel(_SettingsService->GetValue<std::int32_t>("GraphicsLevel")->Value());
 }
 
 std::int32_t GraphicsService::OriginalScreenWidth() {
@@ -176,13 +179,14 @@ float GraphicsService::OriginalScreenDPI() {
 }
 
 void GraphicsService::OnGraphicsLevelSettingChanged(std::int32_t level) {
-    core::ILoggerExtensions::ConditionalLog(_Logger, rt::Format("Try apply grpahics settings for: {0}", level));
+    core::ILoggerExtensions::ConditionalLog(_Logger,
+                                            rt::Format("Try apply grpahics settings for: {0}", level));
     ApplyGraphicsLevel(level);
 }
 
 void GraphicsService::ApplyGraphicsLevel(std::int32_t level) {
-    core::ILoggerExtensions::ConditionalLog(_Logger,
-                                            rt::Format("Apply graphics settings for level: <b>{0}</b>", level));
+    core::ILoggerExtensions::ConditionalLog(
+        _Logger, rt::Format("Apply graphics settings for level: <b>{0}</b>", level));
     engine::Screen::set_sleepTimeout(engine::SleepTimeout::NeverSleep);
     if (level < 0 || level > 3) return;
     const GraphicsLevelRow& row = kGraphicsLevels[level];
@@ -220,7 +224,8 @@ void GraphicsService::ApplyResolution() {
     const std::int32_t original = OriginalScreenHeight();
     const std::int32_t h = std::clamp(original, 0, std::max(_MaxScreenHeight, 0));
     if (h == engine::Screen::height()) return;
-    const auto w = static_cast<std::int32_t>(std::lround(static_cast<double>(h) / original * OriginalScreenWidth()));
+    const auto w =
+        static_cast<std::int32_t>(std::lround(static_cast<double>(h) / original * OriginalScreenWidth()));
     engine::Screen::SetResolution(w, h, true);
     core::ILoggerExtensions::ConditionalLog(
         _Logger, rt::Format("Set screen params: OriginalWidth:{0}; OriginalHeight:{1}; CurrentWidth:{2}; "

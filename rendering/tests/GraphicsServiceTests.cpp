@@ -191,8 +191,8 @@ TEST_F(GraphicsServiceTest, TheResolutionCapScalesFromTheNativeScreen) {
     SetLevel("GraphicsLevel", 0);
     EXPECT_EQ(engine::Screen::width(), 1560);
     EXPECT_EQ(engine::Screen::height(), 720);
-    EXPECT_TRUE(
-        Logged("Set screen params: OriginalWidth:2340; OriginalHeight:1080; CurrentWidth:1560; CurrentHeight:720;"));
+    EXPECT_TRUE(Logged(
+        "Set screen params: OriginalWidth:2340; OriginalHeight:1080; CurrentWidth:1560; CurrentHeight:720;"));
     SetLevel("GraphicsLevel", 2);
     EXPECT_EQ(engine::Screen::width(), 2340);
     EXPECT_EQ(engine::Screen::height(), 1080);
@@ -216,7 +216,8 @@ TEST_F(GraphicsServiceTest, TheFrameRateLevelSetsTheTargetAndTheConsumptionFlag)
     EXPECT_EQ(engine::Application::Current().targetFrameRate(), 30);
     EXPECT_FALSE(service->HighEnergyConsumption());
     std::vector<bool> raised;
-    auto listening = service->OnConsumptionFlagChanged.Subscribe([&raised](bool high) { raised.push_back(high); });
+    auto listening =
+        service->OnConsumptionFlagChanged.Subscribe([&raised](bool high) { raised.push_back(high); });
     SetLevel("FPSLevel", 1);
     EXPECT_EQ(raised, (std::vector<bool>{true}));
     EXPECT_EQ(engine::Application::Current().targetFrameRate(), 60);

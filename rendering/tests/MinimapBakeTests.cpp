@@ -26,10 +26,11 @@ protected:
 
     std::vector<BakedFile> Bake(const std::string& scene) {
         const std::string maps = kMinimapContent + "/maps";
-        const battle::MapScene built = battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Read(maps, scene),
-                                                                      battle::MapLook::Read(maps, scene));
+        const battle::MapScene built = battle::MapSceneBuilder::Build(
+            matchnet::match::MapLayout::Read(maps, scene), battle::MapLook::Read(maps, scene));
         auto* settings = built.Root->GetComponentInChildren<ui::MinimapSettings>(true);
-        std::vector<BakedFile> files = settings ? MinimapBaker::Bake(scene, *settings) : std::vector<BakedFile>{};
+        std::vector<BakedFile> files =
+            settings ? MinimapBaker::Bake(scene, *settings) : std::vector<BakedFile>{};
         engine::Object::DestroyImmediate(built.Root.get());
         return files;
     }
@@ -67,9 +68,9 @@ TEST_F(MinimapBakeTest, TheLabsPictureShowsItsWallsOverTheGround) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 256);
     const auto ground = LabAt(*image, 0, 20);
-    const auto wall = LabAt(*image, 0, 25.5f);      // the north wall
-    const auto block = LabAt(*image, -28, 0);       // the west cover
-    const auto outside = LabAt(*image, 0, 40);      // beyond the map, the background too
+    const auto wall = LabAt(*image, 0, 25.5f);  // the north wall
+    const auto block = LabAt(*image, -28, 0);   // the west cover
+    const auto outside = LabAt(*image, 0, 40);  // beyond the map, the background too
     EXPECT_EQ(ground, outside);
     EXPECT_NE(wall, ground);
     EXPECT_EQ(block, wall);

@@ -48,7 +48,8 @@ protected:
 
 // The control points the bake places on the minimap.
 class MinimapControlPointsSettings final : public engine::MonoBehaviour {
-    FOX_CLASS(MinimapControlPointsSettings, "QM.Rendering.MinimapControlPointsSettings", engine::MonoBehaviour)
+    FOX_CLASS(MinimapControlPointsSettings, "QM.Rendering.MinimapControlPointsSettings",
+              engine::MonoBehaviour)
 public:
     std::vector<engine::Ref<matchnet::ControlPointLevelView>> _ControlPoints;
     bool Bake = false;

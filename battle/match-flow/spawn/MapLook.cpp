@@ -76,8 +76,8 @@ MapLook MapLook::Parse(std::string_view json) {
             if (minimap->contains("BackgroundColor"))
                 look.MinimapBackground = ReadLookColor(minimap->at("BackgroundColor"));
             for (const auto& layer : minimap->value("Layers", nlohmann::json::array()))
-                look.MinimapLayers.push_back({layer.value("Name", std::string()), layer.value("Altitude", 0.0f),
-                                              layer.value("Depth", 10.0f)});
+                look.MinimapLayers.push_back({layer.value("Name", std::string()),
+                                              layer.value("Altitude", 0.0f), layer.value("Depth", 10.0f)});
         }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("not a map look: ") + e.what());
