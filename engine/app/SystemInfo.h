@@ -12,7 +12,7 @@ public:
     struct Facts {
         std::string deviceModel = "Headless";
         std::string deviceName = "foxglove";
-        std::string operatingSystem = "Headless OS / API-33";
+        std::string operatingSystem = "Headless OS 1.0 / API-33 (foxglove)";
         std::string graphicsDeviceName = "CPU rasteriser";
         std::string graphicsDeviceType = "Null";
         std::string renderingThreadingMode = "Direct";
