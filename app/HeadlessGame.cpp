@@ -411,11 +411,12 @@ HeadlessGame::HeadlessGame(Options options) : state_(std::make_unique<State>()) 
         for (const auto& scene : scenes->Config.Configs)
             if (scene.UseBundles) bundled.push_back(scene.SceneName);
     core::ClientScenes::SetBundleScenes(std::move(bundled));
-    // A map in a scene bundle carries its layout as its data.
+    // A map in a scene bundle carries its layout as its data; its look is the content's.
     engine.scenes().RegisterDataBuilder(
-        "MapLayout", [](engine::Scene scene, std::span<const std::uint8_t> data) {
+        "MapLayout", [maps = o.content + "/maps"](engine::Scene scene, std::span<const std::uint8_t> data) {
             const std::string_view layout(reinterpret_cast<const char*>(data.data()), data.size());
-            battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()));
+            battle::MapSceneBuilder::Build(matchnet::match::MapLayout::Parse(layout, scene.name()),
+                                           battle::MapLook::Read(maps, scene.name()));
         });
     if (o.store) {
         if (!o.container) s.options.container = std::make_shared<core::Container>();

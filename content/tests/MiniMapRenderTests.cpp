@@ -23,6 +23,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRasterizer.h"
 #include "match-network/protocol/configs/MatchData.h"
@@ -34,8 +35,8 @@
 #include "ui/markers/QMMarkerCanvas.h"
 #include "ui/panels/PanelClasses.h"
 
-// The shipped battle canvas's minimap on the Lab map, drawn as a picture: its east half is red and its
-// west half blue, and the map turns so that the player's heading points up.
+// The shipped battle canvas's minimap on the Lab map, drawn as a picture (its east half painted red and
+// its west half blue): the map turns so that the player's heading points up.
 namespace fox::content {
 namespace {
 
@@ -117,6 +118,14 @@ TEST_F(MiniMapRenderTest, TheWindowShowsTheEastOnTheRightAtYawZeroAndOnTopOnceTu
     step().Step();
     ASSERT_NE(service_->CurrentLayer(), nullptr);
     EXPECT_EQ(service_->CurrentLayer()->MinimapTex->width(), 256);
+    // The baked picture shows walls; the turn reads best on a picture whose east half is red and west
+    // half blue.
+    engine::Texture2D& tex = *service_->CurrentLayer()->MinimapTex;
+    for (int y = 0; y < tex.height(); ++y)
+        for (int x = 0; x < tex.width(); ++x)
+            tex.SetPixel32(
+                x, y,
+                x < tex.width() / 2 ? engine::Color32(40, 60, 230, 255) : engine::Color32(220, 40, 40, 255));
 
     const int edge = 160 / 2 - 1;
     auto picture = Picture();

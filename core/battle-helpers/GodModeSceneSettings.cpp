@@ -1,35 +1,28 @@
 #include "core/battle-helpers/GodModeSceneSettings.h"
 
-#include "core/di/ContainerHolder.h"
-#include "core/di/EngineObjectPtr.h"
 #include "engine/render/Shader.h"
 
 namespace fox::core {
 
-void GlobalGodModeSettings::ApplySettings(bool force) {
-    if (!force) return;
-    OnApplySettings();
-    ++applied_;
+bool GlobalGodModeSettings::ApplySettingsOnAwake() const {
+    return dynamic_cast<const StandardGodModeSettings*>(this) != nullptr;
 }
 
 void GlobalGodModeSettings::OnApplySettings() {
     for (const auto& value : _FloatValues) engine::Shader::SetGlobalFloat(value.PropertyName, value.Value);
+    for (const auto& value : _ColorValues) engine::Shader::SetGlobalColor(value.PropertyName, value.Value);
+    ++applied_;
 }
 
 void GlobalGodModeSettings::Awake() {
+    SceneSettings::Awake();
     // Under its own kind: one instance per kind, read while it lives.
-    if (ContainerHolder::Exists()) {
-        engine::Ref<GlobalGodModeSettings> self(this);
-        ContainerHolder::Container()->RegisterCustom(GetType(), [self]() -> ObjectPtr {
-            return ShareEngineObject<GlobalGodModeSettings>(self.get());
-        });
-    }
-    // The look of the match itself is on from the start; the result looks wait to be forced.
-    if (dynamic_cast<StandardGodModeSettings*>(this)) ApplySettings(true);
+    RegisterInGlobalContainer();
 }
 
 void GlobalGodModeSettings::OnDestroy() {
-    if (ContainerHolder::Exists()) ContainerHolder::Container()->Unregister(GetType());
+    SceneSettings::OnDestroy();
+    UnregisterFromGlobalContainer();
 }
 
 }  // namespace fox::core

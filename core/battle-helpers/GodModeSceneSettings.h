@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/scene-settings/SceneSettings.h"
 #include "engine/math/Color.h"
-#include "engine/scene/MonoBehaviour.h"
 
 namespace fox::core {
 
@@ -17,17 +17,17 @@ struct PropertyValue {
 using PropertyFloatValue = PropertyValue<float>;
 using PropertyColorValue = PropertyValue<engine::Color>;
 
-// One of the battle scene's end-of-match looks: a table of global shader values, registered in the
-// global container under its own kind while it lives so that the unit-material service can apply it.
-// Global colours have no headless store yet: they are kept for the scene data only.
-class GlobalGodModeSettings : public engine::MonoBehaviour {
-    FOX_CLASS(GlobalGodModeSettings, "Rendering.SceneSettings.GlobalGodModeSettings", engine::MonoBehaviour)
+// One of the battle scene's looks: a table of global shader floats and colours, written in table
+// order (a name given twice: the later value wins), registered in the global container under its own
+// kind while it lives so that the unit-material service can apply it. Only the match's own look
+// applies itself at creation; forced, a look is written again whatever was applied before.
+class GlobalGodModeSettings : public SceneSettings {
+    FOX_CLASS(GlobalGodModeSettings, "Rendering.SceneSettings.GlobalGodModeSettings", SceneSettings)
 public:
     std::vector<PropertyFloatValue> _FloatValues;
     std::vector<PropertyColorValue> _ColorValues;
 
-    // Forced, the values are written again whatever was applied before.
-    void ApplySettings(bool force);
+    // How many times the table was written.
     int Applied() const { return applied_; }
 
     void Awake() override;
@@ -35,7 +35,8 @@ public:
 
 protected:
     GlobalGodModeSettings() = default;
-    virtual void OnApplySettings();
+    bool ApplySettingsOnAwake() const override;
+    void OnApplySettings() override;
 
 private:
     int applied_ = 0;

@@ -2,16 +2,20 @@
 
 #include <memory>
 
+#include "core/scene-settings/SceneSettings.h"
 #include "engine/render/Material.h"
-#include "runtime/Object.h"
 
 namespace fox::core {
 
-// The scene's sky, registered in the global container by the scene's rendering set-up.
-class SkyboxSettings final : public rt::Object {
-    FOX_CLASS(SkyboxSettings, "SkyboxSettings", rt::Object)
+// The scene's sky: applied at creation, it becomes the global container's instance of its type, which
+// the sky renderer draws.
+class SkyboxSettings final : public SceneSettings {
+    FOX_CLASS(SkyboxSettings, "QM.Rendering.SkyboxSettings", SceneSettings)
 public:
     std::shared_ptr<engine::Material> SkyboxMaterial;
+
+protected:
+    void OnApplySettings() override { RegisterInGlobalContainer(); }
 };
 
 }  // namespace fox::core

@@ -9,6 +9,7 @@
 #include "menu/rewards/PromoSignals.h"
 #include "menu/rewards/RewardSignals.h"
 #include "menu/shop/ConsumableBuySignals.h"
+#include "rendering/graphics/GraphicsSignals.h"
 #include "runtime/Object.h"
 #include "shared-logic/signals/ConsoleCommandAttribute.h"
 
@@ -121,15 +122,8 @@ public:
     static inline const shared::ConsoleCommandAttribute Console{"give_sets"};
 };
 
-// Sets the global maximum shader level of detail.
-class DevSetShaderLodSignal final : public rt::Object, public core::ISignal {
-    FOX_CLASS(DevSetShaderLodSignal, "Common.Features.DevGameConsole.DevSetShaderLodSignal", rt::Object,
-              core::ISignal)
-public:
-    static inline const shared::ConsoleCommandAttribute Console{"set_shader_lod"};
-    explicit DevSetShaderLodSignal(std::int32_t value) : Lod(value) {}
-    std::int32_t Lod = 0;
-};
+// The graphics service hears it.
+using rendering::DevSetShaderLodSignal;
 
 // Nested in the developer service in its first form. Unlocks ("on") or locks ("off") analytics.
 class AnalyticsActivitySignal final : public rt::Object, public core::ISignal {

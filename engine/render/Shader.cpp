@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <map>
 #include <mutex>
 #include <set>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
 #include "runtime/ClientLocal.h"
 
@@ -25,6 +27,24 @@ Table& GetTable() {
 rt::ClientLocal<std::map<int, float>>& GlobalFloats() {
     static rt::ClientLocal<std::map<int, float>> floats;
     return floats;
+}
+// The other global kinds, by property id.
+struct GlobalValues {
+    std::map<int, Vector4> vectors;
+    std::map<int, Color> colors;
+    std::map<int, Ref<Object>> textures;
+    std::map<int, std::vector<float>> floatArrays;
+    std::map<int, std::vector<Vector4>> vectorArrays;
+    int maximumLOD = INT_MAX;
+};
+rt::ClientLocal<GlobalValues>& Globals() {
+    static rt::ClientLocal<GlobalValues> globals;
+    return globals;
+}
+template <class Map>
+typename Map::mapped_type GlobalOrEmpty(const Map& values, std::string_view name) {
+    const auto it = values.find(Shader::PropertyToID(name));
+    return it == values.end() ? typename Map::mapped_type{} : it->second;
 }
 rt::ClientLocal<std::set<std::string, std::less<>>>& GlobalKeywords() {
     static rt::ClientLocal<std::set<std::string, std::less<>>> keywords;
@@ -54,6 +74,54 @@ float Shader::GetGlobalFloat(int id) {
     const auto& floats = GlobalFloats().Get();
     const auto it = floats.find(id);
     return it == floats.end() ? 0.0f : it->second;
+}
+
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value) {
+    Globals()->vectors[PropertyToID(name)] = value;
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+    return GlobalOrEmpty(Globals()->vectors, name);
+}
+
+void Shader::SetGlobalColor(std::string_view name, const Color& value) {
+    Globals()->colors[PropertyToID(name)] = value;
+}
+
+Color Shader::GetGlobalColor(std::string_view name) {
+    return GlobalOrEmpty(Globals()->colors, name);
+}
+
+void Shader::SetGlobalTexture(std::string_view name, Object* texture) {
+    Globals()->textures[PropertyToID(name)] = Ref<Object>(texture);
+}
+
+Object* Shader::GetGlobalTexture(std::string_view name) {
+    return GlobalOrEmpty(Globals()->textures, name).get();
+}
+
+void Shader::SetGlobalFloatArray(std::string_view name, std::vector<float> values) {
+    Globals()->floatArrays[PropertyToID(name)] = std::move(values);
+}
+
+std::vector<float> Shader::GetGlobalFloatArray(std::string_view name) {
+    return GlobalOrEmpty(Globals()->floatArrays, name);
+}
+
+void Shader::SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values) {
+    Globals()->vectorArrays[PropertyToID(name)] = std::move(values);
+}
+
+std::vector<Vector4> Shader::GetGlobalVectorArray(std::string_view name) {
+    return GlobalOrEmpty(Globals()->vectorArrays, name);
+}
+
+int Shader::globalMaximumLOD() {
+    return Globals()->maximumLOD;
+}
+
+void Shader::set_globalMaximumLOD(int lod) {
+    Globals()->maximumLOD = lod;
 }
 
 int Shader::PropertyToID(std::string_view name) {

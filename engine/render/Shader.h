@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 #include "engine/resources/ScriptableObject.h"
 
 namespace fox::engine {
@@ -36,6 +38,22 @@ public:
     }
     static float GetGlobalFloat(int id);
     static float GetGlobalFloat(std::string_view name) { return GetGlobalFloat(PropertyToID(name)); }
+
+    // Global vectors, colours, textures (held weakly: null once destroyed) and arrays; never set they
+    // read zero, clear, null and empty.
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    static Vector4 GetGlobalVector(std::string_view name);
+    static void SetGlobalColor(std::string_view name, const Color& value);
+    static Color GetGlobalColor(std::string_view name);
+    static void SetGlobalTexture(std::string_view name, Object* texture);
+    static Object* GetGlobalTexture(std::string_view name);
+    static void SetGlobalFloatArray(std::string_view name, std::vector<float> values);
+    static std::vector<float> GetGlobalFloatArray(std::string_view name);
+    static void SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values);
+    static std::vector<Vector4> GetGlobalVectorArray(std::string_view name);
+    // The most detailed shader level every shader may use; unlimited until set.
+    static int globalMaximumLOD();
+    static void set_globalMaximumLOD(int lod);
 
     // Global keywords that switch shader variants; headless they are state kept per client.
     static void EnableKeyword(std::string_view keyword);

@@ -20,6 +20,17 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
                  0);
 }
 
+Texture2D* Texture2D::whiteTexture() {
+    static Texture2D* white = [] {
+        auto* texture = new Texture2D(4, 4);  // lives for the process, like the engine's own
+        texture->set_name("White");
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) texture->SetPixel32(x, y, Color32(255, 255, 255, 255));
+        return texture;
+    }();
+    return white;
+}
+
 int Texture2D::MipLevelsBelow() const {
     int side = std::max(width_, height_), levels = 0;
     while (side > 1) side >>= 1, ++levels;

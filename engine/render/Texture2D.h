@@ -22,6 +22,9 @@ public:
 
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true);
 
+    // The engine's plain white 4 x 4 texture, one for the process.
+    static Texture2D* whiteTexture();
+
     int width() const { return width_; }
     int height() const { return height_; }
     TextureFormat format() const { return format_; }

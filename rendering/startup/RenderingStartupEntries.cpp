@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/settings/GameSettingsState.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "rendering/graphics/GraphicsService.h"
 #include "rendering/icons/ItemModelRenderContextService.h"
 #include "rendering/icons/ObjectIconRenderContextService.h"
 
@@ -19,7 +21,11 @@ backend::startup::TaskFactory RenderingService() {
 }  // namespace
 
 std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
+    // A fresh settings record takes the level the device probe proposes; the record is made before
+    // the graphics service loads.
+    core::GameSettingsState::DefaultGraphicsLevel = &GraphicsService::GetDefaultGraphicsLevel;
     return {
+        {"GraphicsService", RenderingService<GraphicsService>()},
         {"ItemModelRenderContextService", RenderingService<ItemModelRenderContextService>()},
         {"ObjectIconRenderContextService", RenderingService<ObjectIconRenderContextService>()},
     };

@@ -12,14 +12,26 @@
 namespace fox::ui {
 namespace {
 
-// The picture "<content>/assets/<name>.png" when the package has it; the blank texture stays otherwise.
-void LoadMinimapPicture(engine::Texture2D& texture) {
+// A relative resource path of the content without a way out of it.
+bool IsContentRelativePath(const std::string& path) {
+    return !path.empty() && path.front() != '/' && path.find('\\') == std::string::npos &&
+           path.find("..") == std::string::npos && path.find(':') == std::string::npos;
+}
+
+// The picture at the content's `path` (the bake's), else "<content>/assets/<name>.png" when the package
+// has it; the blank texture stays otherwise.
+void LoadMinimapPicture(engine::Texture2D& texture, const std::string& path) {
     engine::Engine* engine = engine::Engine::Current();
     const std::string& name = texture.name();
-    if (!engine || name.empty() || name.find_first_of("/\\") != std::string::npos ||
-        name.find("..") != std::string::npos)
+    if (!engine) return;
+    std::filesystem::path file;
+    if (IsContentRelativePath(path))
+        file = engine->resources().root() / path;
+    else if (!name.empty() && name.find_first_of("/\\") == std::string::npos &&
+             name.find("..") == std::string::npos)
+        file = engine->resources().root() / "assets" / (name + ".png");
+    else
         return;
-    const std::filesystem::path file = engine->resources().root() / "assets" / (name + ".png");
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error || size > kMaxMinimapPictureBytes) return;
@@ -45,7 +57,7 @@ void MinimapSceneConfig::ReadJson(const nlohmann::json& data) {
                 throw std::runtime_error("a minimap texture is 1 to 4096 pixels wide and high");
             config.MinimapTex = std::make_shared<engine::Texture2D>(width, height);
             config.MinimapTex->set_name(tex->value("Name", std::string("MinimapTex")));
-            LoadMinimapPicture(*config.MinimapTex);
+            LoadMinimapPicture(*config.MinimapTex, tex->value("Path", std::string()));
         }
         MinimapLayers.push_back(std::move(config));
     }

@@ -17,8 +17,9 @@ inline constexpr std::uintmax_t kMaxMinimapPictureBytes = 16u * 1024u * 1024u;
 struct MinimapLayerConfig {
     float Altitude = 0;
     float Depth = 0;
-    // The picture is "assets/<Name>.png" of the content when it is there, else a blank texture of the
-    // given size ("MinimapTex": {"Name", "Width", "Height"}).
+    // The picture is the content's file at "Path" (the minimap bake's, a relative path), else
+    // "assets/<Name>.png" when it is there, else a blank texture of the given size ("MinimapTex":
+    // {"Name", "Path", "Width", "Height"}).
     std::shared_ptr<engine::Texture2D> MinimapTex;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/common/match-flow/SpawnSceneObjects.h"
+#include "battle/match-flow/spawn/MapLook.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
@@ -23,11 +24,14 @@ struct MapScene {
     engine::Ref<matchnet::ControlPointsSettings> ControlPoints;
     // The square the minimap covers (with the map's bounds on the same object); none without one.
     engine::Ref<ui::MinimapBounds> MinimapBounds;
+    // The scene settings of the map's look, under the root.
+    engine::Ref<engine::GameObject> Rendering;
 };
 
-// Makes a map's scene from its layout: the static colliders on their layers, the spawn groups with
-// their points (position, facing, a trigger that sees the unit walk off), the respawn cameras by team
-// and the navigation mesh, made the active one; the control points' level views.
+// Makes a map's scene from its layout: the static boxes on their layers (drawn in their layer's
+// colour), the spawn groups with their points (position, facing, a trigger that sees the unit walk off),
+// the respawn cameras by team and the navigation mesh, made the active one; the control points' level
+// views; and from its look the scene settings, a sun and the minimap bake's settings.
 class MapSceneBuilder {
 public:
     // A spawn point's trigger radius.
@@ -35,9 +39,12 @@ public:
     // The height of a control point's trigger.
     static constexpr float ControlPointTriggerHeight = 20.0f;
 
-    static MapScene Build(const matchnet::match::MapLayout& layout);
-    // The scene of a map the content lays out ("<mapsDir>/<scene>/Map.json"); a map without a layout
-    // stays empty, a layout that cannot be read is logged and builds nothing.
+    static MapScene Build(const matchnet::match::MapLayout& layout, const MapLook& look = {});
+    // The colour a static box of that physics layer is drawn in.
+    static engine::Color LayerColor(const std::string& layer);
+    // The scene of a map the content lays out ("<mapsDir>/<scene>/Map.json", its look from
+    // "Look.json" beside it); a map without a layout stays empty, a layout or look that cannot be read
+    // is logged and builds nothing.
     static void BuildFromContent(const std::string& mapsDir, const std::string& sceneName);
 };
 

@@ -9,8 +9,10 @@
 #include "battle/common/navigation/PathFidingAlgorithms.h"
 #include "battle/match-flow/spawn/MapSceneBuilder.h"
 #include "cmake/TestPaths.h"
+#include "core/battle-helpers/GodModeSceneSettings.h"
 #include "core/di/GameContainer.h"
 #include "core/logging/ScopedCaptureLog.h"
+#include "core/settings/FGSettingsService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Quaternion.h"
 #include "match-network/protocol/maps/MapLayout.h"
@@ -107,6 +109,8 @@ namespace {
 TEST_F(MapSceneTest, ABattleMapsObjectsStandInTheBattleContainerWhileTheyLive) {
     auto battle = std::make_shared<core::GameContainer>();
     container().RegisterInstance<core::GameContainer>(battle);
+    // The start-up's settings service, which the map's scene settings follow.
+    container().RegisterInstance(core::FGSettingsService::Defaults());
     core::ScopedCaptureLog log;
 
     MapSceneBuilder::BuildFromContent(Content + "/maps", "Menu");  // no layout: nothing, quietly
@@ -120,10 +124,15 @@ TEST_F(MapSceneTest, ABattleMapsObjectsStandInTheBattleContainerWhileTheyLive) {
     EXPECT_EQ(points->ControlPointsLevelViews().size(), layout.ControlPoints.size());
     EXPECT_EQ(battle->Resolve<PlayersSpawnSettings>()->Groups.size(), layout.SpawnGroups.size());
     EXPECT_EQ(log->Count(engine::LogType::Error), 0u) << log->Lines().size();
+    // Its look: the five god-mode looks in the global container, the match's own applied.
+    ASSERT_TRUE(container().IsRegistred<core::StandardGodModeSettings>());
+    EXPECT_TRUE(container().IsRegistred<core::NoneGodModeSettings>());
+    EXPECT_EQ(container().Resolve<core::StandardGodModeSettings>()->Applied(), 1);
 
     auto* root = battle->Resolve<PlayersSpawnSettings>()->transform()->root()->gameObject();
     engine::Object::DestroyImmediate(root);
     EXPECT_FALSE(battle->IsRegistred<PlayersSpawnSettings>());
+    EXPECT_FALSE(container().IsRegistred<core::StandardGodModeSettings>());
     EXPECT_FALSE(battle->IsRegistred<matchnet::ControlPointsSettings>());
 }
 

@@ -78,9 +78,11 @@ TEST_F(BattleHelpersTest, TheSkyWaitsForTheScenesSettingsThenFollowsTheCamera) {
     sky->OnPreRender();
     EXPECT_EQ(sky->CommandList(), nullptr);
 
-    auto settings = std::make_shared<SkyboxSettings>();
+    auto* sceneObject = engine::GameObject::Create("Scene");
+    sceneObject->SetActive(false);
+    auto* settings = sceneObject->AddComponent<SkyboxSettings>();
     settings->SkyboxMaterial = std::make_shared<engine::Material>("Scene");
-    container().RegisterInstance(settings);
+    sceneObject->SetActive(true);  // wakes and registers itself
     sky->OnPreRender();
     ASSERT_NE(sky->CommandList(), nullptr);
     EXPECT_EQ(sky->CommandList()->Name, "Skybox");
