@@ -3,16 +3,36 @@
 namespace fox::battle::aim {
 
 void ProvideCanvasViewCustomization::OnValidate() {
-    if (!_CanvasGroupView) _CanvasGroupView = engine::Ref<core::CanvasGroupView>(GetComponent<core::CanvasGroupView>());
+    if (!_CanvasGroupView)
+        _CanvasGroupView = engine::Ref<core::CanvasGroupView>(GetComponent<core::CanvasGroupView>());
     if (!_CustomizableUIElement)
-        _CustomizableUIElement = engine::Ref<ui::CustomizableUIElement>(GetComponent<ui::CustomizableUIElement>());
+        _CustomizableUIElement =
+            engine::Ref<ui::CustomizableUIElement>(GetComponent<ui::CustomizableUIElement>());
 }
 
 void ProvideCanvasViewCustomization::Awake() {
     if (!_CanvasGroupView || !_CustomizableUIElement) OnValidate();
-    if (ui::CustomizableUIElement* element = _CustomizableUIElement.get())
-        dataChanged_ = element->Data.OnChange.Subscribe(
-            [this](const std::shared_ptr<ui::CustomizableUIElement::ElementData>& data) { OnDataChanged(data); });
+    if (!listening_) Listen();
+}
+
+void ProvideCanvasViewCustomization::RemapReferences(const engine::ObjectRemap& remap) {
+    core::View::RemapReferences(remap);
+    remap(_CanvasGroupView);
+    remap(_CustomizableUIElement);
+    // A copy listens from the moment it is made: its element may be placed, and its view faded in,
+    // while its object still sleeps under a hidden panel.
+    Listen();
+}
+
+void ProvideCanvasViewCustomization::Listen() {
+    dataChanged_.Reset();
+    listening_ = false;
+    ui::CustomizableUIElement* element = _CustomizableUIElement.get();
+    if (!element) return;
+    dataChanged_ = element->Data.OnChange.Subscribe(
+        [this](const std::shared_ptr<ui::CustomizableUIElement::ElementData>& data) { OnDataChanged(data); });
+    listening_ = true;
+    OnDataChanged(element->Data.Value());
 }
 
 void ProvideCanvasViewCustomization::OnDataChanged(

@@ -20,7 +20,7 @@ public:
     engine::Ref<ui::CustomizableUIElement> _CustomizableUIElement;
 
     ProvideCanvasViewCustomization() = default;
-    // A copy (a prefab's instance) listens to its own element, from its own Awake.
+    // A copy (a prefab's instance) listens to its own element once its references are its own.
     ProvideCanvasViewCustomization(const ProvideCanvasViewCustomization& other)
         : core::View(other),
           _CanvasGroupView(other._CanvasGroupView),
@@ -30,16 +30,17 @@ public:
     // The view and the element on the same object, where not set.
     void OnValidate() override;
     void Awake() override;
-    void OnDestroy() override { dataChanged_.Reset(); }
-    void RemapReferences(const engine::ObjectRemap& remap) override {
-        core::View::RemapReferences(remap);
-        remap(_CanvasGroupView);
-        remap(_CustomizableUIElement);
+    void OnDestroy() override {
+        dataChanged_.Reset();
+        listening_ = false;
     }
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 
 private:
+    void Listen();
     void OnDataChanged(const std::shared_ptr<ui::CustomizableUIElement::ElementData>& data);
 
+    bool listening_ = false;
     rt::ScopedSubscription dataChanged_;  // last: it ends before what it uses
 };
 
