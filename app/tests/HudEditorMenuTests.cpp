@@ -214,8 +214,9 @@ TEST_F(HudEditorMenu, ShootingByButtonSwitchesTheWayInAndTheLayout) {
     // Switching back drops the pending edit of the second layout and shows the first one's save.
     settings_->SetValue("ShootByButtonEnabled", false);
     EXPECT_EQ(heal->transform()->position(), engine::Vector3(640, 360, 0));
-    EXPECT_FALSE(customization_->UICustomizationRepository()->Repository->at(1)
-                     ->CustomizationDatas->ContainsKey("Heal"));
+    EXPECT_FALSE(
+        customization_->UICustomizationRepository()->Repository->at(1)->CustomizationDatas->ContainsKey(
+            "Heal"));
 }
 
 TEST_F(HudEditorMenu, AWayInNamingNoLayoutIsLoggedAndOpensNothing) {

@@ -111,8 +111,10 @@ TEST_F(UserSettingsMenu, AGraphicsLevelClickedAgainStaysOnAndOnlyOneLevelIsOn) {
     EXPECT_EQ(settings_->GetValue<std::int32_t>("GraphicsLevel")->Value(), other->Level);
     EXPECT_EQ(onLevels(), std::vector<int>{other->Level});
     int announced = 0;
-    auto link = settings_->GetValue<std::int32_t>("GraphicsLevel")->Changed().Subscribe(
-        [&announced](std::int32_t) { ++announced; });
+    auto link =
+        settings_->GetValue<std::int32_t>("GraphicsLevel")->Changed().Subscribe([&announced](std::int32_t) {
+            ++announced;
+        });
     Click(*other);
     EXPECT_EQ(onLevels(), std::vector<int>{other->Level});
     EXPECT_EQ(settings_->GetValue<std::int32_t>("GraphicsLevel")->Value(), other->Level);

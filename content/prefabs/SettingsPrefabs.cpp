@@ -50,7 +50,8 @@ TToggle* SettingsToggle(core::Panel& panel, const std::string& name) {
 }
 
 // A slider with its minus and plus buttons and counter, mapping its position to [min, max].
-ui::FGSliderView* SettingsSlider(GameObject& parent, const std::string& name, float min, float max, float step) {
+ui::FGSliderView* SettingsSlider(GameObject& parent, const std::string& name, float min, float max,
+                                 float step) {
     auto* view = Child<ui::FGSliderView>(parent, name);
     GameObject& o = *view->gameObject();
     view->_Slider = engine::Ref<engine::Slider>(Child<engine::Slider>(o, "Slider"));
@@ -128,8 +129,9 @@ void BuildMenuHudEditor(core::Panel& settings, core::Panel& hud, core::Panel& ri
         GameObject* object = Child(*e.panel->gameObject(), e.id);
         object->AddComponent<engine::Image>();
         object->transform()->set_position(e.at);
-        prefabs::Customizable(*object, e.id, {e.size, e.size},
-                              e.secondLayoutOnly ? std::vector<std::int32_t>{0} : std::vector<std::int32_t>{});
+        prefabs::Customizable(
+            *object, e.id, {e.size, e.size},
+            e.secondLayoutOnly ? std::vector<std::int32_t>{0} : std::vector<std::int32_t>{});
     }
     for (const char* name : {"Save", "Reset"}) {
         GameObject* button = Child(*hud.gameObject(), name);
@@ -147,8 +149,8 @@ void BuildMenuHudEditor(core::Panel& settings, core::Panel& hud, core::Panel& ri
         {ui::SliderType::ItemSize,
          engine::Ref<ui::FGSliderView>(SettingsSlider(*view->gameObject(), "ItemSize", 0.5f, 2.0f, 0.1f))});
     view->_SliderViews.push_back(
-        {ui::SliderType::Transparency,
-         engine::Ref<ui::FGSliderView>(SettingsSlider(*view->gameObject(), "Transparency", 0.2f, 1.0f, 0.1f))});
+        {ui::SliderType::Transparency, engine::Ref<ui::FGSliderView>(SettingsSlider(
+                                           *view->gameObject(), "Transparency", 0.2f, 1.0f, 0.1f))});
 }
 
 void RegisterHudEditorPrefabs(engine::ResourceStore& resources) {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/di/ObjectPtr.h"
-#include "runtime/Type.h"
 #include "core/resources/ResourceAssetsLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/notifications/NotificationSignals.h"
+#include "runtime/Type.h"
 #include "ui/buttons/CommonButtonView.h"
 #include "ui/input/BackClickSignal.h"
 #include "ui/signals/ArsenalSignals.h"
@@ -62,13 +62,14 @@ void GameHUDCustomizationMenuService::Load() {
                     _UICustomizableElements.push_back(element);
     }
     if (auto* settings = _SettingsPanel.get())
-        for (auto* button : settings->gameObject()->GetComponentsInChildren<ui::ToGameHudCustomizationSignalSource>(true))
+        for (auto* button :
+             settings->gameObject()->GetComponentsInChildren<ui::ToGameHudCustomizationSignalSource>(true))
             _ToCustomizeButtons.emplace_back(button);
 
     links_ += _SignalBus->SubscribeScoped<ui::ToGameHudCustomizationClickSignal>(
         [this](const ui::ToGameHudCustomizationClickSignal& s) {
-            const auto& repository = _UICustomizationService ? _UICustomizationService->UICustomizationRepository()
-                                                              : nullptr;
+            const auto& repository =
+                _UICustomizationService ? _UICustomizationService->UICustomizationRepository() : nullptr;
             if (!repository || !repository->Repository ||
                 !repository->Repository->ContainsKey(s.CustomizationSettingsIndex)) {
                 if (_Logger)
@@ -83,8 +84,8 @@ void GameHUDCustomizationMenuService::Load() {
         [this](const ui::SaveGameHudCustomizationDataClickSignal&) { Save(); }, this);
     links_ += _SignalBus->SubscribeScoped<ui::ResetGameHudCustomizationDataClickSignal>(
         [this](const ui::ResetGameHudCustomizationDataClickSignal&) { Reset(); }, this);
-    links_ += _SignalBus->SubscribeScoped<ui::BackClickSignal>([this](const ui::BackClickSignal&) { OnBack(); },
-                                                                this);
+    links_ += _SignalBus->SubscribeScoped<ui::BackClickSignal>(
+        [this](const ui::BackClickSignal&) { OnBack(); }, this);
     links_ += _SignalBus->SubscribeScoped<SaveGameHudOnNotificationSignal>(
         [this](const SaveGameHudOnNotificationSignal&) {
             Save();
@@ -100,7 +101,8 @@ void GameHUDCustomizationMenuService::Load() {
 
     // The console's discard is declared above the menu: heard by its name.
     if (const rt::Type* discard = rt::Type::Find(kDiscardHudDevSignal))
-        links_ += _SignalBus->SubscribeDynamicScoped([this](const core::ObjectPtr&) { Discard(); }, *discard, this);
+        links_ +=
+            _SignalBus->SubscribeDynamicScoped([this](const core::ObjectPtr&) { Discard(); }, *discard, this);
 
     UpdateControls();
     SetupButtons();
@@ -109,7 +111,8 @@ void GameHUDCustomizationMenuService::Load() {
         [this](ui::CustomizableUIElement*) { UpdateControls(); });
     CurrentIndexPropertyReference = &_UICustomizationService->CurrentCustomizationLibraryIndex;
     OnModeChange(CurrentIndexPropertyReference->Value());
-    links_ += CurrentIndexPropertyReference->OnChange.Subscribe([this](std::int32_t index) { OnModeChange(index); });
+    links_ += CurrentIndexPropertyReference->OnChange.Subscribe(
+        [this](std::int32_t index) { OnModeChange(index); });
 }
 
 void GameHUDCustomizationMenuService::Unload() {
@@ -133,14 +136,14 @@ void GameHUDCustomizationMenuService::SetupButtons() {
         view->SetText(text);
     };
     for (const auto& button : _ToCustomizeButtons)
-        draw(HudEditorButtonView(button.get()), ButtonType::Customize, ButtonColorType::Gray, ButtonColorType::Default,
-             localized("Common/Customize"));
+        draw(HudEditorButtonView(button.get()), ButtonType::Customize, ButtonColorType::Gray,
+             ButtonColorType::Default, localized("Common/Customize"));
     core::Panel* hud = _GameHudCustomizationPanel.get();
     core::Panel* controls = _CustomizationControlsPanel.get();
     draw(HudEditorButtonView(HudEditorSourceIn<ui::SaveGameHudSourceButton>(hud, controls)), ButtonType::Save,
          ButtonColorType::Green, ButtonColorType::Green, localized("Common/Save"));
-    draw(HudEditorButtonView(HudEditorSourceIn<ui::ResetGameHudSourceButton>(hud, controls)), ButtonType::Reset,
-         ButtonColorType::Gray, ButtonColorType::Gold, localized("Common/Reset"));
+    draw(HudEditorButtonView(HudEditorSourceIn<ui::ResetGameHudSourceButton>(hud, controls)),
+         ButtonType::Reset, ButtonColorType::Gray, ButtonColorType::Gold, localized("Common/Reset"));
 }
 
 void GameHUDCustomizationMenuService::UpdateControls() {

@@ -21,8 +21,8 @@ namespace fox::menu {
 // The menu's editor of the battle interface: the player selects an element of the menu's copy of the
 // HUD, drags it, resizes and fades it with two sliders, then saves, resets or leaves.
 class GameHUDCustomizationMenuService final : public core::MenuContextService {
-    FOX_CLASS(GameHUDCustomizationMenuService, "Menu.Features.ConfigurableGameHUD.GameHUDCustomizationMenuService",
-              core::MenuContextService)
+    FOX_CLASS(GameHUDCustomizationMenuService,
+              "Menu.Features.ConfigurableGameHUD.GameHUDCustomizationMenuService", core::MenuContextService)
     FOX_DEPENDENCIES(GameHUDCustomizationMenuService, FOX_DEPENDENCY(_Localization),
                      FOX_DEPENDENCY(_ResourceLoaderService), FOX_DEPENDENCY(_UICustomizationService),
                      FOX_DEPENDENCY(_UiService))

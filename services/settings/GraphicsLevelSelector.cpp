@@ -14,7 +14,8 @@ void GraphicsLevelSelector::Awake() {
         if (auto* root = own->GetChild(i)->gameObject()->GetComponent<ui::GraphicsLevelRoot>())
             _GraphicLevelRoots.emplace_back(root);
     battle::input::InjectFromGlobalContainer(*this);
-    auto setting = _SettingsService ? _SettingsService->GetValue<std::int32_t>(GraphicsLevelSetting) : nullptr;
+    auto setting =
+        _SettingsService ? _SettingsService->GetValue<std::int32_t>(GraphicsLevelSetting) : nullptr;
     if (!setting) {
         core::ConsoleLog::LogError("Failed to resolve game settings", this);
         return;

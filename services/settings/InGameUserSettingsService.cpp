@@ -9,11 +9,14 @@ namespace fox::services::settings {
 void InGameUserSettingsService::Load() {
     _SettingsController = std::make_unique<SettingsPanelController<core::GameContext>>(
         _SignalBus, _UiService, _SettingsService, _AccountInfoService, [this] {
-            if (_UiService && _UiService->IsCurrentState<ui::UserSettingsState>()) _UiService->BackToPrevious(0);
+            if (_UiService && _UiService->IsCurrentState<ui::UserSettingsState>())
+                _UiService->BackToPrevious(0);
         });
     _SettingsController->Setup();
     links_ += _SignalBus->SubscribeScoped<ui::TryOpenGameSettingsSignal>(
-        [this](const ui::TryOpenGameSettingsSignal&) { _SignalBus->FireSignal(battle::InGameSettingsNotificationSignal{}); },
+        [this](const ui::TryOpenGameSettingsSignal&) {
+            _SignalBus->FireSignal(battle::InGameSettingsNotificationSignal{});
+        },
         this);
 }
 

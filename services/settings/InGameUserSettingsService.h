@@ -14,7 +14,8 @@ namespace fox::services::settings {
 // The battle's user settings panel: the battle's settings button opens the in-battle settings pop-up,
 // whose settings button enters the panel, and the back action leaves it.
 class InGameUserSettingsService final : public battle::GameContextService {
-    FOX_CLASS(InGameUserSettingsService, "GamePlay.Settings.InGameUserSettingsService", battle::GameContextService)
+    FOX_CLASS(InGameUserSettingsService, "GamePlay.Settings.InGameUserSettingsService",
+              battle::GameContextService)
     FOX_DEPENDENCIES(InGameUserSettingsService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_SettingsService),
                      FOX_DEPENDENCY(_AccountInfoService))
 public:

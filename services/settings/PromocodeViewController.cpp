@@ -30,7 +30,8 @@ PromocodeViewController::PromocodeViewController(core::Panel* settingsPanel,
     engine::GameObject* panel = settingsPanel->gameObject();
     _PromocodeView = engine::Ref<PromocodeInputView>(panel->GetComponentInChildren<PromocodeInputView>(true));
     _PlayerIDView = engine::Ref<menu::PlayerIDView>(panel->GetComponentInChildren<menu::PlayerIDView>(true));
-    _AppVersionView = engine::Ref<menu::AppVersionView>(panel->GetComponentInChildren<menu::AppVersionView>(true));
+    _AppVersionView =
+        engine::Ref<menu::AppVersionView>(panel->GetComponentInChildren<menu::AppVersionView>(true));
     if (menu::PlayerIDView* id = _PlayerIDView.get()) links_ += menu::ShowPlayerId(*id, accountInfo);
     if (menu::AppVersionView* version = _AppVersionView.get())
         if (version->AppVersion)
@@ -40,14 +41,17 @@ PromocodeViewController::PromocodeViewController(core::Panel* settingsPanel,
     if (!code) return;
     if (engine::InputField* field = code->InputField())
         links_ += field->onEndEdit.Subscribe([this](const std::string& text) { OnEndEdit(text); });
-    if (code->SendPromocodeButton) links_ += code->SendPromocodeButton->onClick.Subscribe([this] { OnSend(); });
-    if (code->OnPointerClickEventProvider) code->OnPointerClickEventProvider->OnPointerClickAction = [this] { OnFieldClick(); };
+    if (code->SendPromocodeButton)
+        links_ += code->SendPromocodeButton->onClick.Subscribe([this] { OnSend(); });
+    if (code->OnPointerClickEventProvider)
+        code->OnPointerClickEventProvider->OnPointerClickAction = [this] { OnFieldClick(); };
 }
 
 void PromocodeViewController::Dispose() {
     links_.Reset();
     if (PromocodeInputView* code = _PromocodeView.get())
-        if (code->OnPointerClickEventProvider) code->OnPointerClickEventProvider->OnPointerClickAction = [] {};
+        if (code->OnPointerClickEventProvider)
+            code->OnPointerClickEventProvider->OnPointerClickAction = [] {};
 }
 
 void PromocodeViewController::OnEndEdit(const std::string& text) {
@@ -64,13 +68,15 @@ void PromocodeViewController::OnSend() {
 
 void PromocodeViewController::OnFieldClick() {
     if (_Redacted) return;
-    if (engine::InputField* field = _PromocodeView ? _PromocodeView->InputField() : nullptr) field->set_text("");
+    if (engine::InputField* field = _PromocodeView ? _PromocodeView->InputField() : nullptr)
+        field->set_text("");
     _Redacted = true;
 }
 
 void PromocodeViewController::Send(const std::string& text) {
     if (_SignalBus) _SignalBus->FireSignal(std::make_shared<menu::PromocodeSignal>(TrimmedPromocode(text)));
-    if (engine::InputField* field = _PromocodeView ? _PromocodeView->InputField() : nullptr) field->set_text("");
+    if (engine::InputField* field = _PromocodeView ? _PromocodeView->InputField() : nullptr)
+        field->set_text("");
 }
 
 }  // namespace fox::services::settings

@@ -23,20 +23,24 @@ template <class TContext>
 void SettingsPanelController<TContext>::Setup() {
     ui::SettingsPanel* panel = _UiService ? _UiService->template GetPanel<ui::SettingsPanel>() : nullptr;
     _SettingsPanel = engine::Ref<ui::SettingsPanel>(panel);
-    _PromocodeViewController = std::make_unique<PromocodeViewController>(panel, _SignalBus, _AccountInfoService);
+    _PromocodeViewController =
+        std::make_unique<PromocodeViewController>(panel, _SignalBus, _AccountInfoService);
     _CameraSettingsController = std::make_unique<UserCameraSettingsController>(panel, _SettingsService);
-    _ShootingSettingsController = std::make_unique<ToggleController<AimAssistToggle>>(panel, _SettingsService);
+    _ShootingSettingsController =
+        std::make_unique<ToggleController<AimAssistToggle>>(panel, _SettingsService);
     _DevSettingsController = std::make_unique<ToggleController<DevToggle>>(panel, _SettingsService);
     _RagdollSettingsController = std::make_unique<ToggleController<RagdollToggle>>(panel, _SettingsService);
     _ShootByButtonSettingsController =
         std::make_unique<ToggleController<ShootByButtonToggle>>(panel, _SettingsService);
-    _AutoShootSettingsController = std::make_unique<ToggleController<AutoShootToggle>>(panel, _SettingsService);
+    _AutoShootSettingsController =
+        std::make_unique<ToggleController<AutoShootToggle>>(panel, _SettingsService);
     _AutoMeleeAttackSettingsController =
         std::make_unique<ToggleController<AutoMeleeAttackToggle>>(panel, _SettingsService);
     _PurchaseConfirmationSettingsController =
         std::make_unique<ToggleController<PurchaseConfirmationToggle>>(panel, _SettingsService);
     _FpsLevelsController = std::make_unique<ToggleGroupController<FpsLevelToggle>>(panel, _SettingsService);
-    _GraphicsLevelsController = std::make_unique<ToggleGroupController<GraphicsLevelToggle>>(panel, _SettingsService);
+    _GraphicsLevelsController =
+        std::make_unique<ToggleGroupController<GraphicsLevelToggle>>(panel, _SettingsService);
     if (!_SignalBus) return;
     links_ += _SignalBus->template SubscribeScoped<ui::ToSettingsSignal>(
         [this](const ui::ToSettingsSignal&) {

@@ -25,7 +25,8 @@ class SettingsPanelController final {
 public:
     using PanelsService = ui::UiPanelsService<TContext>;
 
-    SettingsPanelController(std::shared_ptr<core::SignalBus> signalBus, std::shared_ptr<PanelsService> uiService,
+    SettingsPanelController(std::shared_ptr<core::SignalBus> signalBus,
+                            std::shared_ptr<PanelsService> uiService,
                             std::shared_ptr<core::FGSettingsService> settingsService,
                             std::shared_ptr<menu::AccountInfoService> accountInfoService,
                             std::function<void()> onBackClick);

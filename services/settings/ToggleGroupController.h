@@ -15,7 +15,8 @@ namespace fox::services::settings {
 template <class TLevelToggle>
 class ToggleGroupController final : public BaseToggleController {
 public:
-    ToggleGroupController(core::Panel* settingsPanel, std::shared_ptr<core::FGSettingsService> settingsService)
+    ToggleGroupController(core::Panel* settingsPanel,
+                          std::shared_ptr<core::FGSettingsService> settingsService)
         : BaseToggleController(settingsPanel, std::move(settingsService)) {
         const std::vector<TLevelToggle*> toggles = Toggles();
         if (toggles.empty() || !_SettingsService) return;

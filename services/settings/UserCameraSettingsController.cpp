@@ -8,14 +8,15 @@ UserCameraSettingsController::UserCameraSettingsController(
     core::Panel* settingsPanel, std::shared_ptr<core::FGSettingsService> settingsService)
     : _SettingsPanel(settingsPanel), _SettingsService(std::move(settingsService)) {
     if (settingsPanel)
-        _Slider = engine::Ref<ui::FGSliderView>(settingsPanel->gameObject()->GetComponentInChildren<ui::FGSliderView>(true));
+        _Slider = engine::Ref<ui::FGSliderView>(
+            settingsPanel->gameObject()->GetComponentInChildren<ui::FGSliderView>(true));
     ui::FGSliderView* slider = _Slider.get();
     if (!slider || !_SettingsService) return;
     slider->SetMinMaxValues(kShownMin, kShownMax);
-    if (auto sensitivity = _SettingsService->GetValue<float>(SensitivitySetting)) slider->SetValue(sensitivity->Value());
-    slider->SetOnSliderValueChangeAction([settings = _SettingsService](float value) {
-        settings->SetValue(SensitivitySetting, value);
-    });
+    if (auto sensitivity = _SettingsService->GetValue<float>(SensitivitySetting))
+        slider->SetValue(sensitivity->Value());
+    slider->SetOnSliderValueChangeAction(
+        [settings = _SettingsService](float value) { settings->SetValue(SensitivitySetting, value); });
 }
 
 void UserCameraSettingsController::Dispose() {

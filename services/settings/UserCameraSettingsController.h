@@ -17,7 +17,8 @@ public:
     static constexpr float kShownMax = 300.0f;
     static constexpr const char* SensitivitySetting = "Sensitivity";
 
-    UserCameraSettingsController(core::Panel* settingsPanel, std::shared_ptr<core::FGSettingsService> settingsService);
+    UserCameraSettingsController(core::Panel* settingsPanel,
+                                 std::shared_ptr<core::FGSettingsService> settingsService);
     ~UserCameraSettingsController() { Dispose(); }
     UserCameraSettingsController(const UserCameraSettingsController&) = delete;
     UserCameraSettingsController& operator=(const UserCameraSettingsController&) = delete;

@@ -124,17 +124,17 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
     }
 }
 
-TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAndAudioEntriesAreBound) {
+TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAndSettingsEntriesAreBound) {
     std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
         if (factory()) bound.insert(name);
-    EXPECT_EQ(
-        bound,
-        (std::set<std::string>{
-            "AssetBundleService", "LoadingProgressService", "BundlePrioritizerService",
-            "AssetBundleResourcesService", "LocalBundlesCachingTask", "AudioMixerService", "AudioService",
-            "GameAudioContextService", "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
-            "load SceneResourcesConfigProvider from Config/SceneResources", "SceneResourceLoadingService"}));
+    EXPECT_EQ(bound, (std::set<std::string>{
+                         "AssetBundleService", "LoadingProgressService", "BundlePrioritizerService",
+                         "AssetBundleResourcesService", "LocalBundlesCachingTask", "AudioMixerService",
+                         "AudioService", "InMenuUserSettingsService", "InGameUserSettingsService",
+                         "GameAudioContextService", "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
+                         "load SceneResourcesConfigProvider from Config/SceneResources",
+                         "SceneResourceLoadingService"}));
 }
 
 // The scene configuration the start-up loads names the app's scenes.

@@ -30,9 +30,10 @@ protected:
     GraphicsLevelSelector* MakeSelector() {
         auto* go = engine::GameObject::Create("Selector");
         go->SetActive(false);
-        for (auto rule : {GraphicsLevelRule::None, GraphicsLevelRule::GreaterOrEqual, GraphicsLevelRule::LessOrEqual,
-                          GraphicsLevelRule::Equal}) {
-            auto* root = engine::GameObject::Create("Root", go->transform())->AddComponent<GraphicsLevelRoot>();
+        for (auto rule : {GraphicsLevelRule::None, GraphicsLevelRule::GreaterOrEqual,
+                          GraphicsLevelRule::LessOrEqual, GraphicsLevelRule::Equal}) {
+            auto* root =
+                engine::GameObject::Create("Root", go->transform())->AddComponent<GraphicsLevelRoot>();
             root->Level = 1;
             root->Rule = rule;
             roots.push_back(root);
@@ -75,7 +76,8 @@ TEST_F(SettingsComponentsTest, TheSelectorShowsItsRootsByTheGraphicsLevelAndItsC
     engine::Object::DestroyImmediate(selector);
     settings->SetValue("GraphicsLevel", 0);
     settings->ApplySettings();
-    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false})) << "a destroyed selector stops following";
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}))
+        << "a destroyed selector stops following";
 }
 
 TEST_F(SettingsComponentsTest, WithoutTheUserSettingsTheSelectorLogsAndLeavesItsRoots) {
@@ -94,7 +96,8 @@ TEST_F(SettingsComponentsTest, TheTuningSlidersStartAtTheRecordAndSendEachMove) 
     aim->BaseSensitivity = 1.5f;
     std::vector<float> sensitivities, deltas;
     auto s = bus->SubscribeScoped<battle::input::ChangeSensitivitySignal>(
-        [&](const battle::input::ChangeSensitivitySignal& x) { sensitivities.push_back(x.Value); }, &sensitivities);
+        [&](const battle::input::ChangeSensitivitySignal& x) { sensitivities.push_back(x.Value); },
+        &sensitivities);
     auto d = bus->SubscribeScoped<battle::input::ChangeMVISignal>(
         [&](const battle::input::ChangeMVISignal& x) { deltas.push_back(x.Value); }, &deltas);
     const auto make = [](auto tag) {
@@ -102,8 +105,8 @@ TEST_F(SettingsComponentsTest, TheTuningSlidersStartAtTheRecordAndSendEachMove) 
         auto* go = engine::GameObject::Create("Scroll");
         go->SetActive(false);
         auto* scroll = go->AddComponent<T>();
-        scroll->Slider = engine::Ref<engine::Slider>(engine::GameObject::Create("Slider", go->transform())
-                                                          ->AddComponent<engine::Slider>());
+        scroll->Slider = engine::Ref<engine::Slider>(
+            engine::GameObject::Create("Slider", go->transform())->AddComponent<engine::Slider>());
         scroll->Slider->set_maxValue(5.0f);
         scroll->Text = engine::Ref<engine::Text>(go->AddComponent<engine::Text>());
         go->SetActive(true);
