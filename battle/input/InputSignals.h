@@ -34,5 +34,10 @@ struct ChangeSensitivitySignal {
     FOX_STRUCT(ChangeSensitivitySignal, "FG.UI.ChangeSensitivitySignal")
     float Value = 1;
 };
+// The touch input's least counted movement changed.
+struct ChangeMVISignal {
+    FOX_STRUCT(ChangeMVISignal, "FG.UI.ChangeMVISignal")
+    float Value = 0;
+};
 
 }  // namespace fox::battle::input

@@ -4,6 +4,7 @@
 #include "battle/input/InputSignals.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::battle::input::ChangeMVISignal)
 FOX_TYPE(fox::battle::input::ChangeSensitivitySignal)
 FOX_TYPE(fox::battle::input::LobbyPointerDownSignal)
 FOX_TYPE(fox::battle::input::MeleeClickSignalListener)

@@ -7,6 +7,7 @@
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MarkerPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
+#include "content/prefabs/SettingsPrefabs.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WeaponPrefabs.h"
 #include "content/prefabs/WeaponUiPrefabs.h"
@@ -369,7 +370,7 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     using namespace ui;
     AddPanel<DebugStatsPanel>(root, container);
     BuildEquipmentSelectionPanel(*AddPanel<battle::equipment::EquipmentSelectionPanel>(root, container));
-    AddPanel<SettingsPanel>(root, container);
+    BuildSettingsPanelControls(*AddPanel<SettingsPanel>(root, container));
     AddPanel<SpawningPanel>(root, container);
     AddPanel<BackButtonPanel>(root, container);
     AddPanel<MenuButtonPanel>(root, container);

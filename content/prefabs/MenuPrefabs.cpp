@@ -10,6 +10,7 @@
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/RewardPrefabs.h"
+#include "content/prefabs/SettingsPrefabs.h"
 #include "core/resources/ResourceAssetsLibrary.h"
 #include "core/ui/PanelsContainer.h"
 #include "core/ui/StateView.h"
@@ -17,7 +18,6 @@
 #include "core/ui/ViewCountShadedView.h"
 #include "core/ui/ViewCountView.h"
 #include "engine/app/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -179,14 +179,8 @@ void BuildWalletWidget(ui::SharedPanel& shared) {
     }
 }
 
-// The settings panel's version label (the application's version when the canvas is built), the
-// profile's nickname input and the lobby's overlay for what comes soon.
+// The profile's nickname input and the lobby's overlay for what comes soon.
 void BuildMenuSmallViews(core::PanelsContainer& container) {
-    auto* settings = container.GetView<ui::SettingsPanel>();
-    auto* version = MenuView<menu::AppVersionView>(*settings, "AppVersion");
-    version->AppVersion = engine::Ref<engine::Text>(version->gameObject()->AddComponent<engine::Text>());
-    if (engine::Engine* engine = engine::Engine::Current())
-        version->AppVersion->set_text(engine->application().version());
     auto* profile = container.GetView<ui::ProfilePanel>();
     auto* name = MenuView<menu::UserNameInputView>(*profile, "UserNameInput");
     auto* field = Child<engine::InputField>(*name->gameObject(), "Field");
@@ -776,7 +770,11 @@ void BuildMenuCanvas(engine::GameObject& root) {
     AddPanel<ui::ServiceInfoPanel>(root, *container);
     AddPanel<ui::NotificationPanel>(root, *container);
     AddPanel<ui::EventPanel>(root, *container);
-    AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
+    auto* controls = AddPanel<ui::CustomizationElementControlsPanel>(root, *container);
+    auto* settings = container->GetView<ui::SettingsPanel>();
+    BuildSettingsPanelControls(*settings);
+    BuildMenuHudEditor(*settings, *container->GetView<ui::GameHudPanel>(),
+                       *container->GetView<ui::RightButtonsPanel>(), *controls);
     BuildMenuSmallViews(*container);
     BuildContractViews(*container);
     BuildLobbyProfile(*container);
@@ -799,6 +797,7 @@ void RegisterMenuPrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab(menu::OfferContentInitProcessor::kEmptyItemPath, BuildOfferEmptyItem);
     RegisterEquipmentItemViewPrefab(resources);
     RegisterRewardPrefabs(resources);
+    RegisterHudEditorPrefabs(resources);
 }
 
 }  // namespace fox::content

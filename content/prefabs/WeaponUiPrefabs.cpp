@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "battle/aim/ProvideCanvasViewCustomization.h"
 #include "battle/aim/crosshair/CrossHairViews.h"
 #include "battle/aim/selection/SelectionViews.h"
+#include "battle/common/weapons/ShootViews.h"
 #include "battle/movement/views/HealBattleUIView.h"
 #include "battle/weapons/sniper/SniperZoom.h"
 #include "content/prefabs/CustomizableParts.h"
@@ -110,6 +112,18 @@ void BuildWeaponHud(core::Panel& hud) {
         } else
             ConsumableButton(*Child<battle::movement::BattleUIButtonView>(card, "Button"), type);
     }
+    // The fire button, shown while the player fires by button: placed by the second layout only, its
+    // fade-in ending at the layout's transparency.
+    GameObject* shoot = Child(root, "Shoot");
+    shoot->AddComponent<engine::RectTransform>();
+    shoot->AddComponent<engine::CanvasGroup>();
+    auto* canvas = shoot->AddComponent<battle::weapons::ShootCanvasView>();
+    canvas->OnValidate();
+    auto* press = Child<battle::weapons::ShootButtonView>(*shoot, "Button");
+    press->gameObject()->AddComponent<engine::Image>();
+    canvas->Button = engine::Ref<battle::weapons::ShootButtonView>(press);
+    prefabs::Customizable(*shoot, "Shoot", {180, 180}, {0});
+    shoot->AddComponent<battle::aim::ProvideCanvasViewCustomization>()->OnValidate();
 }
 
 void BuildCrossHair(core::Panel& crossHair) {

@@ -34,16 +34,21 @@ UserPersonalizationSettingsController::UserPersonalizationSettingsController(
             if (auto bus = _SignalBus.lock()) bus->FireSignal(ShowAvatarChangePopupSignal{});
         });
     _PlayerIDView = engine::Ref<PlayerIDView>(profilePanel->GetView<PlayerIDView>());
-    if (PlayerIDView* id = _PlayerIDView.get()) {
-        const std::string playerId = accountInfo ? accountInfo->PlayerId() : std::string();
-        if (id->TextID) id->TextID->set_text("ID: " + playerId.substr(0, kShownIdLength));
-        if (id->CopyIDButton)
-            _links += id->CopyIDButton->onClick.Subscribe([this] {
-                auto account = _AccountInfoService.lock();
-                engine::GUIUtility::set_systemCopyBuffer(account ? account->PlayerId() : std::string());
-            });
-    }
+    if (PlayerIDView* id = _PlayerIDView.get()) _links += ShowPlayerId(*id, accountInfo);
     ChangeAvatar();
+}
+
+rt::ScopedSubscription ShowPlayerId(PlayerIDView& view,
+                                    const std::shared_ptr<AccountInfoService>& accountInfo) {
+    const std::string playerId = accountInfo ? accountInfo->PlayerId() : std::string();
+    if (view.TextID)
+        view.TextID->set_text("ID: " +
+                              playerId.substr(0, UserPersonalizationSettingsController::kShownIdLength));
+    if (!view.CopyIDButton) return {};
+    return view.CopyIDButton->onClick.Subscribe([account = std::weak_ptr<AccountInfoService>(accountInfo)] {
+        auto info = account.lock();
+        engine::GUIUtility::set_systemCopyBuffer(info ? info->PlayerId() : std::string());
+    });
 }
 
 UserPersonalizationSettingsController::~UserPersonalizationSettingsController() = default;

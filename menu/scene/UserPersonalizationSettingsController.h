@@ -52,4 +52,9 @@ private:
     rt::ScopedSubscriptions _links;  // last: they end before what the handlers use
 };
 
+// Shows "ID: " and the first characters of the player's id on the view; its copy button, while the
+// returned link lasts, puts the whole id on the clipboard.
+rt::ScopedSubscription ShowPlayerId(PlayerIDView& view,
+                                    const std::shared_ptr<AccountInfoService>& accountInfo);
+
 }  // namespace fox::menu

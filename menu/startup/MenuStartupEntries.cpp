@@ -38,6 +38,7 @@
 #include "menu/rewards/WalletService.h"
 #include "menu/scene/AccountInfoService.h"
 #include "menu/scene/AvatarContextService.h"
+#include "menu/scene/GameHUDCustomizationMenuService.h"
 #include "menu/scene/LevelMenuContextService.h"
 #include "menu/scene/MainMenuContextCameraService.h"
 #include "menu/scene/NickNameContextService.h"
@@ -113,6 +114,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         MenuServiceEntry<LeaguesMenuContextService>("LeaguesMenuContextService"),
         MenuServiceEntry<KeysMenuContextService>("KeysMenuContextService"),
         MenuServiceEntry<UserProfileService>("UserProfileService"),
+        // The battle interface's layout editor, opened from the settings panel.
+        MenuServiceEntry<GameHUDCustomizationMenuService>("GameHUDCustomizationMenuService"),
         {"SetMenuUIDefaultStateTask of MenuContainer from Prefabs/UI/Builds/MenuCanvas",
          [] {
              return std::shared_ptr<core::Task>(

@@ -21,10 +21,10 @@
 #include "engine/tests/settings/SettingsTestFolder.h"
 #include "engine/time/Time.h"
 #include "match-network/tests/support/RecordingLogger.h"
-#include "rendering/graphics/GraphicsLevelRoot.h"
 #include "rendering/graphics/GraphicsService.h"
 #include "rendering/graphics/GraphicsSignals.h"
 #include "ui/background/UIBackgroundSignals.h"
+#include "ui/views/GraphicsLevelRoot.h"
 
 namespace fox::rendering {
 namespace {
@@ -234,15 +234,15 @@ TEST_F(GraphicsServiceTest, TheFrameRateLevelSetsTheTargetAndTheConsumptionFlag)
 
 TEST_F(GraphicsServiceTest, ALevelRootFollowsItsRule) {
     auto* object = engine::GameObject::Create("Root");
-    auto* root = object->AddComponent<GraphicsLevelRoot>();
+    auto* root = object->AddComponent<ui::GraphicsLevelRoot>();
     root->Level = 1;
-    root->Rule = GraphicsLevelRule::LessOrEqual;
+    root->Rule = ui::GraphicsLevelRule::LessOrEqual;
     const bool expected[] = {true, true, false, false};
     for (std::int32_t level = 0; level < 4; ++level) {
         root->RefreshLevel(level);
         EXPECT_EQ(object->activeSelf(), expected[level]) << level;
     }
-    root->Rule = GraphicsLevelRule::None;
+    root->Rule = ui::GraphicsLevelRule::None;
     EXPECT_FALSE(root->MatchesLevel(1));
 }
 

@@ -5,7 +5,6 @@
 #include "scene-scripts/widgets/WidgetMarkers.h"
 
 FOX_TYPE(fox::scenescripts::DownloadToPlay)
-FOX_TYPE(fox::scenescripts::LevelToggle)
 FOX_TYPE(fox::scenescripts::LockedData)
 FOX_TYPE(fox::scenescripts::RouletteName)
 FOX_TYPE(fox::scenescripts::StatName)

@@ -12,16 +12,6 @@
 // Marker views that widgets find by type among their children.
 namespace fox::scenescripts {
 
-// The base of the settings' level toggles (graphics, frame rate): the level its toggle stands for.
-class LevelToggle : public core::View {
-    FOX_CLASS(LevelToggle, "LevelToggle", core::View)
-public:
-    engine::Ref<engine::Toggle> _Toggle;
-    std::int32_t Level = 0;
-
-    void RemapReferences(const engine::ObjectRemap& remap) override { remap(_Toggle); }
-};
-
 class RouletteName final : public ui::StandardTextView {
     FOX_CLASS(RouletteName, "RouletteName", ui::StandardTextView)
 };

@@ -4,6 +4,7 @@
 
 #include "battle/startup/GameServiceEntry.h"
 #include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/MenuContainer.h"
 #include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/BaseConfigInitializationTask.h"
 #include "core/tasks/generic/GenericLoadTask.h"
@@ -29,6 +30,8 @@
 #include "services/resources/MenuSceneResourcesConfig.h"
 #include "services/resources/SceneResourceLoadingTask.h"
 #include "services/resources/SceneResourcesConfig.h"
+#include "services/settings/InGameUserSettingsService.h"
+#include "services/settings/InMenuUserSettingsService.h"
 
 namespace fox::services::startup {
 
@@ -102,6 +105,11 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"AnalyticsService", Service<analytics::AnalyticsService>()},
         {"LocalBundlesCachingTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<assets::LocalBundlesCachingTask>()); }},
+        // The user settings panel of the menu and of the battle.
+        backend::startup::TaskEntry<
+            core::RegisterAndLoadServiceTask<settings::InMenuUserSettingsService, core::MenuContainer>>(
+            "InMenuUserSettingsService"),
+        battle::startup::GameServiceEntry<settings::InGameUserSettingsService>("InGameUserSettingsService"),
     };
 }
 

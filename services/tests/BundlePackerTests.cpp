@@ -124,7 +124,7 @@ TEST_F(BundlePackerTest, SourcesThatCannotBePackedSayWhy) {
     }
 }
 
-TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAndAnalyticsEntriesAreBound) {
+TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettingsEntriesAreBound) {
     std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
         if (factory()) bound.insert(name);
@@ -133,7 +133,8 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAndAnalyticsEntriesA
                   "AssetBundleService", "LoadingProgressService", "BundlePrioritizerService",
                   "AssetBundleResourcesService", "LocalBundlesCachingTask", "AudioMixerService", "AudioService",
                   "AppsflyerIntegrationService", "GameAnalyticsIntegrationService", "FlurryIntegrationService",
-                  "AnalyticsService", "GameAudioContextService", "MusicAudioService", "MusicPartsAudioService",
+                  "AnalyticsService", "InMenuUserSettingsService", "InGameUserSettingsService",
+                  "GameAudioContextService", "MusicAudioService", "MusicPartsAudioService",
                   "MatchmakingMusicChangeTask", "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
                   "load SceneResourcesConfigProvider from Config/SceneResources", "SceneResourceLoadingService"}));
 }

@@ -4,6 +4,7 @@
 
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,14 @@ public:
     void SetOnSliderValueChangeAction(std::function<void(float)> callback);
 
     void Awake() override;
+    // A copy drives its own slider, buttons and counter.
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::View::RemapReferences(remap);
+        remap(_Slider);
+        remap(_MinusButton);
+        remap(_PlusButton);
+        remap(_Counter);
+    }
 
 private:
     void OnValueChanged(float value);

@@ -4,6 +4,7 @@
 
 #include "core/ui/View.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/ObjectRemap.h"
 #include "engine/ui/Toggle.h"
 #include "runtime/Event.h"
 
@@ -26,6 +27,11 @@ public:
     // The toggle among its children.
     void OnValidate() override;
     void Awake() override;
+    // A copy listens to its own toggle.
+    void RemapReferences(const engine::ObjectRemap& remap) override {
+        core::View::RemapReferences(remap);
+        remap(_Toggle);
+    }
 };
 
 }  // namespace fox::ui

@@ -1,0 +1,6 @@
+// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
+
+#include "runtime/Object.h"
+#include "ui/views/controls/LevelToggle.h"
+
+FOX_TYPE(fox::ui::LevelToggle)
