@@ -128,15 +128,26 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettings
     std::set<std::string> bound;
     for (const auto& [name, factory] : startup::Entries())
         if (factory()) bound.insert(name);
-    EXPECT_EQ(bound,
-              (std::set<std::string>{
-                  "AssetBundleService", "LoadingProgressService", "BundlePrioritizerService",
-                  "AssetBundleResourcesService", "LocalBundlesCachingTask", "AudioMixerService", "AudioService",
-                  "AppsflyerIntegrationService", "GameAnalyticsIntegrationService", "FlurryIntegrationService",
-                  "AnalyticsService", "InMenuUserSettingsService", "InGameUserSettingsService",
-                  "GameAudioContextService", "MusicAudioService", "MusicPartsAudioService",
-                  "MatchmakingMusicChangeTask", "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
-                  "load SceneResourcesConfigProvider from Config/SceneResources", "SceneResourceLoadingService"}));
+    EXPECT_EQ(bound, (std::set<std::string>{"AssetBundleService",
+                                            "LoadingProgressService",
+                                            "BundlePrioritizerService",
+                                            "AssetBundleResourcesService",
+                                            "LocalBundlesCachingTask",
+                                            "AudioMixerService",
+                                            "AudioService",
+                                            "AppsflyerIntegrationService",
+                                            "GameAnalyticsIntegrationService",
+                                            "FlurryIntegrationService",
+                                            "AnalyticsService",
+                                            "InMenuUserSettingsService",
+                                            "InGameUserSettingsService",
+                                            "GameAudioContextService",
+                                            "MusicAudioService",
+                                            "MusicPartsAudioService",
+                                            "MatchmakingMusicChangeTask",
+                                            "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
+                                            "load SceneResourcesConfigProvider from Config/SceneResources",
+                                            "SceneResourceLoadingService"}));
 }
 
 // The scene configuration the start-up loads names the app's scenes.
