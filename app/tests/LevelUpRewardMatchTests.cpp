@@ -64,10 +64,7 @@ TEST(LevelUpRewardMatch, TheLevelAMatchReachesIsShownAndClaimedInTheMenu) {
     ASSERT_TRUE(rules);
     auto levels = rules->GetModule<shared::ExperienceModule>();
     ASSERT_TRUE(levels && levels->Level() == 1);
-    auto experience = rules->GetModule<shared::InventoryModule>()->GetExpItem();
-    ASSERT_TRUE(experience && experience->GetData<shared::protocol::AmountData>());
-    experience->GetData<shared::protocol::AmountData>()->Amount = levels->NextLevelExperience() - 1;
-    run.peers().backend()->profiles().Store().SaveProfile(rules->PlayerId(), rules->SerializedState());
+    ASSERT_TRUE(testing::OnePointShortOfTheNextLevel(run));
 
     ASSERT_TRUE(run.RunUntilDone(900)) << all();
     ASSERT_TRUE(run.game().InMenu()) << all();

@@ -8,6 +8,7 @@
 #include "app/SteppedGame.h"
 #include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
+#include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "battle/match-flow/timers/TimerViews.h"
 #include "core/di/Container.h"
@@ -21,14 +22,7 @@
 #include "menu/rewards/RewardService.h"
 #include "menu/shop/OfferPanelParts.h"
 #include "menu/shop/OfferService.h"
-#include "peers/backend/BackendPeer.h"
-#include "peers/backend/ProfileService.h"
-#include "peers/backend/ProfileStore.h"
-#include "shared-logic/data/AmountData.h"
-#include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/inventory/InventoryItems.h"
-#include "shared-logic/modules/inventory/InventoryModule.h"
-#include "shared-logic/rules/ISharedLogic.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/ScenePanelsServices.h"
 #include "ui/views/PictureViews.h"
@@ -58,13 +52,7 @@ TEST(OfferPanelMenu, TheStarterOfferBuildsItsPanelInTheMenu) {
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
 
     // One experience point short of level 2, which brings the starter offer.
-    auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
-    ASSERT_TRUE(rules);
-    auto levels = rules->GetModule<shared::ExperienceModule>();
-    auto experience = rules->GetModule<shared::InventoryModule>()->GetExpItem();
-    ASSERT_TRUE(levels && experience && experience->GetData<shared::protocol::AmountData>());
-    experience->GetData<shared::protocol::AmountData>()->Amount = levels->NextLevelExperience() - 1;
-    run.peers().backend()->profiles().Store().SaveProfile(rules->PlayerId(), rules->SerializedState());
+    ASSERT_TRUE(testing::OnePointShortOfTheNextLevel(run));
     ASSERT_TRUE(run.RunUntilDone(900)) << all();
     ASSERT_TRUE(run.game().InMenu()) << all();
 

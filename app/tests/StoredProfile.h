@@ -7,6 +7,9 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
+#include "shared-logic/data/AmountData.h"
+#include "shared-logic/modules/experience/ExperienceModule.h"
+#include "shared-logic/modules/inventory/InventoryModule.h"
 #include "shared-logic/modules/statistics/StatisticsModule.h"
 #include "shared-logic/records/StatisticsModuleState.h"
 #include "shared-logic/records/UserProfile.h"
@@ -33,6 +36,20 @@ inline ::testing::AssertionResult BackEndKeepsTheClientsState(SteppedGame& run) 
     auto stored = run.peers().backend()->profiles().Store().Find(rules->PlayerId());
     if (!stored) return ::testing::AssertionFailure() << "no stored profile";
     if (stored->Profile != state) return ::testing::AssertionFailure() << "the stored profile differs";
+    return ::testing::AssertionSuccess();
+}
+
+// Puts the player one experience point short of the next level, on the phone and at the back-end
+// alike, so that the next match's experience brings a level.
+inline ::testing::AssertionResult OnePointShortOfTheNextLevel(SteppedGame& run) {
+    auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
+    if (!rules) return ::testing::AssertionFailure() << "no rules";
+    auto levels = rules->GetModule<shared::ExperienceModule>();
+    auto experience = rules->GetModule<shared::InventoryModule>()->GetExpItem();
+    if (!levels || !experience || !experience->GetData<shared::protocol::AmountData>())
+        return ::testing::AssertionFailure() << "no experience item";
+    experience->GetData<shared::protocol::AmountData>()->Amount = levels->NextLevelExperience() - 1;
+    run.peers().backend()->profiles().Store().SaveProfile(rules->PlayerId(), rules->SerializedState());
     return ::testing::AssertionSuccess();
 }
 
