@@ -3,16 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "battle/common/ui/GameUiService.h"
 #include "core/contexts/GameContextService.h"
 #include "core/contexts/SignalListenerController.h"
 #include "core/di/DependencyTable.h"
 #include "core/frame/ICoroutineExecutor.h"
 #include "core/resources/IResourceLoaderService.h"
 #include "services/audio/gameplay/UnitAudioController.h"
-
-namespace fox::battle {
-class GameUiService;
-}
 
 namespace fox::services::audio {
 
