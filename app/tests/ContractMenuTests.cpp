@@ -229,12 +229,18 @@ TEST_F(ContractMenu, ContractsBoughtInTheMenuAreCountedRewardedAndExpiredWithThe
     EXPECT_EQ(service->SlotControllers()[1]->View()->_CurrentCount->text(),
               std::to_string(std::min(statistics->Kills, 15)));
 
-    // The reward taken from its slot; the kill contract runs out of time and is cancelled.
+    // The reward taken from its slot; the kill contract runs out of time and is cancelled. The level
+    // the match may have brought readies its own reward too: how far a played match takes the player
+    // depends on how its bots fight.
     const std::int32_t hard = wallet->GetCurrencyFromInventory("CURRENCY_HARD");
+    heard.clear();
     service->SlotControllers()[0]->View()->_TakeRewardButton->onClick.Invoke();
-    for (int frame = 0; frame < 600 && heard.empty(); ++frame) run.Frame();
+    const auto contractRewards = [&] {
+        return std::count(heard.begin(), heard.end(), std::string("reward CURRENCY_HARD 5"));
+    };
+    for (int frame = 0; frame < 600 && contractRewards() == 0; ++frame) run.Frame();
     EXPECT_EQ(wallet->GetCurrencyFromInventory("CURRENCY_HARD"), hard + 5);
-    EXPECT_EQ(heard, (std::vector<std::string>{"reward CURRENCY_HARD 5"})) << all();
+    EXPECT_EQ(contractRewards(), 1) << all();
     for (int second = 0; second < 700 && module->CurrentSlotsCopy()[1]->Contract; ++second) run.Frame(1.0);
     slots = module->CurrentSlotsCopy();
     EXPECT_FALSE(slots[1]->Contract) << all();
