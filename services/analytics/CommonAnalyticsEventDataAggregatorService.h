@@ -15,12 +15,12 @@ namespace fox::services::analytics {
 // store services and the analytics service (the purchase event is sent before the integrations hear
 // of the purchase). The builders live until the app ends.
 class CommonAnalyticsEventDataAggregatorService final : public core::CoreContextService {
-    FOX_CLASS(CommonAnalyticsEventDataAggregatorService, "FG.Analytics.CommonAnalyticsEventDataAggregatorService",
-              core::CoreContextService)
+    FOX_CLASS(CommonAnalyticsEventDataAggregatorService,
+              "FG.Analytics.CommonAnalyticsEventDataAggregatorService", core::CoreContextService)
     FOX_DEPENDENCIES(CommonAnalyticsEventDataAggregatorService, FOX_DEPENDENCY(_GameSessionService),
-                     FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_RequestQueue),
-                     FOX_DEPENDENCY(_Storage), FOX_DEPENDENCY(_ClientContextDataGroup),
-                     FOX_DEPENDENCY(_SceneManagerService))
+                     FOX_DEPENDENCY(_EventProvider), FOX_DEPENDENCY(_SharedLogic),
+                     FOX_DEPENDENCY(_RequestQueue), FOX_DEPENDENCY(_Storage),
+                     FOX_DEPENDENCY(_ClientContextDataGroup), FOX_DEPENDENCY(_SceneManagerService))
 public:
     void Load() override;
     // The builders stay: the app's end ends them.

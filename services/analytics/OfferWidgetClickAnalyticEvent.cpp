@@ -21,11 +21,14 @@ OfferWidgetClickAnalyticEvent::OfferWidgetClickAnalyticEvent(const AnalyticsEven
     if (_Storage)
         _OfferLocalInfosContainer = _Storage->LoadData<backend::OfferLocalInfoContainer>(
             OFFERS_LOCAL_INFO_KEY, std::make_shared<backend::OfferLocalInfoContainer>());
-    if (!_OfferLocalInfosContainer) _OfferLocalInfosContainer = std::make_shared<backend::OfferLocalInfoContainer>();
+    if (!_OfferLocalInfosContainer)
+        _OfferLocalInfosContainer = std::make_shared<backend::OfferLocalInfoContainer>();
     if (_SignalBus) {
         links_ += _SignalBus->Subscribe<&OfferWidgetClickAnalyticEvent::OnSplashShown>(this);
         links_ += _SignalBus->Subscribe<&OfferWidgetClickAnalyticEvent::OnWidgetClick>(this);
-        links_ += _SignalBus->Subscribe<matchnet::GameStartedSignal, &OfferWidgetClickAnalyticEvent::OnGameStarted>(this);
+        links_ +=
+            _SignalBus->Subscribe<matchnet::GameStartedSignal, &OfferWidgetClickAnalyticEvent::OnGameStarted>(
+                this);
         links_ += _SignalBus->Subscribe<&OfferWidgetClickAnalyticEvent::OnSceneUnloaded>(this);
     }
     if (_ShopModule && _ShopModule->ShopUpdated)
@@ -81,7 +84,8 @@ void OfferWidgetClickAnalyticEvent::OnShopUpdated(shared::ShopTabType tab) {
     Save();
 }
 
-void OfferWidgetClickAnalyticEvent::OnGameStarted(const std::shared_ptr<matchnet::GameStartedSignal>& /*signal*/) {
+void OfferWidgetClickAnalyticEvent::OnGameStarted(
+    const std::shared_ptr<matchnet::GameStartedSignal>& /*signal*/) {
     for (const auto& info : Infos())
         if (info) info->MatchesSinceVisible += 1;
     Save();

@@ -61,7 +61,8 @@ void ProgressionStatusEvent::OnReportForDays(std::int32_t count) {
         const auto& inventory = _InventoryModule ? _InventoryModule->Inventory() : nullptr;
         if (inventory)
             for (const auto& item : inventory->Items()) {
-                const auto def = item ? shared::inventory::DefinitionOf<shared::protocol::ItemDef>(*item) : nullptr;
+                const auto def =
+                    item ? shared::inventory::DefinitionOf<shared::protocol::ItemDef>(*item) : nullptr;
                 if (!def) continue;
                 const auto currency = item->GetData<shared::protocol::CurrencyData>();
                 for (CurrencyCounter& counter : counters)
@@ -78,10 +79,9 @@ void ProgressionStatusEvent::OnReportForDays(std::int32_t count) {
         event->SecondsInGame = _ProgressionModule->SecondsInGame();
         event->BattleTotal = _ProgressionModule->BattleTotal();
         event->SessionTotal = _ProgressionModule->SessionTotal();
-        event->PlayerPowerTotal =
-            _ClientData && _ClientData->TotalRPData && _ClientData->TotalRPData->TotalRP
-                ? _ClientData->TotalRPData->TotalRP()
-                : 0;
+        event->PlayerPowerTotal = _ClientData && _ClientData->TotalRPData && _ClientData->TotalRPData->TotalRP
+                                      ? _ClientData->TotalRPData->TotalRP()
+                                      : 0;
         _SignalBus->FireSignal(event);
     }
 }

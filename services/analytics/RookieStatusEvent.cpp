@@ -42,12 +42,13 @@ void RookieStatusEvent::OnFrame() {
     if (!_SignalBus) return;
     const auto scenes = _SceneManagerService.lock();
     const core::SceneType scene = scenes ? scenes->CurrentSceneType() : core::SceneType::Loading;
-    const bool menuLike = std::find(_MenuLikeSceneTypes.begin(), _MenuLikeSceneTypes.end(), scene) !=
-                          _MenuLikeSceneTypes.end();
+    const bool menuLike =
+        std::find(_MenuLikeSceneTypes.begin(), _MenuLikeSceneTypes.end(), scene) != _MenuLikeSceneTypes.end();
     RookieStatusEventSignal event;
     event.Minutes = _RookieStepAmount;
     event.SessionNumber = _ProgressionModule->SessionTotal();
-    event.Status = menuLike ? std::string("Menu") : "InBattle_" + std::to_string(_ProgressionModule->BattleNumber());
+    event.Status =
+        menuLike ? std::string("Menu") : "InBattle_" + std::to_string(_ProgressionModule->BattleNumber());
     _SignalBus->FireSignal(event);
 }
 

@@ -73,7 +73,8 @@ protected:
         clock().SetUtcNowTicks(rt::DateTime(2024, 3, 10, 12, 0, 0, rt::DateTimeKind::Utc).Ticks());
         container().RegisterInstance(bus);
         container().RegisterInstance(context);
-        container().RegisterInstance<shared::ISharedLogic>(std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
+        container().RegisterInstance<shared::ISharedLogic>(
+            std::shared_ptr<shared::ISharedLogic>(game, &game->engine));
         container().RegisterInstance<backend::IPlayerIdProvider>(std::make_shared<PlayerEleven>());
         container().RegisterInstance<core::IStorage>(std::make_shared<core::PreferencesStorage>(prefs.get()));
         provider = engine::GameObject::Create("Frames")->AddComponent<core::UnityEventProvider>();
@@ -142,7 +143,8 @@ protected:
 
     std::filesystem::path folder_;
     std::unique_ptr<engine::PlayerPrefs> prefs;
-    std::shared_ptr<shared::test::InventoryTestGame> game = std::make_shared<shared::test::InventoryTestGame>();
+    std::shared_ptr<shared::test::InventoryTestGame> game =
+        std::make_shared<shared::test::InventoryTestGame>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::CoreContext> context = std::make_shared<core::CoreContext>();
     core::UnityEventProvider* provider = nullptr;
@@ -154,11 +156,11 @@ TEST_F(CommonAnalyticsTest, TheAggregatorMakesEveryBuilderInItsOrder) {
     auto aggregator = LoadAggregator();
     std::vector<std::string> names;
     for (const auto& builder : aggregator->EventsData()) names.push_back(builder->GetType().Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"EndSessionStatusEvent", "CurrencyGainEvent", "CurrencySpentEvent",
-                                               "FirstCardsItemDropEvent", "LevelUpEvent", "ProgressionStatusEvent",
-                                               "OfferShownAnalyticEvent", "OfferWidgetClickAnalyticEvent", "IAPEvent",
-                                               "AdWatchEvent", "BattleKickEvent", "ReconnectEvent",
-                                               "RookieStatusEvent"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "EndSessionStatusEvent", "CurrencyGainEvent", "CurrencySpentEvent",
+                         "FirstCardsItemDropEvent", "LevelUpEvent", "ProgressionStatusEvent",
+                         "OfferShownAnalyticEvent", "OfferWidgetClickAnalyticEvent", "IAPEvent",
+                         "AdWatchEvent", "BattleKickEvent", "ReconnectEvent", "RookieStatusEvent"}));
 }
 
 TEST_F(CommonAnalyticsTest, CurrencyLevelAndAdvertSignalsBecomeTheirRecords) {
@@ -234,7 +236,8 @@ TEST_F(CommonAnalyticsTest, APurchaseCarriesItsKindPlaceAndTheRecentMatchesRatio
     match->Kills = 0;
     match->Deaths = 3;
     match->Assists = 1;
-    statistics->Statistics()->MatchStatisticsHistory = rt::List<std::shared_ptr<shared::MatchStatistic>>{match};
+    statistics->Statistics()->MatchStatisticsHistory =
+        rt::List<std::shared_ptr<shared::MatchStatistic>>{match};
     ui::History<ui::UIState> history(3);
     history.Add(std::make_shared<CartState>());
     links_ += bus->SubscribeScoped<ui::RequestUIStateHistorySignal>(
@@ -380,7 +383,9 @@ TEST_F(CommonAnalyticsTest, ASplashClosedSendsOfferShownThenItsClick) {
     links_ += bus->SubscribeScoped<OfferShownAnalyticSignal>(
         [&order](const std::shared_ptr<OfferShownAnalyticSignal>&) { order.push_back("ОfferShown"); }, this);
     links_ += bus->SubscribeScoped<OfferWidgetClickAnalyticSignal>(
-        [&order](const std::shared_ptr<OfferWidgetClickAnalyticSignal>&) { order.push_back("OfferWidgetClick"); },
+        [&order](const std::shared_ptr<OfferWidgetClickAnalyticSignal>&) {
+            order.push_back("OfferWidgetClick");
+        },
         this);
     LoadAggregator();
     OffersTab({{"OFFER_SUPPLY", 1700000000}});
