@@ -11,11 +11,13 @@
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "core/di/ContainerHolder.h"
+#include "core/signals/SignalBus.h"
 #include "engine/core/Engine.h"
 #include "menu/purchases/IAPShopService.h"
 #include "peers/analytics/AnalyticsPeer.h"
 #include "shared-logic/modules/progression/ProgressionModule.h"
 #include "shared-logic/rules/ISharedLogic.h"
+#include "ui/signals/ClickSignals.h"
 
 // The common analytics of played runs as the analytics peer and the back-end receive them: each run's
 // game load counted by the rules on the phone and at the back-end, a pause's end of session, and a
@@ -89,6 +91,20 @@ TEST(CommonAnalyticsMenu, AStorePurchasesOwnRecordLeavesBeforeTheIntegrationsHea
         if (all[i].Kind == "track" && attribution == all.size()) attribution = i;
     }
     EXPECT_LT(record, attribution);
+}
+
+TEST(CommonAnalyticsMenu, AnAdvertWatchedToTheEndSendsEachOfItsSteps) {
+    testing::TempFolder folder;
+    SteppedGame run(testing::MenuRunOptions(folder.path()));
+    ASSERT_TRUE(testing::StepIntoMenu(run));
+    peers::AnalyticsPeer& peer = *run.peers().analytics();
+    core::ContainerHolder::Container()->Resolve<core::SignalBus>()->FireSignal(ui::PlayCaseAdSignal{});
+    ASSERT_TRUE(FramesUntilCommon(run, [&] { return peer.Events("VideoWatch").size() >= 4; }));
+    std::vector<std::string> steps;
+    for (const auto& step : peer.Events("VideoWatch"))
+        steps.push_back(step.Parameter("VideoStep").value_or(""));
+    EXPECT_EQ(steps, (std::vector<std::string>{"Request", "Show", "Finished", "GetReward"}));
+    EXPECT_NE(peer.Events("VideoWatch").at(0).Parameter("Source").value_or(""), "");
 }
 
 }  // namespace common_analytics_menu_tests
