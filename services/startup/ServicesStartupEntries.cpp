@@ -11,6 +11,7 @@
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/AppsflyerIntegrationService.h"
+#include "services/analytics/CommonAnalyticsEventDataAggregatorService.h"
 #include "services/analytics/FlurryIntegrationService.h"
 #include "services/analytics/GameAnalyticsIntegrationService.h"
 #include "services/assets/ArsenalBundleCache.h"
@@ -102,6 +103,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"AppsflyerIntegrationService", Service<analytics::AppsflyerIntegrationService>()},
         {"GameAnalyticsIntegrationService", Service<analytics::GameAnalyticsIntegrationService>()},
         {"FlurryIntegrationService", Service<analytics::FlurryIntegrationService>()},
+        {"CommonAnalyticsEventDataAggregatorService",
+         Service<analytics::CommonAnalyticsEventDataAggregatorService>()},
         {"AnalyticsService", Service<analytics::AnalyticsService>()},
         {"LocalBundlesCachingTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<assets::LocalBundlesCachingTask>()); }},

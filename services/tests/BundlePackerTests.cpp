@@ -138,6 +138,7 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettings
                                             "AppsflyerIntegrationService",
                                             "GameAnalyticsIntegrationService",
                                             "FlurryIntegrationService",
+                                            "CommonAnalyticsEventDataAggregatorService",
                                             "AnalyticsService",
                                             "InMenuUserSettingsService",
                                             "InGameUserSettingsService",
