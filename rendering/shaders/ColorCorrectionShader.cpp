@@ -27,13 +27,18 @@ struct CorrectionLut {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < lut->width(); ++x) {
                 const engine::Color32 c = lut->GetPixel32(x, y);
-                texels[static_cast<std::size_t>(y * lut->width() + x)] = {c.r / 255.0f, c.g / 255.0f,
-                                                                          c.b / 255.0f};
+                texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(lut->width()) +
+                       static_cast<std::size_t>(x)] = {static_cast<float>(c.r) / 255.0f,
+                                                       static_cast<float>(c.g) / 255.0f,
+                                                       static_cast<float>(c.b) / 255.0f};
             }
         return true;
     }
     const std::array<float, 3>& At(int slice, int x, int y) const {
-        return texels[static_cast<std::size_t>(y * slices * size + slice * size + x)];
+        const auto row = static_cast<std::size_t>(slices) * static_cast<std::size_t>(size);
+        return texels[static_cast<std::size_t>(y) * row +
+                      static_cast<std::size_t>(slice) * static_cast<std::size_t>(size) +
+                      static_cast<std::size_t>(x)];
     }
     void Apply(shading::Rgba& c) const {
         const float scale = static_cast<float>(std::min(size, slices) - 1);

@@ -26,10 +26,10 @@ void AddBlurTap(BlurSum& sum, const engine::Color32* line, int stride, int count
     const engine::Color32& a = BlurTexel(line, stride, count, i);
     const engine::Color32& b = BlurTexel(line, stride, count, i + 1);
     const float wa = weight * (1.0f - frac), wb = weight * frac;
-    sum[0] += wa * a.r + wb * b.r;
-    sum[1] += wa * a.g + wb * b.g;
-    sum[2] += wa * a.b + wb * b.b;
-    sum[3] += wa * a.a + wb * b.a;
+    sum[0] += wa * static_cast<float>(a.r) + wb * static_cast<float>(b.r);
+    sum[1] += wa * static_cast<float>(a.g) + wb * static_cast<float>(b.g);
+    sum[2] += wa * static_cast<float>(a.b) + wb * static_cast<float>(b.b);
+    sum[3] += wa * static_cast<float>(a.a) + wb * static_cast<float>(b.a);
 }
 
 std::uint8_t BlurChannel(float v) {

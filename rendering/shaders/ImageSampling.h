@@ -20,7 +20,8 @@ struct Rgba {
 
 inline Rgba FromColor32(engine::Color32 c) {
     constexpr float k = 1.0f / 255.0f;
-    return {c.r * k, c.g * k, c.b * k, c.a * k};
+    return {static_cast<float>(c.r) * k, static_cast<float>(c.g) * k, static_cast<float>(c.b) * k,
+            static_cast<float>(c.a) * k};
 }
 
 inline std::uint8_t ToByte(float v) {

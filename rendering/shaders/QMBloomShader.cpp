@@ -45,7 +45,8 @@ void QMBloomShader::Prefilter(const engine::Material&, const engine::RenderTextu
             }
         }
         const float n = 255.0f * static_cast<float>((std::min(y1, sh) - y0) * (std::min(x1, sw) - x0));
-        const shading::Rgba mean{sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n};
+        const shading::Rgba mean{static_cast<float>(sum[0]) / n, static_cast<float>(sum[1]) / n,
+                                 static_cast<float>(sum[2]) / n, static_cast<float>(sum[3]) / n};
         return shading::Rgba{mean.r * mean.r, mean.g * mean.g, mean.b * mean.b, mean.a};
     });
 }
