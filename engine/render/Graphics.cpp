@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
@@ -19,6 +20,8 @@ namespace {
 struct PassTable {
     std::mutex mutex;
     std::map<std::string, ShaderPass, std::less<>> passes;
+    // By shader name, then pass index: a lookup by name builds no string.
+    std::map<std::string, std::map<int, ImagePass>, std::less<>> imagePasses;
 };
 PassTable& Passes() {
     static PassTable* table = new PassTable();  // may be asked during static destruction
@@ -29,6 +32,14 @@ ShaderPass FindPass(std::string_view shaderName) {
     std::lock_guard lock(t.mutex);
     auto it = t.passes.find(shaderName);
     return it == t.passes.end() ? ShaderPass() : it->second;
+}
+ImagePass FindImagePass(std::string_view shaderName, int pass) {
+    PassTable& t = Passes();
+    std::lock_guard lock(t.mutex);
+    const auto shader = t.imagePasses.find(shaderName);
+    if (shader == t.imagePasses.end()) return ImagePass();
+    const auto it = shader->second.find(pass);
+    return it == shader->second.end() ? ImagePass() : it->second;
 }
 int Texel(float coordinate, int size) {
     return std::clamp(static_cast<int>(coordinate * static_cast<float>(size)), 0, size - 1);
@@ -84,6 +95,20 @@ void Graphics::SetShaderPass(std::string_view shaderName, ShaderPass pass) {
     }
 }
 
+void Graphics::SetImagePass(std::string_view shaderName, int pass, ImagePass run) {
+    PassTable& t = Passes();
+    std::lock_guard lock(t.mutex);
+    if (run) {
+        t.imagePasses[std::string(shaderName)].insert_or_assign(pass, std::move(run));
+    } else if (auto shader = t.imagePasses.find(shaderName); shader != t.imagePasses.end()) {
+        shader->second.erase(pass);
+    }
+}
+
+bool Graphics::HasImagePass(std::string_view shaderName, int pass) {
+    return static_cast<bool>(FindImagePass(shaderName, pass));
+}
+
 bool Graphics::HasShaderPass(std::string_view shaderName) {
     return static_cast<bool>(FindPass(shaderName));
 }
@@ -101,6 +126,10 @@ Color Graphics::Sample(const Object* texture, Vector2 uv) {
 }
 
 void Graphics::Blit(RenderTexture* source, RenderTexture* dest, Material* material) {
+    Blit(source, dest, material, -1);
+}
+
+void Graphics::Blit(RenderTexture* source, RenderTexture* dest, Material* material, int passIndex) {
     if (!dest) return;
     // A blit of a texture onto itself reads the picture as it was.
     std::unique_ptr<RenderTexture> before;
@@ -109,7 +138,12 @@ void Graphics::Blit(RenderTexture* source, RenderTexture* dest, Material* materi
     ShaderPass pass;
     if (material) {
         material->SetTexture("_MainTex", const_cast<Object*>(from));
-        pass = FindPass(material->shaderName());
+        if (ImagePass image = FindImagePass(material->shaderName(), std::max(passIndex, 0))) {
+            image(*material, dynamic_cast<const RenderTexture*>(from), *dest);
+            if (before) material->SetTexture("_MainTex", source);
+            return;
+        }
+        if (passIndex <= 0) pass = FindPass(material->shaderName());
     }
     if (!pass) {
         if (const auto* src = dynamic_cast<const RenderTexture*>(from)) {

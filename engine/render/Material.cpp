@@ -32,6 +32,33 @@ float Material::GetFloat(int nameID) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+void Material::SetVector(std::string_view name, const Vector4& value) {
+    SetVector(Shader::PropertyToID(name), value);
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    return GetVector(Shader::PropertyToID(name));
+}
+
+Vector4 Material::GetVector(int nameID) const {
+    auto it = vectors_.find(nameID);
+    return it == vectors_.end() ? Vector4() : it->second;
+}
+
+void Material::SetFloatArray(std::string_view name, std::vector<float> values) {
+    SetFloatArray(Shader::PropertyToID(name), std::move(values));
+}
+
+const std::vector<float>& Material::GetFloatArray(std::string_view name) const {
+    return GetFloatArray(Shader::PropertyToID(name));
+}
+
+const std::vector<float>& Material::GetFloatArray(int nameID) const {
+    static const std::vector<float> empty;
+    auto it = float_arrays_.find(nameID);
+    return it == float_arrays_.end() ? empty : it->second;
+}
+
 void Material::SetTexture(std::string_view name, Object* texture) {
     SetTexture(Shader::PropertyToID(name), texture);
 }

@@ -4,10 +4,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 
 namespace fox::engine {
 
@@ -30,6 +32,8 @@ public:
           colors_(other.colors_),
           floats_(other.floats_),
           textures_(other.textures_),
+          vectors_(other.vectors_),
+          float_arrays_(other.float_arrays_),
           keywords_(other.keywords_) {}
 
     const std::string& shaderName() const { return shader_name_; }
@@ -44,6 +48,20 @@ public:
     // A property never set reads as 0.
     float GetFloat(std::string_view name) const;
     float GetFloat(int nameID) const;
+    // Integers are kept as floats, as the engine keeps them.
+    void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+    int GetInt(int nameID) const { return static_cast<int>(GetFloat(nameID)); }
+    void SetVector(std::string_view name, const Vector4& value);
+    void SetVector(int nameID, const Vector4& value) { vectors_[nameID] = value; }
+    // A vector never set reads as zero.
+    Vector4 GetVector(std::string_view name) const;
+    Vector4 GetVector(int nameID) const;
+    void SetFloatArray(std::string_view name, std::vector<float> values);
+    void SetFloatArray(int nameID, std::vector<float> values) { float_arrays_[nameID] = std::move(values); }
+    // An array never set reads as empty.
+    const std::vector<float>& GetFloatArray(std::string_view name) const;
+    const std::vector<float>& GetFloatArray(int nameID) const;
     void SetTexture(std::string_view name, Object* texture);
     void SetTexture(int nameID, Object* texture) { textures_[nameID] = Ref<Object>(texture); }
     // Null when never set or when the texture was destroyed.
@@ -59,7 +77,8 @@ public:
 
     bool HasProperty(std::string_view name) const;
     bool HasProperty(int nameID) const {
-        return colors_.count(nameID) > 0 || floats_.count(nameID) > 0 || textures_.count(nameID) > 0;
+        return colors_.count(nameID) > 0 || floats_.count(nameID) > 0 || textures_.count(nameID) > 0 ||
+               vectors_.count(nameID) > 0 || float_arrays_.count(nameID) > 0;
     }
 
     Color color() const { return GetColor(kMainColor); }
@@ -70,6 +89,8 @@ private:
     std::map<int, Color> colors_;
     std::map<int, float> floats_;
     std::map<int, Ref<Object>> textures_;
+    std::map<int, Vector4> vectors_;
+    std::map<int, std::vector<float>> float_arrays_;
     std::set<std::string> keywords_;
 };
 

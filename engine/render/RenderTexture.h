@@ -12,6 +12,9 @@ namespace fox::engine {
 // keeps 8-bit RGBA pixels; the format is state that pools and descriptors match on.
 enum class RenderTextureFormat { ARGB32 = 0, Default = 7, DefaultHDR = 9 };
 
+// How a texture is sampled between texels; headless it is state.
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
 // What a render target is made from: its size, colour format and depth-buffer bits.
 struct RenderTextureDescriptor {
     int width = 0;
@@ -55,6 +58,10 @@ public:
     Color32 GetPixel32(int x, int y) const;
     void SetPixel32(int x, int y, Color32 c);
     const std::vector<Color32>& pixels() const { return pixels_; }
+    // Row by row from the bottom, width() a row: for passes that fill the whole image.
+    Color32* data() { return pixels_.data(); }
+    FilterMode filterMode() const { return filter_mode_; }
+    void set_filterMode(FilterMode mode) { filter_mode_ = mode; }
 
     // The target ReadPixels reads from; null when none (or when it was destroyed).
     static RenderTexture* active();
@@ -78,6 +85,7 @@ private:
     int height_;
     int depth_;
     RenderTextureFormat format_;
+    FilterMode filter_mode_ = FilterMode::Bilinear;
     std::vector<Color32> pixels_;
 };
 

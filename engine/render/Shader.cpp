@@ -35,6 +35,8 @@ struct GlobalValues {
     std::map<int, Ref<Object>> textures;
     std::map<int, std::vector<float>> floatArrays;
     std::map<int, std::vector<Vector4>> vectorArrays;
+    std::map<int, Matrix4x4> matrices;
+    std::map<int, std::vector<Matrix4x4>> matrixArrays;
     int maximumLOD = INT_MAX;
 };
 rt::ClientLocal<GlobalValues>& Globals() {
@@ -98,6 +100,22 @@ void Shader::SetGlobalTexture(std::string_view name, Object* texture) {
 
 Object* Shader::GetGlobalTexture(std::string_view name) {
     return GlobalOrEmpty(Globals()->textures, name).get();
+}
+
+void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value) {
+    Globals()->matrices[PropertyToID(name)] = value;
+}
+
+Matrix4x4 Shader::GetGlobalMatrix(std::string_view name) {
+    return GlobalOrEmpty(Globals()->matrices, name);
+}
+
+void Shader::SetGlobalMatrixArray(std::string_view name, std::vector<Matrix4x4> values) {
+    Globals()->matrixArrays[PropertyToID(name)] = std::move(values);
+}
+
+std::vector<Matrix4x4> Shader::GetGlobalMatrixArray(std::string_view name) {
+    return GlobalOrEmpty(Globals()->matrixArrays, name);
 }
 
 void Shader::SetGlobalFloatArray(std::string_view name, std::vector<float> values) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
 #include "engine/resources/ScriptableObject.h"
 
@@ -47,6 +48,14 @@ public:
     static Color GetGlobalColor(std::string_view name);
     static void SetGlobalTexture(std::string_view name, Object* texture);
     static Object* GetGlobalTexture(std::string_view name);
+    static void SetGlobalInt(std::string_view name, int value) {
+        SetGlobalFloat(name, static_cast<float>(value));
+    }
+    static int GetGlobalInt(std::string_view name) { return static_cast<int>(GetGlobalFloat(name)); }
+    static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value);
+    static Matrix4x4 GetGlobalMatrix(std::string_view name);
+    static void SetGlobalMatrixArray(std::string_view name, std::vector<Matrix4x4> values);
+    static std::vector<Matrix4x4> GetGlobalMatrixArray(std::string_view name);
     static void SetGlobalFloatArray(std::string_view name, std::vector<float> values);
     static std::vector<float> GetGlobalFloatArray(std::string_view name);
     static void SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values);

@@ -2,14 +2,14 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "rendering/graphics/PostProcessModule.h"
+#include "ui/post-process/PostProcessModule.h"
 
 namespace fox::rendering {
 
 // Composes a rendered item picture into the final icon: top and bottom alpha fades and an optional
 // solid colour.
-class ItemPreviewCombineModule : public PostProcessModule {
-    FOX_CLASS(ItemPreviewCombineModule, "ItemPreviewCombineModule", PostProcessModule)
+class ItemPreviewCombineModule : public ui::PostProcessModule {
+    FOX_CLASS(ItemPreviewCombineModule, "ItemPreviewCombineModule", ui::PostProcessModule)
 public:
     static constexpr const char* kShaderName = "Hidden/PostProcess/ItemPreviewCombine";
 

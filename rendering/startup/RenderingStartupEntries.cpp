@@ -7,6 +7,7 @@
 #include "rendering/graphics/GraphicsService.h"
 #include "rendering/icons/ItemModelRenderContextService.h"
 #include "rendering/icons/ObjectIconRenderContextService.h"
+#include "rendering/shaders/PostProcessShaders.h"
 
 namespace fox::rendering::startup {
 
@@ -24,6 +25,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     // A fresh settings record takes the level the device probe proposes; the record is made before
     // the graphics service loads.
     core::GameSettingsState::DefaultGraphicsLevel = &GraphicsService::GetDefaultGraphicsLevel;
+    // The interface's colour correction draws through a pass only this layer has.
+    PostProcessShaders::Register();
     return {
         {"GraphicsService", RenderingService<GraphicsService>()},
         {"ItemModelRenderContextService", RenderingService<ItemModelRenderContextService>()},

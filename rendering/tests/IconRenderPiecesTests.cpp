@@ -20,8 +20,8 @@ namespace {
 using engine::Color32;
 using engine::RenderTexture;
 
-class CountingModule : public PostProcessModule {
-    FOX_INLINE_CLASS(CountingModule, "Tests.CountingModule", PostProcessModule)
+class CountingModule : public ui::PostProcessModule {
+    FOX_INLINE_CLASS(CountingModule, "Tests.CountingModule", ui::PostProcessModule)
 public:
     std::string shader = ItemPreviewCombineModule::kShaderName;
     int inits = 0;

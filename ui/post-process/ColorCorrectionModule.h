@@ -1,16 +1,47 @@
 #pragma once
 
-#include "runtime/Object.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "ui/post-process/PostProcessModule.h"
 
 namespace fox::ui {
 
-// The final colour pass of a battle camera as the screen effects drive it: the chromatic aberration
-// and the desaturation it applies when the camera renders (0 none, 1 full).
-class ColorCorrectionModule final : public rt::Object {
-    FOX_CLASS(ColorCorrectionModule, "ColorCorrectionModule", rt::Object)
+// A camera's final colour pass: the scene's lookup table, then the chromatic aberration and the
+// desaturation the screen effects write (0 none, 1 full), then the vignette the controllers ease.
+// The vignette and aberration paths are switched on and off only as their values leave or reach 0.
+class ColorCorrectionModule final : public PostProcessModule {
+    FOX_CLASS(ColorCorrectionModule, "ColorCorrectionModule", PostProcessModule)
 public:
+    static constexpr const char* kShaderName = "Hidden/PostProcess/ColorCorrection";
+    static constexpr const char* kVignetteKeyword = "VIGNETTE_ON";
+    static constexpr const char* kAberrationKeyword = "ABERRATION_ON";
+
+    // A strip of square slices (256 x 16: 16 slices of 16 x 16); none keeps the colours.
+    std::shared_ptr<engine::Texture2D> LUT;
     float Aberration = 0.0f;
     float Desaturation = 0.0f;
+    float VignetteAmount = 0.0f;
+    float VignettePower = 0.0f;
+
+    std::string ShaderName() const override { return kShaderName; }
+    void InitMaterial() override;
+    void OnProcessImage(engine::RenderTexture* destination,
+                        const std::vector<engine::RenderTexture*>& sources) override;
+
+private:
+    void SwitchKeyword(const char* keyword, float current, float last);
+
+    float _LastVignetteAmmount = 0.0f;
+    float _LastAberration = 0.0f;
+    int _LUTId = 0;
+    int _LUTParamsId = 0;
+    int _AberrationId = 0;
+    int _DesaturationId = 0;
+    int _VignetteAmmountId = 0;
+    int _VignettePowerId = 0;
 };
 
 }  // namespace fox::ui

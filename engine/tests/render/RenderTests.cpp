@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
@@ -194,7 +195,15 @@ TEST_F(RenderTest, MaterialPropertiesOfEveryKindAreCopiedAndTexturesHeldWeakly) 
     m.SetFloat("_Amount", 0.5f);
     m.SetTexture("_MainTex", tex.get());
     m.SetColor("_Tint", Color(1, 0, 0, 1));
+    m.SetInt("_Taps", 3);
+    m.SetVector("_Params", Vector4(1, 2, 3, 4));
+    m.SetFloatArray("_Weights", {0.5f, 0.25f});
     Material copy(m);
+    EXPECT_EQ(copy.GetInt("_Taps"), 3);
+    EXPECT_EQ(copy.GetVector("_Params"), Vector4(1, 2, 3, 4));
+    EXPECT_EQ(copy.GetFloatArray("_Weights"), (std::vector<float>{0.5f, 0.25f}));
+    EXPECT_TRUE(copy.GetFloatArray("_Other").empty());
+    EXPECT_TRUE(copy.HasProperty("_Weights"));
     EXPECT_FLOAT_EQ(copy.GetFloat("_Amount"), 0.5f);
     EXPECT_EQ(copy.GetTexture("_MainTex"), tex.get());
     EXPECT_TRUE(copy.HasProperty("_Amount"));
@@ -232,6 +241,42 @@ TEST_F(RenderTest, BlitRunsTheShadersPassOrCopiesTheSourceScaled) {
     Graphics::Blit(nullptr, &dst);
     EXPECT_EQ(dst.GetPixel32(3, 1), Color32(0, 0, 0, 0));
     Graphics::Blit(&src, nullptr, &m);
+}
+
+TEST_F(RenderTest, BlitsByPassIndexRunThatIndexsImagePass) {
+    // Each pass fills the destination with its own number in red.
+    const auto numbered = [](int pass) {
+        return [pass](const Material&, const RenderTexture* source, RenderTexture& dest) {
+            ASSERT_NE(source, nullptr);
+            dest.Clear(Color(static_cast<float>(pass) / 255.0f, 0, 0, 1));
+        };
+    };
+    Graphics::SetImagePass("Test/Passes", 0, numbered(10));
+    Graphics::SetImagePass("Test/Passes", 2, numbered(12));
+    Graphics::SetShaderPass("Test/Passes", [](const Material&, Vector2) { return Color(0, 1, 0, 1); });
+    RenderTexture src(2, 2), dst(2, 2);
+    src.Clear(Color(0, 0, 1, 1));
+    Material m("Test/Passes");
+    struct Case {
+        int pass;
+        Color32 expected;
+    } cases[] = {
+        {-1, Color32(10, 0, 0, 255)},  // every pass: pass 0's
+        {0, Color32(10, 0, 0, 255)},
+        {2, Color32(12, 0, 0, 255)},
+        {1, Color32(0, 0, 255, 255)},  // an index with no pass copies
+    };
+    for (const Case& c : cases) {
+        Graphics::Blit(&src, &dst, &m, c.pass);
+        EXPECT_EQ(dst.GetPixel32(1, 1), c.expected) << "pass " << c.pass;
+    }
+    Graphics::SetImagePass("Test/Passes", 0, nullptr);
+    EXPECT_FALSE(Graphics::HasImagePass("Test/Passes", 0));
+    EXPECT_TRUE(Graphics::HasImagePass("Test/Passes", 2));
+    Graphics::Blit(&src, &dst, &m, 0);  // without an image pass, pass 0 is the per-pixel one
+    EXPECT_EQ(dst.GetPixel32(0, 0), Color32(0, 255, 0, 255));
+    Graphics::SetImagePass("Test/Passes", 2, nullptr);
+    Graphics::SetShaderPass("Test/Passes", nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "runtime/Object.h"
 
-namespace fox::rendering {
+namespace fox::ui {
 
 // The base of the full-screen image modules: the module's material is made from the shader named
 // by ShaderName on first use (again when marked dirty or gone), then its image step runs.
@@ -32,4 +32,4 @@ protected:
     bool _Dirty = true;
 };
 
-}  // namespace fox::rendering
+}  // namespace fox::ui

@@ -1,9 +1,9 @@
-#include "rendering/graphics/PostProcessModule.h"
+#include "ui/post-process/PostProcessModule.h"
 
 #include "core/logging/ConsoleLog.h"
 #include "engine/render/Shader.h"
 
-namespace fox::rendering {
+namespace fox::ui {
 
 void PostProcessModule::Initialize() {
     if (!_Dirty && RenderMaterial) return;
@@ -25,6 +25,6 @@ void PostProcessModule::ProcessImage(engine::RenderTexture* destination,
     if (RenderMaterial) OnProcessImage(destination, sources);
 }
 
-}  // namespace fox::rendering
+}  // namespace fox::ui
 
-FOX_TYPE(fox::rendering::PostProcessModule)
+FOX_TYPE(fox::ui::PostProcessModule)
