@@ -32,6 +32,19 @@ float Material::GetFloat(int nameID) const {
     return it == floats_.end() ? 0.0f : it->second;
 }
 
+void Material::SetVector(std::string_view name, const Vector4& value) {
+    SetVector(Shader::PropertyToID(name), value);
+}
+
+Vector4 Material::GetVector(std::string_view name) const {
+    return GetVector(Shader::PropertyToID(name));
+}
+
+Vector4 Material::GetVector(int nameID) const {
+    auto it = vectors_.find(nameID);
+    return it == vectors_.end() ? Vector4() : it->second;
+}
+
 void Material::SetTexture(std::string_view name, Object* texture) {
     SetTexture(Shader::PropertyToID(name), texture);
 }

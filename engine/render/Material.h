@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 
 namespace fox::engine {
 
@@ -29,6 +30,7 @@ public:
           shader_name_(other.shader_name_),
           colors_(other.colors_),
           floats_(other.floats_),
+          vectors_(other.vectors_),
           textures_(other.textures_),
           keywords_(other.keywords_) {}
 
@@ -44,6 +46,11 @@ public:
     // A property never set reads as 0.
     float GetFloat(std::string_view name) const;
     float GetFloat(int nameID) const;
+    void SetVector(std::string_view name, const Vector4& value);
+    void SetVector(int nameID, const Vector4& value) { vectors_[nameID] = value; }
+    // A property never set reads as (0, 0, 0, 0).
+    Vector4 GetVector(std::string_view name) const;
+    Vector4 GetVector(int nameID) const;
     void SetTexture(std::string_view name, Object* texture);
     void SetTexture(int nameID, Object* texture) { textures_[nameID] = Ref<Object>(texture); }
     // Null when never set or when the texture was destroyed.
@@ -59,7 +66,8 @@ public:
 
     bool HasProperty(std::string_view name) const;
     bool HasProperty(int nameID) const {
-        return colors_.count(nameID) > 0 || floats_.count(nameID) > 0 || textures_.count(nameID) > 0;
+        return colors_.count(nameID) > 0 || floats_.count(nameID) > 0 || vectors_.count(nameID) > 0 ||
+               textures_.count(nameID) > 0;
     }
 
     Color color() const { return GetColor(kMainColor); }
@@ -69,6 +77,7 @@ private:
     std::string shader_name_;
     std::map<int, Color> colors_;
     std::map<int, float> floats_;
+    std::map<int, Vector4> vectors_;
     std::map<int, Ref<Object>> textures_;
     std::set<std::string> keywords_;
 };

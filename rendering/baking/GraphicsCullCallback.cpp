@@ -25,10 +25,12 @@ bool IsActiveBelowCullRoot(const engine::Component& component, const engine::Gam
 }  // namespace
 
 void GraphicsCullCallback::OnValidate() {
-    if (!_ICullCallbackSource) _ICullCallbackSource = engine::Ref<core::CanvasGroupView>(GetComponent<core::CanvasGroupView>());
+    if (!_ICullCallbackSource)
+        _ICullCallbackSource = engine::Ref<core::CanvasGroupView>(GetComponent<core::CanvasGroupView>());
     _Components.clear();
     for (engine::MonoBehaviour* component : GetComponentsInChildren<engine::MonoBehaviour>(true)) {
-        if (component == this || IsIgnoredCullType(*component) || !IsActiveBelowCullRoot(*component, gameObject()))
+        if (component == this || IsIgnoredCullType(*component) ||
+            !IsActiveBelowCullRoot(*component, gameObject()))
             continue;
         _Components.emplace_back(component);
     }

@@ -17,7 +17,9 @@ public:
     GraphicsCullCallback() = default;
     // A copy subscribes to its own view when it wakes.
     GraphicsCullCallback(const GraphicsCullCallback& other)
-        : MonoBehaviour(other), _ICullCallbackSource(other._ICullCallbackSource), _Components(other._Components) {}
+        : MonoBehaviour(other),
+          _ICullCallbackSource(other._ICullCallbackSource),
+          _Components(other._Components) {}
 
     engine::Ref<core::CanvasGroupView> _ICullCallbackSource;
     std::vector<engine::Ref<engine::MonoBehaviour>> _Components;
