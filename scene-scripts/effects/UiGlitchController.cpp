@@ -24,7 +24,8 @@ void PushGlitchValue(T& cached, const T& value, Write&& write) {
 
 engine::Vector3 UiGlitchController::ScreenCentredPosition(const engine::RectTransform* rect) {
     const engine::Vector3 world = rect ? rect->transform()->position() : engine::Vector3(0, 0, 0);
-    return world - engine::Vector3(engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f, 0);
+    return world - engine::Vector3(static_cast<float>(engine::Screen::width()) / 2.0f,
+                                   static_cast<float>(engine::Screen::height()) / 2.0f, 0);
 }
 
 void UiGlitchController::OnValidate() {

@@ -7,9 +7,10 @@ namespace fox::scenescripts {
 
 std::array<engine::Vector4, 7> LightProbeUtility::Pack(const engine::SphericalHarmonicsL2& sh) {
     std::array<engine::Vector4, 7> v;
-    for (int c = 0; c < 3; ++c) {
-        v[static_cast<std::size_t>(c)] = engine::Vector4(sh(c, 3), sh(c, 1), sh(c, 2), sh(c, 0) - sh(c, 6));
-        v[static_cast<std::size_t>(3 + c)] = engine::Vector4(sh(c, 4), sh(c, 6), 3 * sh(c, 5), sh(c, 7));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int c = static_cast<int>(i);
+        v[i] = engine::Vector4(sh(c, 3), sh(c, 1), sh(c, 2), sh(c, 0) - sh(c, 6));
+        v[3 + i] = engine::Vector4(sh(c, 4), sh(c, 6), 3 * sh(c, 5), sh(c, 7));
     }
     v[6] = engine::Vector4(sh(0, 8), sh(2, 8), sh(1, 8), 1);
     return v;
