@@ -8,14 +8,18 @@
 #include "battle/cameras/CameraContextService.h"
 #include "battle/cameras/CameraRigs.h"
 #include "battle/common/cameras/CameraViews.h"
+#include "core/helpers/gameplay/LayerUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/cameras/VirtualCameraUpdater.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "rendering/graphics/HaloRenderer.h"
 
 namespace fox::content {
 namespace {
@@ -60,6 +64,17 @@ TView* ChildCamera(engine::Transform* parent, const char* name, battle::cameras:
     return view;
 }
 
+// The sun halo's card: a square far out along the halo's forward axis, facing back at the camera.
+std::shared_ptr<const engine::Mesh> MakeHaloCard() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "HaloCard";
+    mesh->vertices = {{-40, -40, 900}, {-40, 40, 900}, {40, 40, 900}, {40, -40, 900}};
+    mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 void BuildSceneRig(engine::GameObject& object) {
     using namespace battle::cameras;
     auto* rig = object.AddComponent<SceneCameraMonoData>();
@@ -77,6 +92,11 @@ void BuildSceneRig(engine::GameObject& object) {
     main->AddComponent<engine::VirtualCameraUpdater>()->_Brain =
         engine::Ref<engine::VirtualCameraBrain>(brain);
     main->AddComponent<MainCamera>();
+    auto* halo = main->AddComponent<rendering::HaloRenderer>();
+    static const std::shared_ptr<const engine::Mesh> haloCard = MakeHaloCard();
+    halo->HaloMesh = haloCard;
+    // The level's geometry hides the sun.
+    halo->BlockingMask = engine::LayerMask::GetMask({core::gameplay::LayerUtils::BaseLayer, "Default"});
     rig->_Camera.emplace_back(camera);
     rig->_AudioListener = engine::Ref<engine::AudioListener>(listener);
 

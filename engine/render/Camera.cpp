@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -75,6 +76,19 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
     const Vector3 view = cache.view.MultiplyPoint3x4(position);
     const Vector3 ndc = cache.projection.MultiplyPoint(view);
     return Vector3((ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -view.z);
+}
+
+void CameraCommandBuffers::Add(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (!buffer) return;
+    for (const Entry& e : entries_)
+        if (e.first == event && e.second == buffer) return;
+    auto at =
+        std::find_if(entries_.begin(), entries_.end(), [event](const Entry& e) { return e.first > event; });
+    entries_.insert(at, {event, std::move(buffer)});
+}
+
+void CameraCommandBuffers::Remove(CameraEvent event, const CommandBuffer* buffer) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.first == event && e.second.get() == buffer; });
 }
 
 void Camera::Render() {

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
 
@@ -57,6 +58,18 @@ public:
     // (0, 0) bottom left to (1, 1) top right of the view; z is the distance in front of the camera.
     Vector3 WorldToViewportPoint(const Vector3& position) const;
 
+    // Buffers that draw at an event of each render; the same buffer at one event is attached once.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+        command_buffers_.Add(event, std::move(buffer));
+    }
+    void RemoveCommandBuffer(CameraEvent event, const CommandBuffer* buffer) {
+        command_buffers_.Remove(event, buffer);
+    }
+    // By event, in the order the render runs them.
+    const std::vector<CameraCommandBuffers::Entry>& commandBuffers() const {
+        return command_buffers_.entries();
+    }
+
     // Renders once into the target, also while the camera is disabled; without a target (the
     // screen, which a headless run has not) only the count moves.
     void Render();
@@ -86,6 +99,7 @@ private:
     Vector2 lens_shift_{0, 0};
     Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
     Ref<RenderTexture> target_;
+    CameraCommandBuffers command_buffers_;
     int render_count_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
 
@@ -31,6 +32,8 @@ public:
           local_bounds_(other.local_bounds_),
           materials_(other.materials_),
           light_probe_usage_(other.light_probe_usage_),
+          lightmap_index_(other.lightmap_index_),
+          lightmap_scale_offset_(other.lightmap_scale_offset_),
           property_block_(other.property_block_) {}
 
     bool enabled() const { return enabled_; }
@@ -53,6 +56,13 @@ public:
 
     LightProbeUsage lightProbeUsage() const { return light_probe_usage_; }
     void set_lightProbeUsage(LightProbeUsage usage) { light_probe_usage_ = usage; }
+    // The baked lightmap it samples (-1: none) and where its part of that map lies (scale x, y, offset
+    // x, y). Headless nothing samples them.
+    int lightmapIndex() const { return lightmap_index_; }
+    void set_lightmapIndex(int index) { lightmap_index_ = index; }
+    Vector4 lightmapScaleOffset() const { return lightmap_scale_offset_; }
+    void set_lightmapScaleOffset(const Vector4& value) { lightmap_scale_offset_ = value; }
+
     // The block is copied; an empty one clears it.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     bool HasPropertyBlock() const { return property_block_.has_value(); }
@@ -69,6 +79,8 @@ private:
     Bounds local_bounds_{Vector3(0, 0, 0), Vector3(1, 1, 1)};
     std::vector<std::shared_ptr<Material>> materials_;
     LightProbeUsage light_probe_usage_ = LightProbeUsage::BlendProbes;
+    int lightmap_index_ = -1;
+    Vector4 lightmap_scale_offset_{1, 1, 0, 0};
     std::optional<MaterialPropertyBlock> property_block_;
 };
 

@@ -259,53 +259,29 @@ Matrix4x4 NormalMatrix(const Matrix4x4& m) {
     return m.inverse().transpose();
 }
 
-void DrawRenderer(Renderer& renderer, const Matrix4x4& viewProjection, Rasterizer& raster) {
-    const Mesh* mesh = nullptr;
-    std::vector<Vector3> positions, normals;
-    bool mirrored = false;
-    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(&renderer)) {
-        mesh = meshRenderer->mesh();
-        if (!mesh) return;
-        const Matrix4x4 m = renderer.transform()->localToWorldMatrix();
-        const Matrix4x4 nm = NormalMatrix(m);
-        mirrored = m.determinant() < 0.0f;
-        positions.reserve(mesh->vertices.size());
-        for (const Vector3& p : mesh->vertices) positions.push_back(m.MultiplyPoint3x4(p));
-        if (mesh->normals.size() == mesh->vertices.size()) {
-            normals.reserve(mesh->normals.size());
-            for (const Vector3& n : mesh->normals) normals.push_back(nm.MultiplyVector(n));
-        }
-    } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
-        mesh = &skinned->sharedMesh;
-        skinned->SkinToWorld(positions, mesh->normals.size() == mesh->vertices.size() ? &normals : nullptr);
-    } else {
-        return;  // bounds only
-    }
+// A mesh's triangles at world-space places, each sub-mesh with its material.
+void DrawTriangles(const Mesh& mesh, const std::vector<Vector3>& positions,
+                   const std::vector<Vector3>& normals, bool mirrored,
+                   const std::vector<std::shared_ptr<Material>>& materials, const SphericalHarmonicsL2* probe,
+                   const Matrix4x4& viewProjection, Rasterizer& raster) {
     const std::size_t count = positions.size();
     if (count == 0) return;
-    const bool hasColors = mesh->colors.size() == count, hasUv = mesh->uv.size() == count;
+    const bool hasColors = mesh.colors.size() == count, hasUv = mesh.uv.size() == count;
 
     std::vector<ClipVertex> clip(count);
     for (std::size_t i = 0; i < count; ++i) {
         clip[i].clip = viewProjection * Vector4(positions[i].x, positions[i].y, positions[i].z, 1.0f);
         clip[i].normal = normals.empty() ? Vector3::up : normals[i];
-        clip[i].uv = hasUv ? mesh->uv[i] : Vector2(0, 0);
-        clip[i].color = hasColors ? mesh->colors[i] : Color::white;
+        clip[i].uv = hasUv ? mesh.uv[i] : Vector2(0, 0);
+        clip[i].color = hasColors ? mesh.colors[i] : Color::white;
     }
 
-    MaterialPropertyBlock block;
-    renderer.GetPropertyBlock(block);
-    const SphericalHarmonicsL2* probe =
-        renderer.lightProbeUsage() == LightProbeUsage::CustomProvided && !block.shCoefficients().empty()
-            ? &block.shCoefficients()[0]
-            : nullptr;
     static const int mainTex = Shader::PropertyToID("_MainTex");
-    const auto& materials = renderer.sharedMaterials();
-    for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
+    for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
         if (sub >= static_cast<int>(materials.size()) || !materials[static_cast<std::size_t>(sub)]) continue;
         const Material& material = *materials[static_cast<std::size_t>(sub)];
         const Surface surface{TintOf(material), Sampler(material.GetTexture(mainTex)), kFlatAmbient, probe};
-        const auto triangles = mesh->GetTriangles(sub);
+        const auto triangles = mesh.GetTriangles(sub);
         for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
             const auto a = static_cast<std::size_t>(triangles[t]);
             auto b = static_cast<std::size_t>(triangles[t + 1]),
@@ -325,6 +301,43 @@ void DrawRenderer(Renderer& renderer, const Matrix4x4& viewProjection, Rasterize
     }
 }
 
+// A mesh placed by a matrix: positions and normals into world space, the winding kept under a mirror.
+void DrawPlacedMesh(const Mesh& mesh, const Matrix4x4& m,
+                    const std::vector<std::shared_ptr<Material>>& materials,
+                    const SphericalHarmonicsL2* probe, const Matrix4x4& viewProjection, Rasterizer& raster) {
+    const Matrix4x4 nm = NormalMatrix(m);
+    std::vector<Vector3> positions, normals;
+    positions.reserve(mesh.vertices.size());
+    for (const Vector3& p : mesh.vertices) positions.push_back(m.MultiplyPoint3x4(p));
+    if (mesh.normals.size() == mesh.vertices.size()) {
+        normals.reserve(mesh.normals.size());
+        for (const Vector3& n : mesh.normals) normals.push_back(nm.MultiplyVector(n));
+    }
+    DrawTriangles(mesh, positions, normals, m.determinant() < 0.0f, materials, probe, viewProjection, raster);
+}
+
+void DrawRenderer(Renderer& renderer, const Matrix4x4& viewProjection, Rasterizer& raster) {
+    MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    const SphericalHarmonicsL2* probe =
+        renderer.lightProbeUsage() == LightProbeUsage::CustomProvided && !block.shCoefficients().empty()
+            ? &block.shCoefficients()[0]
+            : nullptr;
+    if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(&renderer)) {
+        const Mesh* mesh = meshRenderer->mesh();
+        if (!mesh) return;
+        DrawPlacedMesh(*mesh, renderer.transform()->localToWorldMatrix(), renderer.sharedMaterials(), probe,
+                       viewProjection, raster);
+    } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
+        const Mesh& mesh = skinned->sharedMesh;
+        std::vector<Vector3> positions, normals;
+        skinned->SkinToWorld(positions, mesh.normals.size() == mesh.vertices.size() ? &normals : nullptr);
+        DrawTriangles(mesh, positions, normals, false, renderer.sharedMaterials(), probe, viewProjection,
+                      raster);
+    }
+    // Any other renderer is bounds only.
+}
+
 }  // namespace
 
 void RasterizeScene(const Camera& camera, RenderTexture& target) {
@@ -339,6 +352,13 @@ void RasterizeScene(const Camera& camera, RenderTexture& target) {
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (renderer && renderer->enabled()) DrawRenderer(*renderer, viewProjection, raster);
         }
+    }
+    // The camera's command buffers after the scene, in the order of their events.
+    for (const auto& [event, buffer] : camera.commandBuffers()) {
+        if (!buffer) continue;
+        for (const CommandBuffer::DrawMeshCommand& draw : buffer->draws())
+            if (draw.mesh)
+                DrawPlacedMesh(*draw.mesh, draw.matrix, {draw.material}, nullptr, viewProjection, raster);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace fox::engine {
 
@@ -11,7 +14,18 @@ void Graphic::SetVerticesDirty() {
 }
 
 void Graphic::Rebuild(CanvasUpdate update) {
-    if (update == CanvasUpdate::PreRender) ++rebuild_count_;
+    if (update != CanvasUpdate::PreRender) return;
+    ++rebuild_count_;
+    VertexHelper vh;
+    const RectTransform* rt = GetComponent<RectTransform>();
+    const Rect r = rt ? rt->rect() : Rect();
+    const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const Vector3 corners[4] = {
+        {r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+    for (int i = 0; i < 4; ++i) vh.AddVert(UIVertex{corners[i], uv[i], {0, 0}, color_});
+    for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>())
+        if (effect->isActiveAndEnabled()) effect->ModifyMesh(vh);
+    vertex_stream_ = vh.vertices();
 }
 
 void Graphic::OnEnable() {
@@ -24,6 +38,10 @@ void Graphic::QueueRebuild() {
     Engine* owner = engine();
     if (owner && !owner->isShutDown() && isActiveAndEnabled())
         CanvasUpdateRegistry::Of(*owner).RegisterForGraphicRebuild(*this);
+}
+
+void BaseMeshEffect::SetGraphicDirty() {
+    if (auto* graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
 }
 
 }  // namespace fox::engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace fox::engine {
 
@@ -33,10 +35,12 @@ public:
     void SetVerticesDirty();
     int verticesDirtyCount() const { return vertices_dirty_count_; }
 
-    // The canvas update's call (CanvasUpdateRegistry); the base counts the rebuilds for PreRender, as
-    // headless there is no mesh to make.
+    // The canvas update's call (CanvasUpdateRegistry); the base counts the rebuilds for PreRender and
+    // makes the element's quad, passed through the object's enabled mesh effects.
     virtual void Rebuild(CanvasUpdate update);
     int rebuildCount() const { return rebuild_count_; }
+    // The mesh of the last rebuild, the mesh effects' changes included.
+    const std::vector<UIVertex>& vertexStream() const { return vertex_stream_; }
 
     // An enabled graphic is rebuilt at the next canvas update.
     void OnEnable() override;
@@ -59,6 +63,7 @@ private:
     int rebuild_count_ = 0;
     QueuedFlag rebuild_queued_;
     std::shared_ptr<Material> material_;
+    std::vector<UIVertex> vertex_stream_;
     bool raycast_target_ = true;
 };
 

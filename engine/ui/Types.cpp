@@ -1,10 +1,10 @@
 // The types of this folder's classes that have no .cpp of their own (runtime/README.md).
 
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "runtime/Object.h"
 
+FOX_TYPE(fox::engine::BaseMeshEffect)
 FOX_TYPE(fox::engine::Button)
 FOX_TYPE(fox::engine::Canvas)
 FOX_TYPE(fox::engine::CanvasGroup)

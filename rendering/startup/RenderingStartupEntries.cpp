@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "battle/startup/GameServiceEntry.h"
+#include "core/di/MenuContainer.h"
 #include "core/settings/GameSettingsState.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
+#include "rendering/graphics/GameMaterialChangeService.h"
 #include "rendering/graphics/GraphicsService.h"
+#include "rendering/graphics/MenuMaterialChangeService.h"
 #include "rendering/icons/ItemModelRenderContextService.h"
 #include "rendering/icons/ObjectIconRenderContextService.h"
 #include "rendering/shaders/PostProcessShaders.h"
@@ -31,6 +35,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"GraphicsService", RenderingService<GraphicsService>()},
         {"ItemModelRenderContextService", RenderingService<ItemModelRenderContextService>()},
         {"ObjectIconRenderContextService", RenderingService<ObjectIconRenderContextService>()},
+        battle::startup::GameServiceEntry<GameMaterialChangeService>("GameMaterialChangeService"),
+        backend::startup::TaskEntry<
+            core::RegisterAndLoadServiceTask<MenuMaterialChangeService, core::MenuContainer>>(
+            "MenuMaterialChangeService"),
     };
 }
 
