@@ -4,13 +4,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/definitions/DefinitionsContainer.h"
 #include "battle/common/weapons/ItemModelConstructors.h"
+#include "battle/construction/RendererEncapsulator.h"
+#include "content/TestScenes/ItemRenderToolScene.h"
 #include "content/prefabs/BattlePrefabs.h"
 #include "content/prefabs/IconPrefabs.h"
 #include "core/logging/EngineLogBridge.h"
@@ -22,15 +26,18 @@
 #include "engine/log/LogConsole.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/ManualStepper.h"
 #include "match-network/protocol/items/WeaponConstructData.h"
+#include "rendering/icons/CoreItemRenderTool.h"
 #include "rendering/icons/ItemPreviewConfig.h"
 #include "rendering/icons/ItemPreviewRenderProcessor.h"
 #include "rendering/icons/ItemPreviewRenderSetup.h"
 #include "rendering/icons/ItemsPreviewOverrideConfig.h"
 #include "rendering/icons/RenderToolIconRenderController.h"
 #include "runtime/Format.h"
+#include "ui/markers/SceneMarkerViews.h"
 #include "ui/views/BodyPartView.h"
 
 namespace {
@@ -47,6 +54,15 @@ public:
     void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
         if (type != engine::LogType::Log)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    }
+};
+
+// The tool's own lines (its saves) on standard output.
+class StandardOutputSink final : public engine::ILogSink {
+public:
+    void Write(engine::LogType type, std::string_view, std::string_view message, const rt::Object*) override {
+        if (type == engine::LogType::Log)
+            std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
     }
 };
 
@@ -80,27 +96,35 @@ public:
         return true;
     }
 
-    // The distinct model paths of the item definitions, in their order.
-    static std::vector<std::string> ModelPaths() {
-        std::vector<std::string> paths;
+    // The distinct model paths of the item definitions, in their order, each with whether the game
+    // builds its model through the item model constructor (weapons and consumables) or instantiates
+    // the referenced template (equipment, upgrades).
+    static std::vector<std::pair<std::string, bool>> ModelPaths() {
+        std::vector<std::pair<std::string, bool>> paths;
         auto* definitions =
             engine::Resources::Load<backend::DefinitionsContainer>("Definitions/DefinitionsContainer");
         if (!definitions || !definitions->Defs()) return paths;
+        std::map<std::string, std::string, std::less<>> groups;
+        for (const auto& group : *definitions->Defs()->ItemGroupDefs)
+            if (group) groups[group->Id.ValueOr(std::string())] = group->Group.ValueOr(std::string());
         for (const auto& def : *definitions->Defs()->ItemPrefabDefs) {
             const std::string path = def ? def->PrefabPath.ValueOr(std::string()) : std::string();
-            if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
-                paths.push_back(path);
+            if (path.empty() ||
+                std::any_of(paths.begin(), paths.end(), [&](const auto& p) { return p.first == path; }))
+                continue;
+            const std::string& group = groups[def->Id.ValueOr(std::string())];
+            paths.emplace_back(path, group.starts_with("Weapon/") || group.starts_with("Consumable/"));
         }
         return paths;
     }
 
     // Every render type's icon of the item whose model path is `path`; items without a model asset
     // are no sample items and are passed over. Failures are added to `failures`.
-    void RenderItem(const std::string& path, std::vector<std::string>& failures) {
+    void RenderItem(const std::string& path, bool constructed, std::vector<std::string>& failures) {
         auto* reference = loader_->LoadResource<core::SceneObjectReference>(path);
         if (!reference) return;
         const std::string item = LastSegment(path);
-        engine::GameObject* model = Place(*reference, path, item, failures);
+        engine::GameObject* model = Place(*reference, path, constructed, item, failures);
         if (!model) return;
         for (matchnet::ItemRenderType type : matchnet::kItemRenderTypes) {
             const std::string typeName(matchnet::ItemRenderTypeName(type));
@@ -128,15 +152,17 @@ public:
                         processor.Result->height(), file.string().c_str());
         }
         engine::Object::DestroyImmediate(model);
+        // The doll back where fitting starts, so that no item's icon depends on the one before it.
+        setup_->Doll->transform()->set_localPosition(engine::Vector3::zero);
         setup_->Doll->EnableAllParts();
         setup_->Doll->gameObject()->SetActive(false);
     }
 
 private:
     // The item's model in the rig: a body part fitted on the doll, anything else built through the
-    // item model constructor under the item host.
+    // item model constructor (or instantiated from its template) and centred under the item host.
     engine::GameObject* Place(const core::SceneObjectReference& reference, const std::string& path,
-                              const std::string& item, std::vector<std::string>& failures) {
+                              bool constructed, const std::string& item, std::vector<std::string>& failures) {
         engine::GameObject* original = reference._Reference();
         if (!original) {
             failures.push_back(item + " (no model at " + reference.Reference + ")");
@@ -148,11 +174,12 @@ private:
             setup_->Doll->gameObject()->SetActive(true);
             controller_.SetPart(model->GetComponent<ui::BodyPartView>(), setup_->Doll.get());
         } else {
-            model = Construct(path, item, failures);
+            model = constructed ? Construct(path, item, failures) : engine::Object::Instantiate(original);
             if (!model) return nullptr;
-            model->transform()->SetParent(setup_->ItemHost.get(), false);
-            model->transform()->SetLocalPositionAndRotation(engine::Vector3::zero,
-                                                            engine::Quaternion::identity);
+            // Centred on the item host by its renderers' box, as the game's icon renderer places it.
+            battle::RendererEncapsulator().Run(setup_->ItemHost.get(), model, nullptr,
+                                               !model->GetComponent<ui::UpgradeView>(),
+                                               {battle::EncapsulatorAction::SetCenter});
         }
         setup_->Item = model;
         return model;
@@ -186,16 +213,50 @@ private:
     rendering::ItemPreviewRenderSetup* setup_ = nullptr;
 };
 
+// The artists' tool scene run as the editor would: its items got from the definitions, every one
+// rendered, each row's icons saved as "<out>/<item>_<type>.png". 1 when an icon is not saved or
+// nothing was rendered.
+int RunItemRenderTool(engine::Engine& engine, engine::ManualStepper& stepper, const fs::path& out) {
+    engine.scenes().Register("TestScenes/ItemRenderTool", content::BuildItemRenderToolScene);
+    engine::SceneManager::LoadScene("ItemRenderTool");
+    stepper.Step();
+    auto* tool = engine::Object::FindObjectOfType<rendering::CoreItemRenderTool>();
+    if (!tool || !tool->ItemPreviewRenderSetup) {
+        std::fprintf(stderr, "foxglove-icons: the tool scene has no tool or no icon rig\n");
+        return 1;
+    }
+    tool->OnGetItemsFromDefs();
+    tool->RenderAllItems();
+    int saved = 0, failed = 0;
+    for (const auto& [item, row] : tool->UsedRows) {
+        if (!row) continue;
+        for (matchnet::ItemRenderType type : matchnet::kItemRenderTypes) {
+            engine::Texture2D* icon = rendering::CoreItemRenderTool::ShownIcon(*row, type);
+            if (!icon) continue;
+            const fs::path file =
+                out / rt::Format("{0}_{1}.png", item, std::string(matchnet::ItemRenderTypeName(type)));
+            if (rendering::CoreItemRenderTool::SaveTextureAsPNG(icon, file.string()))
+                ++saved;
+            else
+                ++failed;
+        }
+    }
+    return saved > 0 && failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 // Renders every sample item's icon in every render type through the icon renderer and writes
-// "<out>/<item>_<type>.png", one line each; exits 1 naming the icons that failed.
+// "<out>/<item>_<type>.png", one line each; exits 1 naming the icons that failed. With --tool the
+// artists' tool scene renders them instead, with its save lines.
 int main(int argc, char** argv) {
     CLI::App app{"foxglove-icons: the sample items' icons as PNG files"};
     std::string content = FOX_CONTENT_DIR;
     std::string out;
     app.add_option("--content", content, "The game content folder")->check(CLI::ExistingDirectory);
     app.add_option("--out", out, "The folder the icons are written to")->required();
+    bool tool = false;
+    app.add_flag("--tool", tool, "Run the artists' icon tool scene and save its rows' icons");
     CLI11_PARSE(app, argc, argv);
 
     std::error_code error;
@@ -217,11 +278,16 @@ int main(int argc, char** argv) {
     content::RegisterBattlePrefabs(engine.resources());
     content::RegisterIconPrefabs(engine.resources());
     stepper.Step();
+    if (tool) {
+        engine.console().AddSink(std::make_shared<StandardOutputSink>());
+        return RunItemRenderTool(engine, stepper, out);
+    }
 
     IconStudio studio(stepper, out);
     if (!studio.Open()) return 1;
     std::vector<std::string> failures;
-    for (const std::string& path : IconStudio::ModelPaths()) studio.RenderItem(path, failures);
+    for (const auto& [path, constructed] : IconStudio::ModelPaths())
+        studio.RenderItem(path, constructed, failures);
     if (!failures.empty()) {
         std::string names;
         for (const std::string& failure : failures) names += (names.empty() ? "" : ", ") + failure;

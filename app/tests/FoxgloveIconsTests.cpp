@@ -109,4 +109,35 @@ TEST(FoxgloveIcons, NamesTheIconsItCouldNotMakeAndExits1) {
         << run.err;
 }
 
+TEST(FoxgloveIcons, TheToolSceneSavesEachRowsIconsAsTheIconRendererMakesThem) {
+    TempFolder temp;
+    const IconsRun icons = RunIcons(temp.path() / "icons");
+    ASSERT_EQ(icons.exitCode, 0) << icons.err;
+    const fs::path out = temp.path() / "tool";
+    const IconsRun tool = RunIcons(out, "--tool");
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    const std::regex line(R"((\d+)Kb was saved as: (.+/([A-Za-z0-9_]+)_(Small|Medium|Big|Switch)\.png))");
+    std::set<std::string> items, saved;
+    for (const std::string& text : tool.lines) {
+        std::smatch m;
+        if (!std::regex_match(text, m, line)) continue;
+        const fs::path file = m[2].str();
+        EXPECT_EQ(file.parent_path(), out);
+        saved.insert(file.filename().string());
+        items.insert(m[3]);
+        const std::vector<std::uint8_t> bytes = fox::engine::testing::ReadBytes(file);
+        EXPECT_EQ(std::stoul(m[1]), bytes.size() / 1024) << text;
+        const auto mine = fox::engine::ImageConversion::DecodePNG(bytes);
+        const auto theirs = fox::engine::ImageConversion::DecodePNG(
+            fox::engine::testing::ReadBytes(temp.path() / "icons" / file.filename()));
+        ASSERT_TRUE(mine && theirs) << file;
+        EXPECT_TRUE(mine->width == theirs->width && mine->pixels == theirs->pixels) << file;
+    }
+    // The weapon and equipment groups: every sample model but the weapon upgrades.
+    EXPECT_EQ(items.size(), 12u);
+    EXPECT_EQ(saved.size(), 48u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 48);
+    EXPECT_TRUE(items.contains("RIFLE_AR") && items.contains("VEST_PLATE") && !items.contains("SCOPE_X4"));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/render/LightProbes.h"
 
-#include <utility>
+#include <stdexcept>
 
 #include "engine/render/RenderSettings.h"
 #include "runtime/ClientLocal.h"
@@ -8,37 +8,67 @@
 namespace fox::engine {
 
 namespace {
-rt::ClientLocal<std::vector<LightProbes::Probe>>& CurrentProbes() {
-    static auto* probes = new rt::ClientLocal<std::vector<LightProbes::Probe>>();  // read late, as above
-    return *probes;
+struct BakedLightProbes {
+    std::vector<Vector3> positions;
+    std::vector<SphericalHarmonicsL2> probes;
+};
+rt::ClientLocal<BakedLightProbes>& CurrentBakedProbes() {
+    static auto* baked = new rt::ClientLocal<BakedLightProbes>();  // may be read during static destruction
+    return *baked;
 }
 }  // namespace
 
-void LightProbes::SetBakedProbes(std::vector<Probe> probes) {
-    CurrentProbes().Get() = std::move(probes);
+void LightProbes::SetBakedProbes(std::vector<Vector3> positions, std::vector<SphericalHarmonicsL2> probes) {
+    if (positions.size() != probes.size())
+        throw std::invalid_argument("LightProbes: one position per baked probe");
+    CurrentBakedProbes()->positions = std::move(positions);
+    CurrentBakedProbes()->probes = std::move(probes);
 }
 
-const std::vector<LightProbes::Probe>& LightProbes::bakedProbes() {
-    return CurrentProbes().Get();
+const std::vector<Vector3>& LightProbes::positions() {
+    return CurrentBakedProbes()->positions;
 }
 
-void LightProbes::GetInterpolatedProbe(const Vector3& position, const Renderer*,
-                                       SphericalHarmonicsL2& probe) {
-    const std::vector<Probe>& probes = bakedProbes();
-    if (probes.empty()) {
+const std::vector<SphericalHarmonicsL2>& LightProbes::bakedProbes() {
+    return CurrentBakedProbes()->probes;
+}
+
+int LightProbes::count() {
+    return static_cast<int>(CurrentBakedProbes()->probes.size());
+}
+
+void LightProbes::GetInterpolatedProbe(Vector3 position, const Renderer*, SphericalHarmonicsL2& probe) {
+    const BakedLightProbes& baked = *CurrentBakedProbes();
+    if (baked.probes.empty()) {
         probe = RenderSettings::ambientProbe();
         return;
     }
-    const Probe* nearest = &probes.front();
-    float best = (nearest->position - position).sqrMagnitude();
-    for (const Probe& p : probes) {
-        const float d = (p.position - position).sqrMagnitude();
-        if (d < best) {
-            best = d;
-            nearest = &p;
+    // Two passes over the probes rather than a list of weights: this runs per renderer and frame.
+    float total = 0;
+    for (std::size_t i = 0; i < baked.probes.size(); ++i) {
+        const float distance = (baked.positions[i] - position).sqrMagnitude();
+        // At a probe its own lighting holds, unblended.
+        if (distance <= Vector3::kEpsilon * Vector3::kEpsilon) {
+            probe = baked.probes[i];
+            return;
         }
+        total += 1.0f / distance;
     }
-    probe = nearest->coefficients;
+    probe = SphericalHarmonicsL2();
+    for (std::size_t i = 0; i < baked.probes.size(); ++i) {
+        const float weight = 1.0f / (baked.positions[i] - position).sqrMagnitude() / total;
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < SphericalHarmonicsL2::kCoefficients; ++k) probe(c, k) += baked.probes[i](c, k) * weight;
+    }
+}
+
+void LightProbes::CalculateInterpolatedLightAndOcclusionProbes(std::span<const Vector3> positions,
+                                                               std::vector<SphericalHarmonicsL2>& lightProbes,
+                                                               std::vector<Vector4>& occlusionProbes) {
+    lightProbes.assign(positions.size(), SphericalHarmonicsL2());
+    occlusionProbes.assign(positions.size(), Vector4(1, 1, 1, 1));
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        GetInterpolatedProbe(positions[i], nullptr, lightProbes[i]);
 }
 
 }  // namespace fox::engine

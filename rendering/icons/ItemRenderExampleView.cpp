@@ -28,6 +28,12 @@ void ItemRenderExampleView::SetLabel(const std::string& text) {
     if (_Label) _Label->set_text(text);
 }
 
+void ItemRenderExampleView::RemapReferences(const engine::ObjectRemap& remap) {
+    engine::MonoBehaviour::RemapReferences(remap);
+    for (auto& view : Views) remap(view);
+    remap(_Label);
+}
+
 }  // namespace fox::rendering
 
 FOX_TYPE(fox::rendering::ItemRenderExampleView)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/ObjectRemap.h"
 #include "ui/views/ItemRenderTypeView.h"
 #include "ui/views/UIText.h"
 
@@ -22,6 +23,8 @@ public:
     // The editor's validation: Views becomes every size-class slot below it.
     void OnValidate();
     void SetLabel(const std::string& text);
+    // A copy of a row keeps its own slots and label.
+    void RemapReferences(const engine::ObjectRemap& remap) override;
 };
 
 }  // namespace fox::rendering

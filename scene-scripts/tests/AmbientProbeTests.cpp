@@ -34,7 +34,7 @@ protected:
     ~AmbientProbeTest() override {
         engine::RenderSettings::set_ambientProbe({});
         engine::RenderSettings::set_ambientMode(engine::AmbientMode::Skybox);
-        engine::LightProbes::SetBakedProbes({});
+        engine::LightProbes::SetBakedProbes({}, {});
     }
 
     static Vector4 Read(const engine::MaterialPropertyBlock& block, int i) {
@@ -56,15 +56,15 @@ TEST_F(AmbientProbeTest, AProbePacksIntoTheSevenVectorsInTheirOrder) {
     // C: red, blue, green.
     EXPECT_EQ(Read(block, 6), Vector4(9, 209, 109, 1));
 
-    // At a place: the nearest baked probe, onto a material as well.
+    // At a place: the baked probe there, onto a material as well.
     SphericalHarmonicsL2 far;
     far(0, 0) = 50;
-    engine::LightProbes::SetBakedProbes({{{0, 0, 0}, NumberedProbe()}, {{100, 0, 0}, far}});
+    engine::LightProbes::SetBakedProbes({{0, 0, 0}, {100, 0, 0}}, {NumberedProbe(), far});
     engine::MaterialPropertyBlock near;
-    LightProbeUtility::SetSHCoefficients(engine::Vector3(10, 0, 0), near);
+    LightProbeUtility::SetSHCoefficients(engine::Vector3(0, 0, 0), near);
     EXPECT_EQ(Read(near, 6), Vector4(9, 209, 109, 1));
     engine::Material material;
-    LightProbeUtility::SetSHCoefficients(engine::Vector3(90, 0, 0), material);
+    LightProbeUtility::SetSHCoefficients(engine::Vector3(100, 0, 0), material);
     EXPECT_EQ(material.GetVector(LightProbeUtility::VectorIds()[0]), Vector4(0, 0, 0, 50));
 }
 

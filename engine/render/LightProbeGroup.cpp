@@ -1,0 +1,3 @@
+#include "engine/render/LightProbeGroup.h"
+
+FOX_TYPE(fox::engine::LightProbeGroup)
