@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "match-network/protocol/maps/HeatmapRecords.h"
+
+namespace fox::services::heatmap {
+
+using HeatmapBytes = std::vector<std::uint8_t>;
+
+// One record as a binary object stream of its own: a `HeatMap.SimpleHeatmapData` or
+// `HeatMap.DeathHeatmapData` object with its position (floats) and team (a byte). Empty for a record of
+// another kind.
+HeatmapBytes SerializeHeatmapRecord(const matchnet::protocol::HeatMap::IHeatmapData& record);
+// A report: one binary object stream holding the array of the records' own streams, in order.
+HeatmapBytes SerializeHeatmapReport(std::span<const HeatmapBytes> records);
+
+}  // namespace fox::services::heatmap
