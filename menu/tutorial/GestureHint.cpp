@@ -7,7 +7,8 @@
 namespace fox::menu::tutorial {
 
 void GestureHint::Awake() {
-    if (auto* animator = GetComponent<engine::Animator>()) animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    if (auto* animator = GetComponent<engine::Animator>())
+        animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
 }
 
 void GestureHint::SetVisibility(bool visible) {
@@ -20,8 +21,10 @@ void GestureHint::SetVisibility(bool visible) {
     }
     // A hidden gesture has nothing to fade out; its routine could not run on it either.
     if (!gameObject()->activeInHierarchy()) {
-        if (visible) gameObject()->SetActive(true);
-        else return;
+        if (visible)
+            gameObject()->SetActive(true);
+        else
+            return;
     }
     _CurrentFadeTask = StartCoroutine(UIAnimationTools::ActivateCanvasGroup(_CanvasGroup.get(), visible));
 }

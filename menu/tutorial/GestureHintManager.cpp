@@ -17,12 +17,14 @@ GestureHint* GestureHintManager::ShowGesture(const std::string& name, const engi
     return gesture;
 }
 
-void GestureHintManager::ShowCleverGesture(const std::string& name, float delay, const engine::Vector3& position,
+void GestureHintManager::ShowCleverGesture(const std::string& name, float delay,
+                                           const engine::Vector3& position,
                                            std::function<bool()> hideCondition) {
     StartCoroutine(ShowGestureRoutine(name, delay, position, std::move(hideCondition)));
 }
 
-engine::Coroutine GestureHintManager::ShowGestureRoutine(std::string name, float delay, engine::Vector3 position,
+engine::Coroutine GestureHintManager::ShowGestureRoutine(std::string name, float delay,
+                                                         engine::Vector3 position,
                                                          std::function<bool()> hideCondition) {
     co_await engine::WaitForSeconds(delay);
     engine::Ref<GestureHint> gesture(ShowGesture(name, position));
@@ -39,9 +41,10 @@ GestureHint* GestureHintManager::GetGesture(const std::string& name) {
     auto& cached = _GesturesCache[name];
     for (const auto& gesture : cached)
         if (gesture && !gesture->gameObject()->activeSelf()) return gesture.get();
-    auto* prefab = _ResourceLoaderService
-                       ? _ResourceLoaderService->LoadResource<engine::GameObject>(std::string(ResourceFolder) + name)
-                       : nullptr;
+    auto* prefab =
+        _ResourceLoaderService
+            ? _ResourceLoaderService->LoadResource<engine::GameObject>(std::string(ResourceFolder) + name)
+            : nullptr;
     auto* instance = prefab ? engine::Object::Instantiate(prefab, transform(), false) : nullptr;
     GestureHint* gesture = instance ? instance->GetComponent<GestureHint>() : nullptr;
     if (!gesture) {

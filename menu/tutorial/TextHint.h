@@ -40,7 +40,8 @@ public:
 // with neither label nor colour.
 class ButtonSetup {
 public:
-    ButtonSetup(std::function<void()> callback)  // NOLINT(google-explicit-constructor): a callback is a set-up
+    ButtonSetup(
+        std::function<void()> callback)  // NOLINT(google-explicit-constructor): a callback is a set-up
         : _Callback(std::move(callback)) {}
     ButtonSetup(std::function<void()> callback, std::string label, std::optional<engine::Color> color = {})
         : Label(std::move(label)),

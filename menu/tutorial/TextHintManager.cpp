@@ -14,7 +14,9 @@ void TextHintManager::Initialize() {
     _TextHintWidget = engine::Ref<TextHintWidget>(GetComponentInChildren<TextHintWidget>(true));
 }
 
-void TextHintManager::OnEnable() { StartCoroutine(UpdateHintTask()); }
+void TextHintManager::OnEnable() {
+    StartCoroutine(UpdateHintTask());
+}
 
 void TextHintManager::ShowHint(const std::string& hintName, std::optional<ButtonSetup> buttonSetup,
                                std::optional<engine::Vector3> position, std::function<void()> onShow) {

@@ -29,7 +29,8 @@ class TextHintManager final : public engine::MonoBehaviour {
     FOX_DEPENDENCIES(TextHintManager, FOX_DEPENDENCY(_ResourceLoaderService))
 public:
     TextHintManager() = default;
-    TextHintManager(const TextHintManager& other) : engine::MonoBehaviour(other), ShowDelay(other.ShowDelay) {}
+    TextHintManager(const TextHintManager& other)
+        : engine::MonoBehaviour(other), ShowDelay(other.ShowDelay) {}
     TextHintManager& operator=(const TextHintManager&) = delete;
 
     void OnEnable() override;
@@ -37,7 +38,8 @@ public:
     // The hint "Tutorial/TextHints/<name>"; an unknown name is logged and shows nothing.
     void ShowHint(const std::string& hintName, std::optional<ButtonSetup> buttonSetup = {},
                   std::optional<engine::Vector3> position = {}, std::function<void()> onShow = {});
-    void ShowHintWithDelay(const std::string& hintName, float delay, std::optional<ButtonSetup> buttonSetup = {},
+    void ShowHintWithDelay(const std::string& hintName, float delay,
+                           std::optional<ButtonSetup> buttonSetup = {},
                            std::optional<engine::Vector3> position = {});
     void CancelDelayHint();
     void CloseHint();

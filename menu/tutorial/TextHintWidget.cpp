@@ -7,7 +7,8 @@ namespace fox::menu::tutorial {
 
 void TextHintWidget::Awake() {
     _AnimatorController = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
-    if (auto* animator = _AnimatorController.get()) animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    if (auto* animator = _AnimatorController.get())
+        animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
     _StartPos = transform()->position();
 }
 
@@ -39,8 +40,12 @@ bool TextHintWidget::InState(const char* state) const {
     return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
-bool TextHintWidget::Hidden() const { return InState(HiddenState); }
-bool TextHintWidget::Visible() const { return InState(VisibleState); }
+bool TextHintWidget::Hidden() const {
+    return InState(HiddenState);
+}
+bool TextHintWidget::Visible() const {
+    return InState(VisibleState);
+}
 
 void TextHintWidget::RemapReferences(const engine::ObjectRemap& remap) {
     remap(Hint);

@@ -7,14 +7,18 @@
 
 namespace fox::menu::tutorial {
 
-void TutorialAnnouncement::Awake() { SetAlpha(0); }
+void TutorialAnnouncement::Awake() {
+    SetAlpha(0);
+}
 
 void TutorialAnnouncement::Show(const std::string& text, float duration) {
     if (_Routine) StopCoroutine(*_Routine);
     _Routine = StartCoroutine(Open(text, duration));
 }
 
-float TutorialAnnouncement::Alpha() const { return _Text ? _Text->color().a : 0.0f; }
+float TutorialAnnouncement::Alpha() const {
+    return _Text ? _Text->color().a : 0.0f;
+}
 
 void TutorialAnnouncement::SetAlpha(float alpha) {
     if (!_Text) return;

@@ -17,7 +17,8 @@ void TutorialExtensions::HighlightUIElement(engine::GameObject& object, bool hig
         return;
     }
     // At once: a hint shown in the same frame highlights afresh.
-    if (auto* raycaster = object.GetComponent<engine::GraphicRaycaster>()) engine::Object::DestroyImmediate(raycaster);
+    if (auto* raycaster = object.GetComponent<engine::GraphicRaycaster>())
+        engine::Object::DestroyImmediate(raycaster);
     if (auto* canvas = object.GetComponent<engine::Canvas>()) engine::Object::DestroyImmediate(canvas);
 }
 

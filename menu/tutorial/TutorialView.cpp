@@ -7,7 +7,8 @@ namespace fox::menu::tutorial {
 std::vector<std::shared_ptr<TutorialStepBase>> TutorialView::GetSteps() {
     std::vector<std::shared_ptr<TutorialStepBase>> steps;
     steps.reserve(_StepContainers.size());
-    for (const auto& container : _StepContainers) steps.push_back(container ? container->GetTutorialStep() : nullptr);
+    for (const auto& container : _StepContainers)
+        steps.push_back(container ? container->GetTutorialStep() : nullptr);
     return steps;
 }
 

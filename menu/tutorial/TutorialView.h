@@ -22,7 +22,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> _ActiveStepObjects;
 
     const std::string& StepId() const { return _StepId; }
-    const std::vector<engine::Ref<engine::GameObject>>& ActiveStepObjects() const { return _ActiveStepObjects; }
+    const std::vector<engine::Ref<engine::GameObject>>& ActiveStepObjects() const {
+        return _ActiveStepObjects;
+    }
     virtual std::shared_ptr<TutorialStepBase> GetTutorialStep() = 0;
 
     void RemapReferences(const engine::ObjectRemap& remap) override {

@@ -20,7 +20,9 @@ void NrbfWriter::WriteInt32(std::int32_t value) {
     for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
 }
 
-void NrbfWriter::WriteSingle(float value) { WriteInt32(std::bit_cast<std::int32_t>(value)); }
+void NrbfWriter::WriteSingle(float value) {
+    WriteInt32(std::bit_cast<std::int32_t>(value));
+}
 
 void NrbfWriter::WriteHeader(std::int32_t rootId) {
     WriteRecordType(RecordType::SerializedStreamHeader);

@@ -46,7 +46,9 @@ private:
 class NamedStepContainer final : public StepContainer {
     FOX_INLINE_CLASS(NamedStepContainer, "Test.Tutorial.NamedStepContainer", StepContainer)
 public:
-    std::shared_ptr<TutorialStepBase> GetTutorialStep() override { return std::make_shared<NamedStep>(_StepId); }
+    std::shared_ptr<TutorialStepBase> GetTutorialStep() override {
+        return std::make_shared<NamedStep>(_StepId);
+    }
 };
 
 class TutorialViewTest : public core::testing::CoreEngineTest {
@@ -159,7 +161,8 @@ protected:
                 << R"({"$type": "Tutorial.Common.TextHintConfig", "HintData": {"HintLocalizationKey": "HINT_)"
                 << name << "\"}}";
         engine().resources().set_root(root_);
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
 
         auto* managerObject = GameObject::Create("Hints");
         managerObject->SetActive(false);
@@ -282,7 +285,8 @@ protected:
             root.AddComponent<engine::CanvasGroup>();
             root.AddComponent<GestureHint>();
         });
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
         manager = GameObject::Create("Gestures")->AddComponent<GestureHintManager>();
     }
     GestureHintManager* manager = nullptr;

@@ -19,7 +19,8 @@ std::string HeatmapDataCollectorContextService::ReportFolder() {
     return engine::Application::Current().persistentDataPath() + "/" + FilePath;
 }
 
-void HeatmapDataCollectorContextService::LocalAgentActivator::ActivateAgents(const std::shared_ptr<IKey>& key) {
+void HeatmapDataCollectorContextService::LocalAgentActivator::ActivateAgents(
+    const std::shared_ptr<IKey>& key) {
     auto bus = _SignalBus.lock();
     if (!bus) return;
     bus->FireSignal(InitPositionAgentSignal(key));
@@ -76,7 +77,8 @@ void HeatmapDataCollectorContextService::StartCollecting() {
     _Storage = std::make_shared<SimpleHeatmapStorage>(ReportFolder());
     HeatmapStaticSystem::InitStaticSystem(_Storage);
     if (_Logger) _Logger->Log("Create controller");
-    _Controller = HeatmapStaticSystem::System->CreateController(std::make_shared<LocalAgentActivator>(_SignalBus));
+    _Controller =
+        HeatmapStaticSystem::System->CreateController(std::make_shared<LocalAgentActivator>(_SignalBus));
     // A collection started again after a save in this scene samples as the first did.
     StartSampling();
     if (_Logger) _Logger->Log("Init agents");
@@ -96,7 +98,8 @@ void HeatmapDataCollectorContextService::OnInitPositionAgent(const InitPositionA
     _PositionAgentsInited = true;
     _PositionKey = signal.Key;
     if (!_Context) return;
-    for (const auto& group : _Context->GetDataGroups<battle::PositionAgentDataGroup>()) AddPositionAgent(group);
+    for (const auto& group : _Context->GetDataGroups<battle::PositionAgentDataGroup>())
+        AddPositionAgent(group);
 }
 
 void HeatmapDataCollectorContextService::OnDeathAgentInited(const InitDeathAgentSignal& signal) {
@@ -113,19 +116,21 @@ void HeatmapDataCollectorContextService::OnUnitDataCreated(const shared::protoco
     const std::int32_t id = position->IdData->Id;
     if (IsTracked(id)) return;
     if (_PositionAgentsInited) AddPositionAgent(position);
-    if (_DeathAgentsInited) AddDeathAgent(DataGroupGetter::GetDataGroupClient<battle::DeathAgentDataGroup>(unit));
+    if (_DeathAgentsInited)
+        AddDeathAgent(DataGroupGetter::GetDataGroupClient<battle::DeathAgentDataGroup>(unit));
 }
 
 void HeatmapDataCollectorContextService::AddPositionAgent(
     const std::shared_ptr<battle::PositionAgentDataGroup>& group) {
     if (!group || !group->IdData || !group->TransformData) return;
-    _MyLoopHeatmapAgents.push_back(std::make_shared<PositionHeatmapAgent>(
-        std::make_shared<LocalHeatmapDataSubmitter>(_Controller), _PositionKey, group->TransformData,
-        group->TeamData));
+    _MyLoopHeatmapAgents.push_back(
+        std::make_shared<PositionHeatmapAgent>(std::make_shared<LocalHeatmapDataSubmitter>(_Controller),
+                                               _PositionKey, group->TransformData, group->TeamData));
     Track(group->IdData->Id);
 }
 
-void HeatmapDataCollectorContextService::AddDeathAgent(const std::shared_ptr<battle::DeathAgentDataGroup>& group) {
+void HeatmapDataCollectorContextService::AddDeathAgent(
+    const std::shared_ptr<battle::DeathAgentDataGroup>& group) {
     if (!group || !group->IdData || !group->TransformData || !group->DeathData) return;
     auto agent = std::make_shared<DeathHeatmapAgent>(std::make_shared<LocalHeatmapDataSubmitter>(_Controller),
                                                      _DeathKey, group->TransformData, group->TeamData);

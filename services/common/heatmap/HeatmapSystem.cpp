@@ -51,8 +51,8 @@ std::size_t BasicHeatmapSystem::PendingCount(const IKey& key) const {
 }
 
 std::string BasicHeatmapSystem::ReportName(const std::tm& local) {
-    return std::to_string(local.tm_mon + 1) + "-" + std::to_string(local.tm_mday) + "==" +
-           std::to_string(local.tm_hour) + "." + std::to_string(local.tm_min) + "." +
+    return std::to_string(local.tm_mon + 1) + "-" + std::to_string(local.tm_mday) +
+           "==" + std::to_string(local.tm_hour) + "." + std::to_string(local.tm_min) + "." +
            std::to_string(local.tm_sec);
 }
 

@@ -17,7 +17,8 @@ void SimpleHeatmapStorage::Write(const std::vector<HeatmapBytes>& data, const st
         return;
     }
     std::string file = _Path + name + ".olo";
-    for (int n = 2; std::filesystem::exists(file, error); ++n) file = _Path + name + "_" + std::to_string(n) + ".olo";
+    for (int n = 2; std::filesystem::exists(file, error); ++n)
+        file = _Path + name + "_" + std::to_string(n) + ".olo";
     const HeatmapBytes stream = SerializeHeatmapReport(data);
     // "x": never over a report another save made meanwhile.
     std::FILE* out = std::fopen(file.c_str(), "wbx");

@@ -32,6 +32,7 @@
 #include "services/common/heatmap/HeatmapDataCollectorContextService.h"
 #include "services/common/heatmap/HeatmapSerialization.h"
 #include "services/common/heatmap/HeatmapSystem.h"
+#include "services/tests/common/heatmap/HeatmapReportReader.h"
 #include "shared-logic/data/DeathData.h"
 #include "shared-logic/data/IdIntData.h"
 #include "shared-logic/data/TeamData.h"
@@ -64,38 +65,10 @@ private:
 std::vector<std::string> ReportNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     if (!std::filesystem::exists(folder)) return names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// The records of a report: its array's byte arrays, in order; fails the test on any other layout.
-std::vector<HeatmapBytes> ReadReport(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const HeatmapBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto i32 = [&](std::size_t at) {
-        std::uint32_t v = 0;
-        for (int b = 3; b >= 0; --b) v = v << 8 | bytes.at(at + b);
-        return static_cast<std::int32_t>(v);
-    };
-    std::vector<HeatmapBytes> records;
-    const HeatmapBytes head{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(bytes.size() >= 34 && std::equal(head.begin(), head.end(), bytes.begin())) << file;
-    if (bytes.size() < 34 || bytes[17] != 7) return records;
-    const std::int32_t count = i32(17 + 10);
-    std::size_t at = 17 + 16;
-    for (std::int32_t n = 0; n < count; ++n) {
-        EXPECT_EQ(bytes.at(at), 0x0f);
-        EXPECT_EQ(i32(at + 1), n + 2);
-        const auto length = static_cast<std::size_t>(i32(at + 5));
-        EXPECT_EQ(bytes.at(at + 9), 2);
-        records.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at + 10),
-                             bytes.begin() + static_cast<std::ptrdiff_t>(at + 10 + length));
-        at += 10 + length;
-    }
-    EXPECT_EQ(at + 1, bytes.size());
-    EXPECT_EQ(bytes.back(), 0x0b);
-    return records;
 }
 
 std::tm LocalTime(int month, int day, int hour, int minute, int second) {
@@ -111,15 +84,19 @@ std::tm LocalTime(int month, int day, int hour, int minute, int second) {
 
 TEST(HeatmapRecords, EachRecordIsAnObjectStreamOfItsOwn) {
     const HeatmapBytes bytes = SerializeHeatmapRecord(hm::SimpleHeatmapData({1.0f, 0.0f, -2.5f}, 1));
-    const HeatmapBytes expected = {
-        0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0,  // header, root 1
-        0x0c, 2, 0, 0, 0, 7, 'H', 'e', 'a', 't', 'M', 'a', 'p',              // library 2
-        0x05, 1, 0, 0, 0, 25, 'H', 'e', 'a', 't', 'M', 'a', 'p', '.', 'S', 'i', 'm', 'p', 'l', 'e', 'H', 'e', 'a',
-        't', 'm', 'a', 'p', 'D', 'a', 't', 'a', 2, 0, 0, 0, 8, 'P', 'o', 's', 'i', 't', 'i', 'o', 'n', 4, 'T',
-        'e', 'a', 'm', 7, 0, 11, 2, 2, 0, 0, 0,                                       // members and types
-        0x09, 3, 0, 0, 0, 1,                                                          // position by reference, team
-        0x0f, 3, 0, 0, 0, 3, 0, 0, 0, 11, 0, 0, 0x80, 0x3f, 0, 0, 0, 0, 0, 0, 0x20, 0xc0,  // the floats
-        0x0b};
+    const HeatmapBytes expected = {0x00, 1,    0,   0,   0,   0xff, 0xff, 0xff, 0xff, 1,    0,   0,
+                                   0,    0,    0,   0,   0,  // header, root 1
+                                   0x0c, 2,    0,   0,   0,   7,    'H',  'e',  'a',  't',  'M', 'a',
+                                   'p',  // library 2
+                                   0x05, 1,    0,   0,   0,   25,   'H',  'e',  'a',  't',  'M', 'a',
+                                   'p',  '.',  'S', 'i', 'm', 'p',  'l',  'e',  'H',  'e',  'a', 't',
+                                   'm',  'a',  'p', 'D', 'a', 't',  'a',  2,    0,    0,    0,   8,
+                                   'P',  'o',  's', 'i', 't', 'i',  'o',  'n',  4,    'T',  'e', 'a',
+                                   'm',  7,    0,   11,  2,   2,    0,    0,    0,  // members and types
+                                   0x09, 3,    0,   0,   0,   1,  // position by reference, team
+                                   0x0f, 3,    0,   0,   0,   3,    0,    0,    0,    11,   0,   0,
+                                   0x80, 0x3f, 0,   0,   0,   0,    0,    0,    0x20, 0xc0,  // the floats
+                                   0x0b};
     EXPECT_EQ(bytes, expected);
 
     const HeatmapBytes death = SerializeHeatmapRecord(hm::DeathHeatmapData({1.0f, 0.0f, -2.5f}, 1));
@@ -162,7 +139,8 @@ TEST_F(HeatmapSystemTest, AStopWritesWhatCameSinceTheLastIntoAFolderOfItsOwnNeve
     const hm::SimpleHeatmapData a({1, 2, 3}, 0);
     const hm::DeathHeatmapData b({4, 5, 6}, 1);
     const hm::SimpleHeatmapData c({7, 8, 9}, 1);
-    controller->SubmitData({std::make_shared<hm::SimpleHeatmapData>(a), std::make_shared<hm::DeathHeatmapData>(b)});
+    controller->SubmitData(
+        {std::make_shared<hm::SimpleHeatmapData>(a), std::make_shared<hm::DeathHeatmapData>(b)});
     controller->Stop();  // the folder is made
     ASSERT_EQ(ReportNames(Path()), std::vector<std::string>{"1-5==9.7.3.olo"});
     EXPECT_EQ(ReadReport(Path() + "1-5==9.7.3.olo"),
@@ -175,7 +153,8 @@ TEST_F(HeatmapSystemTest, AStopWritesWhatCameSinceTheLastIntoAFolderOfItsOwnNeve
     controller->Stop();  // the same second: a name of its own, only the later record
     controller->SubmitData({std::make_shared<hm::SimpleHeatmapData>(c)});
     controller->Stop();
-    EXPECT_EQ(ReportNames(Path()), (std::vector<std::string>{"1-5==9.7.3.olo", "1-5==9.7.3_2.olo", "1-5==9.7.3_3.olo"}));
+    EXPECT_EQ(ReportNames(Path()),
+              (std::vector<std::string>{"1-5==9.7.3.olo", "1-5==9.7.3_2.olo", "1-5==9.7.3_3.olo"}));
     EXPECT_EQ(ReadReport(Path() + "1-5==9.7.3_2.olo"), std::vector<HeatmapBytes>{SerializeHeatmapRecord(c)});
     EXPECT_EQ(ReadReport(Path() + "1-5==9.7.3.olo").size(), 2u);
 }
@@ -205,7 +184,8 @@ struct HeatmapUnit {
         position = {x, 0, 0};
         data = std::make_shared<shared::protocol::UnitData>(shared::protocol::CompositeData::DataList{
             std::make_shared<shared::protocol::IdIntData>(id), transform, death,
-            std::make_shared<shared::protocol::TeamData>(team, shared::protocol::Provider<bool()>([] { return true; }))});
+            std::make_shared<shared::protocol::TeamData>(
+                team, shared::protocol::Provider<bool()>([] { return true; }))});
     }
     HeatmapUnit(const HeatmapUnit&) = delete;
     HeatmapUnit& operator=(const HeatmapUnit&) = delete;
@@ -224,14 +204,16 @@ protected:
         HeatmapDataCollectorContextService::SetLaunched(false);
         battle::RegisterUnitDataGroups();
         auto* executor = engine::GameObject::Create("Executor")->AddComponent<core::CoroutineExecutor>();
-        container().RegisterInstance<core::ICoroutineExecutor>(core::ShareEngineObject<core::ICoroutineExecutor>(executor));
+        container().RegisterInstance<core::ICoroutineExecutor>(
+            core::ShareEngineObject<core::ICoroutineExecutor>(executor));
         auto* events = engine::GameObject::Create("Events")->AddComponent<core::UnityEventProvider>();
         container().RegisterInstance<core::UnityEventProvider>(core::ShareEngineObject(events));
         container().RegisterInstance<core::SignalBus>(bus);
         container().RegisterInstance<core::GameContext>(context);
-        core::ServiceInitializationExtensions::RegisterAndLoadNewService<core::DataListeningContextService>(container());
-        collector =
-            core::ServiceInitializationExtensions::RegisterAndLoadNewService<HeatmapDataCollectorContextService>(container());
+        core::ServiceInitializationExtensions::RegisterAndLoadNewService<core::DataListeningContextService>(
+            container());
+        collector = core::ServiceInitializationExtensions::RegisterAndLoadNewService<
+            HeatmapDataCollectorContextService>(container());
     }
     ~HeatmapCollectorTest() override {
         if (context) context->UnloadService();
@@ -239,7 +221,9 @@ protected:
         HeatmapDataCollectorContextService::SetLaunched(false);
     }
 
-    void Add(const HeatmapUnit& unit) { context->AddData({std::make_shared<battle::UnitContextData>(unit.data)}); }
+    void Add(const HeatmapUnit& unit) {
+        context->AddData({std::make_shared<battle::UnitContextData>(unit.data)});
+    }
     void Created(const HeatmapUnit& unit) {
         bus->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(unit.data));
     }
@@ -278,9 +262,7 @@ TEST_F(HeatmapCollectorTest, KeypadOneBeforeTheMatchOnlySwitchesOnAndTheMatchCol
 
     ASSERT_EQ(ReportNames(Reports()).size(), 1u);
     const auto records = Records(ReportNames(Reports()).front());
-    const auto deaths = std::count_if(records.begin(), records.end(), [](const HeatmapBytes& r) {
-        return std::string(r.begin(), r.end()).find("DeathHeatmapData") != std::string::npos;
-    });
+    const auto deaths = std::count_if(records.begin(), records.end(), IsDeathRecord);
     EXPECT_EQ(deaths, 1);
     // Two units sampled every 0.15 s for 7 s, and a last sample each at the save.
     // (A wait of 0.15 s ends on the first frame past it: 0.16 s at these frames.)
