@@ -142,6 +142,7 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettings
                                             "InMenuUserSettingsService",
                                             "InGameUserSettingsService",
                                             "GameAudioContextService",
+                                            "HeatmapDataCollectorContextService",
                                             "MusicAudioService",
                                             "MusicPartsAudioService",
                                             "MatchmakingMusicChangeTask",
