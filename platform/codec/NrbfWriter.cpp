@@ -17,7 +17,9 @@ std::int32_t NrbfLength(std::size_t size) {
 
 void NrbfWriter::WriteInt32(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
+    const std::uint8_t le[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                                static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+    bytes_.insert(bytes_.end(), le, le + 4);
 }
 
 void NrbfWriter::WriteSingle(float value) {

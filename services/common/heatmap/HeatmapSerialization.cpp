@@ -44,17 +44,34 @@ HeatmapBytes SerializeHeatmapRecord(const hm::IHeatmapData& record) {
     return {};
 }
 
+bool WriteHeatmapReport(std::span<const HeatmapBytes> records,
+                        const std::function<bool(std::span<const std::uint8_t>)>& sink) {
+    constexpr std::int32_t root = 1;
+    NrbfWriter w(256);
+    w.WriteHeader(root);
+    w.WriteByteArrayArrayHeader(root, records.size());
+    if (!sink(w.Written())) return false;
+    std::int32_t id = root;
+    for (const auto& r : records) {
+        w.Clear();
+        w.WriteByteArray(++id, r);
+        if (!sink(w.Written())) return false;
+    }
+    w.Clear();
+    w.WriteMessageEnd();
+    return sink(w.Written());
+}
+
 HeatmapBytes SerializeHeatmapReport(std::span<const HeatmapBytes> records) {
     std::size_t size = 32;
     for (const auto& r : records) size += r.size() + 10;
-    NrbfWriter w(size);
-    constexpr std::int32_t root = 1;
-    w.WriteHeader(root);
-    w.WriteByteArrayArrayHeader(root, records.size());
-    std::int32_t id = root;
-    for (const auto& r : records) w.WriteByteArray(++id, r);
-    w.WriteMessageEnd();
-    return w.Take();
+    HeatmapBytes out;
+    out.reserve(size);
+    WriteHeatmapReport(records, [&out](std::span<const std::uint8_t> piece) {
+        out.insert(out.end(), piece.begin(), piece.end());
+        return true;
+    });
+    return out;
 }
 
 }  // namespace fox::services::heatmap

@@ -19,13 +19,14 @@ void SimpleHeatmapStorage::Write(const std::vector<HeatmapBytes>& data, const st
     std::string file = _Path + name + ".olo";
     for (int n = 2; std::filesystem::exists(file, error); ++n)
         file = _Path + name + "_" + std::to_string(n) + ".olo";
-    const HeatmapBytes stream = SerializeHeatmapReport(data);
     // "x": never over a report another save made meanwhile.
     std::FILE* out = std::fopen(file.c_str(), "wbx");
     const bool opened = out != nullptr;
     bool ok = opened;
     if (out) {
-        ok = std::fwrite(stream.data(), 1, stream.size(), out) == stream.size();
+        ok = WriteHeatmapReport(data, [out](std::span<const std::uint8_t> piece) {
+            return std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+        });
         ok = std::fclose(out) == 0 && ok;
     }
     if (!ok) {
