@@ -64,10 +64,20 @@ enum class KeyCode {
     JoystickButton3,
     JoystickButton4,
     JoystickButton5,
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
     Count
 };
 
-// The key of an engine name ("Escape", "Z", "Alpha1", "JoystickButton0"); None when unknown.
+// The key of an engine name ("Escape", "Z", "Alpha1", "Keypad1", "JoystickButton0"); None when unknown.
 KeyCode KeyCodeFromName(std::string_view name);
 
 }  // namespace fox::engine

@@ -28,6 +28,7 @@
 #include "services/audio/music/MatchmakingMusicChangeTask.h"
 #include "services/audio/music/MusicAudioService.h"
 #include "services/audio/music/MusicPartsAudioService.h"
+#include "services/common/heatmap/HeatmapDataCollectorContextService.h"
 #include "services/resources/MenuSceneResourcesConfig.h"
 #include "services/resources/SceneResourceLoadingTask.h"
 #include "services/resources/SceneResourcesConfig.h"
@@ -96,6 +97,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"MatchmakingMusicChangeTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<audio::MatchmakingMusicChangeTask>()); }},
         battle::startup::GameServiceEntry<audio::GameAudioContextService>("GameAudioContextService"),
+        battle::startup::GameServiceEntry<heatmap::HeatmapDataCollectorContextService>(
+            "HeatmapDataCollectorContextService"),
         {"SceneResourceLoadingService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<resources::SceneResourceLoadingTask>()); }},
         // Global, of the back-end list: the integrations before the event builders, the service after the

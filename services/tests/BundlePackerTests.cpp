@@ -143,6 +143,7 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettings
                                             "InMenuUserSettingsService",
                                             "InGameUserSettingsService",
                                             "GameAudioContextService",
+                                            "HeatmapDataCollectorContextService",
                                             "MusicAudioService",
                                             "MusicPartsAudioService",
                                             "MatchmakingMusicChangeTask",

@@ -3,6 +3,8 @@
 #include "battle/aim/AimUiController.h"
 #include "battle/aim/ButtonAimView.h"
 #include "battle/aim/GameUiEffectsService.h"
+#include "battle/common/movement/CrouchUiController.h"
+#include "battle/common/screen-effects/TackleScreenSpaceEffectController.h"
 #include "battle/tests/aim/AimTestSupport.h"
 #include "battle/tests/weapons/WeaponTestSupport.h"
 #include "ui/input/FeedbackViews.h"
@@ -87,6 +89,33 @@ TEST_F(AimUiTest, TheCrouchButtonFollowsTheLocalPlayersCrouchOnly) {
     EXPECT_FALSE(crouchItem_->IsPressed());
     bot->MoveData->IsCrouching = true;
     Frames(1);
+    EXPECT_FALSE(crouchItem_->IsPressed());
+}
+
+TEST_F(AimUiTest, OnlyTheLocalUnitGetsTheThreeEffectControllersInOrderAndUnloadEndsThem) {
+    auto service = Load<GameUiEffectsService>();
+    auto player = weapons::testing::MakeUnit(0, true, true);
+    auto bot = weapons::testing::MakeUnit(10, true, false);
+    for (const auto& unit : {player, bot}) {
+        shared::protocol::CompositeData::DataList list{unit->IdData, unit->ShootData, unit->MoveData,
+                                                       unit->CurrentData};
+        bus_->FireSignal(std::make_shared<matchnet::DataCreatedSignal<shared::protocol::UnitData>>(
+            std::make_shared<shared::protocol::UnitData>(std::move(list))));
+    }
+    const auto* controllers = service->ControllersProcessor->ControllersOf(0);
+    ASSERT_NE(controllers, nullptr);
+    ASSERT_EQ(controllers->size(), 3u);
+    EXPECT_EQ(&(*controllers)[0]->GetType(), &rt::TypeOf<movement::CrouchUiController>());
+    EXPECT_EQ(&(*controllers)[1]->GetType(), &rt::TypeOf<AimUiController>());
+    EXPECT_EQ(&(*controllers)[2]->GetType(), &rt::TypeOf<TackleScreenSpaceEffectController>());
+    const auto* others = service->ControllersProcessor->ControllersOf(10);
+    EXPECT_TRUE(!others || others->empty());
+
+    service->Unload();
+    player->ShootData->IsAiming = true;
+    player->MoveData->IsCrouching = true;
+    Frames(1);
+    EXPECT_FALSE(item_->IsPressed());
     EXPECT_FALSE(crouchItem_->IsPressed());
 }
 

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/SteppedGame.h"
+#include "app/tests/TempFolder.h"
+#include "core/di/ContainerHolder.h"
+#include "core/di/GameContainer.h"
+#include "core/startup/InitializationParameters.h"
+#include "engine/input/InputState.h"
+#include "peers/room/match/MatchHostPlugin.h"
+#include "services/common/heatmap/HeatmapDataCollectorContextService.h"
+#include "services/tests/common/heatmap/HeatmapReportReader.h"
+
+// A developer collects the heat map of a whole match against the match host: switched on before the
+// match, it writes one report of every unit's positions and of every death.
+namespace fox::app {
+namespace {
+
+namespace fs = std::filesystem;
+using fox::app::testing::TempFolder;
+using services::heatmap::HeatmapDataCollectorContextService;
+
+void PressKeyForAFrame(SteppedGame& run, engine::KeyCode key) {
+    engine::InputState::Of(run.game().engine()).PressKey(key);
+    run.Frame();
+    engine::InputState::Of(run.game().engine()).ReleaseKey(key);
+    run.Frame();
+}
+
+// The battle's collector while a battle is loaded.
+std::shared_ptr<HeatmapDataCollectorContextService> BattleCollector() {
+    auto root = core::ContainerHolder::Container();
+    if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
+    auto battle = root->Resolve<core::GameContainer>();
+    if (!battle->IsRegistred<HeatmapDataCollectorContextService>()) return nullptr;
+    return battle->Resolve<HeatmapDataCollectorContextService>();
+}
+
+TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeaths) {
+    HeatmapDataCollectorContextService::SetLaunched(false);
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 30);
+    fs::create_directories(folder.path() / "data");
+    SteppedGame::Options options;
+    options.content = content.string();
+    options.data = (folder.path() / "data").string();
+    options.developer = true;
+    SteppedGame run(options);
+
+    // In the menu the keys do nothing: there is no collector.
+    PressKeyForAFrame(run, engine::KeyCode::Keypad1);
+    EXPECT_FALSE(HeatmapDataCollectorContextService::IsLaunched());
+    // In the battle, before the match has started.
+    bool late = false;
+    for (int frame = 0; frame < 30 * 120 && !HeatmapDataCollectorContextService::IsLaunched() && !late;
+         ++frame) {
+        run.Frame();
+        auto collector = BattleCollector();
+        if (!collector) continue;
+        late = collector->MatchInProgress();
+        collector.reset();
+        if (!late) PressKeyForAFrame(run, engine::KeyCode::Keypad1);
+    }
+    ASSERT_FALSE(late) << "the match had started";
+    ASSERT_TRUE(HeatmapDataCollectorContextService::IsLaunched());
+
+    for (int frame = 0; frame < 30 * 120 && !(run.host() && run.host()->Ended()); ++frame) run.Frame();
+    ASSERT_TRUE(run.host() && run.host()->Ended());
+    const int kills = run.host()->TeamKills(0) + run.host()->TeamKills(1);
+    int hostDeaths = 0;
+    for (std::int32_t unit = 0; unit < 64; ++unit) hostDeaths += run.host()->StatisticsOf(unit).deaths;
+    const auto units = run.host()->SpawnedUnits();
+    for (int frame = 0; frame < 15; ++frame) run.Frame();
+    PressKeyForAFrame(run, engine::KeyCode::Keypad0);
+    EXPECT_FALSE(HeatmapDataCollectorContextService::IsLaunched());
+    run.RunUntilDone(120);
+
+    const std::vector<std::string> unbound = core::InitializationParameters::UnboundEntries();
+    EXPECT_EQ(std::count(unbound.begin(), unbound.end(), "HeatmapDataCollectorContextService"), 0);
+    const fs::path reports = folder.path() / "data" / "HeatmapReports";
+    ASSERT_TRUE(fs::exists(reports));
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(reports)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.front().extension(), ".olo");
+    const auto records = services::heatmap::testing::ReadReport(files.front());
+    const auto deaths =
+        std::count_if(records.begin(), records.end(), services::heatmap::testing::IsDeathRecord);
+    EXPECT_GT(kills, 0);
+    // Every death the host counted is in the report. (The client has been seen to record a few more
+    // than the host counts: 12 against 9.)
+    EXPECT_GE(deaths, hostDeaths) << kills;
+    // Every unit every 0.15 s (five frames of 1/30 s) over the 30 s of the match, and a last sample each.
+    const auto positions = static_cast<double>(records.size() - static_cast<std::size_t>(deaths));
+    EXPECT_GT(positions, 0.9 * static_cast<double>(units) * 30 * 6);
+    EXPECT_LT(positions, 1.1 * static_cast<double>(units) * 30 * 6 + static_cast<double>(units));
+    HeatmapDataCollectorContextService::SetLaunched(false);
+}
+
+}  // namespace
+}  // namespace fox::app
