@@ -21,6 +21,7 @@ namespace fox::rendering {
 void SphereDistributionGenerator::Generate() {
     engine::Transform* root = transform();
     std::vector<engine::GameObject*> children;
+    children.reserve(static_cast<std::size_t>(root->childCount()));
     for (int i = 0; i < root->childCount(); ++i) children.push_back(root->GetChild(i)->gameObject());
     for (engine::GameObject* child : children) engine::Object::DestroyImmediate(child);
 
