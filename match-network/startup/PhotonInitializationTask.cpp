@@ -18,6 +18,7 @@
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/connection/PhotonEventsProvider.h"
 #include "match-network/protocol/signals/MessageBase.h"
+#include "match-network/utils/SphereDistributionConfig.h"
 #include "platform/room/EnetRoomLink.h"
 
 namespace fox::matchnet {
@@ -25,6 +26,9 @@ namespace fox::matchnet {
 void PhotonInitializationTask::Run() {
     core::ConsoleLog::Log("Run photon init task!");
     auto container = core::ContainerHolder::Container();
+    // The observed units' directions travel as indices into the shipped set: every phone reads the one
+    // asset before its match link starts.
+    SphereDistributionConfig::LoadInstance();
     // The rules sets are the scene's asset unless the host registered its own.
     if (!container->Resolve<ClientConfigVersionsLibrary>())
         core::ContainerExtensions::RegisterUnityResource<ClientConfigVersionsLibrary>(

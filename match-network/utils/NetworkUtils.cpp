@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 #include "core/logging/ConsoleLog.h"
@@ -74,22 +73,7 @@ Vector3 NetworkUtils::DecodePositionData(std::int16_t x, std::int16_t y, std::in
 }
 
 std::uint8_t NetworkUtils::EncodeNormalizedVector(Vector3 vector, const SphereDistributionConfig& config) {
-    constexpr float kHalfPi = 1.5707964f;
-    constexpr float kPi = std::numbers::pi_v<float>;
-    const auto layerCount = static_cast<std::int64_t>(config.DistributionLayers.size());
-    if (layerCount == 0) return 0;
-    const Vector3 v = vector.normalized();
-    auto layer = static_cast<std::int64_t>(RoundEven((std::asin(Mathf::Clamp(v.y, -1.0f, 1.0f)) + kHalfPi) /
-                                                     (kPi / static_cast<float>(config.N + 1))));
-    // A distribution with fewer rings than N asks for must not be read past its end.
-    layer = std::clamp<std::int64_t>(layer, 0, layerCount - 1);
-    const auto& ring = config.DistributionLayers[static_cast<std::size_t>(layer)];
-    const Vector3 h = Vector3(v.x, 0.0f, v.z).normalized();
-    float angle = std::acos(Mathf::Clamp(h.z, -1.0f, 1.0f));
-    if (h.x < 0.0f) angle = 2.0f * kPi - angle;
-    const std::int32_t count = std::max(ring.PointsCount, 1);
-    const auto k = static_cast<std::int64_t>(RoundEven(angle / (2.0f * kPi / static_cast<float>(count))));
-    return static_cast<std::uint8_t>(ring.StartIndex + k % count);
+    return static_cast<std::uint8_t>(config.Locate(vector).GlobalIndex);
 }
 
 Vector3 NetworkUtils::DecodeNormalizedVector(std::uint8_t index, const SphereDistributionConfig& config) {

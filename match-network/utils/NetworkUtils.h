@@ -82,6 +82,8 @@ public:
     static engine::Vector3 DecodePositionData(std::int16_t x, std::int16_t y, std::int16_t z,
                                               float maxMapSize);
 
+    // The index of the set's point whose ring and place in the ring the direction falls in
+    // (SphereDistributionConfig::Locate): the nearest point or one beside it.
     static std::uint8_t EncodeNormalizedVector(engine::Vector3 vector,
                                                const SphereDistributionConfig& config);
     static std::uint8_t EncodeNormalizedVector(engine::Vector3 vector) {

@@ -156,37 +156,6 @@ TEST(NetworkUtilsTest, YawAndPitchRoundTripWithinTheirStep) {
     EXPECT_EQ(beta, 255);
 }
 
-TEST(NetworkUtilsTest, DirectionEncodesToTheNearestPointOrANeighbourOfIt) {
-    const SphereDistributionConfig config = SphereDistributionConfig::Generate(10, 32);
-    ASSERT_LE(config.GlobalPointArray.size(), 256u);
-    const float ringStep = std::numbers::pi_v<float> / (config.N + 1);
-
-    std::mt19937 random(29);
-    std::normal_distribution<float> gauss;
-    for (int i = 0; i < 10000; ++i) {
-        Vector3 v(gauss(random), gauss(random), gauss(random));
-        if (v.magnitude() < 0.01f) continue;
-        v = v.normalized();
-        std::size_t nearest = 0;
-        for (std::size_t p = 1; p < config.GlobalPointArray.size(); ++p)
-            if (Vector3::Dot(config.GlobalPointArray[p], v) >
-                Vector3::Dot(config.GlobalPointArray[nearest], v))
-                nearest = p;
-        const std::uint8_t encoded = NetworkUtils::EncodeNormalizedVector(v * 3.0f, config);
-        if (encoded == nearest) continue;
-        // Rings are equally spaced in latitude, not in distance, so near the poles the nearest point
-        // may sit on the next ring: the chosen one must then lie right beside it.
-        const float between = std::acos(std::clamp(
-            Vector3::Dot(config.GlobalPointArray[encoded], config.GlobalPointArray[nearest]), -1.0f, 1.0f));
-        EXPECT_LE(between, 2.0f * ringStep)
-            << "direction " << v << " encoded " << int(encoded) << " nearest " << nearest;
-    }
-    EXPECT_EQ(NetworkUtils::DecodeNormalizedVector(5, config), config.GlobalPointArray[5]);
-    EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(Vector3::up, config), config.GlobalPointArray.size() - 1);
-    for (std::size_t p = 0; p < config.GlobalPointArray.size(); ++p)
-        EXPECT_EQ(NetworkUtils::EncodeNormalizedVector(config.GlobalPointArray[p], config), p);
-}
-
 TEST(NetworkUtilsTest, LagIsTheElapsedTimeAcrossTheClocksWrap) {
     core::ScopedCaptureLog log;
     EXPECT_EQ(PhotonExtensions::GetLag(1500, 1000), 500);

@@ -20,6 +20,7 @@
 #include "match-network/connection/IMessageProcessor.h"
 #include "match-network/connection/MessageSenderStub.h"
 #include "match-network/startup/PhotonInitializationTask.h"
+#include "match-network/utils/SphereDistributionConfig.h"
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/tests/room/MatchConfigsTestSupport.h"
@@ -433,8 +434,14 @@ TEST_P(MatchLinkTest, InitializationConnectsAndUnloadTakesTheLinkDown) {
     links_ += bus_->SubscribeScoped<matchnet::MessageSenderCreatedSignal>(
         [&](const matchnet::MessageSenderCreatedSignal& s) { created = s.Sender; }, this);
     testing::RegisterMatchConfigSources(container());
+    // The link starts on the shipped direction set, read from the sample content whatever was in force.
+    engine().resources().set_root(std::string(FOX_SOURCE_DIR) + "/content");
+    matchnet::SphereDistributionConfig::SetInstance(
+        std::make_shared<const matchnet::SphereDistributionConfig>(
+            matchnet::SphereDistributionConfig::Generate(5, 15)));
     auto init = RunList({std::make_shared<matchnet::PhotonInitializationTask>()});
     ASSERT_TRUE(FramesUntil([&] { return init->completed; })) << init->error;
+    EXPECT_EQ(matchnet::SphereDistributionConfig::Instance().GlobalPointArray.size(), 224u);
     auto sender = container().Resolve<matchnet::IMessageSender>();
     ASSERT_NE(sender, nullptr);
     EXPECT_EQ(sender, created);
