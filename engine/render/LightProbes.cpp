@@ -58,7 +58,8 @@ void LightProbes::GetInterpolatedProbe(Vector3 position, const Renderer*, Spheri
     for (std::size_t i = 0; i < baked.probes.size(); ++i) {
         const float weight = 1.0f / (baked.positions[i] - position).sqrMagnitude() / total;
         for (int c = 0; c < 3; ++c)
-            for (int k = 0; k < SphericalHarmonicsL2::kCoefficients; ++k) probe(c, k) += baked.probes[i](c, k) * weight;
+            for (int k = 0; k < SphericalHarmonicsL2::kCoefficients; ++k)
+                probe(c, k) += baked.probes[i](c, k) * weight;
     }
 }
 
