@@ -94,7 +94,8 @@ void DevelopSettingsContextService::RebuildSettings() {
     ListFields(core::TunedAssets::Of(*settings), "");
 }
 
-std::vector<core::TunedField> DevelopSettingsContextService::GetProperFields(std::vector<core::TunedField> fields) {
+std::vector<core::TunedField> DevelopSettingsContextService::GetProperFields(
+    std::vector<core::TunedField> fields) {
     std::erase_if(fields, [](const core::TunedField& f) { return (f.Marks & core::IgnoreMark) != 0; });
     return fields;
 }
@@ -109,7 +110,8 @@ void DevelopSettingsContextService::ListFields(const std::vector<core::TunedFiel
     }
 }
 
-void DevelopSettingsContextService::CreateSettingView(const core::TunedField& field, const std::string& prefix) {
+void DevelopSettingsContextService::CreateSettingView(const core::TunedField& field,
+                                                      const std::string& prefix) {
     if (!_ResourceSettingView || !_DevelopmentPanel) return;
     auto* root = _DevelopmentPanel->GetView<ui::SettingsRootView>();
     auto* row = engine::Object::Instantiate(_ResourceSettingView.get(),

@@ -25,8 +25,8 @@ namespace fox::devtools {
 class DevelopSettingsContextService final : public core::GameContextService {
     FOX_CLASS(DevelopSettingsContextService, "GamePlay.Develop.DevelopSettingsContextService",
               core::GameContextService)
-    FOX_DEPENDENCIES(DevelopSettingsContextService, FOX_DEPENDENCY(_UiService), FOX_DEPENDENCY(_ResourceService),
-                     FOX_DEPENDENCY(_SettingsGamePlayService))
+    FOX_DEPENDENCIES(DevelopSettingsContextService, FOX_DEPENDENCY(_UiService),
+                     FOX_DEPENDENCY(_ResourceService), FOX_DEPENDENCY(_SettingsGamePlayService))
 
 public:
     static constexpr const char* kSettingsViewPath = "Prefabs/UI/Views/SettingsView";

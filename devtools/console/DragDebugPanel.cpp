@@ -15,7 +15,6 @@ namespace {
 constexpr int kDragLabelFont = 20;
 constexpr int kDragToggleFont = 26;
 
-
 }  // namespace
 
 void DragDebugPanel::Awake() {
@@ -64,7 +63,8 @@ void DragDebugPanel::Update() {
 
 void DragDebugPanel::OnGUI() {
     if (!Visible) return;
-    WindowRect = engine::GUILayout::Window(WindowId, WindowRect, [this](int id) { DrawWindow(id); }, " ");
+    WindowRect = engine::GUILayout::Window(
+        WindowId, WindowRect, [this](int id) { DrawWindow(id); }, " ");
 }
 
 void DragDebugPanel::DrawWindow(int) {

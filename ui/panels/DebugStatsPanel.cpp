@@ -113,7 +113,8 @@ engine::Coroutine DebugStatsPanel::BytesOutRoutine() {
         const std::int32_t rate = _RoomClient ? _RoomClient->Settings().SendRate : 0;
         co_await engine::WaitForSecondsRealtime(rate > 0 ? 1.0f / static_cast<float>(rate) : 1.0f);
         const std::int64_t total = _RoomClient ? _RoomClient->TotalBytesSent() : 0;
-        _BytesOut = static_cast<std::int32_t>(std::clamp<std::int64_t>(total - _LastTotalBytesOut, 0, INT32_MAX));
+        _BytesOut =
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(total - _LastTotalBytesOut, 0, INT32_MAX));
         _LastTotalBytesOut = total;
         _ColorOverrides["BytesOut"] = BytesOutColor(_BytesOut);
     }

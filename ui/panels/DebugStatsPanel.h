@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/ui/Panel.h"
+#include "engine/core/Ref.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "platform/room/IRoomClient.h"
@@ -33,7 +33,9 @@ public:
 
     void SetPanelActive(bool active);
     bool PanelActive() const { return _PanelActive; }
-    void SetRoomClient(std::shared_ptr<platform::room::IRoomClient> client) { _RoomClient = std::move(client); }
+    void SetRoomClient(std::shared_ptr<platform::room::IRoomClient> client) {
+        _RoomClient = std::move(client);
+    }
 
     // The readable properties, by name.
     std::int32_t Ping() const { return _RoomClient ? _RoomClient->RoundTripTime() : 0; }

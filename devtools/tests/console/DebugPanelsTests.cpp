@@ -97,7 +97,8 @@ TEST_F(DragDebugPanelTest, SimulatesLagAndLossBothWays) {
     Click();
     auto pass = Pass();
     EXPECT_EQ(TextsOf(pass, GUIElement::Kind::Toggle), std::vector<std::string>{"Click to True Simulate!"});
-    EXPECT_EQ(TextsOf(pass, GUIElement::Kind::Label), (std::vector<std::string>{"Ping 0", "Loss 0", "Fps 60"}));
+    EXPECT_EQ(TextsOf(pass, GUIElement::Kind::Label),
+              (std::vector<std::string>{"Ping 0", "Loss 0", "Fps 60"}));
     const auto slider = std::find_if(pass.begin(), pass.end(),
                                      [](const GUIElement& e) { return e.kind == GUIElement::Kind::Slider; });
     ASSERT_NE(slider, pass.end());

@@ -63,17 +63,16 @@ protected:
         container().RegisterInstance(bus_);
         container().RegisterInstance(context_);
         container().RegisterInstance<core::ILogger>(logger_);
-        container().RegisterInstance<core::IResourceLoaderService>(std::make_shared<core::ResourceLoaderService>());
+        container().RegisterInstance<core::IResourceLoaderService>(
+            std::make_shared<core::ResourceLoaderService>());
         settings_->Load();
         container().RegisterInstance(settings_);
-        engine().resources().RegisterPrefab(DevelopSettingsContextService::kSettingsViewPath,
-                                            [](engine::GameObject& root) {
-                                                engine::GameObject::Create("Label", root.transform())
-                                                    ->AddComponent<engine::Text>();
-                                                engine::GameObject::Create("Input", root.transform())
-                                                    ->AddComponent<engine::InputField>();
-                                                root.AddComponent<SettingsView>()->OnValidate();
-                                            });
+        engine().resources().RegisterPrefab(
+            DevelopSettingsContextService::kSettingsViewPath, [](engine::GameObject& root) {
+                engine::GameObject::Create("Label", root.transform())->AddComponent<engine::Text>();
+                engine::GameObject::Create("Input", root.transform())->AddComponent<engine::InputField>();
+                root.AddComponent<SettingsView>()->OnValidate();
+            });
     }
     ~DevelopSettingsTest() override { context_->UnloadService(); }
 

@@ -26,7 +26,8 @@ protected:
         object->AddComponent<engine::Canvas>()->set_enabled(canvasOn);
         auto* panel = object->AddComponent<DebugStatsPanel>();
         for (const std::string& format : formats) {
-            auto* text = engine::GameObject::Create(format, object->transform())->AddComponent<engine::Text>();
+            auto* text =
+                engine::GameObject::Create(format, object->transform())->AddComponent<engine::Text>();
             text->set_text(format);
             texts_.push_back(text);
         }
