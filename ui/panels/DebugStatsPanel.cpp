@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/di/ContainerHolder.h"
 #include "engine/app/Application.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,12 @@ engine::Color DebugStatsPanel::BytesOutColor(std::int32_t bytes) {
 
 void DebugStatsPanel::Start() {
     core::Panel::Start();
+    // The room link of the game the panel is shown in, unless one was handed over.
+    if (!_RoomClient && core::ContainerHolder::Exists()) {
+        auto container = core::ContainerHolder::Container();
+        if (container->IsRegistred<platform::room::IRoomClient>())
+            _RoomClient = container->Resolve<platform::room::IRoomClient>();
+    }
     _Texts.clear();
     _Formats.clear();
     _FieldNames.clear();
