@@ -44,6 +44,7 @@
 #include "core/ui/battle/TrajectoryHitPointVfxView.h"
 #include "core/ui/battle/TrajectoryPredictionView.h"
 #include "core/ui/battle/UnitInfoView.h"
+#include "devtools/console/DragDebugPanel.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshFilter.h"
@@ -61,6 +62,7 @@
 #include "ui/interpolators/UIInterpolatorGroup.h"
 #include "ui/palette/PalleteColor.h"
 #include "ui/panels/AchievementPanel.h"
+#include "ui/panels/DebugStatsPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/AchievementsHostView.h"
@@ -368,7 +370,11 @@ void BuildServiceInfo(ui::ServiceInfoPanel& panel) {
 // come with the features that own them.
 void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     using namespace ui;
-    AddPanel<DebugStatsPanel>(root, container);
+    // The link's statistics: each text names the property it shows.
+    auto* stats = AddPanel<DebugStatsPanel>(root, container);
+    for (const char* format :
+         {"Ping: {0}", "IsMaster: {0}", "BytesOut: {0}", "Peer: {0}", "ProjectVersion: {0}"})
+        TextLabel(*stats->gameObject(), format)->set_text(format);
     BuildEquipmentSelectionPanel(*AddPanel<battle::equipment::EquipmentSelectionPanel>(root, container));
     BuildSettingsPanelControls(*AddPanel<SettingsPanel>(root, container));
     AddPanel<SpawningPanel>(root, container);
@@ -424,6 +430,11 @@ void BuildGameCanvas(GameObject& root) {
     using namespace battle::modes;
     auto* container = root.AddComponent<core::PanelsContainer>();
     auto* shared = AddPanel<ui::SharedPanel>(root, *container);
+    // The network simulation window opens on a click on this corner of the always-shown panel.
+    auto* drag = Child(*shared->gameObject(), "DragDebugPanel");
+    drag->AddComponent<engine::RectTransform>();
+    drag->AddComponent<engine::Image>();
+    drag->AddComponent<devtools::DragDebugPanel>();
     auto* widget = Child<ui::GameTopCenterWidget>(*shared->gameObject(), "GameTopCenterWidget");
     shared->AddView(widget);
     auto* discs = Child<ControlPointUiRootView>(*widget->gameObject(), "ControlPoints");

@@ -1,6 +1,7 @@
 #include "core/settings/TuningFields.h"
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 
 #include "core/logging/ConsoleLog.h"
@@ -71,4 +72,26 @@ nlohmann::ordered_json Value<engine::AnimationCurve>::Dump(const engine::Animati
 }
 
 }  // namespace tuning
+namespace {
+
+std::map<const rt::Type*, TunedAssets::Lister>& TunedAssetListers() {
+    static std::map<const rt::Type*, TunedAssets::Lister> listers;
+    return listers;
+}
+
+}  // namespace
+
+bool TunedAssets::Register(const rt::Type& type, Lister lister) {
+    TunedAssetListers()[&type] = lister;
+    return true;
+}
+
+std::vector<TunedField> TunedAssets::Of(engine::ScriptableObject& asset) {
+    const auto& listers = TunedAssetListers();
+    // The asset's own class first: a class without a table of its own lists its base's.
+    for (const rt::Type* type = &asset.GetType(); type != nullptr; type = type->BaseType())
+        if (auto it = listers.find(type); it != listers.end()) return it->second(asset);
+    return {};
+}
+
 }  // namespace fox::core

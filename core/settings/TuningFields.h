@@ -9,11 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/settings/TunedField.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
+#include "runtime/Type.h"
 
 // The fields of a tuning record, in order, as one table beside the class: the asset's member of each
 // field, read by the one reader below, and the field's value as an asset holds it (for dumps and the
@@ -36,6 +38,10 @@ struct TuningField {
     // `where` names the value in the log lines of nested records.
     bool (*Read)(const nlohmann::json& value, T& record, const std::string& where);
     nlohmann::ordered_json (*Dump)(const T& record);
+    // TuningMark bits.
+    std::uint8_t Marks = SerializeFieldMark;
+    // The fields of the value when it is a record with a table of its own; null otherwise.
+    std::vector<TunedField> (*Nested)(T& record) = nullptr;
 };
 
 template <class T>
@@ -54,6 +60,17 @@ void ReadTuning(T& record, const nlohmann::json& data, const std::string& where)
 // Every field of the record in order, as an asset would hold it.
 template <TuningRecord T>
 nlohmann::ordered_json DumpTuning(const T& record);
+// Every field of the record in order, bound to it, for developer views that show and change them.
+template <TuningRecord T>
+std::vector<TunedField> TunedFieldsOf(T& record);
+
+// The fields of a data asset whose class has a table (FOX_TUNING_ASSET registers it); none otherwise.
+class TunedAssets {
+public:
+    using Lister = std::vector<TunedField> (*)(engine::ScriptableObject& asset);
+    static bool Register(const rt::Type& type, Lister lister);
+    static std::vector<TunedField> Of(engine::ScriptableObject& asset);
+};
 
 // An asset's problem with one member, as ReadTuning logs it.
 void LogTuningProblem(const std::string& where, std::string_view member, std::string_view problem);
@@ -252,14 +269,17 @@ struct MemberOf<Member> {
 
 // The entry of one field of C (a field of C or of a base): FOX_TUNING_FIELD(Name) inside FOX_TUNING.
 template <class C, auto Member>
-TuningField<C> MakeTuningField(const char* name) {
+TuningField<C> MakeTuningField(const char* name, std::uint8_t marks = SerializeFieldMark) {
     using F = typename tuning::MemberOf<Member>::Field;
+    std::vector<TunedField> (*nested)(C&) = nullptr;
+    if constexpr (TuningRecord<F>) nested = [](C& record) { return TunedFieldsOf(record.*Member); };
     return TuningField<C>{
         name,
         [](const nlohmann::json& value, C& record, const std::string& where) {
             return tuning::Value<F>::Read(value, record.*Member, where);
         },
-        [](const C& record) -> nlohmann::ordered_json { return tuning::Value<F>::Dump(record.*Member); }};
+        [](const C& record) -> nlohmann::ordered_json { return tuning::Value<F>::Dump(record.*Member); },
+        marks, nested};
 }
 
 template <TuningRecord T>
@@ -284,6 +304,31 @@ nlohmann::ordered_json DumpTuning(const T& record) {
     return out;
 }
 
+template <TuningRecord T>
+std::vector<TunedField> TunedFieldsOf(T& record) {
+    std::vector<TunedField> out;
+    for (const TuningField<T>& f : T::TuningFieldsOf()) {
+        TunedField field;
+        field.Name = f.Name;
+        field.Marks = f.Marks;
+        field.Text = [&record, dump = f.Dump] { return dump(record).dump(); };
+        // Only a float field takes a number with a fraction: every other kind refuses it, unchanged.
+        field.WriteFloat = [&record, read = f.Read, name = f.Name](float value) {
+            return read(nlohmann::json(static_cast<double>(value)), record, name);
+        };
+        if (f.Nested) field.Fields = [&record, nested = f.Nested] { return nested(record); };
+        out.push_back(std::move(field));
+    }
+    return out;
+}
+
+template <class T>
+bool RegisterTunedAsset() {
+    return TunedAssets::Register(rt::TypeOf<T>(), [](engine::ScriptableObject& asset) {
+        return TunedFieldsOf(static_cast<T&>(asset));
+    });
+}
+
 }  // namespace fox::core
 
 // The field table of a record, in field order: FOX_TUNING(Cls, FOX_TUNING_FIELD(A), FOX_TUNING_FIELD(B)).
@@ -294,9 +339,14 @@ nlohmann::ordered_json DumpTuning(const T& record) {
         return fox_fields_;                                                   \
     }
 #define FOX_TUNING_FIELD(Field) ::fox::core::MakeTuningField<FoxTuning, &FoxTuning::Field>(#Field)
+// A field with markers of its own (TuningMark bits; 0 for a plain public field) instead of the
+// serialized-field marker alone.
+#define FOX_TUNING_FIELD_MARKED(Field, Marks) \
+    ::fox::core::MakeTuningField<FoxTuning, &FoxTuning::Field>(#Field, Marks)
 // The same for a data asset, with the asset's reader over the table.
 #define FOX_TUNING_ASSET(Cls, ...)                                             \
     FOX_TUNING(Cls, __VA_ARGS__)                                               \
     void ReadJson(const nlohmann::json& data) override {                       \
         ::fox::core::ReadTuning(*this, data, ::fox::core::TuningWhere(*this)); \
-    }
+    }                                                                          \
+    inline static const bool fox_tuned_asset_ = ::fox::core::RegisterTunedAsset<Cls>();

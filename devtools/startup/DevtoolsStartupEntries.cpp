@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/GameContainer.h"
 #include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "devtools/console/CheatingContextService.h"
 #include "devtools/console/DevConsolePrintService.h"
 #include "devtools/console/DevGameConsoleService.h"
+#include "devtools/console/DevelopPhysicsContextService.h"
 #include "devtools/console/DeveloperService.h"
 #include "services/analytics/IAnalyticsLock.h"
 
@@ -56,6 +58,13 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         // Global, of the back-end list.
         {"DeveloperService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<DeveloperServiceTask>()); }},
+        // The battle's, ended with it.
+        {"DevelopPhysicsContextService",
+         [] {
+             return std::shared_ptr<core::Task>(
+                 std::make_shared<
+                     core::RegisterAndLoadServiceTask<DevelopPhysicsContextService, core::GameContainer>>());
+         }},
     };
 }
 

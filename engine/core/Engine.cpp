@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/SystemClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/GUILayout.h"
 #include "engine/web/WebRequests.h"
 
 namespace fox::engine {
@@ -146,6 +147,8 @@ void Engine::RunFrame() {
     coroutines_.RunFramePoint();
     RunHooks(PlayerLoopPoint::Update);
     world_.RunLateUpdate();
+    // The immediate-mode interface pass comes after the late frame, and only for a client that uses it.
+    if (GUILayout::HasUsers()) GUILayout::RunPass();
     RunHooks(PlayerLoopPoint::PostLateUpdate);
     coroutines_.RunEndOfFramePoint();
     world_.FlushDestroys();

@@ -124,7 +124,7 @@ void InProcessRoomNetwork::Send(PeerId peer, std::int32_t channel, bool reliable
                                 std::vector<std::uint8_t> bytes) {
     auto it = links_.find(peer);
     if (it == links_.end() || Lost(reliable)) return;
-    it->second->Deliver(LinkEvent{LinkEvent::Kind::Packet, channel, std::move(bytes)});
+    it->second->Deliver(LinkEvent{LinkEvent::Kind::Packet, channel, std::move(bytes), reliable});
 }
 
 void InProcessRoomNetwork::Drop(PeerId peer) {

@@ -77,7 +77,8 @@ void EnetRoomLink::Poll(std::vector<LinkEvent>& out) {
                 const ENetPacket* p = event.packet;
                 if (p->dataLength <= wire::kMaxPacketBytes) {
                     out.push_back(LinkEvent{LinkEvent::Kind::Packet, event.channelID,
-                                            std::vector<std::uint8_t>(p->data, p->data + p->dataLength)});
+                                            std::vector<std::uint8_t>(p->data, p->data + p->dataLength),
+                                            (p->flags & ENET_PACKET_FLAG_RELIABLE) != 0});
                 }
                 enet_packet_destroy(event.packet);
                 break;

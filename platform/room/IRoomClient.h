@@ -82,6 +82,8 @@ public:
     virtual std::int32_t ServerTimestamp() const = 0;
     // The last measured round trip to the room server in milliseconds; 0 before the first.
     virtual std::int32_t RoundTripTime() const { return 0; }
+    // Every byte the client has handed its link since it was made, headers of its own messages included.
+    virtual std::int64_t TotalBytesSent() const { return 0; }
 
     // Observed views: the owner's components write at the serialization rate, only when what they
     // wrote changed; the others read what the owner wrote.

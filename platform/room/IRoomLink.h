@@ -13,6 +13,8 @@ struct LinkEvent {
     Kind kind = Kind::Packet;
     std::int32_t channel = 0;
     std::vector<std::uint8_t> bytes;
+    // A packet the sender sent reliably; the client's simulated loss spares it.
+    bool reliable = true;
 };
 
 // One connection from the client to a room server, channels in order per channel.

@@ -98,11 +98,35 @@ bool RoomClient::SendOn(std::int32_t channel, bool reliable, const wire::IRoomMe
     wire::EncodeInto(message, bytes);
     bool sent = true;
     // The client's own simulation loses what leaves unreliably; reliable traffic is resent by the link.
-    if (!settings_.NetworkSimulationEnabled || reliable || settings_.OutgoingLossPercentage <= 0 ||
-        std::uniform_int_distribution<int>(0, 99)(random_) >= settings_.OutgoingLossPercentage)
-        sent = link_->Send(channel, reliable, bytes);
+    if (!SimulatedLoss(reliable, settings_.OutgoingLossPercentage)) {
+        const std::int32_t lag = settings_.NetworkSimulationEnabled ? settings_.OutgoingLagMs : 0;
+        // Once anything waits, everything after it waits too, so that a channel keeps its order.
+        if (lag > 0 || !outgoing_.empty())
+            outgoing_.push_back(DelayedSend{clock_() + lag, channel, reliable, bytes});
+        else
+            sent = LinkSend(channel, reliable, bytes);
+    }
     sent_ = std::move(bytes);
     return sent;
+}
+
+bool RoomClient::LinkSend(std::int32_t channel, bool reliable, std::span<const std::uint8_t> bytes) {
+    if (!link_->Send(channel, reliable, bytes)) return false;
+    bytes_sent_ += static_cast<std::int64_t>(bytes.size());
+    return true;
+}
+
+bool RoomClient::SimulatedLoss(bool reliable, std::int32_t percentage) {
+    return settings_.NetworkSimulationEnabled && !reliable && percentage > 0 &&
+           std::uniform_int_distribution<int>(0, 99)(random_) < percentage;
+}
+
+void RoomClient::FlushDelayedSends(std::int64_t now) {
+    while (link_open_ && !outgoing_.empty() && outgoing_.front().due <= now) {
+        const DelayedSend send = std::move(outgoing_.front());
+        outgoing_.pop_front();
+        LinkSend(send.channel, send.reliable, send.bytes);
+    }
 }
 
 bool RoomClient::SendOperation(const wire::IRoomMessage& message) {
@@ -216,6 +240,9 @@ void RoomClient::Service() {
         polled_.clear();
         link_->Poll(polled_);
         for (LinkEvent& e : polled_) {
+            if (e.kind == LinkEvent::Kind::Packet &&
+                SimulatedLoss(e.reliable, settings_.IncomingLossPercentage))
+                continue;
             const std::int32_t lag = settings_.NetworkSimulationEnabled ? settings_.IncomingLagMs : 0;
             if (lag > 0 || !incoming_.empty()) {
                 incoming_.push_back(Delayed{now + lag, std::move(e)});
@@ -230,6 +257,7 @@ void RoomClient::Service() {
         incoming_.pop_front();
         Handle(e);
     }
+    FlushDelayedSends(now);
     if (connection_ == ConnectionState::Connected) {
         if (now >= next_time_request_) RequestTime(now);
         if (InRoom()) SerializeViews(now);
@@ -417,6 +445,7 @@ void RoomClient::LinkLost(DisconnectCause cause) {
     const bool was_connected = connection_ != ConnectionState::Disconnected;
     ResetRoom();
     incoming_.clear();
+    outgoing_.clear();
     rejoin_pending_ = false;
     time_known_ = false;
     // The peer is fresh again: the next connect starts from here.

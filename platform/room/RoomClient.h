@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
                     const RaiseEventOptions& options, bool reliable) override;
     std::int32_t ServerTimestamp() const override;
     std::int32_t RoundTripTime() const override { return round_trip_; }
+    std::int64_t TotalBytesSent() const override { return bytes_sent_; }
 
     bool RegisterView(std::int32_t view_id, IRoomObserved* observed) override;
     void UnregisterView(std::int32_t view_id) override;
@@ -73,9 +75,19 @@ private:
         std::int64_t due;
         LinkEvent event;
     };
+    struct DelayedSend {
+        std::int64_t due;
+        std::int32_t channel;
+        bool reliable;
+        std::vector<std::uint8_t> bytes;
+    };
 
     bool SendOperation(const wire::IRoomMessage& message);
     bool SendOn(std::int32_t channel, bool reliable, const wire::IRoomMessage& message);
+    bool LinkSend(std::int32_t channel, bool reliable, std::span<const std::uint8_t> bytes);
+    // Whether the simulation loses this packet: only unreliable ones, only while it is on.
+    bool SimulatedLoss(bool reliable, std::int32_t percentage);
+    void FlushDelayedSends(std::int64_t now);
     void Handle(const LinkEvent& event);
     // The message is the client's own, decoded for this call: an event's content moves on from it.
     void HandleMessage(wire::IRoomMessage& message);
@@ -110,6 +122,8 @@ private:
     StreamBuffer received_;
     std::map<std::int32_t, std::int32_t> view_owners_;
     std::deque<Delayed> incoming_;
+    std::deque<DelayedSend> outgoing_;
+    std::int64_t bytes_sent_ = 0;
     std::int64_t next_serialize_ = 0;
     std::int64_t next_time_request_ = 0;
     bool time_known_ = false;

@@ -71,9 +71,12 @@ struct PeerSettings {
     std::int32_t SendRate = 20;
     std::int32_t SerializationRate = 10;
     float BackgroundTimeoutSeconds = 60.0f;
-    // The client's own network simulation: lag added to what arrives, loss of what leaves.
+    // The client's own network simulation, read at every send and poll: lag added to what arrives and
+    // to what leaves, loss of what arrives and leaves unreliably.
     bool NetworkSimulationEnabled = false;
     std::int32_t IncomingLagMs = 0;
+    std::int32_t OutgoingLagMs = 0;
+    std::int32_t IncomingLossPercentage = 0;
     std::int32_t OutgoingLossPercentage = 0;
 };
 

@@ -198,9 +198,6 @@ class UpgradeItemPanel final : public core::Panel {
 class WalletPanel final : public core::Panel {
     FOX_CLASS(WalletPanel, "WalletPanel", core::Panel)
 };
-class DebugStatsPanel final : public core::Panel {
-    FOX_CLASS(DebugStatsPanel, "DebugStatsPanel", core::Panel)
-};
 class SettingsPanel final : public core::Panel {
     FOX_CLASS(SettingsPanel, "SettingsPanel", core::Panel)
 };

@@ -7,6 +7,7 @@
 #include "battle/common/ui/PlayerDeathPanel.h"
 #include "battle/common/ui/PrepareMatchPanel.h"
 #include "ui/panels/AchievementPanel.h"
+#include "ui/panels/DebugStatsPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/PanelTypes.h"
 #include "ui/panels/SharedPanel.h"

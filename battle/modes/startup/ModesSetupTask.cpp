@@ -12,6 +12,7 @@
 #include "match-network/protocol/configs/MatchData.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "ui/panels/DebugStatsPanel.h"
 
 namespace fox::battle::modes::startup {
 
@@ -40,15 +41,17 @@ void ModesSetupTask::AutoCompletedRun() {
         if (auto* canvas = loader->LoadResourceOnScene<core::PanelsContainer>(kGameCanvas, nullptr, false))
             for (const auto& panel : canvas->Views)
                 if (panel) ui->AddPanel(panel.get());
-    // The ping indicator reads the battle's room link.
+    // The ping indicator and the statistics panel read the battle's room link.
     if (ui) {
         auto room = _Container->IsRegistred<platform::room::IRoomClient>()
                         ? _Container->Resolve<platform::room::IRoomClient>()
                         : nullptr;
-        for (const auto& panel : ui->Panels())
-            if (panel)
-                for (auto* ping : panel->GetComponentsInChildren<movement::PingInfoScript>(true))
-                    ping->SetRoomClient(room);
+        for (const auto& panel : ui->Panels()) {
+            if (!panel) continue;
+            for (auto* ping : panel->GetComponentsInChildren<movement::PingInfoScript>(true))
+                ping->SetRoomClient(room);
+            if (auto* stats = dynamic_cast<ui::DebugStatsPanel*>(panel.get())) stats->SetRoomClient(room);
+        }
     }
 
     core::ServiceInitializationExtensions::RegisterAndLoadNewService<TeamDeathmatchContextService>(

@@ -64,6 +64,7 @@ public:
     }
     std::int32_t ServerTimestamp() const override { return serverTime; }
     std::int32_t RoundTripTime() const override { return roundTrip; }
+    std::int64_t TotalBytesSent() const override { return bytesSent; }
     bool RegisterView(std::int32_t id, platform::room::IRoomObserved* observed) override {
         views[id] = observed;
         return true;
@@ -91,6 +92,7 @@ public:
     std::int32_t localActor = 1;
     std::int32_t& serverTime = KeptRoomFacts().ServerTime;
     std::int32_t roundTrip = 0;
+    std::int64_t bytesSent = 0;
     std::map<std::int32_t, platform::room::IRoomObserved*> views;
     std::map<std::int32_t, std::int32_t> owners;
     std::vector<std::int32_t> claims;
