@@ -5,9 +5,11 @@ namespace fox::ui {
 void DeltaProgressLine::set_Progress(const ProgressLineTimeData& value) {
     _Progress = value;
     const float stat = _StatLine ? _StatLine->Progress().Value : 1.0f;
-    const float ratio = value.Value / stat;
+    // A stat of nothing has no share to take away: the bar stays empty and the colour tells the sign.
+    const float ratio = stat != 0.0f ? value.Value / stat : 0.0f;
     ProgressController().SetProgress(-ratio, value.Duration, nullptr);
-    if (auto* colour = _DeltaColorView.get()) colour->SetValue(ratio >= 0.0f);
+    if (auto* colour = _DeltaColorView.get())
+        colour->SetValue(stat != 0.0f ? ratio >= 0.0f : value.Value >= 0.0f);
 }
 
 }  // namespace fox::ui
