@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/modes/ModeViews.h"
 #include "battle/common/signals/WeaponSignals.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/units/data/UnitComponents.h"
@@ -26,6 +27,7 @@
 #include "core/ui/GenericMessageBoxScreen.h"
 #include "core/ui/Gui.h"
 #include "core/ui/battle/EventLogView.h"
+#include "core/utils/PlayerNameText.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -144,7 +146,10 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     bool started = false, ended = false;
     int pistolShots = 0;
     bool carriesBehaviour = true, posed = false, poseSeen = false;
-    std::set<std::pair<std::string, std::string>> feedRows;
+    // The kill feed's rows by (author, victim) with their two colours, and the colour each shown name's
+    // side has: the local player's own, an ally's, an enemy's.
+    std::map<std::pair<std::string, std::string>, std::pair<engine::Color, engine::Color>> feedRows;
+    std::map<std::string, engine::Color> sideColours;
     std::vector<std::string> mvpNames;
     const auto hook = [&] {
         Battle now = CurrentBattle();
@@ -167,7 +172,16 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
         hook();
         for (core::EventLogView* row : engine::Object::FindObjectsOfType<core::EventLogView>())
             if (row->_AuthorNameView && row->_VictimNameView)
-                feedRows.emplace(row->_AuthorNameView->text(), row->_VictimNameView->text());
+                feedRows[{row->_AuthorNameView->text(), row->_VictimNameView->text()}] = {
+                    row->_AuthorNameView->color(), row->_VictimNameView->color()};
+        if (battle.container && battle.container->IsRegistred<core::GameContext>())
+            for (const auto& unit : battle.container->Resolve<core::GameContext>()
+                                        ->GetDataGroups<matchnet::protocol::WeaponDataGroup>())
+                if (unit && unit->IdData && unit->TeamData && unit->NameData && unit->NameData->Name)
+                    sideColours[core::PlayerNameText(*unit->NameData->Name)] =
+                        battle::modes::RawColor(unit->IdData->Id == battle.localUnit ? "Menu/text/Orange_1"
+                                                : unit->TeamData->IsAlly()           ? "Menu/color/blue"
+                                                                                     : "Menu/color/Red");
         if (ended && mvpNames.empty() && battle.container &&
             battle.container->IsRegistred<battle::GameUiService>())
             if (auto* mvp = battle.container->Resolve<battle::GameUiService>()->GetPanel<battle::MvpPanel>())
@@ -204,13 +218,18 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     EXPECT_TRUE(carriesBehaviour);
     EXPECT_TRUE(posed && poseSeen);
 
-    // Kill feed rows carry both names.
+    // Kill feed rows carry both names, each in the colour of its side.
     ASSERT_FALSE(feedRows.empty()) << all();
-    for (const auto& [author, victim] : feedRows) {
+    for (const auto& [names, colours] : feedRows) {
+        const auto& [author, victim] = names;
         EXPECT_FALSE(author.empty());
         EXPECT_FALSE(victim.empty());
         EXPECT_NE(author, "EPIC_ERROR");
         EXPECT_NE(victim, "EPIC_ERROR");
+        ASSERT_TRUE(sideColours.count(author) && sideColours.count(victim)) << author << " / " << victim;
+        EXPECT_NE(sideColours.at(author), engine::Color::magenta) << "the palette is loaded";
+        EXPECT_EQ(colours.first, sideColours.at(author)) << author;
+        EXPECT_EQ(colours.second, sideColours.at(victim)) << victim;
     }
     // The MVP screen names the three best-rated units.
     ASSERT_TRUE(ended) << all();
