@@ -5,7 +5,7 @@
 namespace fox::scenescripts {
 
 // Swings its object back and forth along world z, 5 either side of where it started, by game time.
-class move final : public engine::MonoBehaviour {  // NOLINT(readability-identifier-naming)
+class move final : public engine::MonoBehaviour {
     FOX_CLASS(move, "move", engine::MonoBehaviour)
 public:
     void Awake() override;

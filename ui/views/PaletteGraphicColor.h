@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
