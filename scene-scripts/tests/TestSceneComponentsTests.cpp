@@ -99,6 +99,7 @@ TEST_F(TestSceneComponentsTest, TheMarkerKeepsTheFirstNonEmptyParentRectangle) {
     camera->transform()->set_position({0, 0, -10});
     auto* canvas = GameObject::Create("Canvas");
     auto* parent = canvas->AddComponent<engine::RectTransform>();
+    parent->set_sizeDelta({0, 0});
     auto* marker = GameObject::Create("Marker", canvas->transform())->AddComponent<TestMarker>();
     step().Step();
     EXPECT_EQ(marker->TakenParentRect().width, 0.0f) << "an empty rectangle is looked at again";

@@ -23,6 +23,7 @@ public:
     // Authoring: both hierarchies' active transforms, depth first from each root.
     void OnValidate();
     void Awake() override;
+    void OnDestroy() override { ik_.Reset(); }
     void RemapReferences(const engine::ObjectRemap& remap) override;
 
     const std::vector<engine::Ref<engine::Transform>>& SourceTransforms() const { return _SourceTransforms; }
