@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/tests/MenuRun.h"
 #include "app/tests/TempFolder.h"
 #include "battle/common/match-flow/EndGamePanels.h"
+#include "battle/common/modes/ModeViews.h"
 #include "battle/common/signals/WeaponSignals.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/units/data/UnitComponents.h"
@@ -26,6 +28,7 @@
 #include "core/ui/GenericMessageBoxScreen.h"
 #include "core/ui/Gui.h"
 #include "core/ui/battle/EventLogView.h"
+#include "core/utils/PlayerNameText.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -144,7 +147,11 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     bool started = false, ended = false;
     int pistolShots = 0;
     bool carriesBehaviour = true, posed = false, poseSeen = false;
+    // The kill feed's rows by (author, victim), and how many rows showed each name in the colour of its
+    // side in that frame (the local player's own, an ally's, an enemy's), with the rows that did not.
     std::set<std::pair<std::string, std::string>> feedRows;
+    int colouredRows = 0;
+    std::vector<std::string> miscoloured;
     std::vector<std::string> mvpNames;
     const auto hook = [&] {
         Battle now = CurrentBattle();
@@ -165,9 +172,29 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     for (int frame = 0; frame < 60 * 120 && run.game().MatchesEnded() == 0; ++frame) {
         run.Frame();
         hook();
-        for (core::EventLogView* row : engine::Object::FindObjectsOfType<core::EventLogView>())
-            if (row->_AuthorNameView && row->_VictimNameView)
-                feedRows.emplace(row->_AuthorNameView->text(), row->_VictimNameView->text());
+        // Names are checked against the units of the same frame: a bot's name is not its for good.
+        if (started && !ended && battle.container && battle.container->IsRegistred<core::GameContext>()) {
+            std::map<std::string, engine::Color> sides;
+            for (const auto& unit : battle.container->Resolve<core::GameContext>()
+                                        ->GetDataGroups<matchnet::protocol::WeaponDataGroup>())
+                if (unit && unit->IdData && unit->TeamData && unit->NameData && unit->NameData->Name)
+                    sides[core::PlayerNameText(*unit->NameData->Name)] =
+                        battle::modes::RawColor(unit->IdData->Id == battle.localUnit ? "Menu/text/Orange_1"
+                                                : unit->TeamData->IsAlly()           ? "Menu/color/blue"
+                                                                                     : "Menu/color/Red");
+            for (core::EventLogView* row : engine::Object::FindObjectsOfType<core::EventLogView>()) {
+                if (!row->_AuthorNameView || !row->_VictimNameView) continue;
+                const std::string& author = row->_AuthorNameView->text();
+                const std::string& victim = row->_VictimNameView->text();
+                feedRows.emplace(author, victim);
+                if (!sides.count(author) || !sides.count(victim)) continue;
+                ++colouredRows;
+                if (row->_AuthorNameView->color() != sides.at(author) ||
+                    row->_VictimNameView->color() != sides.at(victim) ||
+                    sides.at(author) == engine::Color::magenta)
+                    miscoloured.push_back(author + " / " + victim);
+            }
+        }
         if (ended && mvpNames.empty() && battle.container &&
             battle.container->IsRegistred<battle::GameUiService>())
             if (auto* mvp = battle.container->Resolve<battle::GameUiService>()->GetPanel<battle::MvpPanel>())
@@ -204,7 +231,7 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     EXPECT_TRUE(carriesBehaviour);
     EXPECT_TRUE(posed && poseSeen);
 
-    // Kill feed rows carry both names.
+    // Kill feed rows carry both names, each in the colour of its side.
     ASSERT_FALSE(feedRows.empty()) << all();
     for (const auto& [author, victim] : feedRows) {
         EXPECT_FALSE(author.empty());
@@ -212,6 +239,9 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
         EXPECT_NE(author, "EPIC_ERROR");
         EXPECT_NE(victim, "EPIC_ERROR");
     }
+    EXPECT_GT(colouredRows, 0);
+    EXPECT_TRUE(miscoloured.empty()) << miscoloured.size() << " of " << colouredRows << ", first "
+                                     << miscoloured.front();
     // The MVP screen names the three best-rated units.
     ASSERT_TRUE(ended) << all();
     ASSERT_EQ(mvpNames.size(), 3u) << all();

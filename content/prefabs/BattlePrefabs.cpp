@@ -549,8 +549,15 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     for (core::SightType type : core::kSightTypes)
         Single<core::SightView>(resources, std::string("Prefabs/UI/Sights/") + core::SightTypeName(type));
     Single<core::TrajectoryPredictionView>(resources, "Prefabs/ProtoVfx/Trajectory/TrajectoryPredictionView");
-    Single<core::TrajectoryHitPointVfxView>(resources,
-                                            "Prefabs/ProtoVfx/Trajectory/TrajectoryHitPointVfxView");
+    // The landing marker: a ring of particles and the reflection under it.
+    resources.RegisterPrefab(
+        "Prefabs/ProtoVfx/Trajectory/TrajectoryHitPointVfxView", [](engine::GameObject& root) {
+            engine::GameObject::Create("Ring", root.transform())->AddComponent<engine::ParticleSystem>();
+            auto* marker = root.AddComponent<core::TrajectoryHitPointVfxView>();
+            marker->ReflectTransform = engine::Ref<engine::Transform>(
+                engine::GameObject::Create("Reflect", root.transform())->transform());
+            marker->OnValidate();
+        });
     resources.RegisterPrefab("Prefabs/UI/Builds/GameCanvas", BuildGameCanvas);
     Single<battle::modes::ControlPointUiView>(resources, "Prefabs/UI/ControlPoints/ControlPointUiTopView");
 

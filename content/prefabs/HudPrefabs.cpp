@@ -35,6 +35,7 @@
 #include "ui/views/PictureViews.h"
 #include "ui/views/TextView.h"
 #include "ui/views/UIText.h"
+#include "ui/views/progress/RespawnProgressLine.h"
 #include "ui/views/progress/SimpleProgressLine.h"
 #include "ui/views/progress/SpawnProgressLine.h"
 
@@ -217,14 +218,14 @@ void BuildDeathPanelRespawnParts(core::Panel& death) {
     auto* timer = Child<ui::SpawnTimerText>(root, "SpawnTimer");
     timer->_Text = engine::Ref<engine::Text>(timer->gameObject()->AddComponent<engine::Text>());
     death.AddView(timer);
-    auto* holder = Child(root, "RespawnProgressLine");
-    auto* line = FilledLine<ui::SimpleProgressLine>(*holder, "Line");
-    death.AddView(line);
-    auto* color = Child<ui::DeltaColorView>(*holder, "Color");
+    auto* respawn = Child<ui::RespawnProgressLine>(root, "RespawnProgressLine");
+    auto* line = FilledLine<ui::SimpleProgressLine>(*respawn->gameObject(), "Line");
+    auto* color = Child<ui::DeltaColorView>(*respawn->gameObject(), "Color");
     color->_PositiveColor = std::make_shared<ui::PalleteColor>("Team/Ally");
     color->_NegativeColor = std::make_shared<ui::PalleteColor>("Team/Enemy");
     color->_Graphic = line->_Image;
-    death.AddView(color);
+    respawn->Validate();
+    death.AddView(respawn);
 }
 
 // A full-screen picture whose opacity follows its interpolator group's fraction, hidden at 0.

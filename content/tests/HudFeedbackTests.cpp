@@ -54,6 +54,8 @@
 #include "shared-logic/data/ViewData.h"
 #include "ui/views/LabelViews.h"
 #include "ui/views/PictureViews.h"
+#include "ui/views/progress/RespawnProgressLine.h"
+#include "ui/views/progress/SimpleProgressLine.h"
 
 // The HUD's feedback on the shipped battle canvas and templates: the shooter's hit markers, the
 // receiver's push, animator side and indicators, and the connection error panel.
@@ -454,6 +456,14 @@ protected:
             death ? death->gameObject()->GetComponentInChildren<ui::SpawnButtonView>(true) : nullptr;
         return button && button->CanvasGroup() ? button->CanvasGroup()->alpha() : -1.0f;
     }
+    // The respawn line's bar, found by its own type as the death panel service finds it.
+    float RespawnLine() const {
+        auto* death = ui_->GetPanel<battle::modes::PlayerDeathPanel>();
+        auto* line =
+            death ? death->gameObject()->GetComponentInChildren<ui::RespawnProgressLine>(true) : nullptr;
+        auto* bar = line ? line->GetView<ui::SimpleProgressLine>() : nullptr;
+        return bar ? bar->Progress().Value : -1.0f;
+    }
     std::string Timer() const {
         auto* death = ui_->GetPanel<battle::modes::PlayerDeathPanel>();
         auto* text = death ? death->gameObject()->GetComponentInChildren<ui::SpawnTimerText>(true) : nullptr;
@@ -479,6 +489,7 @@ TEST_F(DeathPanelTest, LockedThenUnlockedThenTheRequestOnceASecondUntilThePlayer
     RunTo(2.0);
     ui_->SwitchToUIState<battle::DeadState>();  // the second entry keeps the countdown
     EXPECT_EQ(service_->AutorespawnTime(), autoAt);
+    EXPECT_NEAR(RespawnLine(), 0.6f, 0.05f) << "two of the five locked seconds gone";
     RunTo(4.9);
     EXPECT_EQ(unlocked_, 0);
     EXPECT_LE(ButtonAlpha(), 0.0f);

@@ -93,6 +93,11 @@ public:
     void Play() { is_playing_ = true; }
     void Stop() { is_playing_ = false; }
 
+    // The emission module's switch, as effects turn their emission on and off: state for whoever
+    // emits; the particles alive stay either way.
+    bool emissionEnabled() const { return emission_enabled_; }
+    void set_emissionEnabled(bool value) { emission_enabled_ = value; }
+
     // Ages and moves every particle by `dt` seconds, dropping the expired ones; Update does it by
     // game time.
     void Simulate(float dt);
@@ -110,6 +115,7 @@ private:
     ParticleSystemRenderMode render_mode_ = ParticleSystemRenderMode::Billboard;
     bool trails_enabled_ = false;
     bool is_playing_ = true;
+    bool emission_enabled_ = true;
 };
 
 }  // namespace fox::engine

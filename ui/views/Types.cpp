@@ -13,18 +13,21 @@
 #include "ui/views/ExperienceRewardView.h"
 #include "ui/views/GameTopCenterWidget.h"
 #include "ui/views/MyScoreView.h"
+#include "ui/views/PaletteGraphicColor.h"
 #include "ui/views/PlayerKillsView.h"
 #include "ui/views/PlayerPointsView.h"
 #include "ui/views/PlayerPositionView.h"
 #include "ui/views/RewardSoftView.h"
 #include "ui/views/ShadowTextView.h"
 #include "ui/views/SkillViews.h"
+#include "ui/views/SlicedImage.h"
 #include "ui/views/StandardCountView.h"
 #include "ui/views/StandardDescriptionView.h"
 #include "ui/views/StandardHostView.h"
 #include "ui/views/UIText.h"
 #include "ui/views/UserNameView.h"
 #include "ui/views/UserWidgetView.h"
+#include "ui/views/VoidGraphic.h"
 #include "ui/views/WaitingForIconRenderCanvasGroupView.h"
 #include "ui/views/WatchAdsViews.h"
 
@@ -47,12 +50,16 @@ FOX_TYPE(fox::ui::RewardSoftView)
 FOX_TYPE(fox::ui::ShadowTextView)
 FOX_TYPE(fox::ui::SkillCanvasGroup)
 FOX_TYPE(fox::ui::SkillWidgetView)
+FOX_TYPE(fox::ui::SlicedImage)
+FOX_TYPE(fox::ui::SlicedImageColor)
 FOX_TYPE(fox::ui::StandardCountView)
 FOX_TYPE(fox::ui::StandardDescriptionView)
 FOX_TYPE(fox::ui::StandardHostView)
 FOX_TYPE(fox::ui::UIText)
+FOX_TYPE(fox::ui::UITextColor)
 FOX_TYPE(fox::ui::UserNameView)
 FOX_TYPE(fox::ui::UserWidgetView)
+FOX_TYPE(fox::ui::VoidGraphic)
 FOX_TYPE(fox::ui::WaitingForIconRenderCanvasGroupView)
 FOX_TYPE(fox::ui::WatchAdsButton)
 FOX_TYPE(fox::ui::WatchAdsText)

@@ -3,29 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/common/aim/TransformsUpdateMonoProcessor.h"
 #include "core/ui/View.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
 #include "engine/scene/ObjectRemap.h"
 #include "engine/scene/Transform.h"
 #include "runtime/Event.h"
 
 namespace fox::battle::aim {
 
-// What one sync step hands to the placement of the item.
-struct ItemToBoneUpdateData {
-    float Weight = 0;
-    engine::Transform* ItemTransform = nullptr;
-    engine::Transform* ItemParentTransform = nullptr;
-    engine::Transform* BoneTransform = nullptr;
-    bool DisabledInRoot = false;
-};
-
 // Moves a held item between its own attach point and a bone of the animated body by the weight an
 // animator curve carries ("IKWeight" by default): at 0 the item sits at its parent, at 1 at the bone.
 // The ends of the curve (0 and 1) are reported through OnWeightChanged, each once until the other end
-// has been reported. TBoneView and TItemView are the views of the bone and the item.
+// has been reported. Its processor places the item; without one it is moved linearly. TBoneView and
+// TItemView are the views of the bone and the item.
 template <class TBoneView, class TItemView>
 class ItemToBoneWeightSync : public core::View {
     FOX_INLINE_CLASS(ItemToBoneWeightSync, TypeName(), core::View)
@@ -36,6 +28,7 @@ public:
     engine::Ref<TItemView> _Item;
     engine::Ref<engine::Transform> _ItemParent;
     engine::Ref<TBoneView> _BoneView;
+    engine::Ref<TransformsUpdateMonoProcessor> _Processor;
     std::string _CurveName = "IKWeight";
     bool _DisabledInRoot = false;
 
@@ -45,6 +38,7 @@ public:
         remap(_Item);
         remap(_ItemParent);
         remap(_BoneView);
+        remap(_Processor);
     }
 
     float Weight() const {
@@ -91,13 +85,13 @@ protected:
     virtual void PostDispose() {}
 
 private:
-    // The linear placement: from the parent's position to the bone's by the weight.
     ItemToBoneUpdateData Send(float weight) {
         ItemToBoneUpdateData data{weight, _Item ? _Item->transform() : nullptr, _ItemParent.get(),
                                   _BoneView ? _BoneView->transform() : nullptr, _DisabledInRoot};
-        if (data.ItemTransform && data.ItemParentTransform && data.BoneTransform)
-            data.ItemTransform->set_position(engine::Vector3::Lerp(data.ItemParentTransform->position(),
-                                                                   data.BoneTransform->position(), weight));
+        if (_Processor)
+            _Processor->UpdateTransforms(data);
+        else
+            LerpTransformsUpdateMonoProcessor::Place(data);
         return data;
     }
 

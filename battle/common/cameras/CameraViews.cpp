@@ -104,3 +104,5 @@ FOX_TYPE(fox::battle::cameras::TPSCameraNestView)
 FOX_TYPE(fox::battle::cameras::TPSCameraView)
 FOX_TYPE(fox::battle::cameras::TpsCameraTargetView)
 FOX_TYPE(fox::battle::cameras::TransitionCameraView)
+
+FOX_TYPE(fox::battle::cameras::ScriptedCamera)

@@ -73,6 +73,11 @@ public:
     }
 };
 
+// A virtual camera the scene camera controller aims at its targets.
+class ScriptedCamera final : public VirtualCameraHolderView {
+    FOX_CLASS(ScriptedCamera, "ScriptedCamera", VirtualCameraHolderView)
+};
+
 // The death camera: follows the unit's camera nest and looks at its chest.
 class ScriptedCameraView final : public VirtualCameraHolderView {
     FOX_CLASS(ScriptedCameraView, "GamePlay.Cameras.ScriptedCameraView", VirtualCameraHolderView)

@@ -27,7 +27,9 @@ struct PathDescription {
 
 struct PathDescriptionHash {
     std::size_t operator()(const PathDescription& d) const noexcept {
-        return static_cast<std::size_t>(static_cast<std::uint32_t>((d.From * 397) ^ d.To));
+        // Wraps at 32 bits: a large node index must not overflow the signed product.
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(d.From) * 397u) ^
+                                        static_cast<std::uint32_t>(d.To));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "ui/views/progress/ProgressLine.h"
+#include "ui/views/progress/RespawnProgressLine.h"
 
 namespace fox::battle::hud {
 
@@ -58,11 +59,9 @@ void GamePlayUiDeathPanelService::Load() {
     _SpawnTimerText = engine::Ref<ui::SpawnTimerText>(DeathPanelViewUnder<ui::SpawnTimerText>(death));
     _SpawnProgressLine =
         engine::Ref<ui::SpawnProgressLine>(DeathPanelViewUnder<ui::SpawnProgressLine>(equipment));
-    if (engine::Transform* line = death ? death->transform()->Find("RespawnProgressLine") : nullptr) {
-        _RespawnProgressLine =
-            engine::Ref<ui::SimpleProgressLine>(DeathPanelViewUnder<ui::SimpleProgressLine>(line));
-        _RespawnProgressLineColorView =
-            engine::Ref<ui::DeltaColorView>(DeathPanelViewUnder<ui::DeltaColorView>(line));
+    if (auto* line = DeathPanelViewUnder<ui::RespawnProgressLine>(death)) {
+        _RespawnProgressLine = engine::Ref<ui::SimpleProgressLine>(line->GetView<ui::SimpleProgressLine>());
+        _RespawnProgressLineColorView = engine::Ref<ui::DeltaColorView>(line->GetView<ui::DeltaColorView>());
     }
     if (_EventProvider)
         tick_ = _EventProvider->OnUpdate().Subscribe([this] {

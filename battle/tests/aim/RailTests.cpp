@@ -3,7 +3,10 @@
 #include "battle/common/aim/AimTargetViews.h"
 #include "battle/common/aim/BaseRail.h"
 #include "battle/common/aim/ItemToBoneWeightSync.h"
+#include "battle/common/aim/ParentTransformUpdateMonoProcessor.h"
+#include "battle/common/units/UnitViews.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -145,6 +148,43 @@ TEST_F(WeightSyncTest, DisposingTwicePutsTheItemBackOnce) {
     EXPECT_FLOAT_EQ(item_->transform()->position().y, 5.0f);
     sync_->Push(nullptr, parent_);  // nothing to sync
     EXPECT_TRUE(sync_->Disposed());
+}
+
+TEST_F(WeightSyncTest, TheParentProcessorHandsTheItemOverWholeOnceTheWeightIsAllButOne) {
+    auto* processor = sync_->gameObject()->AddComponent<ParentTransformUpdateMonoProcessor>();
+    sync_->_Processor = processor;
+    auto* bone = sync_->_BoneView->transform();
+    auto* ragdoll = bone->gameObject()->AddComponent<RagdollBoneView>();
+    auto* collider = item_->gameObject()->AddComponent<engine::BoxCollider>();
+    sync_->_DisabledInRoot = true;
+    sync_->Push(item_, parent_);
+    item_->transform()->set_localPosition({0, 0.5f, 0});
+
+    Weight(0.998f);
+    EXPECT_EQ(item_->transform()->parent(), parent_) << "0.998 is not in the bone";
+    EXPECT_FLOAT_EQ(item_->transform()->localPosition().y, 0.5f) << "no hand-over, no reset";
+    Weight(0.9995f);
+    EXPECT_EQ(item_->transform()->parent(), bone);
+    EXPECT_EQ(item_->transform()->localPosition(), engine::Vector3::zero);
+    EXPECT_TRUE(item_->gameObject()->activeSelf());
+    EXPECT_EQ(ragdoll->BoneCollider.get(), collider);
+
+    // The same weight again changes nothing: no reactivation, no pose reset.
+    item_->transform()->set_localPosition({0, 0.25f, 0});
+    item_->gameObject()->SetActive(false);
+    Weight(0.9995f);
+    EXPECT_FLOAT_EQ(item_->transform()->localPosition().y, 0.25f);
+    EXPECT_FALSE(item_->gameObject()->activeSelf());
+
+    Weight(0.5f);
+    EXPECT_EQ(item_->transform()->parent(), parent_);
+    EXPECT_FALSE(item_->gameObject()->activeSelf()) << "hidden at rest";
+    sync_->_DisabledInRoot = false;
+    item_->gameObject()->SetActive(true);
+    Weight(1.0f);
+    Weight(0.0f);
+    EXPECT_EQ(item_->transform()->parent(), parent_);
+    EXPECT_TRUE(item_->gameObject()->activeSelf()) << "shown at rest when not hidden there";
 }
 
 }  // namespace

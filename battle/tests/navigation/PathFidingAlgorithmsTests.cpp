@@ -204,6 +204,15 @@ TEST_F(NavigationGraphTest, TheLz4FormRoundTrips) {
     EXPECT_THAT(PathFidingAlgorithms::NodeRaycastInfos()[7], ::testing::ElementsAre(8));
 }
 
+TEST(PathDescriptionTest, TheKeyIsOrderedAndItsHashWrapsAt32Bits) {
+    const PathDescriptionHash hash;
+    EXPECT_NE((PathDescription{2, 5}), (PathDescription{5, 2}));
+    EXPECT_EQ(hash({2, 5}), static_cast<std::size_t>((2 * 397) ^ 5));
+    EXPECT_NE(hash({2, 5}), hash({5, 2}));
+    const std::int32_t big = 0x7fffffff;
+    EXPECT_EQ(hash({big, 0}), static_cast<std::size_t>(static_cast<std::uint32_t>(big) * 397u));
+}
+
 TEST(NavMeshTest, PathsOverAFloorGoAroundAWall) {
     // A 20 × 20 floor split by a wall from x = -10 to x = 4 along z = 0.
     engine::NavMeshBuildSource floor;

@@ -6,7 +6,6 @@
 #include "core/ui/battle/MarkerData.h"
 #include "core/ui/battle/SightView.h"
 #include "core/ui/battle/StripeItemView.h"
-#include "core/ui/battle/TrajectoryHitPointVfxView.h"
 #include "core/ui/battle/TrajectoryPredictionView.h"
 #include "runtime/Object.h"
 
@@ -19,5 +18,4 @@ FOX_TYPE(fox::core::MarkerData)
 FOX_TYPE(fox::core::ReloadingNotificationSettings)
 FOX_TYPE(fox::core::SightView)
 FOX_TYPE(fox::core::StripeItemView)
-FOX_TYPE(fox::core::TrajectoryHitPointVfxView)
 FOX_TYPE(fox::core::TrajectoryPredictionView)

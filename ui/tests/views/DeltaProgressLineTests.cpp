@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +43,15 @@ TEST_F(DeltaProgressLineTest, ALossFillsItsShareOfTheStatLineAndAGainLeavesItEmp
     EXPECT_FLOAT_EQ(rect->transform()->localScale().x, 0.0f);
     EXPECT_EQ(image->color(), engine::Color(1, 0, 0, 1)) << "the positive colour";
     EXPECT_FLOAT_EQ(delta->Progress().Value, 0.2f);
+
+    // Against a stat of nothing the bar stays empty, coloured by the delta's sign alone.
+    stat->set_Progress({0.0f, 0.0f});
+    for (const auto& [value, colour] :
+         {std::pair{-0.2f, engine::Color::magenta}, std::pair{0.2f, engine::Color(1, 0, 0, 1)}}) {
+        delta->set_Progress({value, 0.0f});
+        EXPECT_FLOAT_EQ(rect->transform()->localScale().x, 0.0f) << value;
+        EXPECT_EQ(image->color(), colour) << value;
+    }
 }
 
 }  // namespace

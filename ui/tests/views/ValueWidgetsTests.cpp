@@ -173,6 +173,24 @@ TEST_F(ProgressTest, AFullLineAtOnceLeavesTheOverlay) {
     EXPECT_EQ(OverlayAlpha(), 0.0f);
 }
 
+TEST_F(ProgressTest, TheControllerSetsAnUntimedFillAtOnceAndCompletesTheLastTimedOne) {
+    MakeLine();
+    ProgressLineController controller(barRect);
+    int fulls = 0;
+    controller.SetProgress(1.5f, 0.0f, [&] { ++fulls; });
+    EXPECT_EQ(barRect->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(fulls, 0) << "an untimed fill calls nothing";
+
+    std::vector<float> completedAt;
+    controller.SetProgress(0.2f, 0.3f, [&] { completedAt.push_back(Fill()); });
+    step().RunFor(0.1, 1.0 / 60.0);
+    controller.SetProgress(0.6f, 0.3f, [&] { completedAt.push_back(Fill()); });
+    EXPECT_EQ(completedAt, std::vector<float>{0.2f}) << "the first fill jumps to its end and reports";
+    step().RunFor(0.4, 1.0 / 60.0);
+    EXPECT_EQ(completedAt.size(), 2u);
+    EXPECT_FLOAT_EQ(Fill(), 0.6f);
+}
+
 TEST_F(ProgressTest, SingleLineTakesTheColourOfItsWholeLevel) {
     auto* go = engine::GameObject::Create("Levels");
     auto* rect = go->AddComponent<engine::RectTransform>();

@@ -8,6 +8,7 @@
 #include "ui/views/progress/ProgressBarCanvasView.h"
 #include "ui/views/progress/ProgressTextView.h"
 #include "ui/views/progress/ProgressWithDifferenceLineView.h"
+#include "ui/views/progress/RespawnProgressLine.h"
 #include "ui/views/progress/SpawnProgressLine.h"
 #include "ui/views/progress/TextProgressView.h"
 
@@ -18,5 +19,6 @@ FOX_TYPE(fox::ui::NextProgressTextView)
 FOX_TYPE(fox::ui::ProgressBarCanvasView)
 FOX_TYPE(fox::ui::ProgressTextView)
 FOX_TYPE(fox::ui::ProgressWithDifferenceLineView)
+FOX_TYPE(fox::ui::RespawnProgressLine)
 FOX_TYPE(fox::ui::SpawnProgressLine)
 FOX_TYPE(fox::ui::TextProgressView)
