@@ -11,8 +11,8 @@
 #include "backend/commands/DeveloperMode.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/weapons/DamageViews.h"
-#include "core/signals/SignalBus.h"
 #include "core/di/GameContainer.h"
+#include "core/signals/SignalBus.h"
 #include "devtools/console/DragDebugPanel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/ManualClock.h"
@@ -36,7 +36,8 @@ namespace {
 class ViewAgeWatch final : public engine::MonoBehaviour, public platform::room::IRoomObserved {
     FOX_INLINE_CLASS(ViewAgeWatch, "Tests.ViewAgeWatch", engine::MonoBehaviour)
 public:
-    void OnSerializeView(platform::room::RoomStream& stream, const platform::room::ViewMessageInfo& info) override {
+    void OnSerializeView(platform::room::RoomStream& stream,
+                         const platform::room::ViewMessageInfo& info) override {
         if (stream.IsReading() && nowMs) ages.push_back(static_cast<std::int64_t>(nowMs()) - info.Timestamp);
     }
     std::function<double()> nowMs;
@@ -53,9 +54,11 @@ protected:
     std::shared_ptr<battle::GameUiService> UiOf(int client) {
         run_->Activate(client);
         auto root = core::ContainerHolder::Container();
-        auto battle = root->IsRegistred<core::GameContainer>() ? root->Resolve<core::GameContainer>() : nullptr;
-        return battle && battle->IsRegistred<battle::GameUiService>() ? battle->Resolve<battle::GameUiService>()
-                                                                      : nullptr;
+        auto battle =
+            root->IsRegistred<core::GameContainer>() ? root->Resolve<core::GameContainer>() : nullptr;
+        return battle && battle->IsRegistred<battle::GameUiService>()
+                   ? battle->Resolve<battle::GameUiService>()
+                   : nullptr;
     }
     std::string StateOf(int client) {
         auto ui = UiOf(client);
@@ -71,7 +74,8 @@ protected:
         if (!ui) return texts;
         for (const auto& panel : ui->Panels())
             if (auto* stats = dynamic_cast<ui::DebugStatsPanel*>(panel.get()))
-                for (auto* text : stats->GetComponentsInChildren<engine::Text>(true)) texts.push_back(text->text());
+                for (auto* text : stats->GetComponentsInChildren<engine::Text>(true))
+                    texts.push_back(text->text());
         return texts;
     }
     // The watch on every view of the other client that `client` reads.
@@ -96,7 +100,8 @@ TEST_P(DebugPanelsMatchTest, StatsShowOneMasterAndTheWindowDelaysTheOtherClients
     for (int client = 0; client < 2; ++client)
         if (auto ui = UiOf(client))
             for (const auto& panel : ui->Panels())
-                if (auto* stats = dynamic_cast<ui::DebugStatsPanel*>(panel.get())) stats->SetPanelActive(true);
+                if (auto* stats = dynamic_cast<ui::DebugStatsPanel*>(panel.get()))
+                    stats->SetPanelActive(true);
     RunFor(1);
     int masters = 0;
     for (int client = 0; client < 2; ++client) {
