@@ -41,7 +41,8 @@ void DebugLines::Add(const Vector3& start, const Vector3& end, const Color& colo
     DropHidden();
     if (lines_.size() >= kCapacity) lines_.erase(lines_.begin());
     const TimeState& time = engine_->time();
-    lines_.push_back({start, end, color, std::max(duration, 0.0f), depthTest, time.frameTime(), time.frameCount()});
+    lines_.push_back(
+        {start, end, color, std::max(duration, 0.0f), depthTest, time.frameTime(), time.frameCount()});
     ++total_;
 }
 
