@@ -7,7 +7,8 @@
 namespace fox::core {
 
 // Republishes the start and end of its object's physics contacts (footstep sounds and grenade
-// impacts listen). Both events start with a handler that does nothing.
+// impacts listen), showing each starting contact's normal to development views for half a second.
+// Both events start with a handler that does nothing.
 class CollisionCheckView final : public View, public engine::IPhysicsMessages {
     FOX_CLASS(CollisionCheckView, "CollisionCheckView", View)
 public:
@@ -20,7 +21,7 @@ public:
     // Both events back to the handler that does nothing.
     void Clear();
 
-    void OnCollisionEnter(const engine::Collision& collision) override { EnterCollision.Invoke(collision); }
+    void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override { ExitCollision.Invoke(collision); }
 };
 

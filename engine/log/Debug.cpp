@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/log/DebugLines.h"
 #include "engine/log/LogConsole.h"
 #include "runtime/DescribeException.h"
 
@@ -28,6 +29,16 @@ void Debug::Write(LogType type, std::string_view message, const Object* context)
         case LogType::Warning: spdlog::warn("{}", message); break;
         default: spdlog::error("{}", message); break;
     }
+}
+
+void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration,
+                     bool depthTest) {
+    if (Engine* e = Engine::Current()) DebugLines::Of(*e).Add(start, end, color, duration, depthTest);
+}
+
+void Debug::DrawRay(const Vector3& start, const Vector3& direction, const Color& color, float duration,
+                    bool depthTest) {
+    DrawLine(start, start + direction, color, duration, depthTest);
 }
 
 void Debug::Log(std::string_view message, const Object* context) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/log/LogType.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace fox::engine {
 
@@ -25,6 +27,14 @@ public:
     static void Assert(bool condition, std::string_view message = "Assertion failed",
                        const Object* context = nullptr);
     static void Write(LogType type, std::string_view message, const Object* context = nullptr);
+
+    // A line for development views, kept in the current engine's `DebugLines` for `duration` seconds
+    // of game time (0: this frame); nothing without an engine.
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color = Color::white,
+                         float duration = 0, bool depthTest = true);
+    // The line from `start` to `start + direction`.
+    static void DrawRay(const Vector3& start, const Vector3& direction, const Color& color = Color::white,
+                        float duration = 0, bool depthTest = true);
 
     // The current engine's console, or null when there is none.
     static LogConsole* console();

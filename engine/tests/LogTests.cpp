@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
+#include "engine/log/DebugLines.h"
 #include "engine/tests/EngineTestSupport.h"
 
 namespace fox::engine::testing {
@@ -73,6 +74,41 @@ TEST(LogWithoutEngineTest, FallsBackToSpdlog) {
     EXPECT_EQ(Debug::console(), nullptr);
     EXPECT_NO_THROW(Debug::LogWarning("no engine"));
     EXPECT_EQ(Time::frameCount(), 0);
+}
+
+// A line shows for its duration of game time, a line of no duration for its own frame only; the
+// engine keeps no more than its capacity, dropping the oldest.
+TEST_F(LogTest, DebugLinesShowForTheirDurationOfGameTime) {
+    DebugLines& lines = DebugLines::Of(engine());
+    step().Step(0.05);
+    Debug::DrawLine({0, 0, 0}, {0, 1, 0}, Color::green, 0.1f);
+    Debug::DrawRay({1, 0, 0}, {0, 0, 2});
+    auto visible = lines.Visible();
+    ASSERT_EQ(visible.size(), 2u);
+    EXPECT_EQ(visible[0].color, Color::green);
+    EXPECT_EQ(visible[1].end, Vector3(1, 0, 2));
+    EXPECT_EQ(visible[1].color, Color::white);
+
+    step().Step(0.05);
+    ASSERT_EQ(lines.Visible().size(), 1u);
+    EXPECT_EQ(lines.Visible()[0].color, Color::green);
+    step().Step(0.06);
+    EXPECT_TRUE(lines.Visible().empty());
+    EXPECT_EQ(lines.Count(), 2u);
+
+    // Slowed game time keeps a line longer.
+    Time::set_timeScale(0.5f);
+    Debug::DrawLine({}, {1, 0, 0}, Color::red, 0.1f);
+    step().StepFrames(3, 0.05);
+    EXPECT_EQ(lines.Visible().size(), 1u);
+    step().Step(0.06);
+    EXPECT_TRUE(lines.Visible().empty());
+
+    for (std::size_t i = 0; i <= DebugLines::kCapacity; ++i)
+        Debug::DrawLine({static_cast<float>(i), 0, 0}, {}, Color::white, 10);
+    visible = lines.Visible();
+    ASSERT_EQ(visible.size(), DebugLines::kCapacity);
+    EXPECT_EQ(visible.front().start.x, 1.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/common/modes/ControlPointControllers.h"
 #include "engine/app/Application.h"
+#include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -30,6 +31,7 @@ void ControlPointEditor::LayOut() {
             continue;
         at.y = hit.point.y;
         t->set_position(at);
+        engine::Debug::DrawLine(from, hit.point, engine::Color::green, 0.1f);
     }
     auto* trigger = GetComponentInChildren<battle::modes::TriggerView>(true);
     if (auto* capsule = trigger ? trigger->GetComponent<engine::CapsuleCollider>() : nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/common/navigation/NodeRecords.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,6 +31,9 @@ public:
     }
     // Whether its visibility links show: always while drawing, else only while it is selected.
     bool DrawsLinks(bool selected) const { return _Drawing || (_DrawingSelected && selected); }
+    // The display pass: while it draws links, one debug line for this frame from the probe to each
+    // node its node sees. A node or link outside the graph draws nothing.
+    void DrawLinks(const battle::Nodes::NodeData& graph, bool selected) const;
     void RemapReferences(const engine::ObjectRemap& remap) override { remap(MeshRenderer); }
 
 private:

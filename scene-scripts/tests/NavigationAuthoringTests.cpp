@@ -5,6 +5,7 @@
 #include "battle/common/modes/ControlPointControllers.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/app/Application.h"
+#include "engine/log/DebugLines.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -71,6 +72,15 @@ TEST_F(NavigationAuthoringTest, ElementsGoOnTheCircleAndDownOntoTheGroundTheirRa
     auto* capsule = editor->gameObject()->GetComponentInChildren<engine::CapsuleCollider>();
     EXPECT_FLOAT_EQ(capsule->radius(), 5.0f);
     EXPECT_FLOAT_EQ(capsule->height(), 5.0f);
+    // The snapped element's ray shows green from its raised origin to the ground for 0.1 s.
+    auto& lines = engine::DebugLines::Of(engine());
+    auto visible = lines.Visible();
+    ASSERT_EQ(visible.size(), 1u);
+    ExpectNear(visible[0].start, {4, 4, 0});
+    ExpectNear(visible[0].end, {4, 1, 0});
+    EXPECT_EQ(visible[0].color, engine::Color::green);
+    step().Step(0.11);
+    EXPECT_TRUE(lines.Visible().empty());
 
     editor->_GroundCheck = false;
     editor->Validate();
@@ -106,6 +116,36 @@ TEST_F(NavigationAuthoringTest, AProbeWearsItsInterestMaterialOnlyWhileInteresti
     EXPECT_FALSE(probe->DrawsLinks(false));
     probe->Drawing(true);
     EXPECT_TRUE(probe->DrawsLinks(false));
+}
+
+// Node 1 sees nodes 0 and 2 and one past the graph's end; only while drawing are its two links shown.
+TEST_F(NavigationAuthoringTest, AProbeDrawsALineToEachNodeItsNodeSeesWhileItDrawsLinks) {
+    battle::Nodes::NodeData graph;
+    graph.PosInfos = {{0, 0, 0}, {5, 0, 0}, {5, 0, 5}};
+    graph.RayCastInfos.Append({1});
+    graph.RayCastInfos.Append({0, 2, 3});
+    graph.RayCastInfos.Append({});
+    auto* go = GameObject::Create("Probe");
+    go->transform()->set_position({5, 1, 0});
+    auto* probe = go->AddComponent<NodeProbeScript>();
+    probe->AssignNodeIndex(1);
+    auto& lines = engine::DebugLines::Of(engine());
+    probe->DrawLinks(graph, true);
+    EXPECT_TRUE(lines.Visible().empty());
+
+    probe->DrawingSelected(true);
+    probe->DrawLinks(graph, true);
+    auto visible = lines.Visible();
+    ASSERT_EQ(visible.size(), 2u);
+    EXPECT_EQ(visible[0].start, Vector3(5, 1, 0));
+    EXPECT_EQ(visible[0].end, Vector3(0, 0, 0));
+    EXPECT_EQ(visible[1].end, Vector3(5, 0, 5));
+    step().Step();
+    EXPECT_TRUE(lines.Visible().empty()) << "a display pass's lines last its frame";
+
+    probe->AssignNodeIndex(7);
+    probe->DrawLinks(graph, true);
+    EXPECT_TRUE(lines.Visible().empty());
 }
 
 }  // namespace

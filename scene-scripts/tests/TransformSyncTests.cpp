@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/common/animation/WeaponRig.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/animation/Animator.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "scene-scripts/transforms/ResetTransformOnEnable.h"
+#include "scene-scripts/transforms/TransformDataWrapper.h"
 #include "scene-scripts/transforms/TransformSync.h"
 #include "scene-scripts/transforms/WeaponMagazineSync.h"
 #include "ui/markers/SceneMarkerViews.h"
@@ -110,6 +113,20 @@ TEST_F(TransformSyncTest, AnObjectIsPutBackOnItsParentsOriginEachTimeItIsEnabled
     go->SetActive(true);
     EXPECT_EQ(go->transform()->localPosition(), Vector3::zero);
     EXPECT_EQ(go->transform()->localRotation(), engine::Quaternion::identity);
+}
+
+// Found as any data wrapper, it takes a unit's transform record and refuses a record of another kind.
+TEST_F(TransformSyncTest, TheTransformWrapperHoldsOnlyATransformRecord) {
+    auto* go = GameObject::Create("Unit");
+    go->AddComponent<TransformDataWrapper>();
+    auto* wrapper = go->GetComponent<battle::IDataWrapper>();
+    ASSERT_NE(wrapper, nullptr);
+    auto record = std::make_shared<battle::TransformData>();
+    EXPECT_TRUE(wrapper->SetData(record));
+    EXPECT_EQ(wrapper->Data(), record);
+    EXPECT_FALSE(wrapper->SetData(std::make_shared<battle::BotSelectedConfigData>()));
+    EXPECT_EQ(wrapper->Data(), record);
+    EXPECT_EQ(go->GetComponent<TransformDataWrapper>()->GetType().FullName(), "TransformDataWrapper");
 }
 
 }  // namespace

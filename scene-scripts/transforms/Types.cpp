@@ -2,5 +2,7 @@
 
 #include "runtime/Object.h"
 #include "scene-scripts/transforms/ResetTransformOnEnable.h"
+#include "scene-scripts/transforms/TransformDataWrapper.h"
 
 FOX_TYPE(fox::scenescripts::ResetTransformOnEnable)
+FOX_TYPE(fox::scenescripts::TransformDataWrapper)

@@ -9,6 +9,7 @@
 #include "core/battle-helpers/SkyRenderer.h"
 #include "core/battle-helpers/SkyboxSettings.h"
 #include "core/tests/CoreEngineTest.h"
+#include "engine/log/DebugLines.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -61,6 +62,26 @@ TEST_F(BattleHelpersTest, ContactsAreRepublishedUntilCleared) {
     EXPECT_EQ(view->EnterCollision.Count(), 1u);
     view->OnCollisionEnter(engine::Collision{});
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(BattleHelpersTest, AStartingContactShowsEachPointsNormalForHalfASecond) {
+    auto* view = engine::GameObject::Create("Grenade")->AddComponent<CollisionCheckView>();
+    engine::Collision collision;
+    collision.contacts.push_back({.point = {1, 0, 0}, .normal = {0, 1, 0}});
+    collision.contacts.push_back({.point = {2, 0, 0}, .normal = {0, 0, 1}});
+    view->OnCollisionEnter(collision);
+    view->OnCollisionExit(collision);
+    auto& lines = engine::DebugLines::Of(engine());
+    auto visible = lines.Visible();
+    ASSERT_EQ(visible.size(), 2u);
+    EXPECT_EQ(visible[0].start, Vector3(1, 0, 0));
+    EXPECT_EQ(visible[0].end, Vector3(1, 1, 0));
+    EXPECT_EQ(visible[1].end, Vector3(2, 0, 1));
+    EXPECT_EQ(visible[1].color, engine::Color::white);
+    step().Step(0.4);
+    EXPECT_EQ(lines.Visible().size(), 2u);
+    step().Step(0.2);
+    EXPECT_TRUE(lines.Visible().empty());
 }
 
 }  // namespace

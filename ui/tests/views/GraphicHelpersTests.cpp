@@ -6,11 +6,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/tests/UiTest.h"
 #include "ui/views/PaletteGraphicColor.h"
 #include "ui/views/RawImageExtensions.h"
+#include "ui/views/VertexGradient.h"
 
 namespace fox::ui::testing {
 namespace {
@@ -43,6 +45,26 @@ TEST_F(GraphicHelpersTest, PaletteColoursTintTheirOwnGraphicWhenCreatedAndOnlyAC
     imageColor->Color = std::make_shared<PalleteColor>("A");
     imageColor->OnValidate();
     EXPECT_TRUE(SameColor(image->color(), Color(1, 0, 0, 1)));
+}
+
+TEST_F(GraphicHelpersTest, AVertexGradientTintsEachVertexByItsUAndADisabledOneLeavesTheColours) {
+    auto* go = engine::GameObject::Create("Bar");
+    go->AddComponent<engine::RectTransform>()->set_sizeDelta({100, 10});
+    auto* image = go->AddComponent<engine::Image>();
+    image->set_color(Color(1, 1, 1, 0.5f));
+    auto* gradient = go->AddComponent<VertexGradient>();
+    gradient->Gradient.SetKeys({{Color(1, 0, 0, 1), 0}, {Color(0, 0, 1, 1), 1}}, {{1, 0}, {0.5f, 1}});
+    step().Step();
+    // Bottom-left and top-left at u 0, top-right and bottom-right at u 1.
+    const auto& stream = image->vertexStream();
+    ASSERT_EQ(stream.size(), 4u);
+    EXPECT_TRUE(SameColor(stream[1].color, Color(1, 0, 0, 0.5f)));
+    EXPECT_TRUE(SameColor(stream[2].color, Color(0, 0, 1, 0.25f)));
+
+    gradient->set_enabled(false);
+    step().Step();
+    for (const auto& vertex : image->vertexStream())
+        EXPECT_TRUE(SameColor(vertex.color, Color(1, 1, 1, 0.5f)));
 }
 
 TEST_F(GraphicHelpersTest, SizeToParentKeepsTheTexturesAspectInsideThePaddedParent) {

@@ -1,6 +1,0 @@
-// The types of this folder's classes that have no .cpp of their own (runtime/README.md).
-
-#include "runtime/Object.h"
-#include "scene-scripts/navigation/NodeProbeScript.h"
-
-FOX_TYPE(fox::scenescripts::NodeProbeScript)
