@@ -109,7 +109,9 @@ void BattleAnalyticEventsDataAggregatorService::SetupBattleAnalyticsData() {
     data.KDA = CachedFunc<float>([this] {
         const auto* local = LocalStatistic();
         if (!local) return 0.0f;
-        return static_cast<float>((local->Kills + local->Assists) / std::max(local->Deaths, 1));
+        // A whole number: the records' KDA divides in integers.
+        const std::int32_t kda = (local->Kills + local->Assists) / std::max(local->Deaths, 1);
+        return static_cast<float>(kda);
     });
     data.Assists =
         CachedFunc<std::int32_t>([this] { return LocalStatistic() ? LocalStatistic()->Assists : 0; });
