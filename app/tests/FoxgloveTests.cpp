@@ -423,6 +423,15 @@ TEST(Foxglove, TwoMatchesAreCountedByTheBackEndAndReportedToTheAnalyticsPeer) {
     for (const char* event : {"BattleStart", "BattleStartEquipment", "BattleEnd", "BattleEndPerformance",
                               "BattleEndTeamPerformance", "BattleRookieEndTech", "RewardReceived"})
         EXPECT_EQ(analytics.Events(event).size(), 2u) << event;
+    // Every unit of the match brings its inventory's power to the battle's sum.
+    for (const auto& end : analytics.Events("BattleEnd")) {
+        const int sum = std::stoi(end.Parameter("AverageBattlePower").value_or("0"));
+        const int own = std::stoi(end.Parameter("PlayerPowerTotal").value_or("0"));
+        EXPECT_GT(own, 0);
+        EXPECT_GT(sum, own);
+    }
+    for (const auto& equipment : analytics.Events("BattleStartEquipment"))
+        EXPECT_FALSE(equipment.Parameter("PrimaryWeaponID").value_or("").empty()) << "no primary weapon";
     analytics.Stop();
 
     fox::engine::PlayerPrefs prefs(clientData.string());
