@@ -118,7 +118,8 @@ public:
                                                       "reconnect gave up after",
                                                       "Headless play:",
                                                       "match report ",
-                                                      "Battle effects: "};
+                                                      "Battle effects: ",
+                                                      "Matchmaker: connection "};
         for (auto step : kSteps)
             if (message.find(step) != std::string_view::npos) {
                 // A reconnect tries every frame; its first try says enough.

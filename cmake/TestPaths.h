@@ -11,6 +11,7 @@ const char* Foxglove();
 const char* FoxgloveRoom();
 const char* FoxgloveBundles();
 const char* FoxgloveIcons();
+const char* FoxgloveBackend();
 }  // namespace fox::test_paths
 
 // A benchmark names the tree and fixtures as literals of its own.
@@ -24,3 +25,4 @@ const char* FoxgloveIcons();
 #define FOXGLOVE_ROOM (::fox::test_paths::FoxgloveRoom())
 #define FOXGLOVE_BUNDLES (::fox::test_paths::FoxgloveBundles())
 #define FOXGLOVE_ICONS (::fox::test_paths::FoxgloveIcons())
+#define FOXGLOVE_BACKEND (::fox::test_paths::FoxgloveBackend())

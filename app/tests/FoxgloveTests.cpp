@@ -22,8 +22,15 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "peers/analytics/AnalyticsPeer.h"
+#include "peers/backend/ProfileStore.h"
+#include "runtime/Guid.h"
+#include "shared-logic/records/UserProfile.h"
+#include "shared-logic/serialization/Serializer.h"
 
 // foxglove as one runs it, on its embedded peers: what it prints and how it exits.
 namespace {
@@ -111,6 +118,35 @@ Ended RunFoxglove(const std::vector<std::string>& args, const std::optional<std:
     run.err = FileText(errFile);
     return run;
 }
+
+// Reads `fd` into `text` until it holds a whole line starting with `prefix`; returns the rest of that
+// line, or nothing when the output ends or stays silent for 30 s first.
+std::optional<std::string> AwaitLine(int fd, const std::string& prefix, std::string& text) {
+    for (;;) {
+        const auto at = text.find(prefix);
+        const auto end = at == std::string::npos ? at : text.find('\n', at);
+        if (end != std::string::npos) return text.substr(at + prefix.size(), end - at - prefix.size());
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 30000) <= 0) return std::nullopt;
+        char buffer[256];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) return std::nullopt;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// A program started by a test, killed and reaped when the test ends.
+struct Reap {
+    pid_t pid;
+    int fd;
+    ~Reap() {
+        ::kill(pid, SIGKILL);
+        ::close(fd);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+};
 
 const std::string kFailedTask =
     "Initialization task failed task: FG.Core.Initialization.Tasks.BackendInitializationTask "
@@ -338,6 +374,79 @@ TEST(Foxglove, TheBackEndTakesEveryBatchOfTwoMatchesAndSpendsTheirReports) {
         EXPECT_EQ(all.find(refused), std::string::npos) << refused << "\n" << all;
 }
 
+// Two matches against a back-end of its own data folder and an analytics peer of the test's: the stored
+// profile counts both battles started and finished, the peer holds each battle record of both, and the
+// second search tells the matchmaker of the first battle.
+TEST(Foxglove, TwoMatchesAreCountedByTheBackEndAndReportedToTheAnalyticsPeer) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 5);
+    // The back-end stands alone: it and the embedded match host share a report key through the content
+    // (the RFC 8032 test pair).
+    std::ofstream(content / "Config" / "MatchReportKey.json")
+        << R"({"PrivateKey": "9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60", )"
+        << R"("PublicKey": "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a"})";
+    const fs::path clientData = folder.path() / "data";
+    const fs::path backendData = folder.path() / "backend";
+    fs::create_directories(clientData);
+    fs::create_directories(backendData);
+    int backendOut = -1;
+    const pid_t backend = Spawn(
+        FOXGLOVE_BACKEND, {"--port", "0", "--data", backendData.string(), "--content", content.string()},
+        folder.path() / "backend-stderr.txt", backendOut);
+    std::optional<Reap> reap;
+    reap.emplace(backend, backendOut);
+    std::string backendText;
+    const auto url = AwaitLine(backendOut, "foxglove-backend listening on ", backendText);
+    ASSERT_TRUE(url) << "the back-end did not start: " << backendText;
+    fox::peers::AnalyticsPeer analytics;
+    analytics.Start();
+
+    const Ended run =
+        RunFoxglove({"--content", content.string(), "--data", clientData.string(), "--seconds", "200",
+                     "--matches", "2", "--speed", "4", "--backend", *url, "--analytics", analytics.baseUrl()},
+                    std::nullopt, folder.path() / "stderr.txt");
+    ::kill(backend, SIGTERM);
+    reap.reset();
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string all = run.out + run.err;
+    for (const char* refused : {"the back-end refused", "WRONG_REQUEST_DATA", "HASH_CHECK_FAILED"})
+        EXPECT_EQ(all.find(refused), std::string::npos) << refused << "\n" << all;
+
+    std::vector<std::string> searches;
+    const std::regex search("Matchmaker: connection [0-9]+ searches, ([0-9]+) games played");
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), search); it != std::sregex_iterator();
+         ++it)
+        searches.push_back((*it)[1]);
+    EXPECT_EQ(searches, (std::vector<std::string>{"0", "1"})) << run.out;
+
+    for (const char* event : {"BattleStart", "BattleStartEquipment", "BattleEnd", "BattleEndPerformance",
+                              "BattleEndTeamPerformance", "BattleRookieEndTech", "RewardReceived"})
+        EXPECT_EQ(analytics.Events(event).size(), 2u) << event;
+    // Every unit of the match brings its inventory's power to the battle's sum.
+    for (const auto& end : analytics.Events("BattleEnd")) {
+        const int sum = std::stoi(end.Parameter("AverageBattlePower").value_or("0"));
+        const int own = std::stoi(end.Parameter("PlayerPowerTotal").value_or("0"));
+        EXPECT_GT(own, 0);
+        EXPECT_GT(sum, own);
+    }
+    for (const auto& equipment : analytics.Events("BattleStartEquipment"))
+        EXPECT_FALSE(equipment.Parameter("PrimaryWeaponID").value_or("").empty()) << "no primary weapon";
+    analytics.Stop();
+
+    fox::engine::PlayerPrefs prefs(clientData.string());
+    const auto player = fox::rt::Guid::TryParse(prefs.GetString("BackendPlayerId", ""));
+    ASSERT_TRUE(player) << "the client keeps no player id";
+    fox::peers::ProfileStore store(backendData);
+    const auto stored = store.Find(*player);
+    ASSERT_TRUE(stored) << "no stored profile";
+    const auto progression = fox::app::testing::ProgressionOf(
+        *fox::shared::Serializer::Deserialize<fox::S::UserProfile>(stored->Profile));
+    ASSERT_NE(progression, nullptr);
+    EXPECT_EQ(progression->BattleStartAmount, 2);
+    EXPECT_EQ(progression->TotalBattlesFinished, 2);
+}
+
 // Faster than real time the embedded room server keeps the client's clock: the match runs its length
 // of match time, with a progress line at 30 s, and the summary gives the speed reached.
 TEST(Foxglove, PlaysAMatchFasterThanRealTimeWithProgressLines) {
@@ -376,32 +485,11 @@ TEST(Foxglove, GoesBackToTheMenuWhenTheRoomServerDiesMidMatch) {
     int roomOut = -1;
     const pid_t room = Spawn(FOXGLOVE_ROOM, {"--port", "0", "--content", content.string()},
                              folder.path() / "room-stderr.txt", roomOut);
-    struct Reap {
-        pid_t pid;
-        int fd;
-        ~Reap() {
-            ::kill(pid, SIGKILL);
-            ::close(fd);
-            int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-    } reap{room, roomOut};
+    Reap reap{room, roomOut};
     std::string roomText;
-    const std::string listening = "listening on 127.0.0.1:";
-    auto portLine = [&] {
-        const auto at = roomText.find(listening);
-        return at != std::string::npos && roomText.find('\n', at) != std::string::npos;
-    };
-    while (!portLine()) {
-        pollfd fd{roomOut, POLLIN, 0};
-        ASSERT_GT(::poll(&fd, 1, 30000), 0) << "the room server did not start: " << roomText;
-        char buffer[256];
-        const ssize_t n = ::read(roomOut, buffer, sizeof buffer);
-        ASSERT_GT(n, 0) << roomText;
-        roomText.append(buffer, static_cast<std::size_t>(n));
-    }
-    const int port = std::atoi(roomText.c_str() + roomText.find(listening) + listening.size());
+    const auto listening = AwaitLine(roomOut, "listening on 127.0.0.1:", roomText);
+    ASSERT_TRUE(listening) << "the room server did not start: " << roomText;
+    const int port = std::atoi(listening->c_str());
 
     bool killed = false;
     const Ended run =

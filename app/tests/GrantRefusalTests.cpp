@@ -8,6 +8,7 @@
 #include "app/SteppedGame.h"
 #include "app/tests/MenuRun.h"
 #include "app/tests/PrintedLines.h"
+#include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/save/IStorage.h"
@@ -21,6 +22,7 @@
 #include "shared-logic/rules/ISharedLogic.h"
 #include "shared-logic/serialization/Serializer.h"
 #include "shared-logic/signals/AddAchievementKeysSharedLogicSignal.h"
+#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/SetAvatarIdSharedLogicSignal.h"
 
 // A client that asks the back-end for more than the match host reported is refused, takes the
@@ -100,6 +102,50 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
     EXPECT_EQ(backend.profiles().Store().Find(player)->Profile, rules->SerializedState());
     EXPECT_GT(rules->CommandSerialNumber(),
               shared::Serializer::Deserialize<S::UserProfile>(stored)->CommandSerialNumber);
+}
+
+// The battle's end twice for one match: the batch that holds the second is refused by name and the
+// back-end keeps nothing of it.
+TEST(GrantRefusal, ASecondBattleEndForOneMatchIsRefusedAndNothingIsStored) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 10);
+    fs::create_directories(folder.path() / "data");
+    PrintedLines printed;
+    SteppedGame::Options options;
+    options.content = content.string();
+    options.data = (folder.path() / "data").string();
+    options.print = printed.Sink();
+    SteppedGame run(options);
+    const auto all = [&] { return printed.All(); };
+    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
+
+    auto bus = core::ContainerHolder::Container()->Resolve<core::SignalBus>();
+    bool doubled = false;
+    bus->Subscribe<shared::EndBattleSharedLogicSignal>(
+        [&](const std::shared_ptr<shared::EndBattleSharedLogicSignal>& end) {
+            if (doubled) return;
+            doubled = true;
+            bus->FireSignal(std::make_shared<shared::EndBattleSharedLogicSignal>(*end));
+        },
+        &doubled);
+    ASSERT_TRUE(run.RunUntilDone(300)) << all();
+    run.SendPendingCommands(20);
+    ASSERT_TRUE(doubled) << all();
+
+    auto processor = Processor();
+    ASSERT_TRUE(processor && processor->BlockedUntilGameRestart) << all();
+    EXPECT_TRUE(run.log().Contains("WRONG_REQUEST_DATA"));
+    EXPECT_TRUE(run.log().Contains("grant EndBattleSharedLogicSignal (serial ")) << all();
+    peers::BackendPeer& backend = *run.peers().backend();
+    const rt::Guid player = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>()->PlayerId();
+    const auto stored =
+        shared::Serializer::Deserialize<S::UserProfile>(backend.profiles().Store().Find(player)->Profile);
+    const auto progression = testing::ProgressionOf(*stored);
+    ASSERT_NE(progression, nullptr);
+    EXPECT_EQ(progression->BattleStartAmount, 1) << "the start's batch was taken";
+    EXPECT_EQ(progression->TotalBattlesFinished, 0);
+    EXPECT_EQ(backend.UnspentReports(player).size(), 1u) << "the refused batch spent nothing";
 }
 
 }  // namespace grant_refusal_tests

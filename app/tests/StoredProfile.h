@@ -10,7 +10,9 @@
 #include "shared-logic/data/AmountData.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"
+#include "shared-logic/modules/progression/ProgressionModule.h"
 #include "shared-logic/modules/statistics/StatisticsModule.h"
+#include "shared-logic/records/ProgressionModuleState.h"
 #include "shared-logic/records/StatisticsModuleState.h"
 #include "shared-logic/records/UserProfile.h"
 #include "shared-logic/rules/ISharedLogic.h"
@@ -18,13 +20,24 @@
 
 namespace fox::app::testing {
 
-// The profile's statistics module state; null without one.
-inline std::shared_ptr<shared::StatisticsModuleState> StatisticsOf(const S::UserProfile& profile) {
+// The state a profile keeps for the module `TModule`; null without one.
+template <class TModule, class TState>
+std::shared_ptr<TState> ModuleStateOf(const S::UserProfile& profile) {
     if (profile.ModulesDict.IsNull()) return nullptr;
     for (const auto& [name, state] : *profile.ModulesDict)
-        if (name == shared::StatisticsModule::StaticType().Name() && !state.IsNull())
-            return shared::Serializer::Deserialize<shared::StatisticsModuleState>(*state);
+        if (name == TModule::StaticType().Name() && !state.IsNull())
+            return shared::Serializer::Deserialize<TState>(*state);
     return nullptr;
+}
+
+// The profile's statistics module state; null without one.
+inline std::shared_ptr<shared::StatisticsModuleState> StatisticsOf(const S::UserProfile& profile) {
+    return ModuleStateOf<shared::StatisticsModule, shared::StatisticsModuleState>(profile);
+}
+
+// The profile's battle counters; null without them.
+inline std::shared_ptr<shared::ProgressionModuleState> ProgressionOf(const S::UserProfile& profile) {
+    return ModuleStateOf<shared::ProgressionModule, shared::ProgressionModuleState>(profile);
 }
 
 // Stops the peers: the back-end took every batch when its stored profile is the client's state.

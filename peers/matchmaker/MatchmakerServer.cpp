@@ -311,6 +311,9 @@ Reply MatchmakerServer::OnRegister(const Register& message, std::int64_t stream)
         throw std::invalid_argument("A registration of " + std::to_string(size) +
                                     " bytes is larger than the " + std::to_string(EntryLimit()) +
                                     " a match entry may take");
+    // The phone's own count, said by connection: its ids are the phone's word.
+    core::ConsoleLog::Log("Matchmaker: connection " + std::to_string(stream) + " searches, " +
+                          std::to_string(request->GamesPlayed) + " games played");
 
     {
         std::lock_guard lock(_lock);

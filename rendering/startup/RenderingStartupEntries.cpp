@@ -12,6 +12,7 @@
 #include "rendering/icons/ItemModelRenderContextService.h"
 #include "rendering/icons/ObjectIconRenderContextService.h"
 #include "rendering/shaders/PostProcessShaders.h"
+#include "services/analytics/BattleAnalyticEventsDataAggregatorService.h"
 
 namespace fox::rendering::startup {
 
@@ -29,6 +30,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
     // A fresh settings record takes the level the device probe proposes; the record is made before
     // the graphics service loads.
     core::GameSettingsState::DefaultGraphicsLevel = &GraphicsService::GetDefaultGraphicsLevel;
+    services::analytics::BattleAnalyticEventsDataAggregatorService::DefaultGraphicsSettings =
+        &GraphicsService::DefaultGraphicsSettings;
     // The interface's colour correction draws through a pass only this layer has.
     PostProcessShaders::Register();
     return {

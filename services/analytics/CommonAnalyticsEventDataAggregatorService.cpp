@@ -8,6 +8,7 @@
 #include "services/analytics/FirstCardsItemDropEvent.h"
 #include "services/analytics/IAPEvent.h"
 #include "services/analytics/LevelUpEvent.h"
+#include "services/analytics/LoadTimeEvent.h"
 #include "services/analytics/OfferShownAnalyticEvent.h"
 #include "services/analytics/OfferWidgetClickAnalyticEvent.h"
 #include "services/analytics/ProgressionStatusEvent.h"
@@ -39,6 +40,7 @@ void CommonAnalyticsEventDataAggregatorService::Load() {
     _EventsData.push_back(std::make_shared<OfferWidgetClickAnalyticEvent>(sources));
     _EventsData.push_back(std::make_shared<IAPEvent>(sources));
     _EventsData.push_back(std::make_shared<AdWatchEvent>(sources));
+    _EventsData.push_back(std::make_shared<LoadTimeEvent>(sources.SignalBus));
     _EventsData.push_back(std::make_shared<BattleKickEvent>(sources));
     _EventsData.push_back(std::make_shared<ReconnectEvent>(sources));
     _EventsData.push_back(std::make_shared<RookieStatusEvent>(sources));

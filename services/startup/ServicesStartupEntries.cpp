@@ -11,6 +11,7 @@
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/AppsflyerIntegrationService.h"
+#include "services/analytics/BattleAnalyticEventsDataAggregatorService.h"
 #include "services/analytics/CommonAnalyticsEventDataAggregatorService.h"
 #include "services/analytics/FlurryIntegrationService.h"
 #include "services/analytics/GameAnalyticsIntegrationService.h"
@@ -99,6 +100,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         battle::startup::GameServiceEntry<audio::GameAudioContextService>("GameAudioContextService"),
         battle::startup::GameServiceEntry<heatmap::HeatmapDataCollectorContextService>(
             "HeatmapDataCollectorContextService"),
+        battle::startup::GameServiceEntry<analytics::BattleAnalyticEventsDataAggregatorService>(
+            "BattleAnalyticEventsDataAggregatorService"),
         {"SceneResourceLoadingService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<resources::SceneResourceLoadingTask>()); }},
         // Global, of the back-end list: the integrations before the event builders, the service after the

@@ -144,6 +144,7 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettings
                                             "InGameUserSettingsService",
                                             "GameAudioContextService",
                                             "HeatmapDataCollectorContextService",
+                                            "BattleAnalyticEventsDataAggregatorService",
                                             "MusicAudioService",
                                             "MusicPartsAudioService",
                                             "MatchmakingMusicChangeTask",

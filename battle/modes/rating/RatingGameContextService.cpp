@@ -6,9 +6,7 @@
 #include "battle/common/signals/LeaveSignals.h"
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/state/ModeSnapshotSubscriptions.h"
-#include "shared-logic/records/BattleEndData.h"
 #include "shared-logic/records/MatchStatistic.h"
-#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 
@@ -112,9 +110,9 @@ void RatingGameContextService::OnEndGame(const EndGameSignal& signal) {
 void RatingGameContextService::OnStandUp() {
     auto league = CurrentLeague ? CurrentLeague() : nullptr;
     // Without a local rating there is nothing to score: the shared rules hear nothing, the screens
-    // still get the ranking and the result. They hear of a battle once.
-    if (const UnitRatingData* local = Hosted() && !endFired_ ? LocalUserRating() : nullptr) {
-        FireEndBattle(_ratings->MatchResult);
+    // still get the ranking and the result. They hear of a battle once, and nothing after a leave.
+    if (const UnitRatingData* local = Hosted() && !scored_ ? LocalUserRating() : nullptr) {
+        scored_ = true;
         auto leagueSignal = std::make_shared<shared::UpdateLeagueScoresSharedLogicSignal>();
         leagueSignal->Place = teamPlace_;
         leagueSignal->MatchResult = _ratings->MatchResult;
@@ -140,20 +138,7 @@ void RatingGameContextService::OnStandUp() {
 
 void RatingGameContextService::OnLeave() {
     // Once the match is over, leaving the end screens is no leave.
-    if (!ended_ && Hosted()) FireEndBattle(shared::MatchResult::Leave);
-}
-
-void RatingGameContextService::FireEndBattle(shared::MatchResult result) {
-    if (endFired_) return;
-    endFired_ = true;
-    auto data = std::make_shared<shared::BattleEndData>();
-    data->MatchResult = static_cast<std::int32_t>(result);
-    data->MapIndex = _MatchData ? _MatchData->GameMapIndex : 0;
-    data->ModeIndex = _MatchData ? _MatchData->GameModeIndex : 0;
-    data->Amount = 1;
-    auto signal = std::make_shared<shared::EndBattleSharedLogicSignal>();
-    signal->BattleEndData = std::move(data);
-    _SignalBus->FireSignal(signal);
+    if (!ended_) scored_ = true;
 }
 
 const UnitRatingData* RatingGameContextService::LocalUserRating() const {

@@ -21,10 +21,10 @@
 namespace fox::battle::modes {
 
 // Orders the server's rating points into the end-of-match ranking, decides the local player's result
-// and place among the allies, and at the stand-up moment hands them to the shared rules with the
-// battle's end (a player who leaves the match hands on the end alone, with the result Leave). A
-// match without a match host (offline match data) hands the rules nothing: the back-end grants a
-// battle only within the host's report of it.
+// and place among the allies, and at the stand-up moment hands the league and statistics updates to
+// the shared rules (a player who left the match hands on nothing; the battle's end itself goes with
+// the battle's analytics). A match without a match host (offline match data) hands the rules nothing:
+// the back-end grants a battle only within the host's report of it.
 class RatingGameContextService final : public core::GameContextService,
                                        public core::IDataProvider<UnitRatings> {
     FOX_CLASS(RatingGameContextService, "GamePlay.Rating.RatingGameContextService", core::GameContextService,
@@ -53,8 +53,6 @@ private:
     void OnLeave();
     // Whether a match host plays the match, and so reports it to the back-end.
     bool Hosted() const { return !_ClientMatchData || !_ClientMatchData->OfflineMode; }
-    // The rules' end of the battle, once a battle.
-    void FireEndBattle(shared::MatchResult result);
 
     std::shared_ptr<ModeTeams> _Teams;
     std::shared_ptr<matchnet::match::MatchData> _MatchData;
@@ -68,7 +66,8 @@ private:
     std::optional<std::size_t> _LocalUserRating;
     std::int32_t teamPlace_ = -1;
     bool ended_ = false;
-    bool endFired_ = false;
+    // The rules have had this battle's updates, or the player left before the end.
+    bool scored_ = false;
 };
 
 }  // namespace fox::battle::modes

@@ -24,8 +24,6 @@
 #include "match-network/protocol/model/SpawnDataGroup.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
-#include "shared-logic/records/BattleEndData.h"
-#include "shared-logic/signals/EndBattleSharedLogicSignal.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 #include "shared-logic/signals/UpdateLeagueScoresSharedLogicSignal.h"
 #include "ui/views/UserNameView.h"
@@ -243,8 +241,8 @@ TEST_F(RatingTest, TheResultFollowsTheWinnerAndThePlaceCountsAlliesOnly) {
     EXPECT_EQ(rating->MatchResult(), shared::MatchResult::Lose);
 }
 
-// The rules hear of a battle once, its end with the match's map, mode and result: at the stand-up with
-// the league and the statistics, or alone with Leave when the player leaves before the end.
+// The rules hear of a battle's league and statistics once, at the stand-up; nothing when the player
+// left before the end, or after a match without a host.
 class BattleEndTest : public RatingTest {
 protected:
     void SetUp() override {
@@ -253,11 +251,6 @@ protected:
         match->GameMapIndex = 3;
         match->GameModeIndex = 2;
         container().RegisterInstance(match);
-        bus_->Subscribe<shared::EndBattleSharedLogicSignal>(
-            [this](const std::shared_ptr<shared::EndBattleSharedLogicSignal>& s) {
-                ends.push_back(s->BattleEndData);
-            },
-            this);
         for (const char* name : {"league", "statistic"}) fired[name] = 0;
         bus_->Subscribe<shared::UpdateLeagueScoresSharedLogicSignal>(
             [this](const std::shared_ptr<shared::UpdateLeagueScoresSharedLogicSignal>&) {
@@ -265,37 +258,36 @@ protected:
             },
             this);
         bus_->Subscribe<shared::EndGamePlayerStatisticSharedLogicSignal>(
-            [this](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>&) {
+            [this](const std::shared_ptr<shared::EndGamePlayerStatisticSharedLogicSignal>& s) {
                 ++fired["statistic"];
+                statistic = s->MatchStatistic;
             },
             this);
     }
-    std::vector<std::shared_ptr<shared::BattleEndData>> ends;
     std::map<std::string, int> fired;
+    std::shared_ptr<shared::MatchStatistic> statistic;
 };
 
-TEST_F(BattleEndTest, TheEndGoesOnceWithTheStandUp) {
+TEST_F(BattleEndTest, TheUpdatesGoOnceWithTheStandUp) {
     LoadRating();
     bus_->FireSignal(EndGameSignal(1, std::nullopt));
-    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(fired["league"] + fired["statistic"], 0);
     bus_->FireSignal(StandUpSignal{});
     bus_->FireSignal(StandUpSignal{});
     bus_->FireSignal(ForceLeaveClickSignal{});
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0]->MatchResult, static_cast<std::int32_t>(shared::MatchResult::Lose));
-    EXPECT_EQ(ends[0]->MapIndex, 3);
-    EXPECT_EQ(ends[0]->ModeIndex, 2);
-    EXPECT_EQ(ends[0]->Amount, 1);
     EXPECT_EQ(fired["league"], 1);
     EXPECT_EQ(fired["statistic"], 1);
+    ASSERT_NE(statistic, nullptr);
+    EXPECT_EQ(statistic->Result, shared::MatchResult::Lose);
+    EXPECT_EQ(statistic->Map, 3);
+    EXPECT_EQ(statistic->MatchType, 2);
 }
 
-TEST_F(BattleEndTest, ALeaveBeforeTheEndGoesAloneOnce) {
+TEST_F(BattleEndTest, ALeaveBeforeTheEndHandsOnNoUpdates) {
     LoadRating();
     bus_->FireSignal(ForceLeaveClickSignal{});
-    bus_->FireSignal(ForceLeaveClickSignal{});
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(ends[0]->MatchResult, static_cast<std::int32_t>(shared::MatchResult::Leave));
+    bus_->FireSignal(EndGameSignal(1, std::nullopt));
+    bus_->FireSignal(StandUpSignal{});
     EXPECT_EQ(fired["league"] + fired["statistic"], 0);
 }
 
@@ -305,10 +297,8 @@ TEST_F(BattleEndTest, AMatchWithoutAHostHandsTheRulesNothing) {
     LoadRating();
     std::optional<EndGameRatingsSignal> announced;
     bus_->Subscribe<EndGameRatingsSignal>([&](const EndGameRatingsSignal& s) { announced = s; }, this);
-    bus_->FireSignal(ForceLeaveClickSignal{});
     bus_->FireSignal(EndGameSignal(0, std::nullopt));
     bus_->FireSignal(StandUpSignal{});
-    EXPECT_TRUE(ends.empty());
     EXPECT_EQ(fired["league"] + fired["statistic"], 0);
     // The end screens still get the ranking.
     EXPECT_TRUE(announced.has_value());

@@ -156,11 +156,12 @@ TEST_F(CommonAnalyticsTest, TheAggregatorMakesEveryBuilderInItsOrder) {
     auto aggregator = LoadAggregator();
     std::vector<std::string> names;
     for (const auto& builder : aggregator->EventsData()) names.push_back(builder->GetType().Name());
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "EndSessionStatusEvent", "CurrencyGainEvent", "CurrencySpentEvent",
-                         "FirstCardsItemDropEvent", "LevelUpEvent", "ProgressionStatusEvent",
-                         "OfferShownAnalyticEvent", "OfferWidgetClickAnalyticEvent", "IAPEvent",
-                         "AdWatchEvent", "BattleKickEvent", "ReconnectEvent", "RookieStatusEvent"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"EndSessionStatusEvent", "CurrencyGainEvent", "CurrencySpentEvent",
+                                        "FirstCardsItemDropEvent", "LevelUpEvent", "ProgressionStatusEvent",
+                                        "OfferShownAnalyticEvent", "OfferWidgetClickAnalyticEvent",
+                                        "IAPEvent", "AdWatchEvent", "LoadTimeEvent", "BattleKickEvent",
+                                        "ReconnectEvent", "RookieStatusEvent"}));
 }
 
 TEST_F(CommonAnalyticsTest, CurrencyLevelAndAdvertSignalsBecomeTheirRecords) {

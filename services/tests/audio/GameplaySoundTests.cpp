@@ -29,6 +29,7 @@
 #include "services/tests/audio/AudioTestSupport.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/IdIntData.h"
+#include "shared-logic/data/Inventory.h"
 #include "shared-logic/data/ViewData.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
