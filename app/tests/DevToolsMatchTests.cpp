@@ -12,6 +12,7 @@
 #include "backend/commands/DeveloperMode.h"
 #include "battle/common/signals/AttackSignals.h"
 #include "battle/common/signals/DevConsoleSignals.h"
+#include "battle/common/ui/GameUiService.h"
 #include "battle/common/weapons/ActiveWeapon.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/ContainerHolder.h"
@@ -25,13 +26,16 @@
 #include "match-network/protocol/model/PersonDataGroup.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
 #include "match-network/protocol/signals/SelectWeaponNetworkSignal.h"
+#include "peers/room/match/MatchHostPlugin.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
+#include "ui/panels/DebugStatsPanel.h"
 #include "ui/panels/PanelClasses.h"
 #include "ui/views/DropdownView.h"
 
 // The developer tools in a played match: the weapon picker asks the host, which answers with the
-// choice; the shot report, the third-person switch and the end of the match from the console.
+// choice; the statistics switch, the shot report, the third-person switch, and a room server that
+// refuses the console's end of the match.
 namespace fox::app {
 namespace dev_tools_match_tests {
 
@@ -110,10 +114,19 @@ TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattl
         },
         &shots);
 
-    // The picker's panel follows its setting; its list holds the inventory's ranged weapons.
+    // The statistics panel and the picker's panel follow their settings; the picker lists the
+    // inventory's ranged weapons.
+    auto panels = InBattle<battle::GameUiService>();
+    ASSERT_TRUE(panels);
+    auto* stats = panels->GetPanel<ui::DebugStatsPanel>();
+    ASSERT_TRUE(stats);
+    line("dev_ui on");
+    EXPECT_TRUE(stats->PanelActive());
+    line("dev_ui off");
+    EXPECT_FALSE(stats->PanelActive());
     line("dev_w on");
     run.Frame();
-    auto* panel = engine::Object::FindObjectOfType<ui::DevSelectWeaponPanel>();
+    auto* panel = panels->GetPanel<ui::DevSelectWeaponPanel>();
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->IsPanelActive());
     ASSERT_TRUE(testing->DropDown());
@@ -124,13 +137,22 @@ TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattl
     const auto& slot = unit->SelectedEquipmentData->EquipmentItemDataGroup();
     auto* records = unit->ItemEquipmentData->EquippedConstructionDatas.TryGetValue(slot);
     ASSERT_TRUE(records && !records->empty());
-    const std::string wanted = NameOf(*records->back()->Weapon);
-    int option = -1;
     auto* dropdown = panel->GetComponentInChildren<ui::DropdownView>(true)->Dropdown.get();
     ASSERT_EQ(dropdown->options().size(), weapons.size());
-    for (std::size_t i = 0; i < dropdown->options().size(); ++i)
-        if (dropdown->options()[i].text == wanted) option = static_cast<int>(i);
-    ASSERT_GE(option, 0) << wanted;
+    // The slot's last gun that the list offers.
+    std::string wanted;
+    int option = -1;
+    std::shared_ptr<shared::protocol::Item> wantedItem;
+    for (const auto& record : *records) {
+        if (!record || !battle::weapons::ActiveWeapon::GunRecordOf(record->Weapon.get())) continue;
+        for (std::size_t i = 0; i < dropdown->options().size(); ++i)
+            if (dropdown->options()[i].text == NameOf(*record->Weapon)) {
+                wanted = dropdown->options()[i].text;
+                option = static_cast<int>(i);
+                wantedItem = record->Weapon;
+            }
+    }
+    ASSERT_GE(option, 0) << "no gun of the slot in the list";
     dropdown->SetValueWithoutNotify(option == 0 ? 1 : 0);
     dropdown->set_value(option);
     for (int frame = 0; frame < 60 && answers.empty(); ++frame) run.Frame();
@@ -147,7 +169,7 @@ TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattl
 
     // A record of that name without a gun view ahead of it in the slot: nothing is sent.
     auto bare = std::make_shared<shared::protocol::Item>(shared::protocol::CompositeData::DataList{
-        records->back()->Weapon->GetData<shared::protocol::WrappedDefinitionsData>()});
+        wantedItem->GetData<shared::protocol::WrappedDefinitionsData>()});
     records->insert(records->begin(), std::make_shared<matchnet::protocol::WeaponConstructData>(
                                           bare, matchnet::protocol::ItemList{}));
     const auto sendsBefore = run.log().Lines().size();
@@ -180,11 +202,14 @@ TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattl
             << printed.All();
     }
 
-    // The end of the match from the console, through the developer room.
+    // The in-process room server is no developer one: its host refuses the console's end of the match.
+    ASSERT_TRUE(run.host());
+    const auto refused = run.host()->Refused();
     line("end_game");
-    for (int frame = 0; frame < 30 * 10 && !printed.All().find("match ended: ") != std::string::npos; ++frame)
-        run.Frame();
-    EXPECT_TRUE(printed.All().find("match ended: ") != std::string::npos) << printed.All();
+    auto ended = [&printed] { return printed.All().find("match ended: ") != std::string::npos; };
+    for (int frame = 0; frame < 30 * 5 && !ended(); ++frame) run.Frame();
+    EXPECT_GT(run.host()->Refused(), refused);
+    EXPECT_FALSE(ended()) << printed.All();
     links.Reset();
     backend::DeveloperMode::SetEnabled(false);
 }

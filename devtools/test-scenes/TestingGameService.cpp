@@ -21,6 +21,8 @@ void TestingGameService::Load() {
             engine::Ref<ui::DevSelectWeaponPanel>(_GameUiService->GetPanel<ui::DevSelectWeaponPanel>());
     }
     if (!_SwitchWeaponDropDownController) MakeDropDown();
+    // The battle container holds this service: keeping it would keep both alive.
+    _Container.reset();
     if (_SettingsService) {
         _DevStatsEnables = _SettingsService->GetValue<bool>("DevGameStatEnabled");
         _DevSelectWeaponEnabled = _SettingsService->GetValue<bool>("DevSelectWeaponEnabled");
