@@ -196,11 +196,10 @@ TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattl
                         (shots == 0 || !run.log().Contains("Logs for player with id: " + std::to_string(id)));
          ++frame)
         run.Frame();
-    if (shots > 0) {
-        EXPECT_TRUE(run.log().Contains("Logs for player with id: " + std::to_string(id) +
-                                       ", \nFirst shot after glow for "))
-            << printed.All();
-    }
+    EXPECT_GT(shots, 0) << "the local bot never fired";
+    EXPECT_TRUE(run.log().Contains("Logs for player with id: " + std::to_string(id) +
+                                   ", \nFirst shot after glow for "))
+        << printed.All();
 
     // The in-process room server is no developer one: its host refuses the console's end of the match.
     ASSERT_TRUE(run.host());
