@@ -35,7 +35,6 @@ namespace fox::devtools {
 
 namespace {
 
-
 // Names a switch's signal type for the subscription helpers.
 template <class T>
 constexpr std::type_identity<T> kTestingSwitch{};
@@ -111,7 +110,8 @@ void TestingContextService::GiveItems(bool sets, const std::string& groupKey) {
         !_ClientContextDataGroup->InventorySharedData->Inventory)
         return;
     // A copy: each grant goes through the rules at once and may change the list being walked.
-    const shared::protocol::Inventory::ItemList items = _ClientContextDataGroup->InventorySharedData->Inventory->Items();
+    const shared::protocol::Inventory::ItemList items =
+        _ClientContextDataGroup->InventorySharedData->Inventory->Items();
     for (const auto& item : items) {
         if (!item || !item->GetData<shared::protocol::WrappedDefinitionsData>()) continue;
         auto group = shared::inventory::GroupDefOf(*item);
@@ -224,8 +224,9 @@ void TestingContextService::LoadService() {
     onOff(kTestingSwitch<CharacterJointSignal>,
           [this](bool v) { joints_.Switch(ObjectsOf(UnderCharacters<engine::CharacterJoint>()), v); });
     onOff(kTestingSwitch<WeaponRigSyncSignal>, &EnableAllOf<battle::WeaponRigSync>);
-    onOff(kTestingSwitch<WeaponRigSyncAllSignal>,
-          [this](bool v) { rigs_.Switch(ObjectsOf(engine::Object::FindObjectsOfType<battle::WeaponRigSync>()), v); });
+    onOff(kTestingSwitch<WeaponRigSyncAllSignal>, [this](bool v) {
+        rigs_.Switch(ObjectsOf(engine::Object::FindObjectsOfType<battle::WeaponRigSync>()), v);
+    });
     setting(kTestingSwitch<DevUISignal>, "DevGameStatEnabled");
     setting(kTestingSwitch<DevSelectWeaponUISignal>, "DevSelectWeaponEnabled");
     setting(kTestingSwitch<DevAutoMeleeSignal>, "AutoMeleeAttackEnabled");
