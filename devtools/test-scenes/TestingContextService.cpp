@@ -54,6 +54,7 @@ void EnableFirstOf(bool on) {
 template <class T>
 std::vector<engine::GameObject*> ObjectsOf(const std::vector<T*>& components) {
     std::vector<engine::GameObject*> objects;
+    objects.reserve(components.size());
     for (T* component : components) objects.push_back(component->gameObject());
     return objects;
 }
