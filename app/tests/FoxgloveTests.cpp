@@ -512,6 +512,92 @@ TEST(Foxglove, GoesBackToTheMenuWhenTheRoomServerDiesMidMatch) {
     EXPECT_NE(run.err.find("0 of 1 matches played"), std::string::npos) << run.err;
 }
 
+// The match time the summary line of match 1 gives, or -1 without one.
+double MatchSecondsOf(const std::string& out) {
+    const auto summary = out.find("[info] match 1: ");
+    if (summary == std::string::npos) return -1;
+    const auto in = out.find(" s in ", summary);
+    const auto comma = out.rfind(", ", in);
+    return in == std::string::npos || comma < summary ? -1 : std::atof(out.c_str() + comma + 2);
+}
+
+// A developer's console line ends the match through the embedded room server, which runs in developer
+// mode with --dev: the host ends it at once, well before its length.
+TEST(Foxglove, EndsTheMatchFromTheConsoleInDeveloperMode) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "data");
+    const Ended run = RunFoxglove({"--data", (folder.path() / "data").string(), "--seconds", "200", "--dev",
+                                   "--matches", "1", "--console", "battle+10: end_game"},
+                                  std::nullopt, folder.path() / "stderr.txt", std::chrono::seconds(240));
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto line = run.out.find("[console] Dev signal: end_game");
+    ASSERT_NE(line, std::string::npos) << run.out;
+    const auto ended = run.out.find("[info] match ended: ", line);
+    ASSERT_NE(ended, std::string::npos) << run.out;
+    // Ended on the clock's terms: the winner by score, a draw at a tie.
+    const std::string reason = run.out.substr(ended, run.out.find('\n', ended) - ended);
+    EXPECT_TRUE(reason.ends_with(" (Timeout)") || reason.ends_with(" (Draw)")) << reason;
+    // The line runs 10 s after the battle's load, a few seconds before the match's start.
+    const double seconds = MatchSecondsOf(run.out);
+    EXPECT_GT(seconds, 0) << run.out;
+    EXPECT_LT(seconds, 30) << run.out;
+}
+
+// The same line against a room server without --developer: the host refuses it, says so, and the match
+// runs its whole length.
+TEST(Foxglove, ARoomServerWithoutDeveloperModeRefusesTheConsolesEndOfMatch) {
+    TempFolder folder;
+    const fs::path content = folder.path() / "content";
+    WriteContentWithMatchLength(content, 20);
+    fs::create_directories(folder.path() / "data");
+    int roomOut = -1;
+    const pid_t room = Spawn(FOXGLOVE_ROOM, {"--port", "0", "--content", content.string()},
+                             folder.path() / "room-stderr.txt", roomOut);
+    struct Reap {
+        pid_t pid;
+        int fd;
+        ~Reap() {
+            ::kill(pid, SIGKILL);
+            ::close(fd);
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+    } reap{room, roomOut};
+    std::string roomText;
+    // Whatever the room server has written so far, without waiting.
+    auto drain = [&](int waitMs) {
+        pollfd fd{roomOut, POLLIN, 0};
+        while (::poll(&fd, 1, waitMs) > 0) {
+            char buffer[4096];
+            const ssize_t n = ::read(roomOut, buffer, sizeof buffer);
+            if (n <= 0) break;
+            roomText.append(buffer, static_cast<std::size_t>(n));
+        }
+    };
+    const std::string listening = "listening on 127.0.0.1:";
+    for (int tries = 0; tries < 300 && roomText.find('\n', roomText.find(listening)) == std::string::npos;
+         ++tries)
+        drain(100);
+    ASSERT_NE(roomText.find(listening), std::string::npos) << "the room server did not start: " << roomText;
+    const int port = std::atoi(roomText.c_str() + roomText.find(listening) + listening.size());
+
+    const Ended run = RunFoxglove({"--content", content.string(), "--data", (folder.path() / "data").string(),
+                                   "--room", "127.0.0.1:" + std::to_string(port), "--seconds", "100", "--dev",
+                                   "--no-tutorial", "--matches", "1", "--console", "battle+5: end_game"},
+                                  std::nullopt, folder.path() / "stderr.txt", std::chrono::seconds(160),
+                                  FOXGLOVE, [&](const std::string&) { drain(0); });
+    drain(200);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[console] Dev signal: end_game"), std::string::npos) << run.out;
+    EXPECT_NE((roomText + FileText(folder.path() / "room-stderr.txt"))
+                  .find("refused GameServerProtocol.Sources.Signals.ForceEndGameSignal (developer commands "
+                        "need a developer server)"),
+              std::string::npos)
+        << roomText;
+    EXPECT_GE(MatchSecondsOf(run.out), 19) << run.out;
+}
+
 TEST(Foxglove, StartsTheEmbeddedRoomAndBundleServers) {
     TempFolder folder;
     fs::create_directories(folder.path() / "data");

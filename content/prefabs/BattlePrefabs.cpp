@@ -53,6 +53,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,7 @@
 #include "ui/panels/PanelClasses.h"
 #include "ui/panels/SharedPanel.h"
 #include "ui/views/AchievementsHostView.h"
+#include "ui/views/DropdownView.h"
 #include "ui/views/EnemyScoreView.h"
 #include "ui/views/ExperienceCountView.h"
 #include "ui/views/ExperienceRewardView.h"
@@ -420,7 +422,11 @@ void OtherPanels(GameObject& root, core::PanelsContainer& container) {
     BuildSniperZoom(*AddPanel<SniperZoomPanel>(root, container));
     AddPanel<DevelopPanel>(root, container);
     AddPanel<ConnectionErrorPanel>(root, container);
-    AddPanel<DevSelectWeaponPanel>(root, container);
+    // The developer's weapon picker: a drop-down its testing service fills with the ranged weapons.
+    auto* picker =
+        Child<ui::DropdownView>(*AddPanel<DevSelectWeaponPanel>(root, container)->gameObject(), "Dropdown");
+    picker->gameObject()->AddComponent<engine::Dropdown>();
+    picker->OnValidate();
 }
 
 // The battle interface the match modes write: the top-centre widget (a disc per control point, the

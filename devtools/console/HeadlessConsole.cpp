@@ -41,7 +41,7 @@ std::vector<std::string> HeadlessConsole::ReadFile(const std::string& path) {
     return lines;
 }
 
-HeadlessConsole::HeadlessConsole(std::vector<std::string> lines,
+HeadlessConsole::HeadlessConsole(const std::vector<std::string>& lines,
                                  std::function<void(const std::string&)> print)
     : print_(std::move(print)) {
     for (const std::string& line : lines) lines_.push_back(Parse(line));

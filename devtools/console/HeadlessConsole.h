@@ -27,7 +27,7 @@ public:
     // The lines of a file, its empty ones left out; std::runtime_error when it cannot be read.
     static std::vector<std::string> ReadFile(const std::string& path);
 
-    HeadlessConsole(std::vector<std::string> lines, std::function<void(const std::string&)> print);
+    HeadlessConsole(const std::vector<std::string>& lines, std::function<void(const std::string&)> print);
     ~HeadlessConsole();
     HeadlessConsole(const HeadlessConsole&) = delete;
     HeadlessConsole& operator=(const HeadlessConsole&) = delete;

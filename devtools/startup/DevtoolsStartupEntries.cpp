@@ -7,15 +7,24 @@
 #include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "devtools/console/CheatingContextService.h"
+#include "devtools/console/DebugGameService.h"
 #include "devtools/console/DevConsolePrintService.h"
 #include "devtools/console/DevGameConsoleService.h"
 #include "devtools/console/DevelopPhysicsContextService.h"
 #include "devtools/console/DeveloperService.h"
+#include "devtools/console/GameCheatingContextService.h"
+#include "devtools/test-scenes/TestingContextService.h"
+#include "devtools/test-scenes/TestingGameService.h"
 #include "services/analytics/IAnalyticsLock.h"
 
 namespace fox::devtools::startup {
 
 namespace {
+
+template <class TService>
+std::shared_ptr<core::Task> BattleServiceTask() {
+    return std::make_shared<core::RegisterAndLoadServiceTask<TService, core::GameContainer>>();
+}
 
 // The developer flags, also the analytics integrations' lock.
 class DeveloperServiceTask final : public core::AutoCompletedTask {
@@ -58,13 +67,17 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         // Global, of the back-end list.
         {"DeveloperService",
          [] { return std::shared_ptr<core::Task>(std::make_shared<DeveloperServiceTask>()); }},
-        // The battle's, ended with it.
-        {"DevelopPhysicsContextService",
+        // Global, the back-end list's last: the item grants read the client's data made before it.
+        {"TestingContextService",
          [] {
              return std::shared_ptr<core::Task>(
-                 std::make_shared<
-                     core::RegisterAndLoadServiceTask<DevelopPhysicsContextService, core::GameContainer>>());
+                 std::make_shared<core::RegisterAndLoadServiceTask<TestingContextService>>());
          }},
+        // The battle's, ended with it.
+        {"DevelopPhysicsContextService", &BattleServiceTask<DevelopPhysicsContextService>},
+        {"DebugGameService", &BattleServiceTask<DebugGameService>},
+        {"GameCheatingContextService", &BattleServiceTask<GameCheatingContextService>},
+        {"TestingGameService", &BattleServiceTask<TestingGameService>},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "devtools/test-scenes/DevelopSignals.h"
 #include "devtools/test-scenes/OverridingSpawnTransformProvider.h"
+#include "devtools/test-scenes/TEST_UITestingElement.h"
 #include "runtime/Object.h"
 
 FOX_TYPE(fox::devtools::Develop::AnimatorCharacterSignal)
@@ -45,3 +46,4 @@ FOX_TYPE(fox::devtools::Develop::TextureQualitySignal)
 FOX_TYPE(fox::devtools::Develop::WeaponRigSyncAllSignal)
 FOX_TYPE(fox::devtools::Develop::WeaponRigSyncSignal)
 FOX_TYPE(fox::devtools::OverridingSpawnTransformProvider)
+FOX_TYPE(fox::devtools::TEST_UITestingElement)

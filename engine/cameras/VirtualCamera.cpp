@@ -214,3 +214,4 @@ void VirtualCameraBrain::ManualUpdate() {
 FOX_TYPE(fox::engine::VirtualCamera)
 FOX_TYPE(fox::engine::StateDrivenCamera)
 FOX_TYPE(fox::engine::VirtualCameraBrain)
+FOX_TYPE(fox::engine::VirtualCameraOffset)

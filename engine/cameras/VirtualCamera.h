@@ -106,6 +106,14 @@ private:
     bool listed_ = false;
 };
 
+// An extension on a virtual camera's object that adds an offset to its shot; as state: the shot does
+// not read it yet.
+class VirtualCameraOffset final : public Behaviour {
+    FOX_CLASS(VirtualCameraOffset, "Engine.VirtualCameraOffset", Behaviour)
+public:
+    Vector3 Offset{0.0f, 0.0f, 0.0f};
+};
+
 // A virtual camera that shows one of its child cameras, chosen by the state its animator plays on a
 // layer: the first instruction naming that state whose camera is enabled, else the first enabled
 // child. A switch is a cut, or with a default blend time a blend from the shot shown to the new

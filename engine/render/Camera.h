@@ -44,6 +44,9 @@ public:
     // The physical lens's shift, as state: the projection does not use it.
     Vector2 lensShift() const { return lens_shift_; }
     void set_lensShift(Vector2 shift) { lens_shift_ = shift; }
+    // As state: headless nothing is occlusion-culled.
+    bool useOcclusionCulling() const { return occlusion_culling_; }
+    void set_useOcclusionCulling(bool value) { occlusion_culling_ = value; }
     Color backgroundColor() const { return background_; }
     void set_backgroundColor(const Color& c) { background_ = c; }
 
@@ -98,6 +101,7 @@ private:
     int culling_mask_ = -1;
     Vector2 lens_shift_{0, 0};
     Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
+    bool occlusion_culling_ = true;
     Ref<RenderTexture> target_;
     CameraCommandBuffers command_buffers_;
     int render_count_ = 0;

@@ -18,6 +18,10 @@ class Material;
 // get the flat ambient light.
 enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2, CustomProvided = 4 };
 
+// Which motion a renderer writes for motion blur and temporal passes, numbered as the engine numbers
+// it; state only headless.
+enum class MotionVectorGenerationMode { Camera = 0, Object = 1, ForceNoMotion = 2 };
+
 // Something drawn: its box in its own space and its materials. The base class draws nothing
 // (visibility tests read `bounds`, colour code reads the materials); MeshRenderer and
 // SkinnedMeshRenderer are what cameras draw.
@@ -32,6 +36,8 @@ public:
           local_bounds_(other.local_bounds_),
           materials_(other.materials_),
           light_probe_usage_(other.light_probe_usage_),
+          motion_vectors_(other.motion_vectors_),
+          occlusion_when_dynamic_(other.occlusion_when_dynamic_),
           lightmap_index_(other.lightmap_index_),
           lightmap_scale_offset_(other.lightmap_scale_offset_),
           property_block_(other.property_block_) {}
@@ -63,6 +69,12 @@ public:
     Vector4 lightmapScaleOffset() const { return lightmap_scale_offset_; }
     void set_lightmapScaleOffset(const Vector4& value) { lightmap_scale_offset_ = value; }
 
+    // As state: headless nothing is occlusion-culled and no motion is written.
+    MotionVectorGenerationMode motionVectorGenerationMode() const { return motion_vectors_; }
+    void set_motionVectorGenerationMode(MotionVectorGenerationMode mode) { motion_vectors_ = mode; }
+    bool allowOcclusionWhenDynamic() const { return occlusion_when_dynamic_; }
+    void set_allowOcclusionWhenDynamic(bool value) { occlusion_when_dynamic_ = value; }
+
     // The block is copied; an empty one clears it.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     bool HasPropertyBlock() const { return property_block_.has_value(); }
@@ -79,6 +91,8 @@ private:
     Bounds local_bounds_{Vector3(0, 0, 0), Vector3(1, 1, 1)};
     std::vector<std::shared_ptr<Material>> materials_;
     LightProbeUsage light_probe_usage_ = LightProbeUsage::BlendProbes;
+    MotionVectorGenerationMode motion_vectors_ = MotionVectorGenerationMode::Object;
+    bool occlusion_when_dynamic_ = true;
     int lightmap_index_ = -1;
     Vector4 lightmap_scale_offset_{1, 1, 0, 0};
     std::optional<MaterialPropertyBlock> property_block_;

@@ -101,6 +101,9 @@ public:
     // holds the listener weakly: one that is gone hears nothing, and a later Initialize replaces it.
     virtual void Initialize(std::weak_ptr<IStoreListener> listener,
                             std::vector<ProductDefinition> catalogue) = 0;
+    // Forgets the transactions this device has recorded as completed (a developer's reset); purchases
+    // still waiting to be completed stay.
+    virtual void ClearTransactionLog() = 0;
 };
 
 }  // namespace fox::platform::store

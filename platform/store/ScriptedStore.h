@@ -53,8 +53,9 @@ public:
     int initializations = 0;
     // The ids asked for, in order.
     std::vector<std::string> purchasesAsked;
-    // The transactions the client completed, in order.
+    // The transactions the client completed, in order: the device's transaction log.
     std::vector<std::string> completed;
+    int transactionLogClears = 0;
 
     // Ends a waiting initialisation.
     void FinishInitialization(bool success);
@@ -71,6 +72,10 @@ public:
 
     void Initialize(std::weak_ptr<IStoreListener> listener,
                     std::vector<ProductDefinition> catalogue) override;
+    void ClearTransactionLog() override {
+        completed.clear();
+        ++transactionLogClears;
+    }
 
     const std::vector<Product>& Products() const override { return products_; }
     const Product* WithID(const std::string& id) const override;
