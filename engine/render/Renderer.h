@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace fox::engine {
 
@@ -17,6 +19,11 @@ class Material;
 // custom-provided probes are the first spherical-harmonics set of its property block; the others
 // get the flat ambient light.
 enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2, CustomProvided = 4 };
+// The shadow and reflection settings of a renderer, numbered as the engine numbers them; headless
+// nothing casts, receives or reflects, so they are state.
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+enum class ReflectionProbeUsage { Off = 0, BlendProbes = 1, BlendProbesAndSkybox = 2, Simple = 3 };
+enum class MotionVectorGenerationMode { Camera = 0, Object = 1, ForceNoMotion = 2 };
 
 // Something drawn: its box in its own space and its materials. The base class draws nothing
 // (visibility tests read `bounds`, colour code reads the materials); MeshRenderer and
@@ -34,6 +41,10 @@ public:
           light_probe_usage_(other.light_probe_usage_),
           lightmap_index_(other.lightmap_index_),
           lightmap_scale_offset_(other.lightmap_scale_offset_),
+          shadow_casting_mode_(other.shadow_casting_mode_),
+          receive_shadows_(other.receive_shadows_),
+          reflection_probe_usage_(other.reflection_probe_usage_),
+          motion_vector_generation_mode_(other.motion_vector_generation_mode_),
           property_block_(other.property_block_) {}
 
     bool enabled() const { return enabled_; }
@@ -63,6 +74,27 @@ public:
     Vector4 lightmapScaleOffset() const { return lightmap_scale_offset_; }
     void set_lightmapScaleOffset(const Vector4& value) { lightmap_scale_offset_ = value; }
 
+    ShadowCastingMode shadowCastingMode() const { return shadow_casting_mode_; }
+    void set_shadowCastingMode(ShadowCastingMode mode) { shadow_casting_mode_ = mode; }
+    bool receiveShadows() const { return receive_shadows_; }
+    void set_receiveShadows(bool value) { receive_shadows_ = value; }
+    ReflectionProbeUsage reflectionProbeUsage() const { return reflection_probe_usage_; }
+    void set_reflectionProbeUsage(ReflectionProbeUsage usage) { reflection_probe_usage_ = usage; }
+    MotionVectorGenerationMode motionVectorGenerationMode() const { return motion_vector_generation_mode_; }
+    void set_motionVectorGenerationMode(MotionVectorGenerationMode mode) {
+        motion_vector_generation_mode_ = mode;
+    }
+
+    // The static batch this renderer was merged into (StaticBatchingUtility), kept by its root; a
+    // copy is in no batch.
+    bool isPartOfStaticBatch() const { return static_batch_index_ >= 0; }
+    Transform* staticBatchRootTransform() const { return static_batch_root_.get(); }
+    int staticBatchIndex() const { return static_batch_index_; }
+    void SetStaticBatch(Transform* root, int batchIndex) {
+        static_batch_root_ = Ref<Transform>(root);
+        static_batch_index_ = batchIndex;
+    }
+
     // The block is copied; an empty one clears it.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     bool HasPropertyBlock() const { return property_block_.has_value(); }
@@ -81,6 +113,12 @@ private:
     LightProbeUsage light_probe_usage_ = LightProbeUsage::BlendProbes;
     int lightmap_index_ = -1;
     Vector4 lightmap_scale_offset_{1, 1, 0, 0};
+    ShadowCastingMode shadow_casting_mode_ = ShadowCastingMode::On;
+    bool receive_shadows_ = true;
+    ReflectionProbeUsage reflection_probe_usage_ = ReflectionProbeUsage::BlendProbes;
+    MotionVectorGenerationMode motion_vector_generation_mode_ = MotionVectorGenerationMode::Object;
+    Ref<Transform> static_batch_root_;
+    int static_batch_index_ = -1;
     std::optional<MaterialPropertyBlock> property_block_;
 };
 
