@@ -22,6 +22,10 @@ public:
         std::vector<Ref<MeshRenderer>> renderers;
     };
 
+    StaticBatch() = default;
+    // A copy holds no batch, as copied renderers are in none.
+    StaticBatch(const StaticBatch& other) : Component(other) {}
+
     const std::vector<Batch>& batches() const { return batches_; }
     int Add(Batch batch);
 
