@@ -68,4 +68,70 @@ void Mesh::RecalculateBounds() {
     bounds.SetMinMax(lo, hi);
 }
 
+void Mesh::CombineMeshes(std::span<const CombineInstance> combine, bool mergeSubMeshes, bool useMatrices) {
+    // The sources may include this mesh, so the result is built apart and moved in.
+    Mesh out;
+    out.name = name;
+    bool anyNormals = false, anyColors = false, anyUv = false, anyUv2 = false;
+    for (const CombineInstance& part : combine) {
+        if (!part.mesh) continue;
+        anyNormals |= !part.mesh->normals.empty();
+        anyColors |= !part.mesh->colors.empty();
+        anyUv |= !part.mesh->uv.empty();
+        anyUv2 |= !part.mesh->uv2.empty();
+    }
+    // A source channel of the wrong length is taken as missing rather than read past its end.
+    const auto channel = [](const auto& values, std::size_t n, auto& into, auto fill) {
+        if (values.size() == n) {
+            into.insert(into.end(), values.begin(), values.end());
+        } else {
+            into.insert(into.end(), n, fill);
+        }
+    };
+    std::vector<std::vector<std::int32_t>> parts;
+    for (const CombineInstance& part : combine) {
+        if (!part.mesh) continue;
+        const Mesh& source = *part.mesh;
+        const std::size_t n = source.vertices.size();
+        const auto base = static_cast<std::int32_t>(out.vertices.size());
+        // Normals go through the inverse transpose, so a scaled part keeps them at right angles.
+        const Matrix4x4 normalMatrix = part.transform.inverse().transpose();
+        for (const Vector3& v : source.vertices)
+            out.vertices.push_back(useMatrices ? part.transform.MultiplyPoint3x4(v) : v);
+        if (anyNormals) {
+            if (source.normals.size() == n) {
+                for (const Vector3& normal : source.normals) {
+                    const Vector3 moved = useMatrices ? normalMatrix.MultiplyVector(normal) : normal;
+                    out.normals.push_back(moved.sqrMagnitude() > 0 ? moved.normalized() : moved);
+                }
+            } else {
+                out.normals.insert(out.normals.end(), n, Vector3(0, 0, 0));
+            }
+        }
+        if (anyColors) channel(source.colors, n, out.colors, Color(1, 1, 1, 1));
+        if (anyUv) channel(source.uv, n, out.uv, Vector2(0, 0));
+        if (anyUv2) channel(source.uv2, n, out.uv2, Vector2(0, 0));
+        // A triangle with a corner off the vertex list is left out whole.
+        const std::span<const std::int32_t> sourceTriangles = source.GetTriangles(part.subMeshIndex);
+        std::vector<std::int32_t> indices;
+        indices.reserve(sourceTriangles.size());
+        for (std::size_t t = 0; t + 2 < sourceTriangles.size(); t += 3) {
+            const auto inside = [n](std::int32_t i) { return i >= 0 && static_cast<std::size_t>(i) < n; };
+            if (!inside(sourceTriangles[t]) || !inside(sourceTriangles[t + 1]) ||
+                !inside(sourceTriangles[t + 2]))
+                continue;
+            indices.insert(indices.end(), {base + sourceTriangles[t], base + sourceTriangles[t + 1],
+                                           base + sourceTriangles[t + 2]});
+        }
+        parts.push_back(std::move(indices));
+    }
+    if (mergeSubMeshes) {
+        for (const auto& indices : parts)
+            out.triangles.insert(out.triangles.end(), indices.begin(), indices.end());
+    } else {
+        for (std::size_t i = 0; i < parts.size(); ++i) out.SetTriangles(parts[i], static_cast<int>(i));
+    }
+    *this = std::move(out);
+}
+
 }  // namespace fox::engine

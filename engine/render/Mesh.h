@@ -28,6 +28,16 @@ struct SubMeshDescriptor {
     int indexCount = 0;
 };
 
+class Mesh;
+
+// One mesh's part of a combine: every vertex of `mesh`, the triangles of its sub-mesh `subMeshIndex`,
+// placed by `transform`.
+struct CombineInstance {
+    const Mesh* mesh = nullptr;
+    int subMeshIndex = 0;
+    Matrix4x4 transform = Matrix4x4::identity;
+};
+
 // Triangle geometry as data: vertices with their normals, colours and two texture channels, the
 // triangles as vertex index triples, cut into sub-meshes, and what skinning needs (each vertex's
 // bone weights, each bone's bind pose: the mesh-to-bone matrix at binding). A copy is an
@@ -60,6 +70,14 @@ public:
     void RecalculateNormals();
     // The box around the vertices; an empty mesh has a zero box at the origin.
     void RecalculateBounds();
+
+    // Replaces this mesh with the instances' meshes one after the other: positions and normals through
+    // each instance's matrix (with `useMatrices`), one sub-mesh over all triangles or (without
+    // `mergeSubMeshes`) one an instance. A channel some of the meshes lack is filled in for them
+    // (white colours, zero texture coordinates); bone weights, bind poses and bounds start empty. An
+    // instance without a mesh adds nothing.
+    void CombineMeshes(std::span<const CombineInstance> combine, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
 
 private:
     std::vector<SubMeshDescriptor> sub_meshes_;  // empty: one over all of `triangles`

@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace fox::engine {
 
@@ -17,9 +19,10 @@ class Material;
 // custom-provided probes are the first spherical-harmonics set of its property block; the others
 // get the flat ambient light.
 enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2, CustomProvided = 4 };
-
-// Which motion a renderer writes for motion blur and temporal passes, numbered as the engine numbers
-// it; state only headless.
+// The shadow and reflection settings of a renderer, numbered as the engine numbers them; headless
+// nothing casts, receives or reflects, so they are state.
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+enum class ReflectionProbeUsage { Off = 0, BlendProbes = 1, BlendProbesAndSkybox = 2, Simple = 3 };
 enum class MotionVectorGenerationMode { Camera = 0, Object = 1, ForceNoMotion = 2 };
 
 // Something drawn: its box in its own space and its materials. The base class draws nothing
@@ -36,10 +39,13 @@ public:
           local_bounds_(other.local_bounds_),
           materials_(other.materials_),
           light_probe_usage_(other.light_probe_usage_),
-          motion_vectors_(other.motion_vectors_),
           occlusion_when_dynamic_(other.occlusion_when_dynamic_),
           lightmap_index_(other.lightmap_index_),
           lightmap_scale_offset_(other.lightmap_scale_offset_),
+          shadow_casting_mode_(other.shadow_casting_mode_),
+          receive_shadows_(other.receive_shadows_),
+          reflection_probe_usage_(other.reflection_probe_usage_),
+          motion_vector_generation_mode_(other.motion_vector_generation_mode_),
           property_block_(other.property_block_) {}
 
     bool enabled() const { return enabled_; }
@@ -69,11 +75,29 @@ public:
     Vector4 lightmapScaleOffset() const { return lightmap_scale_offset_; }
     void set_lightmapScaleOffset(const Vector4& value) { lightmap_scale_offset_ = value; }
 
-    // As state: headless nothing is occlusion-culled and no motion is written.
-    MotionVectorGenerationMode motionVectorGenerationMode() const { return motion_vectors_; }
-    void set_motionVectorGenerationMode(MotionVectorGenerationMode mode) { motion_vectors_ = mode; }
+    // As state: headless nothing is occlusion-culled.
     bool allowOcclusionWhenDynamic() const { return occlusion_when_dynamic_; }
     void set_allowOcclusionWhenDynamic(bool value) { occlusion_when_dynamic_ = value; }
+    ShadowCastingMode shadowCastingMode() const { return shadow_casting_mode_; }
+    void set_shadowCastingMode(ShadowCastingMode mode) { shadow_casting_mode_ = mode; }
+    bool receiveShadows() const { return receive_shadows_; }
+    void set_receiveShadows(bool value) { receive_shadows_ = value; }
+    ReflectionProbeUsage reflectionProbeUsage() const { return reflection_probe_usage_; }
+    void set_reflectionProbeUsage(ReflectionProbeUsage usage) { reflection_probe_usage_ = usage; }
+    MotionVectorGenerationMode motionVectorGenerationMode() const { return motion_vector_generation_mode_; }
+    void set_motionVectorGenerationMode(MotionVectorGenerationMode mode) {
+        motion_vector_generation_mode_ = mode;
+    }
+
+    // The static batch this renderer was merged into (StaticBatchingUtility), kept by its root; a
+    // copy is in no batch.
+    bool isPartOfStaticBatch() const { return static_batch_index_ >= 0; }
+    Transform* staticBatchRootTransform() const { return static_batch_root_.get(); }
+    int staticBatchIndex() const { return static_batch_index_; }
+    void SetStaticBatch(Transform* root, int batchIndex) {
+        static_batch_root_ = Ref<Transform>(root);
+        static_batch_index_ = batchIndex;
+    }
 
     // The block is copied; an empty one clears it.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -91,10 +115,15 @@ private:
     Bounds local_bounds_{Vector3(0, 0, 0), Vector3(1, 1, 1)};
     std::vector<std::shared_ptr<Material>> materials_;
     LightProbeUsage light_probe_usage_ = LightProbeUsage::BlendProbes;
-    MotionVectorGenerationMode motion_vectors_ = MotionVectorGenerationMode::Object;
     bool occlusion_when_dynamic_ = true;
     int lightmap_index_ = -1;
     Vector4 lightmap_scale_offset_{1, 1, 0, 0};
+    ShadowCastingMode shadow_casting_mode_ = ShadowCastingMode::On;
+    bool receive_shadows_ = true;
+    ReflectionProbeUsage reflection_probe_usage_ = ReflectionProbeUsage::BlendProbes;
+    MotionVectorGenerationMode motion_vector_generation_mode_ = MotionVectorGenerationMode::Object;
+    Ref<Transform> static_batch_root_;
+    int static_batch_index_ = -1;
     std::optional<MaterialPropertyBlock> property_block_;
 };
 

@@ -76,10 +76,6 @@ std::uint8_t NetworkUtils::EncodeNormalizedVector(Vector3 vector, const SphereDi
     return static_cast<std::uint8_t>(config.Locate(vector).GlobalIndex);
 }
 
-Vector3 NetworkUtils::DecodeNormalizedVector(std::uint8_t index, const SphereDistributionConfig& config) {
-    return index < config.GlobalPointArray.size() ? config.GlobalPointArray[index] : Vector3();
-}
-
 void NetworkUtils::EncodeRotationData(const Quaternion& rotation, std::int16_t& alpha) {
     alpha = static_cast<std::int16_t>(RoundEven(Yaw(rotation) / 180.0f * 32767.0f));
 }

@@ -89,8 +89,12 @@ public:
     static std::uint8_t EncodeNormalizedVector(engine::Vector3 vector) {
         return EncodeNormalizedVector(vector, SphereDistributionConfig::Instance());
     }
-    // An index outside the distribution gives the zero vector.
-    static engine::Vector3 DecodeNormalizedVector(std::uint8_t index, const SphereDistributionConfig& config);
+    // An index outside the distribution gives the zero vector. Inline, as a call would cost more than
+    // the look-up.
+    static engine::Vector3 DecodeNormalizedVector(std::uint8_t index,
+                                                  const SphereDistributionConfig& config) {
+        return index < config.GlobalPointArray.size() ? config.GlobalPointArray[index] : engine::Vector3();
+    }
     static engine::Vector3 DecodeNormalizedVector(std::uint8_t index) {
         return DecodeNormalizedVector(index, SphereDistributionConfig::Instance());
     }
