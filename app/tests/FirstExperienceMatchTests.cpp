@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "match-network/protocol/signals/ApplyDamageModEffectSignal.h"
 #include "peers/matchmaker/MatchmakerServer.h"
 #include "services/settings/StatisticsService.h"
+#include "shared-logic/rules/ISharedLogic.h"
 
 // A new player's first two matches against the real peers: the search carries the factor of the
 // battles the rules counted, the player's unit fights with the tender's damage modifier, and the match
@@ -45,7 +47,7 @@ TEST(FirstExperienceMatch, TheSearchCarriesTheCountedBattlesFactorAndTheHostTake
     PrintedLines printed;
     SteppedGame::Options options = testing::MenuRunOptions(folder.path(), content.string());
     options.matches = 2;
-    options.map = 4;  // Lab
+    options.mode = 2;  // control points, on Lab
     options.print = printed.Sink();
     SteppedGame run(options);
     const auto all = [&] { return printed.All(); };
@@ -59,17 +61,24 @@ TEST(FirstExperienceMatch, TheSearchCarriesTheCountedBattlesFactorAndTheHostTake
         },
         &buffs);
 
-    ASSERT_TRUE(run.RunUntilDone(900)) << all();
+    // The player's own request of each search as its match starts (the others are the matchmaker's
+    // bots; once the player has its room the matchmaker marks it as gone).
+    auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
+    ASSERT_TRUE(rules);
+    const std::string player = rules->PlayerId().ToString();
+    std::vector<float> factors;
+    std::size_t seen = 0;
+    bool over = false;
+    for (int frame = 0; frame < 900 * 30 && !over; ++frame) {
+        over = !run.Frame();
+        const auto started = run.peers().matchmaker()->StartedMatches();
+        for (; seen < started.size(); ++seen)
+            for (const auto& request : started[seen]->Party())
+                if (request && request->ClientId == player) factors.push_back(request->FirstExperienceFactor);
+    }
+    ASSERT_TRUE(over) << all();
     link.Reset();
 
-    // The player's own request of each search (the others are the matchmaker's bots).
-    std::vector<float> factors;
-    for (const auto& match : run.peers().matchmaker()->StartedMatches())
-        for (const auto& team : match->Teams) {
-            if (!team) continue;
-            for (const auto& player : team->Players)
-                if (player && !player->IsBot) factors.push_back(player->FirstExperienceFactor);
-        }
     ASSERT_EQ(factors.size(), 2u) << all();
     EXPECT_NEAR(factors[0], kFactorAtNoBattle, 1e-4f);
     EXPECT_NEAR(factors[1], kFactorAtOneBattle, 1e-4f) << "the first battle counted before the second search";

@@ -34,8 +34,9 @@ float FirstExperienceService::GetFirstExperienceFactor() {
         float to = settings.MaxRandomRange;
         if (from > to) {
             if (!std::exchange(swapped_range_told_, true))
-                Warn("FirstExperienceSettings: MinRandomRange is above MaxRandomRange, the factor is drawn "
-                     "from the swapped range");
+                Warn(
+                    "FirstExperienceSettings: MinRandomRange is above MaxRandomRange, the factor is drawn "
+                    "from the swapped range");
             std::swap(from, to);
         }
         return core::Utils::GetRandomValue(engine::Vector2(from, to));

@@ -29,15 +29,15 @@ void TenderContextService::OnUnitCreated(const shared::protocol::UnitData& unit)
     auto group = matchnet::protocol::DataGroupGetter::GetDataGroupClient<battle::DeathDataGroup>(unit);
     if (!group->CurrentClientData || !group->CurrentClientData->IsCurrent() || !group->IdData) return;
     if (_TotalBattles == 0 && _MessageSender)
-        _MessageSender->SendNetworkSignal(std::make_shared<matchnet::protocol::LookForAUnitSignal>(group->IdData),
-                                          true, false);
+        _MessageSender->SendNetworkSignal(
+            std::make_shared<matchnet::protocol::LookForAUnitSignal>(group->IdData), true, false);
     _CurrentUserData = group;
     // Without its factor or the match's tender config the unit plays unchanged.
     if (!group->FirstExperienceUnitData || !_TenderConfig) return;
     const float modifier = engine::Mathf::Lerp(_TenderConfig->DamageBuffFrom, _TenderConfig->DamageBuffTo,
                                                group->FirstExperienceUnitData->FirstExperienceFactor);
-    _SignalBus->FireSignal(
-        std::make_shared<matchnet::protocol::ApplyDamageModEffectSignal>(group->IdData, modifier, -1.0f, false));
+    _SignalBus->FireSignal(std::make_shared<matchnet::protocol::ApplyDamageModEffectSignal>(
+        group->IdData, modifier, -1.0f, false));
 }
 
 }  // namespace fox::menu

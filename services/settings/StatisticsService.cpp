@@ -30,8 +30,8 @@ void StatisticsService::Load() {
     _StatisticsModule = _SharedLogic ? _SharedLogic->GetModule<shared::StatisticsModule>() : nullptr;
     // The console that asks for the report is declared above this layer: heard by its name.
     if (const rt::Type* request = rt::Type::Find(RequestSignalName))
-        link_ = _SignalBus->SubscribeDynamicScoped([this](const core::ObjectPtr&) { PrintStatistic(); }, *request,
-                                                   this);
+        link_ = _SignalBus->SubscribeDynamicScoped([this](const core::ObjectPtr&) { PrintStatistic(); },
+                                                   *request, this);
 }
 
 void StatisticsService::Unload() {
@@ -40,8 +40,8 @@ void StatisticsService::Unload() {
 
 std::string StatisticsService::Report() const {
     static const shared::StatisticsModuleState kNone;
-    const auto& state = _StatisticsModule && _StatisticsModule->Statistics() ? *_StatisticsModule->Statistics()
-                                                                              : kNone;
+    const auto& state =
+        _StatisticsModule && _StatisticsModule->Statistics() ? *_StatisticsModule->Statistics() : kNone;
     std::string text = "Common: Kills - " + std::to_string(state.Kills) + " Deaths - " +
                        std::to_string(state.Deaths) + " Assists - " + std::to_string(state.Assists) +
                        " MatchCount - " + std::to_string(state.MatchCount) + "\n";
@@ -55,7 +55,8 @@ std::string StatisticsService::Report() const {
             text += StatisticLine(core::SceneTypes::Name(static_cast<core::SceneType>(scene)), count);
     text += "Played Mode:\n";
     if (state.PlayedMatchType)
-        for (const auto& [mode, count] : *state.PlayedMatchType) text += StatisticLine(std::to_string(mode), count);
+        for (const auto& [mode, count] : *state.PlayedMatchType)
+            text += StatisticLine(std::to_string(mode), count);
     text += "Win/Lose stat:\n";
     if (state.PlayedMatchResults)
         for (const auto& [result, count] : *state.PlayedMatchResults)

@@ -198,8 +198,8 @@ TEST_F(TenderTest, TheLocalUnitGetsAnEndlessDamageModifierInterpolatedByItsFacto
         float modifier;
     };
     std::int32_t id = 0;
-    for (const Case c : {Case{0.0f, 1.3f}, Case{1.0f, 1.05f}, Case{0.5f, 1.175f}, Case{-1.0f, 1.3f},
-                         Case{3.0f, 1.05f}}) {
+    for (const Case c :
+         {Case{0.0f, 1.3f}, Case{1.0f, 1.05f}, Case{0.5f, 1.175f}, Case{-1.0f, 1.3f}, Case{3.0f, 1.05f}}) {
         buffs.clear();
         Create(++id, true, c.factor);
         ASSERT_EQ(buffs.size(), 1u) << c.factor;

@@ -11,8 +11,8 @@
 #include "core/tests/CoreEngineTest.h"
 #include "services/settings/StatisticsService.h"
 #include "shared-logic/modules/AchievementKeysType.h"
-#include "shared-logic/records/MatchStatistic.h"
 #include "shared-logic/modules/statistics/StatisticsModule.h"
+#include "shared-logic/records/MatchStatistic.h"
 #include "shared-logic/records/StatisticsModuleState.h"
 #include "shared-logic/signals/EndGamePlayerStatisticSharedLogicSignal.h"
 #include "shared-logic/tests/modules/inventory/InventoryTestGame.h"
@@ -33,14 +33,16 @@ protected:
         link_ = bus->SubscribeScoped<battle::PrintDevConsoleSignal>(
             [this](const std::shared_ptr<battle::PrintDevConsoleSignal>& s) { printed.push_back(s->Data); },
             this);
-        service = core::ServiceInitializationExtensions::RegisterAndLoadNewService<StatisticsService>(container());
+        service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<StatisticsService>(container());
     }
     ~StatisticsServiceTest() override {
         link_.Reset();
         context->UnloadService();
     }
 
-    std::shared_ptr<shared::test::InventoryTestGame> game = std::make_shared<shared::test::InventoryTestGame>();
+    std::shared_ptr<shared::test::InventoryTestGame> game =
+        std::make_shared<shared::test::InventoryTestGame>();
     std::shared_ptr<core::SignalBus> bus = std::make_shared<core::SignalBus>();
     std::shared_ptr<core::CoreContext> context = std::make_shared<core::CoreContext>();
     std::shared_ptr<StatisticsService> service;
@@ -53,7 +55,8 @@ constexpr const char* kHeaders = "Achievements:\nPlayed Map:\nPlayed Mode:\nWin/
 TEST_F(StatisticsServiceTest, ANewProfilePrintsTheZeroCountersAndTheFourHeaders) {
     service->PrintStatistic();
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0], std::string("Common: Kills - 0 Deaths - 0 Assists - 0 MatchCount - 0\n") + kHeaders);
+    EXPECT_EQ(printed[0],
+              std::string("Common: Kills - 0 Deaths - 0 Assists - 0 MatchCount - 0\n") + kHeaders);
 }
 
 TEST_F(StatisticsServiceTest, AWonMatchOnLabCountsInTheMapModeAndResultSections) {
