@@ -86,6 +86,18 @@ TEST(DevConsole, InDeveloperModeALineRunsAndTheBackEndTakesItsBatch) {
     EXPECT_FALSE(c.run->log().Contains("the back-end refused commands"));
 }
 
+// The console's "statistic" asks the statistics service, which prints a new player's report.
+TEST(DevConsole, TheStatisticLinePrintsTheNewProfilesReport) {
+    ConsoleRun c(true, {"statistic"});
+    ASSERT_TRUE(c.run->game().InMenu()) << c.printed.All();
+    auto* panel =
+        core::ContainerHolder::Container()->Resolve<ui::GlobalPanels>()->GetPanel<ui::DevConsolePanel>();
+    ASSERT_TRUE(panel && panel->_ConsoleText);
+    EXPECT_EQ(panel->_ConsoleText->text(),
+              "Common: Kills - 0 Deaths - 0 Assists - 0 MatchCount - 0\n"
+              "Achievements:\nPlayed Map:\nPlayed Mode:\nWin/Lose stat:\n\n");
+}
+
 TEST(DevConsole, OutOfDeveloperModeALineIsDroppedAndMakesNothing) {
     ConsoleRun c(false);
     ASSERT_TRUE(c.run->game().InMenu()) << c.printed.All();

@@ -223,7 +223,8 @@ std::shared_ptr<matchmaker::FGMatchmakerRequest> MatchmakingService::BuildReques
     request->Version = "App " + engine::Application::Current().version() + " Photon " + photon;
     auto progression = _SharedLogic ? _SharedLogic->GetModule<shared::ProgressionModule>() : nullptr;
     request->GamesPlayed = progression ? progression->BattleTotal() : 0;
-    request->FirstExperienceFactor = 1.0f;
+    request->FirstExperienceFactor =
+        _FirstExperienceService ? _FirstExperienceService->GetFirstExperienceFactor() : 1.0f;
     return request;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "match-network/connection/PhotonConnectionSettings.h"
 #include "match-network/items/ClientContextDataGroup.h"
+#include "match-network/matchmaking/IFirstExperienceFactorProvider.h"
 #include "match-network/matchmaking/MatchmakingWrappedProperty.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
 #include "match-network/protocol/configs/MatchData.h"
@@ -65,7 +66,7 @@ class MatchmakingService final : public rt::Object,
                      FOX_DEPENDENCY(_UpdateProvider), FOX_DEPENDENCY(_ServerDataConstructorService),
                      FOX_DEPENDENCY(_SceneManagerService), FOX_DEPENDENCY(_Logger),
                      FOX_DEPENDENCY(_SharedLogic), FOX_DEPENDENCY(_SceneResourceLoadingService),
-                     FOX_DEPENDENCY(_ClientContextDataGroup))
+                     FOX_DEPENDENCY(_ClientContextDataGroup), FOX_DEPENDENCY(_FirstExperienceService))
 
 public:
     using Client =
@@ -124,6 +125,7 @@ private:
     std::shared_ptr<core::ISceneResourceLoadingService> _SceneResourceLoadingService;
     // Its game mode data holds the modes the player accepts (the menu's selection, a tutorial's mode).
     std::shared_ptr<ClientContextDataGroup> _ClientContextDataGroup;
+    std::shared_ptr<IFirstExperienceFactorProvider> _FirstExperienceService;
 
     std::unique_ptr<Client> _Client;
     // Written by the reader thread, taken by the frame loop.

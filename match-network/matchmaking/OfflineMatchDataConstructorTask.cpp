@@ -9,19 +9,6 @@
 
 namespace fox::matchnet {
 
-namespace {
-
-std::function<float()>& FactorSource() {
-    static std::function<float()> source;
-    return source;
-}
-
-}  // namespace
-
-void OfflineMatchDataConstructorTask::SetFirstExperienceFactor(std::function<float()> factor) {
-    FactorSource() = std::move(factor);
-}
-
 ClientList OfflineMatchDataConstructorTask::MakeClientList(ServerDataConstructorService& constructor,
                                                            float playerFactor) {
     ClientList clients;
@@ -48,7 +35,7 @@ void OfflineMatchDataConstructorTask::Run() {
     if (!_ServerDataConstructorService || !_Container)
         return Fail(
             std::logic_error(GetType().FullName() + " needs the server data constructor and a container"));
-    const float factor = FactorSource() ? FactorSource()() : 1.0f;
+    const float factor = _FirstExperienceService ? _FirstExperienceService->GetFirstExperienceFactor() : 1.0f;
     auto match = std::make_shared<matchnet::match::MatchData>();
     match->ClientsData = MakeClientList(*_ServerDataConstructorService, factor);
     match->BattleId = rt::Guid::NewGuid().ToString();

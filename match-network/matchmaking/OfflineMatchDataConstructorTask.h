@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "core/di/Container.h"
 #include "core/di/DependencyTable.h"
 #include "core/scenes/SceneTypeAccordingMap.h"
 #include "core/tasks/Task.h"
+#include "match-network/matchmaking/IFirstExperienceFactorProvider.h"
 #include "match-network/matchmaking/MatchDataExtension.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
 #include "match-network/protocol/configs/MatchData.h"
@@ -19,7 +19,8 @@ namespace fox::matchnet {
 class OfflineMatchDataConstructorTask : public core::Task {
     FOX_CLASS(OfflineMatchDataConstructorTask, "OfflineMatchDataConstructorTask", core::Task)
     FOX_DEPENDENCIES(OfflineMatchDataConstructorTask, FOX_PROTECTED_DEPENDENCY(_ServerDataConstructorService),
-                     FOX_PROTECTED_DEPENDENCY(_SceneTypeAccordingMap), FOX_PROTECTED_DEPENDENCY(_Container))
+                     FOX_PROTECTED_DEPENDENCY(_SceneTypeAccordingMap), FOX_PROTECTED_DEPENDENCY(_Container),
+                     FOX_PROTECTED_DEPENDENCY(_FirstExperienceService))
 
 public:
     void Run() override;
@@ -29,8 +30,6 @@ public:
 
     const std::shared_ptr<matchnet::match::MatchData>& RegisteredMatchData() const { return _MatchData; }
     const std::shared_ptr<matchmaker::ClientMatchData>& RegisteredClientData() const { return _ClientData; }
-    // The first-battles factor of the player; 1 until the first-experience feature provides one.
-    static void SetFirstExperienceFactor(std::function<float()> factor);
 
 protected:
     virtual std::uint8_t MapIndex() const = 0;
@@ -38,6 +37,8 @@ protected:
     std::shared_ptr<ServerDataConstructorService> _ServerDataConstructorService;
     std::shared_ptr<core::SceneTypeAccordingMap> _SceneTypeAccordingMap;
     std::shared_ptr<core::Container> _Container;
+    // The player's first-battles factor; without it the player counts as experienced (1).
+    std::shared_ptr<IFirstExperienceFactorProvider> _FirstExperienceService;
     std::shared_ptr<matchnet::match::MatchData> _MatchData;
     std::shared_ptr<matchmaker::ClientMatchData> _ClientData;
 };

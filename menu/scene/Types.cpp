@@ -2,6 +2,7 @@
 
 #include "menu/scene/CameraChangePositionSignal.h"
 #include "menu/scene/CameraLookAtSignal.h"
+#include "menu/scene/FirstExperienceSettings.h"
 #include "menu/scene/ISceneResourcesConfig.h"
 #include "menu/scene/MenuCameraRigView.h"
 #include "menu/scene/MenuCameraSettings.h"
@@ -14,9 +15,10 @@ FOX_TYPE(fox::menu::AvatarSelectItemView)
 FOX_TYPE(fox::menu::AvatarSelectView)
 FOX_TYPE(fox::menu::CameraChangePositionSignal)
 FOX_TYPE(fox::menu::CameraLookAtSignal)
+FOX_TYPE(fox::menu::ChangeNicknameSignal)
+FOX_TYPE(fox::menu::FirstExperienceSettings)
 FOX_TYPE(fox::menu::ISceneResourcesConfig)
 FOX_TYPE(fox::menu::MenuCameraRigView)
-FOX_TYPE(fox::menu::ChangeNicknameSignal)
 FOX_TYPE(fox::menu::MenuCameraSettings)
 FOX_TYPE(fox::menu::OpenAvatarPanelSignal)
 FOX_TYPE(fox::menu::OpenLeaguesPanelSignal)

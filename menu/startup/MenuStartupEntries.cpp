@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "battle/startup/GameServiceEntry.h"
+#include "core/contexts/ServiceInitializationExtensions.h"
+#include "core/di/Container.h"
 #include "core/di/MenuContainer.h"
+#include "core/tasks/AutoCompletedTask.h"
 #include "core/tasks/generic/GenericLoadUITask.h"
 #include "core/tasks/generic/RegisterAndLoadServiceTask.h"
 #include "core/tasks/generic/RegisterServiceAsTask.h"
@@ -38,11 +42,13 @@
 #include "menu/rewards/WalletService.h"
 #include "menu/scene/AccountInfoService.h"
 #include "menu/scene/AvatarContextService.h"
+#include "menu/scene/FirstExperienceService.h"
 #include "menu/scene/GameHUDCustomizationMenuService.h"
 #include "menu/scene/LevelMenuContextService.h"
 #include "menu/scene/MainMenuContextCameraService.h"
 #include "menu/scene/NickNameContextService.h"
 #include "menu/scene/SceneSelectService.h"
+#include "menu/scene/TenderContextService.h"
 #include "menu/scene/UserProfileService.h"
 #include "menu/services/EndDayTimerService.h"
 #include "menu/session/GameSessionService.h"
@@ -59,6 +65,25 @@ namespace fox::menu::startup {
 namespace {
 
 constexpr const char* kMenuCanvas = "Prefabs/UI/Builds/MenuCanvas";
+
+// The first-experience service, also as the factor the search and the offline matches ask for.
+class FirstExperienceServiceTask final : public core::AutoCompletedTask {
+    FOX_INLINE_CLASS(FirstExperienceServiceTask, "Menu.Startup.FirstExperienceServiceTask",
+                     core::AutoCompletedTask)
+    FOX_DEPENDENCIES(FirstExperienceServiceTask, FOX_DEPENDENCY(_Container))
+
+protected:
+    void AutoCompletedRun() override {
+        if (!_Container) return;
+        auto service =
+            core::ServiceInitializationExtensions::RegisterAndLoadNewService<FirstExperienceService>(
+                *_Container);
+        _Container->RegisterInstance<matchnet::IFirstExperienceFactorProvider>(service);
+    }
+
+private:
+    std::shared_ptr<core::Container> _Container;
+};
 
 template <class S>
 std::pair<std::string, backend::startup::TaskFactory> MenuServiceEntry(const char* name) {
@@ -138,6 +163,10 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
              return std::shared_ptr<core::Task>(
                  std::make_shared<core::RegisterAndLoadServiceTask<ChallengesService>>());
          }},
+        {"FirstExperienceService",
+         [] { return std::shared_ptr<core::Task>(std::make_shared<FirstExperienceServiceTask>()); }},
+        // The local player's damage modifier by its first-battles factor, in every battle.
+        battle::startup::GameServiceEntry<TenderContextService>("TenderContextService"),
         {"AccountInfoService",
          [] {
              return std::shared_ptr<core::Task>(

@@ -35,6 +35,7 @@
 #include "services/resources/SceneResourcesConfig.h"
 #include "services/settings/InGameUserSettingsService.h"
 #include "services/settings/InMenuUserSettingsService.h"
+#include "services/settings/StatisticsService.h"
 
 namespace fox::services::startup {
 
@@ -112,6 +113,8 @@ std::vector<std::pair<std::string, backend::startup::TaskFactory>> Entries() {
         {"CommonAnalyticsEventDataAggregatorService",
          Service<analytics::CommonAnalyticsEventDataAggregatorService>()},
         {"AnalyticsService", Service<analytics::AnalyticsService>()},
+        // The developer console's statistics report, of the back-end list after the challenges.
+        {"StatisticsService", Service<settings::StatisticsService>()},
         {"LocalBundlesCachingTask",
          [] { return std::shared_ptr<core::Task>(std::make_shared<assets::LocalBundlesCachingTask>()); }},
         // The user settings panel of the menu and of the battle.

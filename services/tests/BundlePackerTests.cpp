@@ -150,7 +150,8 @@ TEST(ServicesStartupEntriesTest, TheBundleSceneResourceAudioAnalyticsAndSettings
                                             "MatchmakingMusicChangeTask",
                                             "load AudioSourcesHolder from Prefabs/Audio/AudioSources",
                                             "load SceneResourcesConfigProvider from Config/SceneResources",
-                                            "SceneResourceLoadingService"}));
+                                            "SceneResourceLoadingService",
+                                            "StatisticsService"}));
 }
 
 // The scene configuration the start-up loads names the app's scenes.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "shared-logic/base/EnumNames.h"
 
 namespace fox::shared {
 
@@ -10,6 +15,16 @@ enum class MatchResult : int32_t {
     Win = 1,
     Lose = 2,
     Leave = 3,
+};
+
+template <>
+struct EnumNames<MatchResult> {
+    static constexpr std::array<std::pair<std::string_view, MatchResult>, 4> Values{{
+        {"Draw", MatchResult::Draw},
+        {"Win", MatchResult::Win},
+        {"Lose", MatchResult::Lose},
+        {"Leave", MatchResult::Leave},
+    }};
 };
 
 }  // namespace fox::shared

@@ -7,6 +7,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "match-network/items/ItemConfigs.h"
 #include "match-network/items/ItemsService.h"
+#include "match-network/matchmaking/IFirstExperienceFactorProvider.h"
 #include "match-network/matchmaking/OfflineMatchDataConstructorTask.h"
 #include "match-network/matchmaking/ServerDataConstructorService.h"
 #include "match-network/tests/matchmaking/DefinitionsSource.h"
@@ -211,26 +212,48 @@ TEST_F(ServerDataConstructorTest, OfflineListPutsThePlayerAndTheEvenBotsInTeamOn
     EXPECT_EQ(clients[0]->TeamIndex, 1);
 }
 
+// The player's first-battles factor as the first-experience service gives it.
+class FixedFirstExperience final : public rt::Object, public IFirstExperienceFactorProvider {
+    FOX_INLINE_CLASS(FixedFirstExperience, "Tests.Matchnet.FixedFirstExperience", rt::Object,
+                     IFirstExperienceFactorProvider)
+public:
+    explicit FixedFirstExperience(float factor) : factor_(factor) {}
+    float GetFirstExperienceFactor() override { return factor_; }
+
+private:
+    float factor_;
+};
+
 TEST_F(ServerDataConstructorTest, TutorialTaskRegistersAnOfflineMasterMatchOnTheLab) {
     Build();
     container().RegisterInstance(service_);
-    auto task = std::make_shared<TutorialMatchDataConstructorTask>();
     container().RegisterCustom<core::Container>(
         [weak = std::weak_ptr<core::Container>(container_)] { return weak.lock(); });
-    container().BuildUp(task);
-    bool done = false;
-    task->OnComplete.Add([&](core::Task&) { done = true; });
-    task->Run();
-    ASSERT_TRUE(done);
-    auto match = container().Resolve<matchnet::match::MatchData>();
-    ASSERT_EQ(match, task->RegisteredMatchData());
-    EXPECT_EQ(match->GameMapIndex, 4);
-    EXPECT_EQ(match->GameModeIndex, 2);
-    auto client = container().Resolve<matchmaker::ClientMatchData>();
-    ASSERT_TRUE(client);
-    EXPECT_TRUE(client->MasterClient);
-    EXPECT_TRUE(client->OfflineMode);
-    EXPECT_EQ(client->LocalPlayer, match->ClientsData->front()->ClientId.ValueOr(std::string()));
+    // Without the first-experience service the player counts as experienced.
+    for (const auto& provider :
+         {std::shared_ptr<FixedFirstExperience>(), std::make_shared<FixedFirstExperience>(0.25f)}) {
+        const float factor = provider ? 0.25f : 1.0f;
+        SCOPED_TRACE(factor);
+        container().RegisterInstance<IFirstExperienceFactorProvider>(provider);
+        auto task = std::make_shared<TutorialMatchDataConstructorTask>();
+        container().BuildUp(task);
+        bool done = false;
+        task->OnComplete.Add([&](core::Task&) { done = true; });
+        task->Run();
+        ASSERT_TRUE(done);
+        auto match = container().Resolve<matchnet::match::MatchData>();
+        ASSERT_EQ(match, task->RegisteredMatchData());
+        EXPECT_EQ(match->GameMapIndex, 4);
+        EXPECT_EQ(match->GameModeIndex, 2);
+        auto client = container().Resolve<matchmaker::ClientMatchData>();
+        ASSERT_TRUE(client);
+        EXPECT_TRUE(client->MasterClient);
+        EXPECT_TRUE(client->OfflineMode);
+        EXPECT_EQ(client->LocalPlayer, match->ClientsData->front()->ClientId.ValueOr(std::string()));
+        // The player's team-mates take its factor; the other team, all bots, stays at 1.
+        for (const auto& c : *match->ClientsData)
+            EXPECT_FLOAT_EQ(c->FirstExperienceFactor, c->TeamIndex == 1 ? factor : 1.0f);
+    }
 }
 
 }  // namespace

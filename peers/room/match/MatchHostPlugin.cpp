@@ -28,6 +28,7 @@
 #include "match-network/protocol/signals/GrenadeHitNetworkSignal.h"
 #include "match-network/protocol/signals/ImmortalNetworkSignal.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"
+#include "match-network/protocol/signals/LookForAUnitSignal.h"
 #include "match-network/protocol/signals/MeleeNetworkSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/PlayForeverSignal.h"
@@ -329,6 +330,10 @@ const MatchHostPlugin::SignalHandlers& MatchHostPlugin::Handlers() {
              const auto hits = As<GrenadeHitNetworkSignal>(s);
              self.Grenade(host, actor, s, hits->sourceId, hits->HitData ? hits->HitData->size() : 0);
          }},
+        {typeid(LookForAUnitSignal),
+         [](Self& self, Host& host, std::int32_t actor, ActorState& state, const Signal& s) {
+             self.LookForAUnit(host, actor, state, *As<LookForAUnitSignal>(s));
+         }},
         {typeid(ForceEndGameSignal),
          [](Self& self, Host& host, std::int32_t actor, ActorState&, const Signal& s) {
              if (self.DeveloperCommand(host, actor, *As<ForceEndGameSignal>(s)) && !self.ended_)
@@ -432,6 +437,27 @@ void MatchHostPlugin::SwitchImmortal(room::IRoomPluginHost& host, std::int32_t a
     // The developer's switch holds until the next spawn: it ends any running protection.
     immortal_until_.erase(immortal.IdIntData->Id);
     damage_->SetImmortal(immortal.IdIntData->Id, immortal.Immortal);
+}
+
+void MatchHostPlugin::LookForAUnit(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
+                                   const LookForAUnitSignal& search) {
+    if (!search.IdIntData) return Refuse(actor, "a unit search without a unit");
+    const std::int32_t id = search.IdIntData->Id;
+    const std::string of = "a unit search of unit " + std::to_string(id);
+    const std::int32_t clientIndex = id / matchnet::match::MatchDataIdConverter::MaxUnitsPerClient;
+    const auto& clients = *match_->ClientsData;
+    if (id < 0 || clientIndex >= static_cast<std::int32_t>(clients.size()) || !clients[clientIndex] ||
+        !clients[clientIndex]->UnitDatas ||
+        id % matchnet::match::MatchDataIdConverter::MaxUnitsPerClient >=
+            static_cast<std::int32_t>(clients[clientIndex]->UnitDatas->size()))
+        return Refuse(actor, of + ", which the match does not have");
+    // The unit's controller asks, spawned or not: its data is made before its spawn.
+    const bool bot = clients[clientIndex]->DriverType == DriverType::Bot;
+    if (bot ? actor != host.MasterClientId() : clientIndex != state.client)
+        return Refuse(actor, of + " of another client");
+    if (!units_looked_for_.insert(id).second) return Refuse(actor, of + " a second time");
+    ConsoleLog::Log("Match host: unit " + std::to_string(id) + " of actor " + std::to_string(actor) +
+                    " looks for a unit (a new player's first battle)");
 }
 
 void MatchHostPlugin::ChangeLength(std::int32_t actor, std::int32_t seconds) {

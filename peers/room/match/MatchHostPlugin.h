@@ -47,6 +47,7 @@ namespace fox::matchnet::protocol {
 class AttackNetworkSignal;
 class ClientsSpawnRequestSignal;
 class ImmortalNetworkSignal;
+class LookForAUnitSignal;
 class SelectWeaponNetworkSignal;
 class UnitControlPointSignal;
 }  // namespace fox::matchnet::protocol
@@ -261,6 +262,9 @@ private:
     void SwitchImmortal(room::IRoomPluginHost& host, std::int32_t actor,
                         const matchnet::protocol::ImmortalNetworkSignal& immortal);
     void ChangeLength(std::int32_t actor, std::int32_t seconds);
+    // A new player's request of assistance for its unit: once per unit and match, from its controller.
+    void LookForAUnit(room::IRoomPluginHost& host, std::int32_t actor, const ActorState& state,
+                      const matchnet::protocol::LookForAUnitSignal& search);
     void Damage(room::IRoomPluginHost& host, std::int32_t actor,
                 const matchnet::protocol::ApplyDamageSignal& signal);
     // The records the host applied, to every other client: the sender drew its own already.
@@ -328,6 +332,8 @@ private:
     // Who hurt a unit since its last death.
     std::map<std::int32_t, std::set<std::int32_t>> attackers_;
     AchievementGrants achievements_;
+    // The units whose new player asked for assistance in this match.
+    std::set<std::int32_t> units_looked_for_;
     // One signal to every client for the grants of one event.
     void SendAchievements(room::IRoomPluginHost& host, AchievementGrants::Grants grants);
     // The kill feed's last events, a fixed number of slots overwritten in turn: a new kill changes one

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cmake/TestPaths.h"
+#include "core/logging/ConsoleLog.h"
+#include "engine/log/CaptureLogSink.h"
 #include "match-network/protocol/configs/ControlPointsConfig.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/configs/PointsConfigAllMods.h"
@@ -22,6 +24,7 @@
 #include "match-network/protocol/signals/ForceEndGameSignal.h"
 #include "match-network/protocol/signals/GameEndSignal.h"
 #include "match-network/protocol/signals/InfiniteConsSignal.h"
+#include "match-network/protocol/signals/LookForAUnitSignal.h"
 #include "match-network/protocol/signals/NetworkMessageCodec.h"
 #include "match-network/protocol/signals/PlayForeverSignal.h"
 #include "match-network/protocol/signals/PointCaptureModeSnapshotUpdateSignal.h"
@@ -405,6 +408,47 @@ TEST_F(MatchHostRulesTest, AnAbandonedCaptureCoolsDownToItsLimit) {
 }
 
 // A client alone in its room streams no positions: then its own reports place its units.
+// A new player's phone asks for assistance for its own unit, before its spawn or after; once a match.
+TEST_F(MatchHostRulesTest, AUnitSearchCountsOnceFromTheUnitsControllerAndIsLogged) {
+    auto log = std::make_shared<engine::CaptureLogSink>();
+    core::ConsoleLog::SetSink(log);
+    Start(false);
+    Play(matchnet::match::GameModeIds::PointCapture);
+    auto search = [](std::int32_t unit) {
+        return std::make_shared<LookForAUnitSignal>(std::make_shared<IdIntData>(unit));
+    };
+    struct Case {
+        HostClient* from;
+        std::shared_ptr<LookForAUnitSignal> signal;
+        const char* refusal;  // null: accepted
+    };
+    const Case cases[] = {
+        {a_, search(kUnitA), nullptr},
+        {a_, search(kUnitA), "a unit search of unit 0 a second time"},
+        {b_, search(kUnitA), "a unit search of unit 0 of another client"},
+        {b_, search(kBot), "a unit search of unit 20 of another client"},  // the master controls the bot
+        {a_, search(kBot), nullptr},
+        {a_, search(1), "a unit search of unit 1, which the match does not have"},
+        {a_, search(30), "a unit search of unit 30, which the match does not have"},
+        {a_, search(-10), "a unit search of unit -10, which the match does not have"},
+        {a_, std::make_shared<LookForAUnitSignal>(), "a unit search without a unit"},
+        {b_, search(kUnitB), nullptr},
+    };
+    std::int32_t refused = 0;
+    for (const Case& c : cases) {
+        log->Clear();
+        Send(*c.from, c.signal);
+        Settle();
+        refused += c.refusal ? 1 : 0;
+        EXPECT_EQ(plugin_->Refused(), refused) << (c.refusal ? c.refusal : "accepted");
+        if (c.refusal)
+            EXPECT_TRUE(log->Contains(std::string("Match host: refused ") + c.refusal)) << c.refusal;
+        else
+            EXPECT_TRUE(log->Contains("looks for a unit (a new player's first battle)"));
+    }
+    core::ConsoleLog::SetSink(nullptr);
+}
+
 TEST_F(MatchHostRulesTest, WithoutAStreamedPositionTheOwnersReportsPlaceAUnit) {
     Start(false);
     Play(matchnet::match::GameModeIds::PointCapture);
