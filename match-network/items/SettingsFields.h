@@ -163,10 +163,10 @@ bool RegisterSettingsAsset() {
         static const ::fox::matchnet::json::SettingsFields<Cls> fox_fields_{__VA_ARGS__}; \
         return fox_fields_;                                                               \
     }
-#define FOX_SETTINGS_TUNED_(Cls, Base)                                           \
-    static std::vector<::fox::core::TunedField> FoxSettingsTuned_(Cls& record) { \
-        return ::fox::matchnet::json::TunedSettingsWithBase<Cls, Base>(record);  \
-    }                                                                            \
+#define FOX_SETTINGS_TUNED_(Cls, Base)                                                                       \
+    static std::vector<::fox::core::TunedField> FoxSettingsTuned_(std::add_lvalue_reference_t<Cls> record) { \
+        return ::fox::matchnet::json::TunedSettingsWithBase<Cls, Base>(record);                              \
+    }                                                                                                        \
     inline static const bool fox_settings_tuned_ = ::fox::matchnet::json::RegisterSettingsAsset<Cls>();
 #define FOX_SETTINGS(Cls, ...)                            \
     FOX_SETTINGS_TABLE(Cls, __VA_ARGS__)                  \
