@@ -40,8 +40,9 @@ TEST_F(UserProfileViewerMenu, TheMenuScenesInspectorDecodesThePlayersProfileAndL
     std::set<std::string> modules;
     for (const auto& [module, methods] : viewer.ModulesPublicMethods) {
         modules.insert(module->GetType().Name());
-        if (module->GetType().Name() == "InventoryModule")
+        if (module->GetType().Name() == "InventoryModule") {
             EXPECT_NE(std::find(methods.begin(), methods.end(), "EquipItem"), methods.end());
+        }
     }
     for (const char* module : {"InventoryModule", "AccountInfoModule", "ShopModule", "ContractModule"})
         EXPECT_TRUE(modules.count(module)) << module;
