@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
-#include "core/di/ContainerHolder.h"
-#include "core/di/MenuContainer.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/ui/Button.h"
@@ -37,27 +33,21 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace advert_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using AdvertMenu = testing::PlayedMenu;
 
 std::int64_t AdvertCountIn(const shared::protocol::Inventory& inventory, const std::string& id) {
     return peers::ChargeEvidence::CountOf(inventory, id).value_or(0);
 }
 
-TEST(AdvertMenu, CaseAndLobbyAdvertsAreGrantedOnTheNetworksSignedOutcomes) {
-    testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+TEST_F(AdvertMenu, CaseAndLobbyAdvertsAreGrantedOnTheNetworksSignedOutcomes) {
+    SteppedGame::Options options = MenuOptions();
     options.backendRequestsKept = 64;
-    SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
-    run.Frame();
+    ASSERT_TRUE(StartMenu(options, 1));
+    SteppedGame& run = *run_;
 
-    auto global = core::ContainerHolder::Container();
-    auto menu = global->Resolve<core::MenuContainer>();
+    auto global = Global();
+    auto menu = Menu();
     auto bus = global->Resolve<core::SignalBus>();
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();
     auto choose = menu ? menu->Resolve<menu::RewardChooseService>() : nullptr;

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
+#include "app/tests/PlayedMenu.h"
 #include "backend/services/ABTestingService.h"
-#include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "devtools/console/DeveloperService.h"
 #include "engine/app/Application.h"
@@ -24,20 +22,17 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace analytics_menu_tests {
 
+// The played menu over a fresh folder (PlayedMenu.h).
+using AnalyticsMenu = testing::PlayedMenu;
+
 bool FramesUntil(SteppedGame& run, const std::function<bool()>& done, int frames = 600) {
     for (int frame = 0; frame < frames && !done(); ++frame) run.Frame();
     return done();
 }
 
-template <class T>
-std::shared_ptr<T> Global() {
-    return core::ContainerHolder::Container()->Resolve<T>();
-}
-
-TEST(AnalyticsMenu, AFreshPlayersFirstSessionAndGroupReachThePeer) {
-    testing::TempFolder folder;
-    SteppedGame run(testing::MenuRunOptions(folder.path()));
-    ASSERT_TRUE(testing::StepIntoMenu(run));
+TEST_F(AnalyticsMenu, AFreshPlayersFirstSessionAndGroupReachThePeer) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& run = *run_;
     peers::AnalyticsPeer& peer = *run.peers().analytics();
     ASSERT_TRUE(FramesUntil(run, [&] { return !peer.Events("StartSession").empty(); }));
     const auto start = peer.Events("StartSession").at(0);
@@ -51,7 +46,7 @@ TEST(AnalyticsMenu, AFreshPlayersFirstSessionAndGroupReachThePeer) {
     const auto users = peer.CallsOf("Flurry", "userId");
     ASSERT_FALSE(users.empty());
     EXPECT_EQ(users.front().Name, engine::Application::Current().deviceUniqueIdentifier());
-    auto groups = Global<backend::ABTestingService>();
+    auto groups = Resolve<backend::ABTestingService>();
     ASSERT_TRUE(groups);
     const auto dimensions = peer.CallsOf("GameAnalytics", "dimension");
     ASSERT_EQ(dimensions.size(), 1u);
@@ -66,12 +61,11 @@ TEST(AnalyticsMenu, AFreshPlayersFirstSessionAndGroupReachThePeer) {
     EXPECT_EQ(run.game().AnalyticsDelivered(), peer.callCount());
 }
 
-TEST(AnalyticsMenu, AStorePurchaseReachesEveryServiceAndTheLockSilencesThemAll) {
-    testing::TempFolder folder;
-    SteppedGame run(testing::MenuRunOptions(folder.path()));
-    ASSERT_TRUE(testing::StepIntoMenu(run));
+TEST_F(AnalyticsMenu, AStorePurchaseReachesEveryServiceAndTheLockSilencesThemAll) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& run = *run_;
     peers::AnalyticsPeer& peer = *run.peers().analytics();
-    auto shop = Global<menu::purchases::IAPShopService>();
+    auto shop = Resolve<menu::purchases::IAPShopService>();
     ASSERT_TRUE(shop);
     shop->Purchase("foxglove.gems.small", "PACK_HARD_SMALL", [](bool) {});
     ASSERT_TRUE(FramesUntil(run, [&] { return !peer.CallsOf("GameAnalytics", "business").empty(); }));
@@ -96,7 +90,7 @@ TEST(AnalyticsMenu, AStorePurchaseReachesEveryServiceAndTheLockSilencesThemAll) 
     EXPECT_LT(track, sale);
 
     // The developer lock: nothing more leaves, the attribution purchase included.
-    auto developer = Global<devtools::DeveloperService>();
+    auto developer = Resolve<devtools::DeveloperService>();
     ASSERT_TRUE(developer);
     developer->SetFlag(devtools::DeveloperFlags::Analytics_Lock, true);
     const std::uint64_t before = peer.callCount();
@@ -104,12 +98,12 @@ TEST(AnalyticsMenu, AStorePurchaseReachesEveryServiceAndTheLockSilencesThemAll) 
     auto level = std::make_shared<services::analytics::LevelUpEventSignal>();
     level->PlayerId = "P";
     level->Level = 12;
-    Global<core::SignalBus>()->FireSignal(level);
+    Resolve<core::SignalBus>()->FireSignal(level);
     ASSERT_TRUE(run.SendPendingCommands(20));
     FramesUntil(run, [&] { return run.game().AnalyticsWaiting() == 0; });
     EXPECT_EQ(peer.callCount(), before);
     developer->SetFlag(devtools::DeveloperFlags::Analytics_Lock, false);
-    Global<core::SignalBus>()->FireSignal(level);
+    Resolve<core::SignalBus>()->FireSignal(level);
     ASSERT_TRUE(FramesUntil(run, [&] { return !peer.Events("LevelUp").empty(); }));
     EXPECT_EQ(peer.CallsOf("GameAnalytics", "design").at(0).Name, "LevelUp:LevelUp:PlayerId:P:12");
 }

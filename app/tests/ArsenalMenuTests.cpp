@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
 #include "battle/common/equipment/EquipmentSelectionViews.h"
-#include "cmake/TestPaths.h"
 #include "core/data/IDataProvider.h"
-#include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
 #include "core/localization/CapsMode.h"
 #include "core/localization/ILocalization.h"
@@ -57,21 +53,21 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace arsenal_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using ArsenalMenu = testing::PlayedMenu;
+
 using WeaponBottomButton =
     menu::ItemButtonViewController<menu::WeaponEquipProcessor, ui::WeaponSelectionUIState>;
 
-TEST(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
-    testing::TempFolder folder;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
+TEST_F(ArsenalMenu, AWeaponEquippedFromTheArsenalIsKeptByTheBackEnd) {
+    SteppedGame::Options options = MenuOptions();
     options.backendRequestsKept = 64;
     options.developer = true;
-    SteppedGame run(options);
-    ASSERT_TRUE(testing::StepIntoMenu(run));
-    run.Frame();
+    ASSERT_TRUE(StartMenu(options, 1));
+    SteppedGame& run = *run_;
 
-    auto global = core::ContainerHolder::Container();
-    auto menu = global->Resolve<core::MenuContainer>();
+    auto global = Global();
+    auto menu = Menu();
     ASSERT_TRUE(menu);
     auto canvas = menu->Resolve<core::IDataProvider<core::PanelsContainer>>();
     ASSERT_TRUE(canvas && canvas->Data());

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
+#include "app/tests/PlayedMenu.h"
 #include "backend/messaging/LocalizedMessage.h"
 #include "backend/messaging/LocalizedMessageHelper.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/services/BackendMailingService.h"
-#include "cmake/TestPaths.h"
-#include "core/di/ContainerHolder.h"
 #include "peers/backend/BackendPeer.h"
 
 // In the played menu, a feature's subscription to a mail type receives what the back-end peer left
@@ -22,7 +18,8 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace backend_mail_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using BackendMailMenu = testing::PlayedMenu;
 
 class WelcomeGiftMail : public rt::Object {
     FOX_INLINE_CLASS(WelcomeGiftMail, "Tests.Mailing.WelcomeGiftMail", rt::Object)
@@ -39,13 +36,11 @@ public:
     void ReadJson(const nlohmann::json& json) { Message = backend::LocalizedMessage::FromJson(json.dump()); }
 };
 
-TEST(BackendMailMenu, AMessageLeftAtThePeerReachesTheMenusSubscriberOnce) {
-    testing::TempFolder folder;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
-    SteppedGame game(options);
-    ASSERT_TRUE(testing::StepIntoMenu(game));
+TEST_F(BackendMailMenu, AMessageLeftAtThePeerReachesTheMenusSubscriberOnce) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& game = *run_;
 
-    auto global = core::ContainerHolder::Container();
+    auto global = Global();
     auto mailing = global->Resolve<backend::BackendMailingService>();
     auto queue = global->Resolve<backend::RequestQueue>();
     ASSERT_TRUE(mailing && queue);

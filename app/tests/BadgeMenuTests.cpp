@@ -7,10 +7,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
-#include "core/di/ContainerHolder.h"
+#include "app/tests/PlayedMenu.h"
 #include "core/di/MenuContainer.h"
 #include "core/scenes/UnloadedSceneSignal.h"
 #include "core/signals/SignalBus.h"
@@ -31,23 +28,23 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace badge_menu_tests {
 
+// The played menu over a fresh folder (PlayedMenu.h).
+using BadgeMenu = testing::PlayedMenu;
+
 namespace fs = std::filesystem;
 using Counts = std::map<std::string, std::int32_t>;
 
-TEST(BadgeMenu, AStoredNewWeaponIsLitAgainAtStartAndItsClickIsStoredAtTheMenusUnload) {
-    testing::TempFolder folder;
-    const fs::path data = folder.path() / "data";
+TEST_F(BadgeMenu, AStoredNewWeaponIsLitAgainAtStartAndItsClickIsStoredAtTheMenusUnload) {
+    const fs::path data = folder_.path() / "data";
     fs::create_directories(data);
     {
         engine::PlayerPrefs prefs(data.string(), [](std::string) {});
         core::PreferencesStorage(&prefs).SaveData("ItemBadgeStartValue", Counts{{"RIFLE_AR", 1}});
     }
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
-    SteppedGame run(options);
-    ASSERT_TRUE(testing::StepIntoMenu(run));
-    run.Frame();
+    ASSERT_TRUE(StartMenu(1));
+    SteppedGame& run = *run_;
 
-    auto global = core::ContainerHolder::Container();
+    auto global = Global();
     auto badges = global->Resolve<menu::badges::BadgeNotificationService>();
     ASSERT_TRUE(badges);
     EXPECT_EQ(badges->CountFor("Arsenal"), 1);

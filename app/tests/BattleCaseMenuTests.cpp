@@ -5,9 +5,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/PrintedLines.h"
-#include "app/tests/TempFolder.h"
+#include "app/tests/PlayedMenu.h"
 #include "core/di/Container.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
@@ -24,10 +22,10 @@
 namespace fox::app {
 namespace battle_case_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using BattleCaseMenu = testing::PlayedMenu;
 
-using fox::app::testing::PrintedLines;
-using fox::app::testing::TempFolder;
+namespace fs = std::filesystem;
 
 std::shared_ptr<core::MenuContainer> MenuOf() {
     return core::ContainerHolder::Container()->Resolve<core::MenuContainer>();
@@ -47,17 +45,15 @@ std::string ShownKeys() {
     return text ? text->Text() : std::string("(no chest widget)");
 }
 
-TEST(BattleCaseMenu, TheChestWidgetCountsUpToTheKeysAMatchAdded) {
-    TempFolder folder;
-    const fs::path content = folder.path() / "content";
+TEST_F(BattleCaseMenu, TheChestWidgetCountsUpToTheKeysAMatchAdded) {
+    const fs::path content = folder_.path() / "content";
     WriteContentWithMatchLength(content, 30);
-    PrintedLines printed;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path(), content.string());
+    SteppedGame::Options options = MenuOptions(content.string());
     options.matches = 1;
-    options.print = printed.Sink();
-    SteppedGame run(options);
-    const auto all = [&] { return printed.All(); };
-    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
+    options.print = printed_.Sink();
+    const auto all = [&] { return printed_.All(); };
+    ASSERT_TRUE(StartMenu(options)) << all();
+    SteppedGame& run = *run_;
     const std::int32_t before = HeldKeys();
     EXPECT_EQ(ShownKeys(), std::to_string(std::max(0, before)));
 

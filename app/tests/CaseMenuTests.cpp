@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/RoutedSignals.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
-#include "core/di/ContainerHolder.h"
-#include "core/di/MenuContainer.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
 #include "engine/ui/Button.h"
@@ -40,23 +35,22 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace case_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using CaseMenu = testing::PlayedMenu;
 
 // The count of an item (a currency's balance or a stack's amount), as the back-end reads it.
 std::int64_t CountIn(const shared::protocol::Inventory& inventory, const std::string& id) {
     return peers::ChargeEvidence::CountOf(inventory, id).value_or(0);
 }
 
-TEST(CaseMenu, ABronzeCaseBoughtThroughItsPreviewAndOneOpenedAreKeptByTheBackEnd) {
-    testing::TempFolder folder;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
+TEST_F(CaseMenu, ABronzeCaseBoughtThroughItsPreviewAndOneOpenedAreKeptByTheBackEnd) {
+    SteppedGame::Options options = MenuOptions();
     options.backendRequestsKept = 64;
-    SteppedGame run(options);
-    ASSERT_TRUE(testing::StepIntoMenu(run));
-    run.Frame();
+    ASSERT_TRUE(StartMenu(options, 1));
+    SteppedGame& run = *run_;
 
-    auto global = core::ContainerHolder::Container();
-    auto menu = global->Resolve<core::MenuContainer>();
+    auto global = Global();
+    auto menu = Menu();
     auto cases = menu ? menu->Resolve<menu::CaseService>() : nullptr;
     auto wallet = menu ? menu->Resolve<menu::WalletService>() : nullptr;
     auto bus = global->Resolve<core::SignalBus>();

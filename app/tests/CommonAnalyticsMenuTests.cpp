@@ -8,8 +8,8 @@
 #include "app/HeadlessGame.h"
 #include "app/SteppedGame.h"
 #include "app/tests/MenuRun.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Engine.h"
@@ -26,6 +26,9 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace common_analytics_menu_tests {
 
+// The played menu over a fresh folder (PlayedMenu.h).
+using CommonAnalyticsMenu = testing::PlayedMenu;
+
 bool FramesUntilCommon(SteppedGame& run, const std::function<bool()>& done, int frames = 600) {
     for (int frame = 0; frame < frames && !done(); ++frame) run.Frame();
     return done();
@@ -37,10 +40,9 @@ std::int32_t SessionsCounted() {
     return progression ? progression->SessionTotal() : -1;
 }
 
-TEST(CommonAnalyticsMenu, TwoRunsOfOneDayCountTwoSessionsAndReportNoDay) {
-    testing::TempFolder folder;
-    SteppedGame run(testing::MenuRunOptions(folder.path()));
-    ASSERT_TRUE(testing::StepIntoMenu(run));
+TEST_F(CommonAnalyticsMenu, TwoRunsOfOneDayCountTwoSessionsAndReportNoDay) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& run = *run_;
     peers::AnalyticsPeer& peer = *run.peers().analytics();
     EXPECT_EQ(SessionsCounted(), 1);
 
@@ -67,12 +69,11 @@ TEST(CommonAnalyticsMenu, TwoRunsOfOneDayCountTwoSessionsAndReportNoDay) {
     EXPECT_TRUE(testing::BackEndKeepsTheClientsState(run)) << "the back-end counted both game loads";
 }
 
-TEST(CommonAnalyticsMenu, AStorePurchasesOwnRecordLeavesBeforeTheIntegrationsHearOfIt) {
-    testing::TempFolder folder;
-    SteppedGame run(testing::MenuRunOptions(folder.path()));
-    ASSERT_TRUE(testing::StepIntoMenu(run));
+TEST_F(CommonAnalyticsMenu, AStorePurchasesOwnRecordLeavesBeforeTheIntegrationsHearOfIt) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& run = *run_;
     peers::AnalyticsPeer& peer = *run.peers().analytics();
-    auto shop = core::ContainerHolder::Container()->Resolve<menu::purchases::IAPShopService>();
+    auto shop = Resolve<menu::purchases::IAPShopService>();
     ASSERT_TRUE(shop);
     shop->Purchase("foxglove.gems.small", "PACK_HARD_SMALL", [](bool) {});
     ASSERT_TRUE(FramesUntilCommon(run, [&] { return !peer.CallsOf("AppsFlyer", "track").empty(); }));
@@ -93,12 +94,11 @@ TEST(CommonAnalyticsMenu, AStorePurchasesOwnRecordLeavesBeforeTheIntegrationsHea
     EXPECT_LT(record, attribution);
 }
 
-TEST(CommonAnalyticsMenu, AnAdvertWatchedToTheEndSendsEachOfItsSteps) {
-    testing::TempFolder folder;
-    SteppedGame run(testing::MenuRunOptions(folder.path()));
-    ASSERT_TRUE(testing::StepIntoMenu(run));
+TEST_F(CommonAnalyticsMenu, AnAdvertWatchedToTheEndSendsEachOfItsSteps) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& run = *run_;
     peers::AnalyticsPeer& peer = *run.peers().analytics();
-    core::ContainerHolder::Container()->Resolve<core::SignalBus>()->FireSignal(ui::PlayCaseAdSignal{});
+    Resolve<core::SignalBus>()->FireSignal(ui::PlayCaseAdSignal{});
     ASSERT_TRUE(FramesUntilCommon(run, [&] { return peer.Events("VideoWatch").size() >= 4; }));
     std::vector<std::string> steps;
     for (const auto& step : peer.Events("VideoWatch"))

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
@@ -33,27 +31,22 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace consumable_buy_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using ConsumableBuyMenu = testing::PlayedMenu;
 
 std::shared_ptr<shared::protocol::Inventory> WindowInventory() {
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
     return rules ? rules->GetModule<shared::InventoryModule>()->Inventory() : nullptr;
 }
 
-TEST(ConsumableBuyMenu, TheDevelopersWindowSellsTheAidKitPackAtItsExactPrice) {
-    testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
+TEST_F(ConsumableBuyMenu, TheDevelopersWindowSellsTheAidKitPackAtItsExactPrice) {
+    SteppedGame::Options options = MenuOptions();
     options.developer = true;
-    SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+    ASSERT_TRUE(StartMenu(options));
+    SteppedGame& run = *run_;
     ASSERT_TRUE(run.SendPendingCommands(20));
 
-    auto global = core::ContainerHolder::Container();
+    auto global = Global();
     auto bus = global->Resolve<core::SignalBus>();
     auto service = global->Resolve<menu::ConsumableBuyService>();
     auto data = global->Resolve<matchnet::ClientContextDataGroup>();

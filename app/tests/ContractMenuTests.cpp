@@ -12,9 +12,8 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/MenuRun.h"
-#include "app/tests/PrintedLines.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
 #include "backend/commands/CommandProcessor.h"
 #include "backend/commands/SharedLogicCommand.h"
 #include "core/di/ContainerHolder.h"
@@ -51,9 +50,6 @@ namespace fox::app {
 namespace contract_menu_tests {
 
 namespace fs = std::filesystem;
-
-using fox::app::testing::PrintedLines;
-using fox::app::testing::TempFolder;
 
 // Today's rarity-1 contracts are always contract_1 (play once) and contract_2 (15 kills, ten
 // minutes to run): the other rarity-1 contracts cannot be taken.
@@ -125,27 +121,23 @@ bool PressModalButton(SteppedGame& run, std::size_t index) {
 }
 
 // The played menu over that content, held there until the test lets it play its `matches`.
-class ContractMenu : public ::testing::Test {
+class ContractMenu : public testing::PlayedMenu {
 protected:
     void Start(int matches) {
         const fs::path content = folder_.path() / "content";
         WriteContractContent(content);
-        SteppedGame::Options options = testing::MenuRunOptions(folder_.path(), content.string());
+        SteppedGame::Options options = MenuOptions(content.string());
         options.matches = matches;
         options.print = printed_.Sink();
         options.backendRequestsKept = 256;
-        run_ = std::make_unique<SteppedGame>(options);
+        StartRun(options);
         run_->game().HoldPlay(true);
-        ASSERT_TRUE(testing::StepIntoMenu(*run_)) << printed_.All();
+        ASSERT_TRUE(EnterMenu()) << printed_.All();
         // The rules' notices reach the menu with the processor's next sync: then the screen is built.
         for (int frame = 0; frame < 600 && !(Contracts() && !Contracts()->ContractControllers().empty());
              ++frame)
             run_->Frame();
     }
-
-    TempFolder folder_;
-    PrintedLines printed_;
-    std::unique_ptr<SteppedGame> run_;
 };
 
 TEST_F(ContractMenu, ContractsBoughtInTheMenuAreCountedRewardedAndExpiredWithTheBackEndsAgreement) {

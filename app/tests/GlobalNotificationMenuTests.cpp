@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/TempFolder.h"
 #include "backend/events/CloseNotificationSignal.h"
 #include "cmake/TestPaths.h"
@@ -43,26 +43,17 @@ namespace fs = std::filesystem;
 using namespace ui::GlobalNotification;
 
 // The played menu, reached from start-up, with its global notification service, panels and bus.
-class GlobalNotificationMenu : public ::testing::Test {
+class GlobalNotificationMenu : public testing::PlayedMenu {
 protected:
     void SetUp() override {
-        fs::create_directories(folder_.path() / "data");
-        SteppedGame::Options options;
-        options.content = (fs::path(FOX_SOURCE_DIR) / "content").string();
-        options.data = (folder_.path() / "data").string();
-        options.matches = 0;
-        game_ = std::make_unique<SteppedGame>(options);
-        ASSERT_TRUE(testing::StepIntoMenu(*game_));
-        game_->Frame();
-        global = core::ContainerHolder::Container();
+        ASSERT_TRUE(StartMenu(1));
+        global = Global();
         notifications = global->Resolve<GlobalNotificationService>();
         panels = global->Resolve<GlobalPanelsService>();
         bus = global->Resolve<core::SignalBus>();
         ASSERT_TRUE(notifications && panels && bus);
     }
 
-    testing::TempFolder folder_;
-    std::unique_ptr<SteppedGame> game_;
     std::shared_ptr<core::Container> global;
     std::shared_ptr<GlobalNotificationService> notifications;
     std::shared_ptr<GlobalPanelsService> panels;
@@ -101,11 +92,11 @@ TEST_F(GlobalNotificationMenu, AModalShowsOnTheGlobalCanvasAndTheBackKeyClosesIt
                                         &heard);
     auto& input = engine::InputState::Of(*engine::Engine::Current());
     auto press = [&] {
-        for (int i = 0; i < 12; ++i) game_->Frame();  // past the show guard and the hide effect
+        for (int i = 0; i < 12; ++i) run_->Frame();  // past the show guard and the hide effect
         input.PressKey(engine::KeyCode::Escape);
-        game_->Frame();
+        run_->Frame();
         input.ReleaseKey(engine::KeyCode::Escape);
-        for (int i = 0; i < 12; ++i) game_->Frame();
+        for (int i = 0; i < 12; ++i) run_->Frame();
     };
     press();
     EXPECT_FALSE(notifications->ShowNotificationNow());
@@ -135,10 +126,10 @@ TEST_F(GlobalNotificationMenu, NotEnoughHardCurrencyShowsTheDesignedModalThatOpe
     ASSERT_NE(row, nullptr);
     const auto buttons = row->GetComponentsInChildren<engine::Button>(false);
     ASSERT_FALSE(buttons.empty());
-    for (int i = 0; i < 12; ++i) game_->Frame();  // past the show guard
+    for (int i = 0; i < 12; ++i) run_->Frame();  // past the show guard
     engine::PointerEventData press;
     buttons.front()->OnPointerClick(press);
-    for (int i = 0; i < 12; ++i) game_->Frame();
+    for (int i = 0; i < 12; ++i) run_->Frame();
     EXPECT_EQ(tabs, (std::vector<std::string>{"Hard"}));
     EXPECT_FALSE(notifications->ShowNotificationNow());
     EXPECT_FALSE(panel->IsPanelActive());
@@ -151,7 +142,7 @@ TEST_F(GlobalNotificationMenu, ThePopUpContentsShowInThePlayedMenu) {
     auto* panel = panels->GetPanel<ui::GlobalNotificationPanel>();
     ASSERT_NE(panel, nullptr);
     const auto settle = [this] {
-        for (int i = 0; i < 12; ++i) game_->Frame();
+        for (int i = 0; i < 12; ++i) run_->Frame();
     };
     const auto close = [&] {
         settle();

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
-#include "core/di/ContainerHolder.h"
-#include "core/di/MenuContainer.h"
+#include "app/tests/PlayedMenu.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/signals/SignalBus.h"
 #include "devtools/console/DevConsoleSignals.h"
@@ -30,20 +27,16 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace hud_editor_menu_tests {
 
-class HudEditorMenu : public ::testing::Test {
+class HudEditorMenu : public testing::PlayedMenu {
 protected:
     void SetUp() override {
-        run_ = std::make_unique<SteppedGame>(testing::MenuRunOptions(folder_.path()));
-        ASSERT_TRUE(testing::StepIntoMenu(*run_));
-        run_->Frame();
-        auto global = core::ContainerHolder::Container();
-        auto menu = global->Resolve<core::MenuContainer>();
-        ASSERT_TRUE(menu);
-        bus_ = global->Resolve<core::SignalBus>();
-        settings_ = global->Resolve<core::FGSettingsService>();
-        customization_ = global->Resolve<ui::UICustomizationService>();
-        ui_ = menu->Resolve<ui::MainMenuUiPanelsService>();
-        editor_ = menu->Resolve<menu::GameHUDCustomizationMenuService>();
+        ASSERT_TRUE(StartMenu(1));
+        ASSERT_TRUE(Menu());
+        bus_ = Resolve<core::SignalBus>();
+        settings_ = Resolve<core::FGSettingsService>();
+        customization_ = Resolve<ui::UICustomizationService>();
+        ui_ = ResolveInMenu<ui::MainMenuUiPanelsService>();
+        editor_ = ResolveInMenu<menu::GameHUDCustomizationMenuService>();
         ASSERT_TRUE(bus_ && settings_ && customization_ && ui_ && editor_);
         bus_->Subscribe<menu::TryCloseGameHudCustomizationSignal>(
             [this](const menu::TryCloseGameHudCustomizationSignal&) { ++asked_; }, this);
@@ -86,8 +79,6 @@ protected:
         return controls ? controls->SliderOf(type) : nullptr;
     }
 
-    app::testing::TempFolder folder_;
-    std::unique_ptr<SteppedGame> run_;
     std::shared_ptr<core::SignalBus> bus_;
     std::shared_ptr<core::FGSettingsService> settings_;
     std::shared_ptr<ui::UICustomizationService> customization_;

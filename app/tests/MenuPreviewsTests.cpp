@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
-#include "core/di/ContainerHolder.h"
+#include "app/tests/PlayedMenu.h"
 #include "core/di/MenuContainer.h"
 #include "core/signals/SignalBus.h"
 #include "engine/math/Quaternion.h"
@@ -34,7 +30,8 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace menu_previews_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using MenuPreviews = testing::PlayedMenu;
 
 // Opaque pixels of a picture of the point from its right side.
 int PhotographedPixels(const engine::Transform& point) {
@@ -54,15 +51,12 @@ int PhotographedPixels(const engine::Transform& point) {
     return opaque;
 }
 
-TEST(MenuPreviews, TheWeaponPreviewFollowsTheClickedWeaponAndTheUnitWearsItsParts) {
-    testing::TempFolder folder;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
-    SteppedGame run(options);
-    ASSERT_TRUE(testing::StepIntoMenu(run));
-    for (int i = 0; i < 10; ++i) run.Frame();
+TEST_F(MenuPreviews, TheWeaponPreviewFollowsTheClickedWeaponAndTheUnitWearsItsParts) {
+    ASSERT_TRUE(StartMenu(10));
+    SteppedGame& run = *run_;
 
-    auto global = core::ContainerHolder::Container();
-    auto menu = global->Resolve<core::MenuContainer>();
+    auto global = Global();
+    auto menu = Menu();
     ASSERT_TRUE(menu);
     auto standard = menu->Resolve<menu::StandardItemModelPreviewContextService>();
     ASSERT_TRUE(standard);

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/PrintedLines.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
 #include "battle/match-flow/timers/TimerViews.h"
 #include "core/di/Container.h"
-#include "core/di/ContainerHolder.h"
 #include "core/di/MenuContainer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -33,22 +30,20 @@
 namespace fox::app {
 namespace offer_panel_menu_tests {
 
+// The played menu over a fresh folder (PlayedMenu.h).
+using OfferPanelMenu = testing::PlayedMenu;
+
 namespace fs = std::filesystem;
 
-using fox::app::testing::PrintedLines;
-using fox::app::testing::TempFolder;
-
-TEST(OfferPanelMenu, TheStarterOfferBuildsItsPanelInTheMenu) {
-    TempFolder folder;
-    const fs::path content = folder.path() / "content";
+TEST_F(OfferPanelMenu, TheStarterOfferBuildsItsPanelInTheMenu) {
+    const fs::path content = folder_.path() / "content";
     WriteContentWithMatchLength(content, 30);
-    PrintedLines printed;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path(), content.string());
+    SteppedGame::Options options = MenuOptions(content.string());
     options.matches = 1;
-    options.print = printed.Sink();
-    SteppedGame run(options);
-    const auto all = [&] { return printed.All(); };
-    ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
+    options.print = printed_.Sink();
+    const auto all = [&] { return printed_.All(); };
+    ASSERT_TRUE(StartMenu(options)) << all();
+    SteppedGame& run = *run_;
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
 
     // One experience point short of level 2, which brings the starter offer.
@@ -56,7 +51,7 @@ TEST(OfferPanelMenu, TheStarterOfferBuildsItsPanelInTheMenu) {
     ASSERT_TRUE(run.RunUntilDone(900)) << all();
     ASSERT_TRUE(run.game().InMenu()) << all();
 
-    auto menuContainer = core::ContainerHolder::Container()->Resolve<core::MenuContainer>();
+    auto menuContainer = Menu();
     auto ui = menuContainer->Resolve<ui::MainMenuUiPanelsService>();
     auto screen = menuContainer->Resolve<menu::RewardService>();
     ASSERT_TRUE(ui && screen);

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/PlayedMenu.h"
 #include "app/tests/StoredProfile.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "engine/log/CaptureLogSink.h"
@@ -28,7 +26,8 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace promo_code_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using PromoCodeMenu = testing::PlayedMenu;
 
 std::int32_t PromoCountOf(const std::string& name) {
     auto rules = core::ContainerHolder::Container()->Resolve<shared::ISharedLogic>();
@@ -38,19 +37,12 @@ std::int32_t PromoCountOf(const std::string& name) {
     return amount ? amount->Amount : -1;
 }
 
-TEST(PromoCodeMenu, AnIssuedCodeGivesItsPackOnBothSidesOnce) {
-    testing::TempFolder folder;
-    fs::create_directories(folder.path() / "data");
-    SteppedGame::Options options;
-    options.content = std::string(FOX_SOURCE_DIR) + "/content";
-    options.data = (folder.path() / "data").string();
-    options.matches = 0;
-    SteppedGame run(options);
-    for (int frame = 0; frame < 3000 && !run.game().InMenu(); ++frame) run.Frame();
-    ASSERT_TRUE(run.game().InMenu());
+TEST_F(PromoCodeMenu, AnIssuedCodeGivesItsPackOnBothSidesOnce) {
+    ASSERT_TRUE(StartMenu());
+    SteppedGame& run = *run_;
     ASSERT_TRUE(run.SendPendingCommands(20));
 
-    auto bus = core::ContainerHolder::Container()->Resolve<core::SignalBus>();
+    auto bus = Resolve<core::SignalBus>();
     ASSERT_TRUE(bus);
     std::vector<std::string> changed, errors;
     std::vector<std::shared_ptr<shared::IReward>> rewards;

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
-#include "cmake/TestPaths.h"
+#include "app/tests/PlayedMenu.h"
 #include "core/di/ContainerHolder.h"
-#include "core/di/MenuContainer.h"
 #include "core/scenes/SceneType.h"
 #include "core/signals/SignalBus.h"
 #include "engine/ui/Dropdown.h"
@@ -29,14 +25,16 @@ namespace fox::app {
 // Named, not anonymous: the test files share a translation unit in a batched build.
 namespace scene_select_menu_tests {
 
-namespace fs = std::filesystem;
+// The played menu over a fresh folder (PlayedMenu.h).
+using SceneSelectMenu = testing::PlayedMenu;
 
-TEST(SceneSelectMenu, TheMapChosenInTheLobbysListIsTheOneTheMatchmakerIsAskedForAndTheCameraRestsOnceFramed) {
+TEST_F(SceneSelectMenu,
+       TheMapChosenInTheLobbysListIsTheOneTheMatchmakerIsAskedForAndTheCameraRestsOnceFramed) {
     menu::SceneSelectService::ForgetLastSelected();
-    testing::TempFolder folder;
-    SteppedGame::Options options = testing::MenuRunOptions(folder.path());
+    SteppedGame::Options options = MenuOptions();
     options.matches = 1;
-    SteppedGame run(options);
+    StartRun(options);
+    SteppedGame& run = *run_;
     run.game().HoldPlay(true);
 
     // Counted from before the menu loads: its camera's first framing is asked at menu load.
@@ -66,9 +64,8 @@ TEST(SceneSelectMenu, TheMapChosenInTheLobbysListIsTheOneTheMatchmakerIsAskedFor
         EXPECT_EQ(redraws, settled) << "no redraw per frame while the camera rests";
     }
 
-    auto global = core::ContainerHolder::Container();
-    auto select = global->Resolve<core::MenuContainer>()->Resolve<menu::SceneSelectService>();
-    auto panels = global->Resolve<core::MenuContainer>()->Resolve<ui::MainMenuUiPanelsService>();
+    auto select = ResolveInMenu<menu::SceneSelectService>();
+    auto panels = ResolveInMenu<ui::MainMenuUiPanelsService>();
     ASSERT_TRUE(select && panels);
     const auto& names = select->SceneNames();
     const auto lab = std::find(names.begin(), names.end(), "Lab");

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
-#include "app/tests/MenuRun.h"
-#include "app/tests/TempFolder.h"
-#include "core/di/ContainerHolder.h"
-#include "core/di/MenuContainer.h"
+#include "app/tests/PlayedMenu.h"
 #include "core/settings/FGSettingsService.h"
 #include "core/signals/SignalBus.h"
 #include "engine/input/InputState.h"
@@ -35,20 +32,16 @@ namespace user_settings_menu_tests {
 
 using namespace services::settings;
 
-class UserSettingsMenu : public ::testing::Test {
+class UserSettingsMenu : public testing::PlayedMenu {
 protected:
     void SetUp() override {
-        run_ = std::make_unique<SteppedGame>(testing::MenuRunOptions(folder_.path()));
-        ASSERT_TRUE(testing::StepIntoMenu(*run_));
-        run_->Frame();
-        auto global = core::ContainerHolder::Container();
-        auto menu = global->Resolve<core::MenuContainer>();
-        ASSERT_TRUE(menu);
-        bus_ = global->Resolve<core::SignalBus>();
-        settings_ = global->Resolve<core::FGSettingsService>();
-        account_ = global->Resolve<menu::AccountInfoService>();
-        ui_ = menu->Resolve<ui::MainMenuUiPanelsService>();
-        ASSERT_TRUE(bus_ && settings_ && account_ && ui_ && menu->Resolve<InMenuUserSettingsService>());
+        ASSERT_TRUE(StartMenu(1));
+        ASSERT_TRUE(Menu());
+        bus_ = Resolve<core::SignalBus>();
+        settings_ = Resolve<core::FGSettingsService>();
+        account_ = Resolve<menu::AccountInfoService>();
+        ui_ = ResolveInMenu<ui::MainMenuUiPanelsService>();
+        ASSERT_TRUE(bus_ && settings_ && account_ && ui_ && ResolveInMenu<InMenuUserSettingsService>());
         panel_ = ui_->GetPanel<ui::SettingsPanel>();
         ASSERT_TRUE(panel_);
         bus_->FireSignal(ui::ToSettingsSignal{});
@@ -68,8 +61,6 @@ protected:
         toggle._Toggle->OnPointerClick(e);
     }
 
-    app::testing::TempFolder folder_;
-    std::unique_ptr<SteppedGame> run_;
     std::shared_ptr<core::SignalBus> bus_;
     std::shared_ptr<core::FGSettingsService> settings_;
     std::shared_ptr<menu::AccountInfoService> account_;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/console/UserProfileViewer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/cameras/VirtualCamera.h"
@@ -143,6 +144,7 @@ void BuildMenuScene(engine::Scene) {
     BuildPreviewPoints();
     BuildOfferBlackBox();
     BuildMenuCameraRig();
+    engine::GameObject::Create("UserProfileViewer")->AddComponent<devtools::UserProfileViewer>();
 }
 
 }  // namespace fox::content

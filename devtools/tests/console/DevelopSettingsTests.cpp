@@ -19,6 +19,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "match-network/items/SettingsFields.h"
 #include "match-network/tests/support/RecordingLogger.h"
 #include "ui/markers/SceneMarkerViews.h"
 #include "ui/panels/PanelClasses.h"
@@ -54,6 +55,15 @@ class OtherTuningSettings final : public core::Settings {
 public:
     float Range = 10.0f;
     FOX_TUNING_ASSET(OtherTuningSettings, FOX_TUNING_FIELD(Range))
+};
+
+// A settings asset read through its member table rather than a tuning table.
+class PanelMemberSettings final : public core::Settings {
+    FOX_INLINE_CLASS(PanelMemberSettings, "Tests.Develop.PanelMemberSettings", core::Settings)
+public:
+    float Reach = 2.5f;
+    std::int32_t Rounds = 3;
+    FOX_SETTINGS(PanelMemberSettings, FOX_SETTING(Reach), FOX_SETTING(Rounds))
 };
 
 class DevelopSettingsTest : public core::testing::CoreEngineTest {
@@ -182,6 +192,25 @@ TEST_F(DevelopSettingsTest, AnEditWritesAFloatOrLogsAndKeepsTheValue) {
     EXPECT_FLOAT_EQ(tuning->Speed, 7.25f) << "the refused texts left it";
     EXPECT_FLOAT_EQ(tuning->Nested.Value, 0.5f);
     EXPECT_EQ(tuning->Count, 6) << "an int field takes no float";
+}
+
+TEST_F(DevelopSettingsTest, AnAssetReadThroughItsMemberTableGetsARowPerMember) {
+    WithPanel();
+    LoadService();
+    Choose("PanelMemberSettings");
+    EXPECT_EQ(Labels(), (std::vector<std::string>{".Reach", ".Rounds"}));
+    auto asset = settings_->GetSettings<PanelMemberSettings>();
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (std::size_t row : {0u, 1u}) {
+        logger_->errors.clear();
+        rows[row]->InputField->set_text("4.5");
+        rows[row]->InputField->DeactivateInputField();
+        EXPECT_EQ(logger_->errors, row == 0 ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"Cant parse input to float! "});
+    }
+    EXPECT_FLOAT_EQ(asset->Reach, 4.5f);
+    EXPECT_EQ(asset->Rounds, 3);
 }
 
 TEST_F(DevelopSettingsTest, AnotherAssetReplacesEveryRowAndTheButtonsShowAndHide) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/settings/TunedField.h"
+#include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 #include "match-network/items/SettingsFields.h"
 
@@ -22,12 +25,14 @@ struct Span {
 };
 
 class BaseAsset : public engine::ScriptableObject {
+    FOX_INLINE_CLASS(BaseAsset, "Tests.SettingsFields.BaseAsset", engine::ScriptableObject)
 public:
     std::string Name = "base";
     FOX_SETTINGS(BaseAsset, FOX_SETTING(Name))
 };
 
 class SampleAsset final : public BaseAsset {
+    FOX_INLINE_CLASS(SampleAsset, "Tests.SettingsFields.SampleAsset", BaseAsset)
 public:
     float Speed = 3.0f;
     std::int32_t Count = 4;
@@ -81,6 +86,42 @@ TEST(SettingsFieldsTest, AMemberOfTheWrongFormFailsTheAsset) {
     EXPECT_ANY_THROW(asset.ReadJson(nlohmann::json::parse(R"({"Spans": [{"Min": 6}, {"Min": "x"}]})")));
     ASSERT_EQ(asset.Spans.size(), 1u);
     EXPECT_FLOAT_EQ(asset.Spans[0].Min, 5.0f);
+}
+
+// The developer views' listing of the same table: every member a serialized field under its key, the
+// base's first, shown as its value's text; a number goes only into a float field.
+TEST(SettingsFieldsTest, TheTableListsTheAssetsFieldsForTheDeveloperViews) {
+    SampleAsset asset;
+    const std::vector<core::TunedField> fields = core::TunedAssets::Of(asset);
+    std::vector<std::string> names;
+    for (const core::TunedField& field : fields) {
+        names.push_back(field.Name);
+        EXPECT_EQ(field.Marks, core::SerializeFieldMark) << field.Name;
+        EXPECT_FALSE(field.Fields) << field.Name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Name", "Speed", "Count", "Offset", "Range", "Spans", "Kind",
+                                               "_renamed"}));
+    const auto field = [&](const std::string& name) -> const core::TunedField& {
+        return *std::find_if(fields.begin(), fields.end(),
+                             [&](const core::TunedField& f) { return f.Name == name; });
+    };
+    EXPECT_EQ(field("Name").Text(), "\"base\"");
+    EXPECT_EQ(field("Count").Text(), "4");
+    EXPECT_EQ(field("Offset").Text(), "[1.0,2.0,3.0]");
+    EXPECT_EQ(field("Kind").Text(), "0");
+    EXPECT_EQ(field("Range").Text(), "") << "a nested record has no plain text";
+
+    EXPECT_TRUE(field("Speed").WriteFloat(7.5f));
+    EXPECT_FLOAT_EQ(asset.Speed, 7.5f);
+    EXPECT_EQ(field("Speed").Text(), "7.5");
+    EXPECT_FALSE(field("Count").WriteFloat(2.0f));
+    EXPECT_EQ(asset.Count, 4);
+    EXPECT_FALSE(field("_renamed").WriteFloat(1.0f));
+
+    BaseAsset base;
+    const auto baseFields = core::TunedAssets::Of(base);
+    ASSERT_EQ(baseFields.size(), 1u) << "a base asset lists its own table only";
+    EXPECT_EQ(baseFields[0].Name, "Name");
 }
 
 }  // namespace settings_fields_tests
