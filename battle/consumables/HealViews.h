@@ -6,15 +6,17 @@
 #include "battle/common/aim/ItemToBoneWeightSync.h"
 #include "core/components/VolumeLiquidRenderer.h"
 #include "core/ui/View.h"
+#include "core/ui/ViewsContainer.h"
 #include "engine/core/Ref.h"
 #include "ui/markers/SceneMarkerViews.h"
 
 // The scene pieces of first-aid kits and stims in the hands.
 namespace fox::battle::consumables {
 
-// A heal item's model, as its template carries it.
-class HealView final : public core::View {
-    FOX_CLASS(HealView, "GamePlay.Consumables.HealView", core::View)
+// A heal item's model, as its template carries it: a views container, as the item models the model
+// constructor builds are.
+class HealView final : public core::ViewsContainer {
+    FOX_CLASS(HealView, "GamePlay.Consumables.HealView", core::ViewsContainer)
 };
 
 // Carries a heal item between its root and the hand bone, and while it is held shows the level of
