@@ -52,7 +52,7 @@ TEST(FoxgloveIcons, WritesEverySampleItemsIconInEveryRenderTypeAsAPngFile) {
     const fs::path out = temp.path() / "icons";
     const IconsRun run = RunIcons(out);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.lines.size(), 68u);
+    EXPECT_EQ(run.lines.size(), 76u);
     const std::regex line(R"(([A-Za-z0-9_]+) (Small|Medium|Big|Switch) (\d+)x(\d+) -> (.+))");
     std::set<std::string> items;
     for (const std::string& text : run.lines) {
@@ -72,7 +72,7 @@ TEST(FoxgloveIcons, WritesEverySampleItemsIconInEveryRenderTypeAsAPngFile) {
         }
         EXPECT_TRUE(opaque && clear) << file << ": the item on a transparent background";
     }
-    EXPECT_EQ(items.size(), 17u);
+    EXPECT_EQ(items.size(), 19u);
     EXPECT_EQ(std::count_if(
                   run.lines.begin(), run.lines.end(),
                   [](const std::string& line) { return line.rfind("RIFLE_AR Small 128x64 -> ", 0) == 0; }),
@@ -102,7 +102,7 @@ TEST(FoxgloveIcons, NamesTheIconsItCouldNotMakeAndExits1) {
 
     const IconsRun run = RunIcons(temp.path() / "icons", "--content '" + content.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.lines.size(), 48u);
+    EXPECT_EQ(run.lines.size(), 54u);
     EXPECT_NE(run.err.find("No render settings for Big"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("foxglove-icons: failed: KNIFE_FANG (no model at Prefabs/Weapons/Models/NONE)"),
               std::string::npos)

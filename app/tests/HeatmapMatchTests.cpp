@@ -7,16 +7,22 @@
 
 #include "app/SteppedGame.h"
 #include "app/tests/TempFolder.h"
+#include "battle/bots/brain/BotControlDataGroup.h"
+#include "battle/common/screen-effects/TackleEffectView.h"
+#include "core/contexts/GameContext.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/GameContainer.h"
+#include "core/signals/SignalBus.h"
 #include "core/startup/InitializationParameters.h"
 #include "engine/input/InputState.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "services/common/heatmap/HeatmapDataCollectorContextService.h"
 #include "services/tests/common/heatmap/HeatmapReportReader.h"
+#include "ui/signals/ClickSignals.h"
 
 // A developer collects the heat map of a whole match against the match host: switched on before the
-// match, it writes one report of every unit's positions and of every death.
+// match, it writes one report of every unit's positions and of every death. The same match shows the
+// local unit's tackle on the battle interface.
 namespace fox::app {
 namespace {
 
@@ -31,6 +37,18 @@ void PressKeyForAFrame(SteppedGame& run, engine::KeyCode key) {
     run.Frame();
 }
 
+// The current client's unit while a battle is loaded.
+std::shared_ptr<battle::ai::BotControlDataGroup> LocalUnit() {
+    auto root = core::ContainerHolder::Container();
+    if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
+    auto battle = root->Resolve<core::GameContainer>();
+    if (!battle->IsRegistred<core::GameContext>()) return nullptr;
+    for (const auto& unit :
+         battle->Resolve<core::GameContext>()->GetDataGroups<battle::ai::BotControlDataGroup>())
+        if (unit && unit->CurrentClientData && unit->CurrentClientData->IsCurrent()) return unit;
+    return nullptr;
+}
+
 // The battle's collector while a battle is loaded.
 std::shared_ptr<HeatmapDataCollectorContextService> BattleCollector() {
     auto root = core::ContainerHolder::Container();
@@ -40,7 +58,7 @@ std::shared_ptr<HeatmapDataCollectorContextService> BattleCollector() {
     return battle->Resolve<HeatmapDataCollectorContextService>();
 }
 
-TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeaths) {
+TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeathsAndTheTackleShows) {
     HeatmapDataCollectorContextService::SetLaunched(false);
     TempFolder folder;
     const fs::path content = folder.path() / "content";
@@ -69,11 +87,31 @@ TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeath
     ASSERT_FALSE(late) << "the match had started";
     ASSERT_TRUE(HeatmapDataCollectorContextService::IsLaunched());
 
-    for (int frame = 0; frame < 30 * 120 && !(run.host() && run.host()->Ended()); ++frame) run.Frame();
+    // The local unit tackles and the damage panel's effect follows it. In a played match the bots drive
+    // the local unit and the input service reads no keys for it, so the test presses the HUD's crouch
+    // button while the unit runs.
+    float tackleFraction = 0;
+    int lastPress = -100;
+    for (int frame = 0; frame < 30 * 120 && !(run.host() && run.host()->Ended()); ++frame) {
+        run.Frame();
+        if (!run.host() || !run.host()->GameStartTimestamp() || tackleFraction > 0) continue;
+        if (auto* view = engine::Object::FindObjectOfType<battle::TackleEffectView>(true))
+            if (auto* group = view->InterpolatorGroup())
+                tackleFraction = std::max(tackleFraction, group->GetFraction());
+        auto local = LocalUnit();
+        if (!local || !local->MoveData || !local->MoveData->IsRunning || frame < lastPress + 30) continue;
+        lastPress = frame;
+        core::ContainerHolder::Container()
+            ->Resolve<core::GameContainer>()
+            ->Resolve<core::SignalBus>()
+            ->FireSignal(ui::CrouchClickSignal{});
+    }
+    EXPECT_GT(tackleFraction, 0.0f);
     ASSERT_TRUE(run.host() && run.host()->Ended());
     const int kills = run.host()->TeamKills(0) + run.host()->TeamKills(1);
     int hostDeaths = 0;
-    for (std::int32_t unit = 0; unit < 64; ++unit) hostDeaths += run.host()->StatisticsOf(unit).deaths;
+    for (const std::int32_t unit : run.host()->SpawnedUnitIds())
+        hostDeaths += run.host()->StatisticsOf(unit).deaths;
     const auto units = run.host()->SpawnedUnits();
     for (int frame = 0; frame < 15; ++frame) run.Frame();
     PressKeyForAFrame(run, engine::KeyCode::Keypad0);
@@ -91,10 +129,11 @@ TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeath
     const auto records = services::heatmap::testing::ReadReport(files.front());
     const auto deaths =
         std::count_if(records.begin(), records.end(), services::heatmap::testing::IsDeathRecord);
+    // One record per death the host counted; deaths by one's own hand or by no known unit are no
+    // team's kills, so the kills may be fewer.
     EXPECT_GT(kills, 0);
-    // Every death the host counted is in the report. (The client has been seen to record a few more
-    // than the host counts: 12 against 9.)
-    EXPECT_GE(deaths, hostDeaths) << kills;
+    EXPECT_EQ(deaths, hostDeaths) << kills;
+    EXPECT_GE(hostDeaths, kills);
     // Every unit every 0.15 s (five frames of 1/30 s) over the 30 s of the match, and a last sample each.
     const auto positions = static_cast<double>(records.size() - static_cast<std::size_t>(deaths));
     EXPECT_GT(positions, 0.9 * static_cast<double>(units) * 30 * 6);

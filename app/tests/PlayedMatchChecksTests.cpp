@@ -150,6 +150,7 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     // The kill feed's rows by (author, victim), and how many rows showed each name in the colour of its
     // side in that frame (the local player's own, an ally's, an enemy's), with the rows that did not.
     std::set<std::pair<std::string, std::string>> feedRows;
+    std::set<std::pair<const core::EventLogView*, std::string>> checkedRows;
     int colouredRows = 0;
     std::vector<std::string> miscoloured;
     std::vector<std::string> mvpNames;
@@ -172,7 +173,8 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
     for (int frame = 0; frame < 60 * 120 && run.game().MatchesEnded() == 0; ++frame) {
         run.Frame();
         hook();
-        // Names are checked against the units of the same frame: a bot's name is not its for good.
+        // A row's names are checked against the units of the frame it first shows them in: its colours
+        // are decided when it is written, and a bot's name is not its for good.
         if (started && !ended && battle.container && battle.container->IsRegistred<core::GameContext>()) {
             std::map<std::string, engine::Color> sides;
             for (const auto& unit : battle.container->Resolve<core::GameContext>()
@@ -188,6 +190,7 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
                 const std::string& victim = row->_VictimNameView->text();
                 feedRows.emplace(author, victim);
                 if (!sides.count(author) || !sides.count(victim)) continue;
+                if (!checkedRows.emplace(row, author + " / " + victim).second) continue;
                 ++colouredRows;
                 if (row->_AuthorNameView->color() != sides.at(author) ||
                     row->_VictimNameView->color() != sides.at(victim) ||

@@ -11,17 +11,21 @@
 #include "battle/consumables/ConsumableContextService.h"
 #include "battle/consumables/ConsumableDataGroups.h"
 #include "battle/consumables/HealConsumableController.h"
+#include "battle/consumables/HealViews.h"
 #include "battle/movement/views/HealBattleUIView.h"
+#include "core/components/VolumeLiquidRenderer.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/GameContainer.h"
 #include "core/signals/SignalBus.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "peers/room/match/MatchHostPlugin.h"
 #include "shared-logic/data/HealData.h"
 
 // A first-aid kit between two clients: announced by its owner, broadcast and confirmed by the host,
-// counted once, its button through activating and cool-down; a use the host knows to be out of kits
+// counted once, held in the owner's hands on both clients with its liquid emptied by the heal, its button
+// through activating and cool-down; a use the host knows to be out of kits
 // shows nowhere and does not stay pending.
 namespace fox::app::testing {
 namespace {
@@ -81,13 +85,46 @@ TEST_P(ConsumableTest, AKitIsConfirmedByTheHostAndOneBeyondTheCountIsRefused) {
         EXPECT_FALSE(DeadOn(0, a));
     };
 
+    // The kit in A's hands on each client, and its liquid as the heal animation empties it.
+    struct Liquid {
+        bool held = false;
+        bool follows = true;
+        float lowest = 1;
+    } liquid[2];
+    auto noteLiquid = [&] {
+        for (int i = 0; i < 2; ++i) {
+            run_->Activate(i);
+            auto kitController = std::dynamic_pointer_cast<battle::consumables::HealConsumableController>(
+                Consumables(i)->ControllerOf(a, ItemOf(i, a, "AIDKIT_SMALL")));
+            battle::consumables::HealView* shown = kitController ? kitController->KitView() : nullptr;
+            if (!shown) continue;
+            // The sync that holds it, among the unit's.
+            engine::GameObject* unitRoot = shown->transform()->root()->gameObject();
+            for (auto* sync : unitRoot->GetComponentsInChildren<battle::consumables::HealToBoneSync>(true)) {
+                if (sync->_Item.get() != shown || sync->LiquidRenderers().empty()) continue;
+                liquid[i].held = liquid[i].held || shown->gameObject()->activeInHierarchy();
+                const float level = sync->_Animator ? sync->_Animator->GetFloat("LiquidLevel") : 1.0f;
+                for (const auto& renderer : sync->LiquidRenderers()) {
+                    liquid[i].follows = liquid[i].follows && renderer && renderer->_Fill == level;
+                    if (renderer) liquid[i].lowest = std::min(liquid[i].lowest, renderer->_Fill);
+                }
+            }
+        }
+        run_->Activate(0);
+    };
     hurtA();
     RunUntil([&] { return note(), false; }, 0.1);
     const float hurt0 = HealthOn(0, a), hurt1 = HealthOn(1, a);
     request();
-    ASSERT_TRUE(RunUntil([&] { return note(), used(0) == 1 && used(1) == 1; }, 5)) << progress_;
-    EXPECT_TRUE(RunUntil([&] { return note(), HealthOn(0, a) > hurt0 && HealthOn(1, a) > hurt1; }, 5));
-    RunUntil([&] { return note(), false; }, 1.0);
+    ASSERT_TRUE(RunUntil([&] { return note(), noteLiquid(), used(0) == 1 && used(1) == 1; }, 5)) << progress_;
+    EXPECT_TRUE(
+        RunUntil([&] { return note(), noteLiquid(), HealthOn(0, a) > hurt0 && HealthOn(1, a) > hurt1; }, 5));
+    RunUntil([&] { return note(), noteLiquid(), false; }, 1.0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(liquid[i].held) << "client " << i;
+        EXPECT_TRUE(liquid[i].follows) << "client " << i;
+        EXPECT_LT(liquid[i].lowest, 0.5f) << "client " << i;
+    }
     // Every snapshot repeats the confirmation; the count falls once.
     EXPECT_EQ(controller->GamePlayData()->CurrentCount, 0);
     EXPECT_FALSE(controller->ActivationPending());

@@ -3,13 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/common/containers/UnitRootView.h"
 #include "battle/common/damage/GameEffects.h"
+#include "battle/common/death/DeathViewControllers.h"
 #include "battle/common/signals/ConsumableSignals.h"
 #include "battle/common/signals/TimerSignals.h"
 #include "battle/common/signals/WeaponRequestSignals.h"
 #include "battle/common/signals/WeaponSignals.h"
+#include "battle/common/units/UnitViews.h"
 #include "battle/common/weapons/ActionStateMachine.h"
 #include "battle/common/weapons/StateMarkers.h"
+#include "core/helpers/gameplay/LayerUtils.h"
+#include "core/logging/ConsoleLog.h"
+#include "core/pools/PoolRequest.h"
+#include "core/pools/SceneObjectReference.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Transform.h"
 #include "match-network/protocol/signals/ActivateConsumableNetworkSignal.h"
 #include "runtime/Format.h"
 #include "shared-logic/definitions/records/ItemCooldownDef.h"
@@ -17,6 +27,7 @@
 #include "shared-logic/definitions/records/ItemHealDef.h"
 #include "shared-logic/definitions/records/ItemPrefabDef.h"
 #include "shared-logic/definitions/records/ItemStimDef.h"
+#include "ui/markers/SceneMarkerViews.h"
 
 namespace fox::battle::consumables {
 
@@ -32,7 +43,7 @@ HealConsumableController::HealConsumableController(
     std::shared_ptr<ConsumableGamePlayGroup> inventoryData, std::shared_ptr<rt::Object> hpButtonView,
     std::shared_ptr<core::UpdateableTimersContextService> updatableTimers,
     std::shared_ptr<rt::Object> componentPoolContainer,
-    const std::shared_ptr<matchnet::BattlePreWarmService>&)
+    const std::shared_ptr<matchnet::BattlePreWarmService>& battlePreWarmService)
     : HealControllerBase(data, std::move(itemDescriptor), std::move(resourceLoaderService),
                          std::move(definitionsData), std::move(logger), std::move(itemConfig),
                          std::move(sendNetworkMessageSignal), std::move(signalBus), std::move(inventoryData),
@@ -50,8 +61,7 @@ HealConsumableController::HealConsumableController(
         auto cooldown = Def<shared::ItemCooldownDef>();
         Data->BotItems->FAKCooldown = cooldown ? cooldown->Cooldown : 0.0f;
     }
-    // The kit in the hands is the view's business; without a template it has nothing to show.
-    if (!Def<shared::ItemPrefabDef>() && _Logger) _Logger->LogError("Cant get item prefab for heal");
+    LoadKitView(battlePreWarmService);
     if (Data && Data->IsLocalPlayer() && SignalBus && gamePlay)
         SignalBus->FireSignal(MedkitNumberChanged{gamePlay->CurrentCount});
     if (Data && Data->HealData) {
@@ -127,10 +137,79 @@ LocalRequestResult HealConsumableController::OnLocalRequest(bool infinite) {
     return {true, {}};
 }
 
+void HealConsumableController::LoadKitView(const std::shared_ptr<matchnet::BattlePreWarmService>& preWarm) {
+    auto prefab = Def<shared::ItemPrefabDef>();
+    if (!prefab) {
+        if (_Logger) _Logger->LogError("Cant get item prefab for heal");
+        return;
+    }
+    const std::string path = prefab->PrefabPath.ValueOr(std::string());
+    if (path.empty()) return;
+    engine::Object* loaded = preWarm ? preWarm->GetItemResource(core::PoolRequest(path, false)) : nullptr;
+    if (!loaded)
+        loaded = ResourceLoaderService ? ResourceLoaderService->LoadResource<core::SceneObjectReference>(path)
+                                       : nullptr;
+    engine::GameObject* kit = core::TemplateOfReference(loaded);
+    if (!kit) return;
+    _Resource = engine::Ref<engine::GameObject>(kit);
+    auto* copy = engine::Object::Instantiate(kit);
+    _HealView = engine::Ref<HealView>(copy ? copy->GetComponent<HealView>() : nullptr);
+    if (copy) copy->SetActive(false);
+}
+
+engine::GameObject* HealConsumableController::PersonView(bool firstPerson) const {
+    UnitRootView* root = Data ? RootViewOf(Data->ViewData.get()) : nullptr;
+    if (!root) return nullptr;
+    engine::Component* person = nullptr;
+    if (firstPerson)
+        person = root->GetComponentInChildren<FirstPersonView>(true);
+    else
+        person = root->GetComponentInChildren<ThirdPersonView>(true);
+    return person ? person->gameObject() : nullptr;
+}
+
+void HealConsumableController::HoldKit(bool firstPerson) {
+    HealView* kit = _HealView.get();
+    engine::GameObject* person = PersonView(firstPerson);
+    if (!kit || !person) return;
+    const auto personType =
+        firstPerson ? shared::protocol::PersonType::First : shared::protocol::PersonType::Third;
+    ui::HealRootView* root = nullptr;
+    for (auto* candidate : person->GetComponentsInChildren<ui::HealRootView>(true))
+        if (candidate->PersonType == personType) {
+            root = candidate;
+            break;
+        }
+    if (root) {
+        kit->transform()->SetParent(root->transform(), false);
+        kit->transform()->SetLocalPositionAndRotation(engine::Vector3(0, 0, 0), engine::Quaternion::identity);
+    }
+    auto* sync = person->GetComponentInChildren<HealToBoneSync>(true);
+    if (!sync) {
+        core::ConsoleLog::LogWarning("Cant get ItemToBoneWeightSync");
+        return;
+    }
+    sync->Push(kit, kit->transform()->parent());
+}
+
+void HealConsumableController::SetKitLayer(std::string_view layerName) {
+    const int layer = engine::LayerMask::NameToLayer(layerName);
+    HealView* kit = _HealView.get();
+    if (!kit || layer < 0) return;
+    for (auto* part : kit->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+        part->gameObject()->set_layer(layer);
+}
+
 void HealConsumableController::OnActivatedUse(const std::shared_ptr<matchnet::protocol::HealActivationData>&,
                                               const std::shared_ptr<HealStrategy>&) {
     // The kit is shown in the hands of the person view the unit is seen in.
-    _ViewInFPV = Data && Data->PersonData && Data->PersonData->IsFPV();
+    const bool firstPerson = Data && Data->PersonData && Data->PersonData->IsFPV();
+    _ViewInFPV = firstPerson;
+    if (HealView* kit = _HealView.get()) {
+        kit->gameObject()->SetActive(true);
+        SetKitLayer(firstPerson ? core::gameplay::LayerUtils::PlayerHands : std::string_view("Default"));
+    }
+    HoldKit(firstPerson);
 }
 
 void HealConsumableController::OnActivationConfirmed(
@@ -251,7 +330,11 @@ void HealConsumableController::OnUnitDead() {
     if (SignalBus && ItemDescriptor)
         SignalBus->FireSignal(StopTimer{std::to_string(ItemDescriptor->GetHashCode())});
     // A kit last shown in first person goes to the body's hands.
-    if (_ViewInFPV && *_ViewInFPV) _ViewInFPV = false;
+    if (_ViewInFPV && *_ViewInFPV) {
+        _ViewInFPV = false;
+        SetKitLayer(core::gameplay::LayerUtils::Bones);
+        HoldKit(false);
+    }
 }
 
 void HealConsumableController::OnUnitAlive() {

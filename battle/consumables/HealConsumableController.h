@@ -6,10 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/common/weapons/StateBlockerKey.h"
 #include "battle/consumables/ConsumableController.h"
+#include "battle/consumables/HealViews.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "match-network/prewarm/BattlePreWarmService.h"
 #include "match-network/protocol/signals/HealActivationData.h"
 #include "match-network/protocol/signals/HealType.h"
@@ -50,6 +54,7 @@ public:
     bool ActivationPending() const { return _ActivationPending; }
     // Prediction and stim timers still waiting.
     std::size_t PendingHealthChangers() const { return _HealthChangers->size(); }
+    HealView* KitView() const { return _HealView.get(); }
 
     float _InstaHealApplyTime = 0.2f;
     float firstAidKitIconAlertCd = 1.0f;
@@ -61,6 +66,11 @@ protected:
     LocalRequestResult OnLocalRequest(bool infinite) override;
 
 private:
+    void LoadKitView(const std::shared_ptr<matchnet::BattlePreWarmService>& preWarm);
+    engine::GameObject* PersonView(bool firstPerson) const;
+    // The kit under the person view's heal root, carried to its hand bone.
+    void HoldKit(bool firstPerson);
+    void SetKitLayer(std::string_view layerName);
     void StartFirstAidPrediction();
     void StartStimEffect();
     // A timer kept in `list` until it ends or the unit dies.
@@ -78,6 +88,9 @@ private:
     std::map<matchnet::protocol::HealType, std::function<bool()>> _KitActivationMap;
     std::shared_ptr<shared::protocol::ItemDefinitionData> _ItemNetworkDefinition;
     std::optional<bool> _ViewInFPV;
+    // The kit's template when it had to be loaded, and the kit shown in the hands.
+    engine::Ref<engine::GameObject> _Resource;
+    engine::Ref<HealView> _HealView;
     // The heal's own record of the last confirmed use; the base keeps its own for the count.
     std::optional<std::int32_t> _LastActivationData;
     weapons::StateBlockerKeyPtr blockKey_;

@@ -6,6 +6,7 @@
 #include "content/prefabs/EffectTemplates.h"
 #include "content/prefabs/HudPrefabs.h"
 #include "content/prefabs/MarkerPrefabs.h"
+#include "content/prefabs/ModelMeshes.h"
 #include "content/prefabs/PrefabParts.h"
 #include "content/prefabs/SettingsPrefabs.h"
 #include "content/prefabs/UnitPrefabs.h"
@@ -26,12 +27,14 @@
 #include "battle/common/movement/PingInfoScript.h"
 #include "battle/common/screen-effects/TackleEffectView.h"
 #include "battle/common/ui/PrepareMatchPanel.h"
+#include "battle/consumables/HealViews.h"
 #include "battle/consumables/grenades/MolotovPeriodicView.h"
 #include "battle/consumables/grenades/PeriodicDamageArea.h"
 #include "battle/input/TouchInput.h"
 #include "battle/match-flow/timers/TimerViews.h"
 #include "battle/modes/statistics/PlayerStatisticContextService.h"
 #include "battle/rewards/RewardViews.h"
+#include "core/components/VolumeLiquidRenderer.h"
 #include "core/effects/ParticleEffect.h"
 #include "core/effects/VisualEffect.h"
 #include "core/pools/InitialCacheCount.h"
@@ -48,6 +51,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
@@ -527,6 +531,25 @@ void BuildGameCanvas(GameObject& root) {
     OtherPanels(root, *container);
 }
 
+// The first-aid kit in the hands: a case and the flask whose liquid the heal animation empties.
+void BuildFirstAidKit(engine::GameObject& root) {
+    root.AddComponent<battle::consumables::HealView>();
+    engine::Mesh box;
+    meshes::AddBox(box, {0, 0, 0}, {0.12f, 0.08f, 0.04f}, {1, 1, 1, 1});
+    auto* kit = GameObject::Create("Kit", root.transform());
+    kit->AddComponent<engine::MeshFilter>()->sharedMesh = box;
+    kit->AddComponent<engine::MeshRenderer>()->set_sharedMaterials({meshes::Standard({0.8f, 0.1f, 0.1f, 1})});
+    engine::Mesh flask;
+    meshes::AddCylinder(flask, {0, 0, 0}, {0, 0.1f, 0}, 0.02f, 12, {1, 1, 1, 1});
+    auto* liquid = GameObject::Create("Liquid", root.transform());
+    liquid->transform()->set_localPosition({0, 0.04f, 0});
+    liquid->AddComponent<engine::MeshFilter>()->sharedMesh = flask;
+    auto material = std::make_shared<engine::Material>("Nimbus/Liquid");
+    material->set_name("M_Liquid");
+    liquid->AddComponent<engine::MeshRenderer>()->set_sharedMaterials({material});
+    liquid->AddComponent<core::VolumeLiquidRenderer>()->SourceMaterial = std::move(material);
+}
+
 }  // namespace
 
 void RegisterBattlePrefabs(engine::ResourceStore& resources) {
@@ -540,9 +563,7 @@ void RegisterBattlePrefabs(engine::ResourceStore& resources) {
     resources.RegisterPrefab("Prefabs/UI/Log/EventLog", BuildEventLogLine);
     // Behind the reference assets of the same folders.
     resources.RegisterPrefab("Prefabs/UI/Achievements/Models/Achievement", BuildAchievementCard);
-    resources.RegisterPrefab("Prefabs/Consumable/Models/CONS_FAK.1_HP", [](engine::GameObject& root) {
-        engine::GameObject::Create("Kit", root.transform());
-    });
+    resources.RegisterPrefab("Prefabs/Consumable/Models/CONS_FAK.1_HP", BuildFirstAidKit);
     // The trigger spheres of a damage area, on the layer the units' bodies meet.
     resources.RegisterPrefab(battle::consumables::PeriodicDamageAreaView::PrefabPath,
                              [](engine::GameObject& root) {

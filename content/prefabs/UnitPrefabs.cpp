@@ -20,6 +20,7 @@
 #include "battle/common/weapons/WeaponItemViews.h"
 #include "battle/common/weapons/WeaponViews.h"
 #include "battle/construction/UnitConstructionGameContextService.h"
+#include "battle/consumables/HealViews.h"
 #include "battle/consumables/grenades/GrenadeViews.h"
 #include "battle/hud/controls/BattleViews.h"
 #include "battle/hud/vfx/Highlighter.h"
@@ -55,6 +56,8 @@ constexpr float ReloadClipSeconds = 2.5f;
 // A shell-by-shell reload: one shell per clip, then a short look at whether the clip is full.
 constexpr float ShellInClipSeconds = 0.5f;
 constexpr float ShellCheckClipSeconds = 0.1f;
+// The heal's clip: the kit's liquid falls from full to empty over it.
+constexpr float HealClipSeconds = 0.5f;
 
 // The weapon layer's states: carrying, the equip-up of a switch, a whole reload and the two states of
 // a shell-by-shell reload, with their clips.
@@ -105,16 +108,21 @@ std::vector<engine::AnimatorControllerLayer> ActionSoundLayers() {
                          {"Shoot", "Idle", {}, true, 1}};
     layers.push_back(std::move(shoot));
     const auto whileOn = [](const char* name, const char* flag,
-                            std::shared_ptr<engine::StateMachineBehaviour> mark) {
+                            std::shared_ptr<engine::StateMachineBehaviour> mark,
+                            engine::AnimationClipPtr clip = nullptr) {
         engine::AnimatorControllerLayer layer{
-            name, 1, false, {{"Off"}, {"On", nullptr, 1, {std::move(mark)}}}, "Off", {}};
+            name, 1, false, {{"Off"}, {"On", std::move(clip), 1, {std::move(mark)}}}, "Off", {}};
         layer.transitions = {{"Off", "On", {{AnimatorConditionMode::If, flag}}},
                              {"On", "Off", {{AnimatorConditionMode::IfNot, flag}}}};
         return layer;
     };
     layers.push_back(whileOn("AimSounds", "IsAiming", std::make_shared<ui::AimActionBehaviour>()));
     layers.push_back(whileOn("TackleSounds", "Tackle", std::make_shared<ui::TackleActionBehaviour>()));
-    layers.push_back(whileOn("HealSounds", "Heal_Activate", std::make_shared<ui::HealingActionBehaviour>()));
+    // The kit empties as the heal plays.
+    auto heal = std::make_shared<engine::AnimationClip>("Heal", HealClipSeconds);
+    heal->curves["LiquidLevel"] = engine::AnimationCurve::Linear(0, 1, HealClipSeconds, 0);
+    layers.push_back(whileOn("HealSounds", "Heal_Activate", std::make_shared<ui::HealingActionBehaviour>(),
+                             std::move(heal)));
     auto walk = std::make_shared<engine::AnimationClip>("WalkSteps", 0.8f, true);
     walk->events = {{0.0f, "PlaySound", "Footstep_Right", nullptr},
                     {0.4f, "PlaySound", "Footstep_Left", nullptr}};
@@ -148,7 +156,8 @@ std::shared_ptr<engine::AnimatorController> MakeUnitController() {
         declare(name, Type::Trigger);
     declare("GunId", Type::Int);
     declare("HitSector", Type::Int);
-    for (const char* name : {"WeaponRotationCurve", "WeaponInertia", "IKWeight"}) declare(name, Type::Float);
+    for (const char* name : {"WeaponRotationCurve", "WeaponInertia", "IKWeight", "LiquidLevel"})
+        declare(name, Type::Float);
 
     using engine::AnimatorConditionMode;
     engine::AnimatorControllerLayer base{"Base Layer", 1, false, {{"Alive"}, {"Dead"}}, "Alive", {}};
@@ -301,6 +310,9 @@ std::vector<core::View*> BuildWeaponHolders(engine::GameObject& person, engine::
          engine::GameObject::Create("PistolBone", bones->transform())->AddComponent<ui::PistolBoneView>());
     sync(syncs->AddComponent<battle::weapons::MeleeToBoneSync>(),
          engine::GameObject::Create("MeleeBone", bones->transform())->AddComponent<ui::MeleeBoneView>());
+    engine::GameObject::Create("HealRoot", parent)->AddComponent<ui::HealRootView>()->PersonType = personType;
+    sync(syncs->AddComponent<battle::consumables::HealToBoneSync>(),
+         engine::GameObject::Create("HealBone", bones->transform())->AddComponent<ui::HealBoneView>());
     return views;
 }
 

@@ -163,6 +163,11 @@ public:
     // Control points taken by a team (from neutral or from the other team) since the room was made.
     std::int32_t Captures() const { return captures_; }
     std::size_t SpawnedUnits() const { return units_.size(); }
+    std::vector<std::int32_t> SpawnedUnitIds() const {
+        std::vector<std::int32_t> ids;
+        for (const auto& [id, unit] : units_) ids.push_back(id);
+        return ids;
+    }
     std::int32_t LastSnapshotNumber() const { return number_; }
     // A spawned unit's health, or null.
     const matchnet::protocol::DamageableHealthState* Health(std::int32_t unit) const;

@@ -46,18 +46,21 @@ HeatmapBytes SerializeHeatmapRecord(const hm::IHeatmapData& record) {
 
 bool WriteHeatmapReport(std::span<const HeatmapBytes> records,
                         const std::function<bool(std::span<const std::uint8_t>)>& sink) {
+    // Records go to the sink in pieces of about this size: a call per record costs more than the
+    // bytes, and the whole report need not be held twice.
+    constexpr std::size_t kPiece = 64 * 1024;
     constexpr std::int32_t root = 1;
-    NrbfWriter w(256);
+    NrbfWriter w(kPiece + 1024);
     w.WriteHeader(root);
     w.WriteByteArrayArrayHeader(root, records.size());
-    if (!sink(w.Written())) return false;
     std::int32_t id = root;
     for (const auto& r : records) {
-        w.Clear();
         w.WriteByteArray(++id, r);
-        if (!sink(w.Written())) return false;
+        if (w.Written().size() >= kPiece) {
+            if (!sink(w.Written())) return false;
+            w.Clear();
+        }
     }
-    w.Clear();
     w.WriteMessageEnd();
     return sink(w.Written());
 }
