@@ -3,6 +3,7 @@
 #include "menu/scene/CameraChangePositionSignal.h"
 #include "menu/scene/CameraLookAtSignal.h"
 #include "menu/scene/ISceneResourcesConfig.h"
+#include "menu/scene/MenuCameraMonoData.h"
 #include "menu/scene/MenuCameraRigView.h"
 #include "menu/scene/MenuCameraSettings.h"
 #include "menu/scene/ProfileSignals.h"
@@ -15,6 +16,7 @@ FOX_TYPE(fox::menu::AvatarSelectView)
 FOX_TYPE(fox::menu::CameraChangePositionSignal)
 FOX_TYPE(fox::menu::CameraLookAtSignal)
 FOX_TYPE(fox::menu::ISceneResourcesConfig)
+FOX_TYPE(fox::menu::MenuCameraMonoData)
 FOX_TYPE(fox::menu::MenuCameraRigView)
 FOX_TYPE(fox::menu::ChangeNicknameSignal)
 FOX_TYPE(fox::menu::MenuCameraSettings)
