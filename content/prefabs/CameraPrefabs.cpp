@@ -108,7 +108,9 @@ void BuildSceneRig(engine::GameObject& object) {
     // colour grade; the interface's blurred backdrop comes from the latter.
     auto* environment = main->AddComponent<rendering::FGGameEnvironmentPostProcessController>();
     auto* post = main->AddComponent<ui::FGGamePostProcessController>();
-    post->QMBloom = std::make_shared<rendering::QMBloomModule>();
+    auto bloom = std::make_shared<rendering::QMBloomModule>();
+    bloom->Intensity = 0.25f;
+    post->QMBloom = bloom;
     auto blur = std::make_shared<rendering::BlurModule>();
     blur->Intensity = 0.5f;
     post->BlurModule = blur;

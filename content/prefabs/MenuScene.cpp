@@ -118,7 +118,9 @@ void BuildMenuCameraRig() {
     main->AddComponent<engine::Camera>();
     // Bloom and the colour grade on the menu's frames, and from them the interface's blurred backdrop.
     auto* post = main->AddComponent<ui::FGMenuPostProcessController>();
-    post->QMBloom = std::make_shared<rendering::QMBloomModule>();
+    auto bloom = std::make_shared<rendering::QMBloomModule>();
+    bloom->Intensity = 0.25f;
+    post->QMBloom = bloom;
     auto blur = std::make_shared<rendering::BlurModule>();
     blur->Intensity = 0.5f;
     post->BlurModule = blur;

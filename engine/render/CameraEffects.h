@@ -24,8 +24,12 @@ public:
 };
 
 // Which extra buffers a camera's render is asked to keep for its effects, as flags.
-enum DepthTextureMode { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2,
-                        DepthTextureMotionVectors = 4 };
+enum DepthTextureMode {
+    DepthTextureNone = 0,
+    DepthTextureDepth = 1,
+    DepthTextureDepthNormals = 2,
+    DepthTextureMotionVectors = 4
+};
 
 class GL {
 public:

@@ -27,8 +27,10 @@ void FGGameEnvironmentPostProcessController::Awake() {
     _SettingsService = ResolveForEnvironment<core::FGSettingsService>();
     _GraphicsService = ResolveForEnvironment<ui::IGraphicsFeatures>();
     if (!_SettingsService) return;
-    _LevelChanged = _SettingsService->GetValue<std::int32_t>("GraphicsLevel")->Changed().Subscribe(
-        [this](std::int32_t) { ApplyGraphicsFeatures(); });
+    _LevelChanged =
+        _SettingsService->GetValue<std::int32_t>("GraphicsLevel")->Changed().Subscribe([this](std::int32_t) {
+            ApplyGraphicsFeatures();
+        });
     ApplyGraphicsFeatures();
 }
 
@@ -52,7 +54,8 @@ void FGGameEnvironmentPostProcessController::UpdateCameraMatrices() {
     engine::Camera* camera = _Camera.get();
     if (!camera) return;
     const engine::Matrix4x4 view = camera->worldToCameraMatrix();
-    const engine::Matrix4x4 projection = engine::GL::GetGPUProjectionMatrix(camera->projectionMatrix(), false);
+    const engine::Matrix4x4 projection =
+        engine::GL::GetGPUProjectionMatrix(camera->projectionMatrix(), false);
     const engine::Matrix4x4 current = projection * view;
     const engine::Transform* t = camera->transform();
     const engine::Vector3 ahead = _ViewProj.MultiplyPoint(t->position() + t->forward());

@@ -17,7 +17,8 @@ namespace fox::rendering {
 
 // The battle camera's screen-space occlusion and the view-projection matrices (this frame's and the
 // last's) its shader reads; on only where the graphics level allows ambient occlusion.
-class FGGameEnvironmentPostProcessController final : public engine::MonoBehaviour, public engine::IImageEffect {
+class FGGameEnvironmentPostProcessController final : public engine::MonoBehaviour,
+                                                     public engine::IImageEffect {
     FOX_CLASS(FGGameEnvironmentPostProcessController, "FGGameEnvironmentPostProcessController",
               engine::MonoBehaviour, engine::IImageEffect)
 public:

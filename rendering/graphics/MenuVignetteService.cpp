@@ -6,7 +6,8 @@ namespace fox::rendering {
 
 void MenuVignetteService::Load() {
     if (_Container && _Container->IsRegistred<menu::MenuCameraMonoData>())
-        if (auto data = _Container->Resolve<menu::MenuCameraMonoData>()) _Controller = data->PostProcessController;
+        if (auto data = _Container->Resolve<menu::MenuCameraMonoData>())
+            _Controller = data->PostProcessController;
     // The container holds this service: keeping it past the look-up would keep both alive for good.
     _Container.reset();
     Select(MenuState);

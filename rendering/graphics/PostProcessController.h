@@ -23,7 +23,8 @@ public:
 
     std::shared_ptr<BlurModule> Blur = std::make_shared<BlurModule>();
     std::shared_ptr<BloomModule> Bloom = std::make_shared<BloomModule>();
-    std::shared_ptr<ui::ColorCorrectionModule> ColorCorrection = std::make_shared<ui::ColorCorrectionModule>();
+    std::shared_ptr<ui::ColorCorrectionModule> ColorCorrection =
+        std::make_shared<ui::ColorCorrectionModule>();
 
     void Awake() override { EnsureBuffers(); }
     void Start() override { EnsureBuffers(); }

@@ -11,10 +11,10 @@ namespace {
 template <class TState>
 void SelectOnEnter(battle::GameUiService& ui, const std::shared_ptr<bool>& alive, VignetteService& service,
                    void (VignetteService::*select)(const char*), const char* name) {
-    ui.AddCallbackToState<TState>(ui::CallbackType::OnEnter, [alive = std::weak_ptr<bool>(alive), &service,
-                                                               select, name] {
-        if (auto flag = alive.lock(); flag && *flag) (service.*select)(name);
-    });
+    ui.AddCallbackToState<TState>(ui::CallbackType::OnEnter,
+                                  [alive = std::weak_ptr<bool>(alive), &service, select, name] {
+                                      if (auto flag = alive.lock(); flag && *flag) (service.*select)(name);
+                                  });
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST_F(PostProcessControllersTest, TwoRequestsBeforeAFrameGiveOneTextureOfFiftee
     for (const Case& c : cases) {
         ui::BlurPostProcessController* controller = c.controller;
         std::vector<engine::RenderTexture*> got;
-        auto link = controller->OnBlurTextureUpdated().Add([&](engine::RenderTexture* t) { got.push_back(t); });
+        auto link =
+            controller->OnBlurTextureUpdated().Add([&](engine::RenderTexture* t) { got.push_back(t); });
         controller->RequestBlurTexture();
         controller->RequestBlurTexture();
         EXPECT_TRUE(got.empty());
@@ -197,7 +198,8 @@ TEST_F(PostProcessControllersTest, AControllerWithoutItsModulesPassesTheFrameUnc
 TEST_F(PostProcessControllersTest, ACopiedControllerHasModulesOfItsOwn) {
     auto* controller = AddCamera<ui::FGGamePostProcessController>(16, 8);
     controller->ColorCorrection->Desaturation = 0.5f;
-    auto* copy = engine::Object::Instantiate(controller->gameObject())->GetComponent<ui::FGGamePostProcessController>();
+    auto* copy = engine::Object::Instantiate(controller->gameObject())
+                     ->GetComponent<ui::FGGamePostProcessController>();
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(copy->ColorCorrection, nullptr);
     EXPECT_NE(copy->ColorCorrection, controller->ColorCorrection);

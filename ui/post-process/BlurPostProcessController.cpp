@@ -37,9 +37,9 @@ std::shared_ptr<PostProcessModule> CloneOf(const std::shared_ptr<PostProcessModu
 BlurPostProcessController::BlurPostProcessController(const BlurPostProcessController& other)
     : MonoBehaviour(other),
       QMBloom(CloneOf(other.QMBloom)),
-      ColorCorrection(other.ColorCorrection
-                          ? std::static_pointer_cast<ColorCorrectionModule>(other.ColorCorrection->CloneModule())
-                          : nullptr),
+      ColorCorrection(other.ColorCorrection ? std::static_pointer_cast<ColorCorrectionModule>(
+                                                  other.ColorCorrection->CloneModule())
+                                            : nullptr),
       BlurModule(CloneOf(other.BlurModule)) {}
 
 BlurPostProcessController::~BlurPostProcessController() {
@@ -51,7 +51,8 @@ void BlurPostProcessController::EnsureBuffers() {
     if (_BloomBuffer && _BlurBuffer) return;
     _BloomBuffer = std::make_unique<RenderBuffer>(false, engine::RenderTextureFormat::Default, 1.0f);
     _BloomBuffer->Name = "BloomBuffer";
-    _BlurBuffer = std::make_unique<RenderBuffer>(false, engine::RenderTextureFormat::ARGB32, kBlurBufferScale);
+    _BlurBuffer =
+        std::make_unique<RenderBuffer>(false, engine::RenderTextureFormat::ARGB32, kBlurBufferScale);
     _BlurBuffer->Name = "BlurBuffer";
     _Initialized = true;
 }
@@ -87,11 +88,17 @@ void BlurPostProcessController::ApplyGraphicsFeatures(std::int32_t) {
 
 void BlurPostProcessController::Start() {
     EnsureBuffers();
-    if (!IsControllerPlaying()) return;
+    TakeSceneSettings();
+}
+
+bool BlurPostProcessController::TakeSceneSettings() {
+    if (_PostProcessSettings) return true;
+    if (!IsControllerPlaying()) return false;
     _PostProcessSettings = ResolveForCameraController<core::PostProcessingSettings>();
-    if (!_PostProcessSettings) return;
+    if (!_PostProcessSettings) return false;
     if (ColorCorrection) ColorCorrection->LUT = _PostProcessSettings->LUT;
     OnSettingsFound();
+    return true;
 }
 
 void BlurPostProcessController::OnDestroy() {
@@ -110,8 +117,10 @@ void BlurPostProcessController::Update() {
     if (!EasesVignette() || !ColorCorrection) return;
     const float speed = _PostProcessSettings ? _PostProcessSettings->VignetteSwitchSpeed : 5.0f;
     const float t = speed * engine::Time::deltaTime();
-    ColorCorrection->VignetteAmount = engine::Mathf::Lerp(ColorCorrection->VignetteAmount, _TargetVignetteData->Amount, t);
-    ColorCorrection->VignettePower = engine::Mathf::Lerp(ColorCorrection->VignettePower, _TargetVignetteData->Power, t);
+    ColorCorrection->VignetteAmount =
+        engine::Mathf::Lerp(ColorCorrection->VignetteAmount, _TargetVignetteData->Amount, t);
+    ColorCorrection->VignettePower =
+        engine::Mathf::Lerp(ColorCorrection->VignettePower, _TargetVignetteData->Power, t);
 }
 
 void BlurPostProcessController::ResizeBuffers(int width, int height) {
@@ -119,7 +128,8 @@ void BlurPostProcessController::ResizeBuffers(int width, int height) {
     _BlurBuffer->RefreshRT(width, height);
 }
 
-void BlurPostProcessController::OnRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) {
+void BlurPostProcessController::OnRenderImage(engine::RenderTexture* source,
+                                              engine::RenderTexture* destination) {
     EnsureBuffers();
     // Without its modules, or of a picture too small to scale, the frame passes as it is: nothing
     // written would leave the camera's picture black.
@@ -138,8 +148,8 @@ void BlurPostProcessController::OnRenderImage(engine::RenderTexture* source, eng
         return;
     }
     // Headless the camera's picture is the screen, so the frame's own size stands for it.
-    engine::RenderTexture* corrected =
-        engine::RenderTexture::GetTemporary(source->width(), source->height(), 0, engine::RenderTextureFormat::Default);
+    engine::RenderTexture* corrected = engine::RenderTexture::GetTemporary(
+        source->width(), source->height(), 0, engine::RenderTextureFormat::Default);
     ColorCorrection->ProcessImage(corrected, {current});
     BlurModule->ProcessImage(_BlurBuffer->RenderTexture(), {corrected});
     engine::Graphics::Blit(corrected, destination);
@@ -157,12 +167,12 @@ std::optional<core::VignetteData> BlurPostProcessController::VignetteFor(const s
 }
 
 void FGGamePostProcessController::SetVignetteForState(const std::string& state) {
-    if (!_PostProcessSettings) return;
+    if (!TakeSceneSettings()) return;
     _TargetVignetteData = VignetteFor(state);
 }
 
 void FGMenuPostProcessController::SetVignetteForState(const std::string& state) {
-    if (!_PostProcessSettings || _PostProcessSettings->VignetteDatas.empty()) return;
+    if (!TakeSceneSettings() || _PostProcessSettings->VignetteDatas.empty()) return;
     _TargetVignetteData = VignetteFor(state);
 }
 
@@ -172,7 +182,8 @@ void FGMenuPostProcessController::ApplyGraphicsFeatures(std::int32_t level) {
 }
 
 void FGMenuPostProcessController::OnSettingsFound() {
-    if (!_PostProcessSettings->VignetteDatas.empty()) _TargetVignetteData = _PostProcessSettings->VignetteDatas.front();
+    if (!_PostProcessSettings->VignetteDatas.empty())
+        _TargetVignetteData = _PostProcessSettings->VignetteDatas.front();
 }
 
 }  // namespace fox::ui

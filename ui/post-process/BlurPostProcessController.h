@@ -60,7 +60,9 @@ public:
     const RenderBuffer* BlurBuffer() const { return _BlurBuffer.get(); }
     const RenderBuffer* BloomBuffer() const { return _BloomBuffer.get(); }
     const std::optional<core::VignetteData>& TargetVignette() const { return _TargetVignetteData; }
-    const std::shared_ptr<core::PostProcessingSettings>& PostProcessSettings() const { return _PostProcessSettings; }
+    const std::shared_ptr<core::PostProcessingSettings>& PostProcessSettings() const {
+        return _PostProcessSettings;
+    }
 
 protected:
     virtual void ApplyGraphicsFeatures(std::int32_t level);
@@ -68,6 +70,9 @@ protected:
     virtual void OnSettingsFound() {}
     // Whether the vignette eases this frame.
     virtual bool EasesVignette() const = 0;
+    // The scene's settings, taken at start or, when a vignette is chosen before the start (the
+    // services load before the camera's first frame), then; false while the scene has none.
+    bool TakeSceneSettings();
     // The first entry named `state`, else the first; none for an empty table.
     std::optional<core::VignetteData> VignetteFor(const std::string& state) const;
 

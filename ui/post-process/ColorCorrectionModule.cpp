@@ -18,7 +18,8 @@ std::shared_ptr<engine::Texture2D> ColorCorrectionModule::GradeTable(const engin
             const float step = 1.0f / (side - 1);
             float r = grade(static_cast<float>(x % side) * step, lift.r, gain.r);
             float g = grade(static_cast<float>(y) * step, lift.g, gain.g);
-            float b = grade(static_cast<float>(x / side) * step, lift.b, gain.b);
+            const int slice = x / side;
+            float b = grade(static_cast<float>(slice) * step, lift.b, gain.b);
             const float luminance = 0.299f * r + 0.587f * g + 0.114f * b;
             r = engine::Mathf::Clamp01(luminance + (r - luminance) * saturation);
             g = engine::Mathf::Clamp01(luminance + (g - luminance) * saturation);
