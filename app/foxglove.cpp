@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/FramePictures.h"
 #include "app/HeadlessGame.h"
 #include "app/HudPictures.h"
 #include "core/di/Container.h"
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
     std::string hudPng;
     app.add_option("--hud-png", hudPng,
                    "While a battle runs, write DIR/hud-<seconds>.png of the battle screen every 10 s");
+    std::string framesDir;
+    app.add_option("--frames", framesDir,
+                   "While a battle runs, render its main camera at 480 x 270 once a second to "
+                   "DIR/<match>-<second>.png");
     std::string consoleFile;
     app.add_option("--console-file", consoleFile, "Developer console lines from a file, one a line")
         ->check(CLI::ExistingFile);
@@ -193,11 +198,14 @@ int main(int argc, char** argv) {
         const double clockStart = game.engine().clock().MonotonicSeconds();
         std::unique_ptr<app::HudPictures> pictures;
         if (!hudPng.empty()) pictures = std::make_unique<app::HudPictures>(hudPng);
+        std::unique_ptr<app::FramePictures> frames;
+        if (!framesDir.empty()) frames = std::make_unique<app::FramePictures>(framesDir);
         runWhile([&] {
             const double frame = pacedRunner ? pacedRunner->lastFrameSeconds() : realTime.lastFrameSeconds();
             const bool more =
                 game.Update(game.engine().clock().MonotonicSeconds() - clockStart, frame, elapsed());
             if (pictures) pictures->Frame(game.engine().clock().MonotonicSeconds() - clockStart);
+            if (frames) frames->Frame(game.engine().clock().MonotonicSeconds() - clockStart);
             return more && !g_stop && (seconds <= 0 || elapsed() < seconds);
         });
 

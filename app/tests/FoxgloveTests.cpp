@@ -25,6 +25,7 @@
 #include "app/tests/StoredProfile.h"
 #include "app/tests/TempFolder.h"
 #include "cmake/TestPaths.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "peers/analytics/AnalyticsPeer.h"
 #include "peers/backend/ProfileStore.h"
@@ -471,6 +472,24 @@ TEST(Foxglove, WritesAHudPictureForEveryTenSecondsOfTheMatch) {
         const fs::path file = pictures.path() / ("hud-" + std::to_string(seconds) + ".png");
         ASSERT_TRUE(fs::exists(file)) << file;
         EXPECT_GT(fs::file_size(file), 0u) << file;
+    }
+}
+
+// With --frames the battle camera's picture, through its effects, for every second of the match.
+TEST(Foxglove, WritesAFramePictureForEverySecondOfTheMatch) {
+    TempFolder pictures;
+    const Ended run = PlayMatches(10, {"--speed", "8", "--frames", pictures.path().string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (int second : {1, 5, 10}) {
+        const fs::path file = pictures.path() / ("1-" + std::to_string(second) + ".png");
+        ASSERT_TRUE(fs::exists(file)) << file;
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        const auto picture = fox::engine::ImageConversion::DecodePNG(bytes);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_EQ(picture->width, 480);
+        EXPECT_EQ(picture->height, 270);
     }
 }
 

@@ -19,7 +19,12 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
+#include "rendering/graphics/BlurModule.h"
+#include "rendering/graphics/FGGameEnvironmentPostProcessController.h"
 #include "rendering/graphics/HaloRenderer.h"
+#include "rendering/graphics/QMBloomModule.h"
+#include "ui/background/UIBackgroundViews.h"
+#include "ui/post-process/FGGamePostProcessController.h"
 
 namespace fox::content {
 namespace {
@@ -99,12 +104,25 @@ void BuildSceneRig(engine::GameObject& object) {
     halo->BlockingMask = engine::LayerMask::GetMask({core::gameplay::LayerUtils::BaseLayer, "Default"});
     rig->_Camera.emplace_back(camera);
     rig->_AudioListener = engine::Ref<engine::AudioListener>(listener);
+    // The frame's image effects, in order: occlusion (where the level allows it), then bloom and the
+    // colour grade; the interface's blurred backdrop comes from the latter.
+    auto* environment = main->AddComponent<rendering::FGGameEnvironmentPostProcessController>();
+    auto* post = main->AddComponent<ui::FGGamePostProcessController>();
+    auto bloom = std::make_shared<rendering::QMBloomModule>();
+    bloom->Intensity = 0.25f;
+    post->QMBloom = bloom;
+    auto blur = std::make_shared<rendering::BlurModule>();
+    blur->Intensity = 0.5f;
+    post->BlurModule = blur;
+    main->AddComponent<ui::MenuUIBackgroundProvider>();
 
     auto* hands = engine::GameObject::Create("SecondCamera", main->transform());
     auto* second = hands->AddComponent<SecondCameraData>();
     auto* handsCamera = hands->AddComponent<engine::Camera>();
     handsCamera->set_cullingMask(0);
     second->_Camera.emplace_back(handsCamera);
+    second->_PostProcessControllers.emplace_back(post);
+    second->_PostProcessControllers.emplace_back(environment);
     rig->SecondCameraData = engine::Ref<SecondCameraData>(second);
 
     auto* shots = engine::GameObject::Create("StateDrivenCamera", object.transform());

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/scene-settings/RegisteredSceneSettings.h"
 #include "devtools/console/UserProfileViewer.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -19,10 +20,16 @@
 #include "menu/arsenal/context/ArsenalBackgroundAnimatorView.h"
 #include "menu/arsenal/models/PreviewPoints.h"
 #include "menu/arsenal/screen/ArsenalViews.h"
+#include "menu/scene/MenuCameraMonoData.h"
 #include "menu/scene/MenuCameraRigView.h"
 #include "menu/scene/MenuCameraRigViewController.h"
 #include "menu/shop/OfferPanelParts.h"
+#include "rendering/graphics/BlurModule.h"
+#include "rendering/graphics/QMBloomModule.h"
 #include "shared-logic/base/EnumNames.h"
+#include "ui/background/UIBackgroundViews.h"
+#include "ui/post-process/ColorCorrectionModule.h"
+#include "ui/post-process/FGMenuPostProcessController.h"
 
 namespace fox::content {
 
@@ -110,6 +117,17 @@ void BuildMenuCameraRig() {
     animator->set_runtimeAnimatorController(controller);
     auto* main = engine::GameObject::Create("MenuCamera", object->transform());
     main->AddComponent<engine::Camera>();
+    // Bloom and the colour grade on the menu's frames, and from them the interface's blurred backdrop.
+    auto* post = main->AddComponent<ui::FGMenuPostProcessController>();
+    auto bloom = std::make_shared<rendering::QMBloomModule>();
+    bloom->Intensity = 0.25f;
+    post->QMBloom = bloom;
+    auto blur = std::make_shared<rendering::BlurModule>();
+    blur->Intensity = 0.5f;
+    post->BlurModule = blur;
+    main->AddComponent<ui::MenuUIBackgroundProvider>();
+    main->AddComponent<menu::MenuCameraMonoData>()->PostProcessController =
+        engine::Ref<ui::FGMenuPostProcessController>(post);
     auto* brain = main->AddComponent<engine::VirtualCameraBrain>();
     main->AddComponent<engine::VirtualCameraUpdater>()->_Brain =
         engine::Ref<engine::VirtualCameraBrain>(brain);
@@ -130,6 +148,18 @@ void BuildMenuCameraRig() {
     view->_CameraRig = engine::Ref<engine::StateDrivenCamera>(driven);
 }
 
+// The menu's grade and vignettes: plain in the menu, stronger round the shop's offer.
+void BuildMenuLook() {
+    auto* rendering = engine::GameObject::Create("Rendering");
+    rendering->SetActive(false);
+    auto* post = rendering->AddComponent<core::PostProcessingSettings>();
+    post->LUT =
+        ui::ColorCorrectionModule::GradeTable({0.02f, 0.02f, 0.03f, 1}, {1.0f, 0.99f, 1.02f, 1}, 1.05f);
+    post->VignetteDatas = {{"Menu", 0.15f, 1.5f}, {"Offer", 0.4f, 2.0f}};
+    post->VignetteSwitchSpeed = 5;
+    rendering->SetActive(true);
+}
+
 }  // namespace
 
 void BuildMenuScene(engine::Scene) {
@@ -143,6 +173,7 @@ void BuildMenuScene(engine::Scene) {
         engine::Ref<engine::Animator>(animator);
     BuildPreviewPoints();
     BuildOfferBlackBox();
+    BuildMenuLook();
     BuildMenuCameraRig();
     engine::GameObject::Create("UserProfileViewer")->AddComponent<devtools::UserProfileViewer>();
 }

@@ -91,12 +91,47 @@ void CameraCommandBuffers::Remove(CameraEvent event, const CommandBuffer* buffer
     std::erase_if(entries_, [&](const Entry& e) { return e.first == event && e.second.get() == buffer; });
 }
 
+namespace {
+
+template <class T>
+std::vector<T*> EnabledCameraComponents(const Camera& camera) {
+    std::vector<T*> found;
+    GameObject* object = camera.gameObject();
+    if (!object) return found;
+    for (T* component : object->GetComponents<T>()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+        if (!behaviour || behaviour->enabled()) found.push_back(component);
+    }
+    return found;
+}
+
+}  // namespace
+
 void Camera::Render() {
     ++render_count_;
+    for (ICameraPreRender* listener : EnabledCameraComponents<ICameraPreRender>(*this))
+        listener->OnPreRender();
     RenderTexture* target = target_.get();
     if (!target) return;  // headless there is no screen to draw on
-    target->Clear(background_);
-    RasterizeScene(*this, *target);
+    const std::vector<IImageEffect*> effects = EnabledCameraComponents<IImageEffect>(*this);
+    if (effects.empty()) {
+        target->Clear(background_);
+        RasterizeScene(*this, *target);
+        return;
+    }
+    RenderTexture* source =
+        RenderTexture::GetTemporary(target->width(), target->height(), target->depth(), target->format());
+    source->Clear(background_);
+    RasterizeScene(*this, *source);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        RenderTexture* destination =
+            i + 1 == effects.size()
+                ? target
+                : RenderTexture::GetTemporary(target->width(), target->height(), 0, target->format());
+        effects[i]->OnRenderImage(source, destination);
+        RenderTexture::ReleaseTemporary(source);
+        source = destination;
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/CameraEffects.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
@@ -50,6 +51,10 @@ public:
     Color backgroundColor() const { return background_; }
     void set_backgroundColor(const Color& c) { background_ = c; }
 
+    // DepthTextureMode flags; headless renders keep no depth picture, so this is state for effects.
+    int depthTextureMode() const { return depth_texture_mode_; }
+    void set_depthTextureMode(int mode) { depth_texture_mode_ = mode; }
+
     RenderTexture* targetTexture() const { return target_.get(); }
     void set_targetTexture(RenderTexture* target) { target_ = Ref<RenderTexture>(target); }
     int pixelWidth() const { return target_ ? target_->width() : kScreenWidth; }
@@ -74,7 +79,9 @@ public:
     }
 
     // Renders once into the target, also while the camera is disabled; without a target (the
-    // screen, which a headless run has not) only the count moves.
+    // screen, which a headless run has not) only the count moves. The object's enabled
+    // ICameraPreRender components are told first; its enabled IImageEffect components then work on
+    // the drawn picture in order, the last into the target.
     void Render();
     int renderCount() const { return render_count_; }
 
@@ -99,6 +106,7 @@ private:
     float aspect_ = 1.0f;
     bool aspect_set_ = false;
     int culling_mask_ = -1;
+    int depth_texture_mode_ = DepthTextureNone;
     Vector2 lens_shift_{0, 0};
     Color background_{0.192156866f, 0.301960796f, 0.474509805f, 0.0f};
     bool occlusion_culling_ = true;

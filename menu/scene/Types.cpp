@@ -4,6 +4,7 @@
 #include "menu/scene/CameraLookAtSignal.h"
 #include "menu/scene/FirstExperienceSettings.h"
 #include "menu/scene/ISceneResourcesConfig.h"
+#include "menu/scene/MenuCameraMonoData.h"
 #include "menu/scene/MenuCameraRigView.h"
 #include "menu/scene/MenuCameraSettings.h"
 #include "menu/scene/ProfileSignals.h"
@@ -18,6 +19,7 @@ FOX_TYPE(fox::menu::CameraLookAtSignal)
 FOX_TYPE(fox::menu::ChangeNicknameSignal)
 FOX_TYPE(fox::menu::FirstExperienceSettings)
 FOX_TYPE(fox::menu::ISceneResourcesConfig)
+FOX_TYPE(fox::menu::MenuCameraMonoData)
 FOX_TYPE(fox::menu::MenuCameraRigView)
 FOX_TYPE(fox::menu::MenuCameraSettings)
 FOX_TYPE(fox::menu::OpenAvatarPanelSignal)

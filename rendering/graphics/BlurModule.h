@@ -29,6 +29,7 @@ public:
     float Intensity = 0;
 
     std::string ShaderName() const override { return kShaderName; }
+    std::shared_ptr<PostProcessModule> CloneModule() const override { return CopyModule(*this); }
     void InitMaterial() override;
     // Blurs sources[0] into the destination.
     void OnProcessImage(engine::RenderTexture* destination,

@@ -8,6 +8,7 @@
 #include "core/settings/FGSettingsService.h"
 #include "runtime/Event.h"
 #include "runtime/ScopedSubscription.h"
+#include "ui/post-process/IGraphicsFeatures.h"
 
 namespace fox::rendering {
 
@@ -17,8 +18,9 @@ class DevSetShaderLodSignal;
 // settings, global shader state, the feature flags the post-processing and scene components read and a
 // cap on the rendered height; "FPSLevel" (0 to 2) the target frame rate. On a first run the device probe
 // proposes the default level, kept under "INITIAL_GRAPHICS_SETTINGS".
-class GraphicsService final : public core::CoreContextService {
-    FOX_CLASS(GraphicsService, "Common.Core.Features.Graphics.GraphicsService", core::CoreContextService)
+class GraphicsService final : public core::CoreContextService, public ui::IGraphicsFeatures {
+    FOX_CLASS(GraphicsService, "Common.Core.Features.Graphics.GraphicsService", core::CoreContextService,
+              ui::IGraphicsFeatures)
     FOX_DEPENDENCIES(GraphicsService, FOX_DEPENDENCY(_SettingsService))
 
 public:
@@ -30,10 +32,10 @@ public:
     void Load() override;
     void Unload() override;
 
-    bool BloomSupported() const { return _BloomSupported; }
+    bool BloomSupported() const override { return _BloomSupported; }
     bool InstancingSupported() const { return _InstancingSupported; }
-    bool PostProcessingSupported() const { return _PostProcessingSupported; }
-    bool AmbientOcclusionSupported() const { return _AmbientOcclusionSupported; }
+    bool PostProcessingSupported() const override { return _PostProcessingSupported; }
+    bool AmbientOcclusionSupported() const override { return _AmbientOcclusionSupported; }
     bool HighEnergyConsumption() const { return _HighEnergyConsumption; }
     // Raised with the new value when HighEnergyConsumption changes.
     rt::Event<bool> OnConsumptionFlagChanged;

@@ -22,6 +22,7 @@ public:
     float Radius = 1;
 
     std::string ShaderName() const override { return kShaderName; }
+    std::shared_ptr<PostProcessModule> CloneModule() const override { return CopyModule(*this); }
     void InitMaterial() override;
     void OnProcessImage(engine::RenderTexture* destination,
                         const std::vector<engine::RenderTexture*>& sources) override;

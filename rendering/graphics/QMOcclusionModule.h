@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ public:
     float RadiusFar = 17;
 
     std::string ShaderName() const override { return kShaderName; }
+    // The settings only: the history picture stays the original's.
+    std::shared_ptr<PostProcessModule> CloneModule() const override {
+        auto copy = std::make_shared<QMOcclusionModule>();
+        copy->Intensity = Intensity;
+        copy->RadiusNear = RadiusNear;
+        copy->RadiusFar = RadiusFar;
+        return copy;
+    }
     void InitMaterial() override;
     void OnProcessImage(engine::RenderTexture* destination,
                         const std::vector<engine::RenderTexture*>& sources) override;

@@ -26,7 +26,13 @@ public:
     float VignetteAmount = 0.0f;
     float VignettePower = 0.0f;
 
+    // A scene's table (256 x 16) graded from the identity: each channel lifted, then scaled toward
+    // `gain`, then mixed with its luminance by `saturation` (1 keeps it).
+    static std::shared_ptr<engine::Texture2D> GradeTable(const engine::Color& lift, const engine::Color& gain,
+                                                         float saturation);
+
     std::string ShaderName() const override { return kShaderName; }
+    std::shared_ptr<PostProcessModule> CloneModule() const override { return CopyModule(*this); }
     void InitMaterial() override;
     void OnProcessImage(engine::RenderTexture* destination,
                         const std::vector<engine::RenderTexture*>& sources) override;

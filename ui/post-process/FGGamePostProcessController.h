@@ -1,18 +1,21 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
-#include "engine/scene/Behaviour.h"
-#include "ui/post-process/ColorCorrectionModule.h"
+#include "ui/post-process/BlurPostProcessController.h"
 
 namespace fox::ui {
 
-// The post-process stack of a battle camera; its colour correction is what the health and hit
-// effects write to.
-class FGGamePostProcessController final : public engine::Behaviour {
-    FOX_CLASS(FGGamePostProcessController, "FGGamePostProcessController", engine::Behaviour)
+// A battle camera's post-process stack; its colour correction is also what the health and hit
+// effects write to. Without the settings services it still renders, with no backdrop substitute.
+class FGGamePostProcessController final : public BlurPostProcessController {
+    FOX_CLASS(FGGamePostProcessController, "FGGamePostProcessController", BlurPostProcessController)
 public:
-    const std::shared_ptr<ColorCorrectionModule> ColorCorrection = std::make_shared<ColorCorrectionModule>();
+    // Without scene settings nothing changes; an empty table leaves no target.
+    void SetVignetteForState(const std::string& state) override;
+
+protected:
+    bool EasesVignette() const override { return _PostProcessSettings && _TargetVignetteData; }
 };
 
 }  // namespace fox::ui

@@ -22,6 +22,9 @@ public:
     virtual void OnProcessImage(engine::RenderTexture* destination,
                                 const std::vector<engine::RenderTexture*>& sources) = 0;
     virtual void CleanUp() {}
+    // A module of the same settings for a copied camera, without a material yet; none when the
+    // module cannot be copied.
+    virtual std::shared_ptr<PostProcessModule> CloneModule() const { return nullptr; }
 
     // A shader missing from the content is logged and leaves the module without a material.
     void Initialize();
@@ -29,6 +32,14 @@ public:
     void ProcessImage(engine::RenderTexture* destination, const std::vector<engine::RenderTexture*>& sources);
 
 protected:
+    template <class T>
+    static std::shared_ptr<PostProcessModule> CopyModule(const T& module) {
+        auto copy = std::make_shared<T>(module);
+        copy->RenderMaterial.reset();
+        copy->_Dirty = true;
+        return copy;
+    }
+
     bool _Dirty = true;
 };
 

@@ -2,5 +2,9 @@
 
 #include "runtime/Object.h"
 #include "ui/post-process/FGGamePostProcessController.h"
+#include "ui/post-process/FGMenuPostProcessController.h"
+#include "ui/post-process/IGraphicsFeatures.h"
 
 FOX_TYPE(fox::ui::FGGamePostProcessController)
+FOX_TYPE(fox::ui::FGMenuPostProcessController)
+FOX_TYPE(fox::ui::IGraphicsFeatures)

@@ -64,6 +64,12 @@ MapLook MapLook::Parse(std::string_view json) {
             look.Vignettes.push_back({vignette.at("Name").get<std::string>(), vignette.value("Amount", 0.0f),
                                       vignette.value("Power", 0.0f)});
         look.VignetteSwitchSpeed = root.value("VignetteSwitchSpeed", look.VignetteSwitchSpeed);
+        if (auto grade = root.find("ColorGrade"); grade != root.end()) {
+            look.HasColorGrade = true;
+            if (grade->contains("Lift")) look.GradeLift = ReadLookColor(grade->at("Lift"));
+            if (grade->contains("Gain")) look.GradeGain = ReadLookColor(grade->at("Gain"));
+            look.GradeSaturation = grade->value("Saturation", look.GradeSaturation);
+        }
         if (auto god = root.find("GodMode"); god != root.end()) {
             static constexpr const char* kinds[5] = {"Standard", "Win", "Defeat", "Draw", "None"};
             for (int k = 0; k < 5; ++k)

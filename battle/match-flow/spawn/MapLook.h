@@ -60,6 +60,11 @@ struct MapLook {
     engine::Color SkyColor{0.45f, 0.6f, 0.85f, 1.0f};
     std::vector<Vignette> Vignettes;
     float VignetteSwitchSpeed = 5;
+    // The colour grade the scene's lookup table is made from; none keeps the colours.
+    bool HasColorGrade = false;
+    engine::Color GradeLift{0, 0, 0, 1};
+    engine::Color GradeGain{1, 1, 1, 1};
+    float GradeSaturation = 1;
     // Standard, Win, Defeat, Draw, None.
     GodMode GodModes[5];
     // The minimap bake: none without layers.

@@ -23,6 +23,7 @@
 #include "engine/scene/LayerMask.h"
 #include "match-network/state/ControlPointsSettings.h"
 #include "ui/markers/SurfaceViews.h"
+#include "ui/post-process/ColorCorrectionModule.h"
 #include "ui/scene-settings/MinimapSettings.h"
 
 namespace fox::battle {
@@ -89,6 +90,9 @@ engine::GameObject* BuildMapLook(engine::GameObject* root, const MapLook& look, 
     for (const auto& vignette : look.Vignettes)
         post->VignetteDatas.push_back({vignette.Name, vignette.Amount, vignette.Power});
     post->VignetteSwitchSpeed = look.VignetteSwitchSpeed;
+    if (look.HasColorGrade)
+        post->LUT =
+            ui::ColorCorrectionModule::GradeTable(look.GradeLift, look.GradeGain, look.GradeSaturation);
 
     AddGodModeLook<core::StandardGodModeSettings>(rendering, look.GodModes[0]);
     AddGodModeLook<core::WinGodModeSettings>(rendering, look.GodModes[1]);
