@@ -40,30 +40,43 @@ std::shared_ptr<backend::CommandProcessor> Processor() {
     return core::ContainerHolder::Container()->Resolve<backend::CommandProcessor>();
 }
 
-TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
-    TempFolder folder;
+// A fresh data folder and content whose matches last 10 s, the run's lines printed into `printed`.
+SteppedGame::Options RefusalOptions(const TempFolder& folder, PrintedLines& printed) {
     const fs::path content = folder.path() / "content";
     WriteContentWithMatchLength(content, 10);
     fs::create_directories(folder.path() / "data");
-    PrintedLines printed;
     SteppedGame::Options options;
     options.content = content.string();
     options.data = (folder.path() / "data").string();
     options.print = printed.Sink();
-    SteppedGame run(options);
+    return options;
+}
+
+// The first `TSignal` the client fires is fired once more, as a client replaying its grant would.
+template <typename TSignal>
+void SendTwiceOnce(const std::shared_ptr<core::SignalBus>& bus, bool& doubled) {
+    // Not the pointer itself: a bus keeping its own subscriber's owner would never be freed.
+    core::SignalBus* raw = bus.get();
+    bus->Subscribe<TSignal>(
+        [raw, &doubled](const std::shared_ptr<TSignal>& signal) {
+            if (doubled) return;
+            doubled = true;
+            raw->FireSignal(std::make_shared<TSignal>(*signal));
+        },
+        &doubled);
+}
+
+TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
+    TempFolder folder;
+    PrintedLines printed;
+    SteppedGame run(RefusalOptions(folder, printed));
     const auto all = [&] { return printed.All(); };
     ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
 
     // The client sends the match's keys twice.
     auto bus = core::ContainerHolder::Container()->Resolve<core::SignalBus>();
     bool doubled = false;
-    bus->Subscribe<shared::AddAchievementKeysSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::AddAchievementKeysSharedLogicSignal>& keys) {
-            if (doubled) return;
-            doubled = true;
-            bus->FireSignal(std::make_shared<shared::AddAchievementKeysSharedLogicSignal>(*keys));
-        },
-        &doubled);
+    SendTwiceOnce<shared::AddAchievementKeysSharedLogicSignal>(bus, doubled);
     ASSERT_TRUE(run.RunUntilDone(300)) << all();
     run.SendPendingCommands(20);
     ASSERT_TRUE(doubled) << all();
@@ -108,27 +121,14 @@ TEST(GrantRefusal, AClientDoublingItsKeysIsRefusedUntilItIsStartedAgain) {
 // back-end keeps nothing of it.
 TEST(GrantRefusal, ASecondBattleEndForOneMatchIsRefusedAndNothingIsStored) {
     TempFolder folder;
-    const fs::path content = folder.path() / "content";
-    WriteContentWithMatchLength(content, 10);
-    fs::create_directories(folder.path() / "data");
     PrintedLines printed;
-    SteppedGame::Options options;
-    options.content = content.string();
-    options.data = (folder.path() / "data").string();
-    options.print = printed.Sink();
-    SteppedGame run(options);
+    SteppedGame run(RefusalOptions(folder, printed));
     const auto all = [&] { return printed.All(); };
     ASSERT_TRUE(testing::StepIntoMenu(run)) << all();
 
     auto bus = core::ContainerHolder::Container()->Resolve<core::SignalBus>();
     bool doubled = false;
-    bus->Subscribe<shared::EndBattleSharedLogicSignal>(
-        [&](const std::shared_ptr<shared::EndBattleSharedLogicSignal>& end) {
-            if (doubled) return;
-            doubled = true;
-            bus->FireSignal(std::make_shared<shared::EndBattleSharedLogicSignal>(*end));
-        },
-        &doubled);
+    SendTwiceOnce<shared::EndBattleSharedLogicSignal>(bus, doubled);
     ASSERT_TRUE(run.RunUntilDone(300)) << all();
     run.SendPendingCommands(20);
     ASSERT_TRUE(doubled) << all();
