@@ -198,7 +198,9 @@ TEST_F(ContractMenu, ContractsBoughtInTheMenuAreCountedRewardedAndExpiredWithThe
     EXPECT_EQ(wallet->GetCurrencyFromInventory("CURRENCY_HARD"), 0);
     ASSERT_TRUE(run.SendPendingCommands(30)) << all();
 
-    // A match: the play contract is done, the kill contract counts what the host counted.
+    // A match: the play contract is done, the kill contract counts the kills the phone saw its unit
+    // make, bounded by what the host counted. The phone judges a kill by the victim's health as its
+    // snapshots last showed it, so it may miss one the host counted.
     heard.clear();
     bus->FireSignal(ui::BackClickSignal{});
     run.game().HoldPlay(false);
@@ -217,9 +219,11 @@ TEST_F(ContractMenu, ContractsBoughtInTheMenuAreCountedRewardedAndExpiredWithThe
     slots = module->CurrentSlotsCopy();
     EXPECT_EQ(slots[0]->SlotState, shared::ContractSlotState::Completed) << all();
     ASSERT_TRUE(slots[1]->Contract);
-    EXPECT_EQ(slots[1]->Contract->Progress, std::min(statistics->Kills, 15)) << all();
+    const std::int32_t hostKills = std::min(statistics->Kills, 15);
+    EXPECT_LE(slots[1]->Contract->Progress, hostKills) << all();
+    EXPECT_GE(slots[1]->Contract->Progress, hostKills - 1) << all();
     EXPECT_EQ(service->SlotControllers()[1]->View()->_CurrentCount->text(),
-              std::to_string(std::min(statistics->Kills, 15)));
+              std::to_string(slots[1]->Contract->Progress));
 
     // The reward taken from its slot; the kill contract runs out of time and is cancelled. The level
     // the match may have brought readies its own reward too: how far a played match takes the player

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/tests/TempFolder.h"
 #include "battle/bots/brain/BotControlDataGroup.h"
 #include "battle/common/screen-effects/TackleEffectView.h"
+#include "battle/common/units/data/UnitConstructionDataGroups.h"
 #include "core/contexts/GameContext.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/GameContainer.h"
@@ -92,28 +94,70 @@ TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeath
     // button while the unit runs.
     float tackleFraction = 0;
     int lastPress = -100;
+    int presses = 0, runningFrames = 0, localFrames = 0;
+    // What the host and this client saw of the deaths, frame by frame: shown when they disagree.
+    std::string deathTrace;
+    int hostDeathsSoFar = 0;
+    std::map<std::int32_t, bool> clientDead;
+    const auto traceDeaths = [&](int frame) {
+        int host = 0;
+        for (const std::int32_t unit : run.host()->SpawnedUnitIds())
+            host += run.host()->StatisticsOf(unit).deaths;
+        if (host != hostDeathsSoFar)
+            deathTrace +=
+                "frame " + std::to_string(frame) + ": the host counts " + std::to_string(host) + "\n";
+        hostDeathsSoFar = host;
+        auto root = core::ContainerHolder::Container();
+        if (!root->IsRegistred<core::GameContainer>()) return;
+        auto battle = root->Resolve<core::GameContainer>();
+        if (!battle->IsRegistred<core::GameContext>()) return;
+        for (const auto& unit :
+             battle->Resolve<core::GameContext>()->GetDataGroups<battle::DeathAgentDataGroup>()) {
+            if (!unit || !unit->IdData || !unit->DeathData) continue;
+            bool& dead = clientDead[unit->IdData->Id];
+            if (dead != unit->DeathData->IsDead)
+                deathTrace += "frame " + std::to_string(frame) + ": unit " +
+                              std::to_string(unit->IdData->Id) +
+                              (unit->DeathData->IsDead ? " dies" : " lives") + "\n";
+            dead = unit->DeathData->IsDead;
+        }
+    };
     for (int frame = 0; frame < 30 * 120 && !(run.host() && run.host()->Ended()); ++frame) {
         run.Frame();
+        if (run.host()) traceDeaths(frame);
         if (!run.host() || !run.host()->GameStartTimestamp() || tackleFraction > 0) continue;
         if (auto* view = engine::Object::FindObjectOfType<battle::TackleEffectView>(true))
             if (auto* group = view->InterpolatorGroup())
                 tackleFraction = std::max(tackleFraction, group->GetFraction());
         auto local = LocalUnit();
-        if (!local || !local->MoveData || !local->MoveData->IsRunning || frame < lastPress + 30) continue;
+        if (!local || !local->MoveData || !local->IdData) continue;
+        ++localFrames;
+        shared::protocol::MoveData& move = *local->MoveData;
+        if (move.IsRunning) ++runningFrames;
+        // A crouching unit's press is no tackle.
+        if (move.IsCrouching || !move.IsRunning || frame < lastPress + 30) continue;
         lastPress = frame;
+        ++presses;
         core::ContainerHolder::Container()
             ->Resolve<core::GameContainer>()
             ->Resolve<core::SignalBus>()
             ->FireSignal(ui::CrouchClickSignal{});
     }
-    EXPECT_GT(tackleFraction, 0.0f);
+    // A bot that fights all match never runs (a match in six or so): then there was no tackle to show.
+    if (runningFrames > 0) {
+        EXPECT_GT(tackleFraction, 0.0f) << presses << " crouch presses, " << runningFrames << " of "
+                                        << localFrames << " frames with a local unit running";
+    }
     ASSERT_TRUE(run.host() && run.host()->Ended());
     const int kills = run.host()->TeamKills(0) + run.host()->TeamKills(1);
     int hostDeaths = 0;
     for (const std::int32_t unit : run.host()->SpawnedUnitIds())
         hostDeaths += run.host()->StatisticsOf(unit).deaths;
     const auto units = run.host()->SpawnedUnits();
-    for (int frame = 0; frame < 15; ++frame) run.Frame();
+    for (int frame = 0; frame < 15; ++frame) {
+        run.Frame();
+        traceDeaths(-frame - 1);
+    }
     PressKeyForAFrame(run, engine::KeyCode::Keypad0);
     EXPECT_FALSE(HeatmapDataCollectorContextService::IsLaunched());
     run.RunUntilDone(120);
@@ -132,7 +176,7 @@ TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeath
     // One record per death the host counted; deaths by one's own hand or by no known unit are no
     // team's kills, so the kills may be fewer.
     EXPECT_GT(kills, 0);
-    EXPECT_EQ(deaths, hostDeaths) << kills;
+    EXPECT_EQ(deaths, hostDeaths) << kills << "\n" << deathTrace;
     EXPECT_GE(hostDeaths, kills);
     // Every unit every 0.15 s (five frames of 1/30 s) over the 30 s of the match, and a last sample each.
     const auto positions = static_cast<double>(records.size() - static_cast<std::size_t>(deaths));

@@ -43,8 +43,20 @@ void HeatmapDataCollectorContextService::Load() {
 
 void HeatmapDataCollectorContextService::Unload() {
     _links.Reset();
+    if (_PendingSave && _CoroutineExecutor) _CoroutineExecutor->StopCoroutine(*_PendingSave);
+    _PendingSave.reset();
+    FinishCollecting();
+}
+
+void HeatmapDataCollectorContextService::FinishCollecting() {
     StopSampling();
     SubmitLastSamples();
+    for (const DeathWatch& watch : _DeathWatches)
+        if (watch.Group->DeathData->IsDead && !*watch.Recorded) {
+            *watch.Recorded = true;
+            watch.Agent->Submit();
+        }
+    _DeathWatches.clear();
     for (const rt::Guid& id : _MyListenerHeatmapAgents) _SignalBus->FireSignal(core::KillListenerSignal{id});
     _MyListenerHeatmapAgents.clear();
     if (_Controller) _Controller->Stop();
@@ -70,6 +82,18 @@ void HeatmapDataCollectorContextService::OnGameStarted(const matchnet::GameStart
 
 void HeatmapDataCollectorContextService::OnEndGame(const matchnet::protocol::EndGameSignal&) {
     _MatchInProgress = false;
+    if (!_IsLaunched) return;
+    // The match's last snapshot, with its last deaths, may be read in the same frame after the end.
+    if (_CoroutineExecutor) {
+        if (!_PendingSave) _PendingSave = _CoroutineExecutor->StartCoroutine(SaveAtTheFramesEnd());
+    } else {
+        SaveCollectedData();
+    }
+}
+
+engine::Coroutine HeatmapDataCollectorContextService::SaveAtTheFramesEnd() {
+    co_await engine::WaitForEndOfFrame();
+    _PendingSave.reset();
     if (_IsLaunched) SaveCollectedData();
 }
 
@@ -87,9 +111,7 @@ void HeatmapDataCollectorContextService::StartCollecting() {
 
 void HeatmapDataCollectorContextService::SaveCollectedData() {
     if (_Logger) _Logger->Log("SaveData");
-    StopSampling();
-    SubmitLastSamples();
-    if (_Controller) _Controller->Stop();
+    FinishCollecting();
     _PositionAgentsInited = false;
     _DeathAgentsInited = false;
 }
@@ -151,6 +173,7 @@ void HeatmapDataCollectorContextService::AddDeathAgent(
     listener.ListenerId = rt::Guid::NewGuid();
     listener.ResetOnTimer = DeathTriggerReset;
     _MyListenerHeatmapAgents.push_back(listener.ListenerId);
+    _DeathWatches.push_back({group, agent, recorded});
     _SignalBus->FireSignal(listener);
     Track(group->IdData->Id);
 }

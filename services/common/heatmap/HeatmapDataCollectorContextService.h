@@ -40,7 +40,9 @@ class HeatmapDataCollectorContextService final : public core::GameContextService
 public:
     static constexpr const char* FilePath = "HeatmapReports/";
     static constexpr float LoopAgentDelay = 0.15f;
-    static constexpr float DeathTriggerReset = 5.0f;
+    // A death listener re-arms at once: a unit may die again within seconds of its respawn, and each
+    // watch's flag keeps a unit lying dead to one record.
+    static constexpr float DeathTriggerReset = 0.0f;
 
     void Load() override;
     void Unload() override;
@@ -99,9 +101,13 @@ private:
     bool IsTracked(std::int32_t unitId) const;
     // A last sample of every position agent; the list is emptied.
     void SubmitLastSamples();
+    // The end of a collection: last samples, the deaths of this frame no listener has seen yet (the
+    // match's end may come with its last death), and no listener left to write after the save.
+    void FinishCollecting();
     void StartSampling();
     void StopSampling();
     engine::Coroutine CallLoopAgents();
+    engine::Coroutine SaveAtTheFramesEnd();
 
     static bool _IsLaunched;
 
@@ -111,11 +117,18 @@ private:
     std::shared_ptr<IKey> _DeathKey;
     std::vector<std::shared_ptr<ILoopAgent>> _MyLoopHeatmapAgents;
     std::vector<rt::Guid> _MyListenerHeatmapAgents;
+    struct DeathWatch {
+        std::shared_ptr<battle::DeathAgentDataGroup> Group;
+        std::shared_ptr<IListenerAgent> Agent;
+        std::shared_ptr<bool> Recorded;
+    };
+    std::vector<DeathWatch> _DeathWatches;
     std::vector<std::int32_t> _TrackedUnits;
     bool _PositionAgentsInited = false;
     bool _DeathAgentsInited = false;
     bool _MatchInProgress = false;
     std::optional<engine::CoroutineHandle> _Sampling;
+    std::optional<engine::CoroutineHandle> _PendingSave;
     rt::ScopedSubscriptions _links;  // last: the subscriptions end before what they use
 };
 

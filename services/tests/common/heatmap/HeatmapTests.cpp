@@ -234,7 +234,11 @@ protected:
         step().Step(0.01);
     }
     void StartMatch() { bus->FireSignal(std::make_shared<matchnet::GameStartedSignal>()); }
-    void EndMatch() { bus->FireSignal(matchnet::protocol::EndGameSignal()); }
+    // The end's signal and the rest of its frame: the save waits for the frame's end.
+    void EndMatch() {
+        bus->FireSignal(matchnet::protocol::EndGameSignal());
+        step().Step(0.01);
+    }
     std::filesystem::path Reports() const { return folder.path() / "HeatmapReports"; }
     std::vector<HeatmapBytes> Records(const std::string& file) { return ReadReport(Reports() / file); }
 
@@ -257,7 +261,7 @@ TEST_F(HeatmapCollectorTest, KeypadOneBeforeTheMatchOnlySwitchesOnAndTheMatchCol
     EXPECT_EQ(collector->DeathListenerCount(), 2u);
     step().RunFor(1.0, 0.01);  // 6 samples of each, every 0.15 s
     b.death->IsDead = true;
-    step().RunFor(6.0, 0.01);  // dead for longer than the listener's re-arm: one death
+    step().RunFor(6.0, 0.01);  // lying dead for seconds: one death
     EndMatch();
 
     ASSERT_EQ(ReportNames(Reports()).size(), 1u);
@@ -322,16 +326,40 @@ TEST_F(HeatmapCollectorTest, ALateUnitGetsItsAgentsOnceAndARevivedUnitDiesAgain)
     EXPECT_EQ(collector->PositionAgentCount(), 2u);
     EXPECT_EQ(collector->DeathListenerCount(), 2u);
 
+    // Revived after a tenth of a second and killed again a second later.
     late.death->IsDead = true;
-    step().RunFor(1.0, 0.01);
+    step().RunFor(0.1, 0.01);
     late.death->IsDead = false;
-    step().RunFor(5.0, 0.01);
+    step().RunFor(1.0, 0.01);
     late.death->IsDead = true;
     step().RunFor(1.0, 0.01);
     EndMatch();
     const auto records = Records(ReportNames(Reports()).front());
     const HeatmapBytes death = SerializeHeatmapRecord(hm::DeathHeatmapData({5, 0, 0}, 1));
     EXPECT_EQ(std::count(records.begin(), records.end(), death), 2);
+}
+
+// The end of the match and its last death arrive in one frame, the death read after the end's signal
+// and before any listener polls.
+TEST_F(HeatmapCollectorTest, TheMatchsLastDeathIsInItsReportAndNothingIsWrittenAfterIt) {
+    HeatmapUnit a(1, 0, 1.0f);
+    Add(a);
+    Press(engine::KeyCode::Keypad1);
+    StartMatch();
+    step().RunFor(0.5, 0.01);
+    bus->FireSignal(matchnet::protocol::EndGameSignal());
+    a.death->IsDead = true;
+    step().RunFor(1.0, 0.01);
+    EXPECT_EQ(ReportNames(Reports()).size(), 1u);
+    a.death->IsDead = false;
+    step().RunFor(1.0, 0.01);
+    a.death->IsDead = true;
+    step().RunFor(1.0, 0.01);
+    Press(engine::KeyCode::Keypad0);
+    const auto names = ReportNames(Reports());
+    ASSERT_EQ(names.size(), 1u);
+    const auto records = Records(names.front());
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), IsDeathRecord), 1);
 }
 
 TEST_F(HeatmapCollectorTest, TheSceneUnloadSavesWhatIsLeftAndEndsTheListeners) {
