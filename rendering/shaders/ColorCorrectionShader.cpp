@@ -27,7 +27,7 @@ struct CorrectionRow {
 
     // Room for `count` texels and the spare ones of a last, partial block.
     void Reserve(int count) {
-        const auto n = static_cast<std::size_t>(count + kCorrectionBlock);
+        const auto n = static_cast<std::size_t>(count) + static_cast<std::size_t>(kCorrectionBlock);
         if (colour[0].size() >= n) return;
         for (auto& channel : colour) channel.resize(n);
     }

@@ -21,7 +21,10 @@ struct BlurTexelWeights {
     std::vector<float> lastWeights, lastOffsets;
     int lastTaps = -1, lastCount = -1;
 
-    float At(int d) const { return byOffset[static_cast<std::size_t>(d + reach)]; }
+    float At(int d) const {
+        const int i = d + reach;
+        return byOffset[static_cast<std::size_t>(i)];
+    }
     void Build(const std::vector<float>& weights, const std::vector<float>& offsets, int taps, int count) {
         if (taps == lastTaps && count == lastCount && weights == lastWeights && offsets == lastOffsets)
             return;
@@ -38,13 +41,13 @@ struct BlurTexelWeights {
             if (std::isfinite(offset)) furthest = std::max(furthest, std::abs(clamped(offset)));
         }
         reach = static_cast<int>(std::ceil(furthest)) + 1;
-        byOffset.assign(static_cast<std::size_t>(2 * reach + 1), 0.0f);
+        byOffset.assign(2 * static_cast<std::size_t>(reach) + 1, 0.0f);
         const auto add = [&](float at, float weight) {
             const float floor = std::floor(at);
             const float frac = at - floor;
             const int i = static_cast<int>(floor) + reach;
             byOffset[static_cast<std::size_t>(i)] += weight * (1.0f - frac);
-            byOffset[static_cast<std::size_t>(i + 1)] += weight * frac;
+            byOffset[static_cast<std::size_t>(i) + 1] += weight * frac;
         };
         if (taps > 0) add(0, weights[0]);
         for (int s = 1; s < taps; ++s) {

@@ -60,7 +60,7 @@ void QMBloomShader::Prefilter(const engine::Material&, const engine::RenderTextu
             const int x0 = firsts[static_cast<std::size_t>(x)], x1 = ends[static_cast<std::size_t>(x)];
             std::uint32_t sum[4] = {0, 0, 0, 0};
             for (int sx = x0; sx < x1; ++sx)
-                for (int k = 0; k < 4; ++k) sum[k] += sums[static_cast<std::size_t>(sx * 4 + k)];
+                for (std::size_t k = 0; k < 4; ++k) sum[k] += sums[static_cast<std::size_t>(sx) * 4 + k];
             const float count = 255.0f * static_cast<float>((y1 - y0) * (x1 - x0));
             float* out = row + static_cast<std::ptrdiff_t>(x) * 4;
             for (int k = 0; k < 4; ++k) out[k] = static_cast<float>(sum[k]) / count;
