@@ -113,11 +113,17 @@ void SumBlurRowPairs(float* __restrict total, const std::array<const float*, 8>&
         total[j] += (a[j] + a2[j]) * wa + (b[j] + b2[j]) * wb + (c[j] + c2[j]) * wc + (d[j] + d2[j]) * wd;
 }
 
-// total = the sum of rowAt(d) times the kernel's weight at d, for every d of the kernel: offsets of
-// one weight either side in pairs, the rest one by one, four a sweep.
+// total = the sum of rowAt(d) times the kernel's weight at d, for every d of the kernel: the centre
+// first (it sets the total), then offsets of one weight either side in pairs and the rest one by one,
+// four a sweep.
 template <class RowAt>
-void ConvolveBlurRows(const BlurTexelWeights& kernel, RowAt&& rowAt, float* total, int n) {
-    std::fill(total, total + n, 0.0f);
+void ConvolveBlurRows(const BlurTexelWeights& kernel, RowAt&& rowAt, float* __restrict total, int n) {
+    const float* __restrict centre = rowAt(0);
+    const float middle = kernel.At(0);
+    int j = 0;
+    for (; j + shading::kRowBlock <= n; j += shading::kRowBlock)
+        for (int i = 0; i < shading::kRowBlock; ++i) total[j + i] = centre[j + i] * middle;
+    for (; j < n; ++j) total[j] = centre[j] * middle;
     std::array<const float*, 4> rows{};
     std::array<float, 4> weights{};
     std::array<const float*, 8> pairs{};
@@ -130,7 +136,6 @@ void ConvolveBlurRows(const BlurTexelWeights& kernel, RowAt&& rowAt, float* tota
         SumBlurRows(total, rows, weights, n);
         taken = 0;
     };
-    single(0);
     for (int d = 1; d <= kernel.reach; ++d) {
         if (kernel.At(d) != kernel.At(-d)) {
             single(d), single(-d);
@@ -142,14 +147,14 @@ void ConvolveBlurRows(const BlurTexelWeights& kernel, RowAt&& rowAt, float* tota
         SumBlurRowPairs(total, pairs, pairWeights, n);
         paired = 0;
     }
-    // The last few: the spare places read the first row with no weight.
+    // The last few: the spare places read the centre row with no weight.
     if (paired > 0) {
         for (std::size_t i = paired; i < pairWeights.size(); ++i)
-            pairs[2 * i] = pairs[2 * i + 1] = pairs[0], pairWeights[i] = 0;
+            pairs[2 * i] = pairs[2 * i + 1] = centre, pairWeights[i] = 0;
         SumBlurRowPairs(total, pairs, pairWeights, n);
     }
     if (taken > 0) {
-        for (std::size_t i = taken; i < rows.size(); ++i) rows[i] = rows[0], weights[i] = 0;
+        for (std::size_t i = taken; i < rows.size(); ++i) rows[i] = centre, weights[i] = 0;
         SumBlurRows(total, rows, weights, n);
     }
 }
