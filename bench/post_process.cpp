@@ -1,8 +1,8 @@
 // links: fox_rendering fox_bench
 // The cameras' post-processing on a 1920 x 1080 frame, each against a memcpy of the frame in the same
-// iteration: the colour correction (lookup table, desaturation, vignette), the bloom followed by the
-// colour correction, and the blur at intensity 1; the heap allocations of the timed frames (after a
-// first, untimed one) are counted per frame.
+// iteration: the colour correction (lookup table, desaturation, vignette; an identity table and a
+// scene's graded one), the bloom followed by the colour correction, and the blur at intensity 1; the heap
+// allocations of the timed frames (after a first, untimed one) are counted per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -80,6 +80,27 @@ void BM_ColorCorrectionFrame(benchmark::State& state) {
         [&] { return frame.Memcpy(); });
 }
 
+// The same with a scene's graded table, whose channels mix (the maps' looks grade so): no table per
+// channel serves, each texel reads the folded table.
+void BM_GradedColorCorrectionFrame(benchmark::State& state) {
+    PostProcessBenchFrame frame;
+    ui::ColorCorrectionModule correction;
+    correction.LUT =
+        ui::ColorCorrectionModule::GradeTable({0.02f, 0.02f, 0.03f, 1}, {1.0f, 0.99f, 1.02f, 1}, 1.1f);
+    correction.Desaturation = 0.3f;
+    correction.VignetteAmount = 0.4f;
+    correction.VignettePower = 2;
+    const std::vector<engine::RenderTexture*> sources{&frame.source};
+    correction.ProcessImage(&frame.destination, sources);
+    fox::bench::TimeAgainstBaseline(
+        state, 1, "allocs_per_frame",
+        [&] {
+            correction.ProcessImage(&frame.destination, sources);
+            return static_cast<long long>(frame.destination.pixels()[99].r);
+        },
+        [&] { return frame.Memcpy(); });
+}
+
 void BM_BloomAndColorCorrectionFrame(benchmark::State& state) {
     PostProcessBenchFrame frame;
     rendering::QMBloomModule bloom;
@@ -115,5 +136,6 @@ void BM_BlurFullIntensityFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ColorCorrectionFrame)->UseManualTime();
+BENCHMARK(BM_GradedColorCorrectionFrame)->UseManualTime();
 BENCHMARK(BM_BloomAndColorCorrectionFrame)->UseManualTime();
 BENCHMARK(BM_BlurFullIntensityFrame)->UseManualTime();

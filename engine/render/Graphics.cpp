@@ -6,7 +6,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
@@ -56,30 +58,124 @@ void Span(int i, int from, int to, int& first, int& end) {
     first = scaled(i);
     end = std::max(scaled(i + 1), first + 1);
 }
+// Each byte of a row, or of four, added to its column's sum, in blocks the optimiser vectorises (the sums
+// never overlap the rows). 16-bit sums hold 257 rows of bytes.
+template <class Sum>
+void AddCopyRowSums(const std::uint8_t* __restrict line, int n, Sum* __restrict sums) {
+    constexpr int block = 16;
+    int j = 0;
+    for (; j + block <= n; j += block)
+        for (int i = 0; i < block; ++i) sums[j + i] = static_cast<Sum>(sums[j + i] + line[j + i]);
+    for (; j < n; ++j) sums[j] = static_cast<Sum>(sums[j] + line[j]);
+}
+// Four rows at once, one after another `stride` bytes apart.
+template <class Sum>
+void AddCopyRowQuadSums(const std::uint8_t* __restrict line, std::ptrdiff_t stride, int n,
+                        Sum* __restrict sums) {
+    const std::uint8_t* __restrict a = line;
+    const std::uint8_t* __restrict b = line + stride;
+    const std::uint8_t* __restrict c = line + 2 * stride;
+    const std::uint8_t* __restrict d = line + 3 * stride;
+    constexpr int block = 16;
+    int j = 0;
+    for (; j + block <= n; j += block)
+        for (int i = 0; i < block; ++i)
+            sums[j + i] = static_cast<Sum>(sums[j + i] + a[j + i] + b[j + i] + c[j + i] + d[j + i]);
+    for (; j < n; ++j) sums[j] = static_cast<Sum>(sums[j] + a[j] + b[j] + c[j] + d[j]);
+}
+constexpr int kCopyShortSumRows = 257;
+// (sum + n / 2) / n, the rounded mean: for the sizes a copy meets (n up to 4096 texels, sums of bytes) a
+// multiply and a shift do it exactly; larger ones divide.
+std::uint8_t RoundedMean(std::uint64_t sum, std::uint64_t n, std::uint64_t reciprocal) {
+    const std::uint64_t rounded = sum + n / 2;
+    return static_cast<std::uint8_t>(n <= 4096 ? (rounded * reciprocal) >> 32 : rounded / n);
+}
 // A plain copy: a shrinking axis averages the covered texels (a box filter), a growing one takes
-// the nearest.
+// the nearest. Rows are summed down once for all the texels across them, and a destination row with
+// the same source rows as the one before is that row again.
 void Copy(const RenderTexture& src, RenderTexture& dest) {
     const int sw = src.width(), sh = src.height(), dw = dest.width(), dh = dest.height();
     if (sw == 0 || sh == 0) {
         dest.Clear(Color());
         return;
     }
+    if (sw == dw && sh == dh) {
+        std::copy(src.pixels().begin(), src.pixels().end(), dest.data());
+        return;
+    }
+    // Kept between copies so that a frame allocates nothing.
+    static thread_local std::vector<int> firsts, ends;
+    static thread_local std::vector<std::uint32_t> sums;
+    static thread_local std::vector<std::uint16_t> shortSums16;
+    firsts.resize(static_cast<std::size_t>(dw));
+    ends.resize(static_cast<std::size_t>(dw));
+    bool nearestAcross = true;
+    int widest = 1;
+    for (int x = 0; x < dw; ++x) {
+        int x0, x1;
+        Span(x, sw, dw, x0, x1);
+        firsts[static_cast<std::size_t>(x)] = x0;
+        ends[static_cast<std::size_t>(x)] = x1;
+        nearestAcross = nearestAcross && x1 == x0 + 1;
+        widest = std::max(widest, x1 - x0);
+    }
+    const int n = sw * 4;
+    sums.resize(static_cast<std::size_t>(n));
+    shortSums16.resize(static_cast<std::size_t>(n));
+    const Color32* in = src.pixels().data();
+    Color32* out = dest.data();
+    int lastY0 = -1, lastY1 = -1;
+    std::uint64_t lastCount = 0, reciprocal = 0;
     for (int y = 0; y < dh; ++y) {
         int y0, y1;
         Span(y, sh, dh, y0, y1);
-        for (int x = 0; x < dw; ++x) {
-            int x0, x1;
-            Span(x, sw, dw, x0, x1);
-            std::uint32_t sum[4] = {0, 0, 0, 0};
-            for (int sy = y0; sy < y1; ++sy) {
-                for (int sx = x0; sx < x1; ++sx) {
-                    const Color32 c = src.GetPixel32(sx, sy);
-                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+        Color32* row = out + static_cast<std::ptrdiff_t>(y) * dw;
+        if (y0 == lastY0 && y1 == lastY1) {
+            std::copy(row - dw, row, row);
+            continue;
+        }
+        lastY0 = y0, lastY1 = y1;
+        if (nearestAcross && y1 == y0 + 1) {
+            const Color32* line = in + static_cast<std::ptrdiff_t>(y0) * sw;
+            for (int x = 0; x < dw; ++x) row[x] = line[firsts[static_cast<std::size_t>(x)]];
+            continue;
+        }
+        // The rows' sums down each column (16-bit when they fit), then across each texel's columns.
+        const auto shrinkRow = [&](auto* total, auto wide) {
+            using Sum = std::remove_pointer_t<decltype(total)>;
+            using Wide = decltype(wide);
+            std::fill(total, total + n, Sum{0});
+            const auto stride = static_cast<std::ptrdiff_t>(sw) * 4;
+            for (int sy = y0; sy < y1;) {
+                const auto* line =
+                    reinterpret_cast<const std::uint8_t*>(in + static_cast<std::ptrdiff_t>(sy) * sw);
+                if (sy + 4 <= y1) {
+                    AddCopyRowQuadSums<Sum>(line, stride, n, total);
+                    sy += 4;
+                } else {
+                    AddCopyRowSums<Sum>(line, n, total);
+                    ++sy;
                 }
             }
-            const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
-            auto mean = [&](int k) { return static_cast<std::uint8_t>((sum[k] + n / 2) / n); };
-            dest.SetPixel32(x, y, Color32(mean(0), mean(1), mean(2), mean(3)));
+            for (int x = 0; x < dw; ++x) {
+                const int x0 = firsts[static_cast<std::size_t>(x)], x1 = ends[static_cast<std::size_t>(x)];
+                Wide sum[4] = {0, 0, 0, 0};
+                for (const Sum* column = total + x0 * 4; column < total + x1 * 4; column += 4)
+                    for (int k = 0; k < 4; ++k) sum[k] += column[k];
+                const auto count = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+                if (count != lastCount) lastCount = count, reciprocal = (std::uint64_t{1} << 32) / count + 1;
+                row[x] =
+                    Color32(RoundedMean(sum[0], count, reciprocal), RoundedMean(sum[1], count, reciprocal),
+                            RoundedMean(sum[2], count, reciprocal), RoundedMean(sum[3], count, reciprocal));
+            }
+        };
+        // 32-bit sums across hold boxes of up to 2^24 texels; only larger ones take 64 bits.
+        if (y1 - y0 <= kCopyShortSumRows) {
+            shrinkRow(shortSums16.data(), std::uint32_t{});
+        } else if (static_cast<std::int64_t>(y1 - y0) * widest <= (std::int64_t{1} << 24)) {
+            shrinkRow(sums.data(), std::uint32_t{});
+        } else {
+            shrinkRow(sums.data(), std::uint64_t{});
         }
     }
 }

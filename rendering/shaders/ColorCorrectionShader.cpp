@@ -1,7 +1,11 @@
 #include "rendering/shaders/ColorCorrectionShader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -13,14 +17,67 @@
 namespace fox::rendering {
 
 namespace {
-// The table as floats, read once per pass rather than per pixel.
+// Texels are corrected in blocks of this many, colour channel by channel, which the optimiser turns
+// into vector code across the texels.
+constexpr int kCorrectionBlock = 16;
+// A row's colour as 0..1 floats, channel by channel (alpha, which the correction keeps, is the source
+// texel's). Read in whole first, so that the blocks' vector reads find the row's values stored.
+struct CorrectionRow {
+    std::array<std::vector<float>, 3> colour;
+
+    // Room for `count` texels and the spare ones of a last, partial block.
+    void Reserve(int count) {
+        const auto n = static_cast<std::size_t>(count) + static_cast<std::size_t>(kCorrectionBlock);
+        if (colour[0].size() >= n) return;
+        for (auto& channel : colour) channel.resize(n);
+    }
+    void Set(int x, const shading::Rgba& c) {
+        const auto p = static_cast<std::size_t>(x);
+        colour[0][p] = c.r, colour[1][p] = c.g, colour[2][p] = c.b;
+    }
+};
+
+// The bytes of `count` texels as 0..1 floats, as FromColor32 reads them.
+void WidenCorrectionRow(const engine::Color32* __restrict in, int count, float* __restrict r,
+                        float* __restrict g, float* __restrict b) {
+    constexpr float k = 1.0f / 255.0f;
+    for (int x = 0; x < count; ++x) {
+        const engine::Color32 t = in[x];
+        r[x] = static_cast<float>(t.r) * k, g[x] = static_cast<float>(t.g) * k,
+        b[x] = static_cast<float>(t.b) * k;
+    }
+}
+
+// The table as floats, and as tables by input byte for pictures read straight from bytes. Rebuilt only
+// when the texture's bytes change, so a frame reads it without allocating.
 struct CorrectionLut {
     int size = 0;    // texels a side of a slice
     int slices = 0;  // slices side by side
     std::vector<std::array<float, 3>> texels;
+    // By input byte: the lower texel index along each axis, the upper one's step from it (in floats
+    // of `folded`) and the weight of the upper one.
+    std::array<float, 256> weight{};
+    std::array<int, 256> redFloats{}, greenFloats{}, greenStep{}, blueFloats{}, blueStep{};
+    // Each slice and green row read across red at every input byte, 4 floats an entry: the first of
+    // the trilinear read's three steps done once per table.
+    std::vector<float> folded;
+    // Each output channel decided by its own input channel alone (an identity or a per-channel
+    // curve): the read is one lookup a channel.
+    bool perChannel = false;
+    std::array<std::array<float, 256>, 3> curves{};
+
+    // The largest table whose folded form is kept (1024 slice rows: 4 MB); a larger one is read texel by
+    // texel.
+    static constexpr int kMaxFoldedRows = 1024;
 
     bool Read(const engine::Texture2D* lut) {
         if (!lut || lut->height() < 2 || lut->width() < lut->height()) return false;
+        const auto bytes = lut->GetRawTextureData();
+        if (lut->width() == width_ && lut->height() == height_ && lut->format() == format_ &&
+            std::equal(bytes.begin(), bytes.end(), raw_.begin(), raw_.end()))
+            return true;
+        width_ = lut->width(), height_ = lut->height(), format_ = lut->format();
+        raw_.assign(bytes.begin(), bytes.end());
         size = lut->height();
         slices = lut->width() / size;
         texels.resize(static_cast<std::size_t>(lut->width()) * static_cast<std::size_t>(size));
@@ -32,6 +89,7 @@ struct CorrectionLut {
                                                        static_cast<float>(c.g) / 255.0f,
                                                        static_cast<float>(c.b) / 255.0f};
             }
+        BuildByteTables();
         return true;
     }
     const std::array<float, 3>& At(int slice, int x, int y) const {
@@ -40,6 +98,7 @@ struct CorrectionLut {
                       static_cast<std::size_t>(slice) * static_cast<std::size_t>(size) +
                       static_cast<std::size_t>(x)];
     }
+    // The trilinear read of one colour (any value, as the aberration's reads give).
     void Apply(shading::Rgba& c) const {
         const float scale = static_cast<float>(std::min(size, slices) - 1);
         const float r = engine::Mathf::Clamp01(c.r) * scale, g = engine::Mathf::Clamp01(c.g) * scale,
@@ -61,7 +120,178 @@ struct CorrectionLut {
         }
         c.r = out[0], c.g = out[1], c.b = out[2];
     }
+    // Up to a block of bytes read through the table; the same arithmetic as Apply, so the same values
+    // (a per-channel table's within a rounding).
+    void ApplyRow(const engine::Color32* __restrict in, int count, CorrectionRow& row) const {
+        float* __restrict r = row.colour[0].data();
+        float* __restrict g = row.colour[1].data();
+        float* __restrict b = row.colour[2].data();
+        if (perChannel) {
+            for (int x = 0; x < count; ++x) {
+                const engine::Color32 t = in[x];
+                const auto p = static_cast<std::size_t>(x);
+                r[p] = curves[0][t.r], g[p] = curves[1][t.g], b[p] = curves[2][t.b];
+            }
+            return;
+        }
+        if (folded.empty()) {
+            for (int x = 0; x < count; ++x) {
+                shading::Rgba c = shading::FromColor32(in[x]);
+                Apply(c);
+                row.Set(x, c);
+            }
+            return;
+        }
+        const float* table = folded.data();
+        for (int x = 0; x < count; ++x) {
+            const engine::Color32 t = in[x];
+            const float* g0 = table + redFloats[t.r] + greenFloats[t.g] + blueFloats[t.b];
+            const float* g1 = g0 + greenStep[t.g];
+            const float* h0 = g0 + blueStep[t.b];
+            const float* h1 = g1 + blueStep[t.b];
+            const float tg = weight[t.g], tb = weight[t.b];
+            // All four floats of an entry (the fourth is padding), so the texel is one vector.
+            std::array<float, 4> lanes{};
+            for (std::size_t c = 0; c < 4; ++c) {
+                const float low = g0[c] * (1 - tg) + g1[c] * tg;
+                const float high = h0[c] * (1 - tg) + h1[c] * tg;
+                lanes[c] = low * (1 - tb) + high * tb;
+            }
+            const auto p = static_cast<std::size_t>(x);
+            r[p] = lanes[0], g[p] = lanes[1], b[p] = lanes[2];
+        }
+    }
+
+private:
+    void BuildByteTables() {
+        constexpr float k = 1.0f / 255.0f;
+        const float scale = static_cast<float>(std::min(size, slices) - 1);
+        std::array<int, 256> low{}, upperRed{}, upperBlue{};
+        for (int c = 0; c < 256; ++c) {
+            const float at = engine::Mathf::Clamp01(static_cast<float>(c) * k) * scale;
+            const auto i = static_cast<std::size_t>(c);
+            low[i] = static_cast<int>(at);
+            weight[i] = at - static_cast<float>(low[i]);
+            upperRed[i] = std::min(low[i] + 1, size - 1);
+            upperBlue[i] = std::min(low[i] + 1, slices - 1);
+            redFloats[i] = c * 4;
+            greenFloats[i] = low[i] * 256 * 4;
+            greenStep[i] = (upperRed[i] - low[i]) * 256 * 4;
+            blueFloats[i] = low[i] * size * 256 * 4;
+            blueStep[i] = (upperBlue[i] - low[i]) * size * 256 * 4;
+        }
+        perChannel = true;
+        for (int b = 0; b < slices && perChannel; ++b)
+            for (int g = 0; g < size && perChannel; ++g)
+                for (int r = 0; r < size && perChannel; ++r)
+                    perChannel = At(b, r, g)[0] == At(0, r, 0)[0] && At(b, r, g)[1] == At(0, 0, g)[1] &&
+                                 At(b, r, g)[2] == At(b, 0, 0)[2];
+        if (perChannel) {
+            for (std::size_t c = 0; c < 256; ++c) {
+                const float t = weight[c];
+                curves[0][c] = At(0, low[c], 0)[0] * (1 - t) + At(0, upperRed[c], 0)[0] * t;
+                curves[1][c] = At(0, 0, low[c])[1] * (1 - t) + At(0, 0, upperRed[c])[1] * t;
+                curves[2][c] = At(low[c], 0, 0)[2] * (1 - t) + At(upperBlue[c], 0, 0)[2] * t;
+            }
+            folded.clear();
+            return;
+        }
+        if (slices * size > kMaxFoldedRows) {
+            folded.clear();
+            return;
+        }
+        folded.resize(static_cast<std::size_t>(slices) * static_cast<std::size_t>(size) * 256 * 4);
+        for (int b = 0; b < slices; ++b)
+            for (int g = 0; g < size; ++g)
+                for (std::size_t c = 0; c < 256; ++c) {
+                    const float t = weight[c];
+                    float* entry = folded.data() + (static_cast<std::size_t>(b * size + g) * 256 + c) * 4;
+                    for (std::size_t ch = 0; ch < 3; ++ch)
+                        entry[ch] = At(b, low[c], g)[ch] * (1 - t) + At(b, upperRed[c], g)[ch] * t;
+                    entry[3] = 0;
+                }
+    }
+
+    int width_ = 0, height_ = 0;
+    engine::TextureFormat format_ = engine::TextureFormat::RGBA32;
+    std::vector<std::uint8_t> raw_;
 };
+
+// pow(distance from the centre, power) for the lower half of a picture, which the upper half mirrors
+// (and the right half of each row the left): the vignette's one costly term, kept while the size and
+// the power stay.
+struct VignetteReach {
+    int width = -1, height = -1;
+    float power = 0;
+    int halfHeight = 0;
+    std::vector<float> values;
+
+    void Build(int w, int h, float p) {
+        if (w == width && h == height && p == power) return;
+        width = w, height = h, power = p;
+        halfHeight = (h + 1) / 2;
+        const int halfWidth = (w + 1) / 2;
+        values.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(halfHeight));
+        for (int y = 0; y < halfHeight; ++y) {
+            const float dv = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) - 0.5f;
+            float* row = values.data() + static_cast<std::ptrdiff_t>(y) * w;
+            for (int x = 0; x < halfWidth; ++x) {
+                const float du = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) - 0.5f;
+                row[x] = std::pow(std::sqrt(2.0f * (du * du + dv * dv)), p);
+            }
+            for (int x = halfWidth; x < w; ++x) row[x] = row[w - 1 - x];
+        }
+    }
+    // What row y keeps of each texel's colour, in bytes (0..255), into `keep` (width floats).
+    void KeepRow(int y, float amount, float* keep) const {
+        const int half = y < halfHeight ? y : height - 1 - y;
+        KeepFromReach(values.data() + static_cast<std::ptrdiff_t>(half) * width, width, amount, keep);
+    }
+    // 255 (1 - amount reach) clamped to 0..255, as 255 - 255 amount reach: nothing follows the clamp in
+    // the loop, which keeps it vector code.
+    static void KeepFromReach(const float* __restrict reach, int count, float amount,
+                              float* __restrict keep) {
+        const float scaled = amount * 255.0f;
+        const auto one = [&](int x) { return std::min(255.0f, std::max(0.0f, 255.0f - scaled * reach[x])); };
+        std::array<float, kCorrectionBlock> kept;  // written before each read
+        int x = 0;
+        for (; x + kCorrectionBlock <= count; x += kCorrectionBlock) {
+            for (int i = 0; i < kCorrectionBlock; ++i) kept[static_cast<std::size_t>(i)] = one(x + i);
+            std::copy(kept.begin(), kept.end(), keep + x);
+        }
+        for (; x < count; ++x) keep[x] = one(x);
+    }
+};
+// The desaturation towards the luminance, the vignette's dimming and the rounding to bytes, for a whole
+// block: c (1 - d) + grey d, times what the vignette keeps in bytes (255 without one), rounded halves
+// up. That is the passes' c + (grey - c) d within a float's rounding, and exactly grey at d = 1 and c at
+// d = 0. Colours and what is kept lie in 0..1, so the bytes need no clamping. Each texel is written as
+// one 32-bit word, so the bytes need no shuffling.
+void FinishCorrectedBlock(const CorrectionRow& row, int x0, const float* __restrict keep255,
+                          float desaturation, const engine::Color32* __restrict source,
+                          engine::Color32* __restrict out) {
+    static_assert(std::endian::native == std::endian::little && sizeof(engine::Color32) == 4);
+    const float* __restrict r = row.colour[0].data() + x0;
+    const float* __restrict g = row.colour[1].data() + x0;
+    const float* __restrict b = row.colour[2].data() + x0;
+    // The source texels' words, for their alpha byte.
+    std::array<std::uint32_t, kCorrectionBlock> alphas;  // every word written before it is read
+    std::memcpy(alphas.data(), static_cast<const void*>(source), sizeof(alphas));
+    const float own = 1.0f - desaturation, wr = 0.299f * desaturation, wg = 0.587f * desaturation,
+                wb = 0.114f * desaturation;
+    constexpr float justBelowHalf = 0.49999997f;
+    std::array<std::uint32_t, kCorrectionBlock> words;  // every word written before it is read
+    for (int p = 0; p < kCorrectionBlock; ++p) {
+        const float grey = wr * r[p] + wg * g[p] + wb * b[p];
+        const float k = keep255[p];
+        const auto byte = [&](float c) {
+            return static_cast<std::uint32_t>(static_cast<int>((c * own + grey) * k + justBelowHalf));
+        };
+        words[static_cast<std::size_t>(p)] = byte(r[p]) | byte(g[p]) << 8 | byte(b[p]) << 16 |
+                                             (alphas[static_cast<std::size_t>(p)] & 0xff000000u);
+    }
+    std::memcpy(static_cast<void*>(out), words.data(), sizeof(words));
+}
 }  // namespace
 
 void ColorCorrectionShader::Register() {
@@ -82,34 +312,58 @@ void ColorCorrectionShader::Pass(const engine::Material& m, const engine::Render
     }
     // Kept between passes so that a frame allocates nothing.
     static thread_local CorrectionLut lut;
+    static thread_local VignetteReach vignette;
+    static thread_local std::vector<float> keepBuffer;
+    static thread_local std::vector<engine::Color32> nearest;
     const bool graded = lut.Read(dynamic_cast<const engine::Texture2D*>(m.GetTexture(lutId)));
     const bool aberrated = m.IsKeywordEnabled("ABERRATION_ON") && m.GetFloat(aberrationId) > 0;
     const float spread = m.GetFloat(aberrationId) * kAberrationSpread;
     const float desaturation = engine::Mathf::Clamp01(m.GetFloat(desaturationId));
     const bool vignetted = m.IsKeywordEnabled("VIGNETTE_ON");
     const float amount = m.GetFloat(amountId), power = m.GetFloat(powerId);
-    shading::ForEachTexel(destination, [&](int x, int y, float u, float v) {
-        shading::Rgba c = shading::NearestTexel(*source, destination, x, y, u, v);
+    const int w = destination.width(), h = destination.height();
+    if (vignetted) vignette.Build(w, h, power);
+    float* keep = shading::RowBuffer(keepBuffer, w + kCorrectionBlock);
+    if (!vignetted) std::fill(keep, keep + w + kCorrectionBlock, 255.0f);
+    static thread_local CorrectionRow corrected;
+    corrected.Reserve(w);
+    for (int y = 0; y < h; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        // Also the texels whose alpha the correction keeps.
+        const engine::Color32* in = shading::NearestRow(*source, w, h, y, nearest);
         if (aberrated) {
-            const float du = (u - 0.5f) * spread, dv = (v - 0.5f) * spread;
-            c.r = shading::SampleBilinear(source, u + du, v + dv).r;
-            c.b = shading::SampleBilinear(source, u - du, v - dv).b;
+            // Red and blue read apart: colours between bytes, read through the table one by one.
+            for (int x = 0; x < w; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+                shading::Rgba c = shading::NearestTexel(*source, destination, x, y, u, v);
+                const float du = (u - 0.5f) * spread, dv = (v - 0.5f) * spread;
+                c.r = shading::SampleBilinear(source, u + du, v + dv).r;
+                c.b = shading::SampleBilinear(source, u - du, v - dv).b;
+                if (graded) lut.Apply(c);
+                corrected.Set(x, c);
+            }
+        } else {
+            if (graded) {
+                lut.ApplyRow(in, w, corrected);
+            } else {
+                WidenCorrectionRow(in, w, corrected.colour[0].data(), corrected.colour[1].data(),
+                                   corrected.colour[2].data());
+            }
         }
-        if (graded) lut.Apply(c);
-        if (desaturation > 0) {
-            const float grey = shading::Luminance(c);
-            c.r += (grey - c.r) * desaturation;
-            c.g += (grey - c.g) * desaturation;
-            c.b += (grey - c.b) * desaturation;
+        if (vignetted) vignette.KeepRow(y, amount, keep);
+        engine::Color32* out = destination.data() + static_cast<std::ptrdiff_t>(y) * w;
+        int x0 = 0;
+        for (; x0 + kCorrectionBlock <= w; x0 += kCorrectionBlock)
+            FinishCorrectedBlock(corrected, x0, keep + x0, desaturation, in + x0, out + x0);
+        if (x0 < w) {
+            // The row's last texels: a whole block from the rows' spare room, of which only theirs
+            // are kept.
+            std::array<engine::Color32, kCorrectionBlock> sourceLast{}, last{};
+            std::copy(in + x0, in + w, sourceLast.begin());
+            FinishCorrectedBlock(corrected, x0, keep + x0, desaturation, sourceLast.data(), last.data());
+            std::copy(last.begin(), last.begin() + (w - x0), out + x0);
         }
-        if (vignetted) {
-            const float du = u - 0.5f, dv = v - 0.5f;
-            const float distance = std::sqrt(2.0f * (du * du + dv * dv));
-            const float keep = engine::Mathf::Clamp01(1.0f - amount * std::pow(distance, power));
-            c.r *= keep, c.g *= keep, c.b *= keep;
-        }
-        return c;
-    });
+    }
 }
 
 }  // namespace fox::rendering

@@ -310,6 +310,26 @@ TEST_F(RasterTest, AShrinkingCopyAveragesTheTexelsItCovers) {
     EXPECT_EQ(odd.GetPixel32(2, 0).r, 150);
 }
 
+TEST_F(RasterTest, ACopyAveragesAlongAShrinkingAxisAndRepeatsAlongAGrowingOne) {
+    // 9 x 4 to 2 x 8: columns [0, 4) and [4, 9), each source row twice. Red counts the column, green
+    // the row.
+    RenderTexture src(9, 4), dst(2, 8);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 9; ++x)
+            src.SetPixel32(
+                x, y, Color32(static_cast<std::uint8_t>(x * 30), static_cast<std::uint8_t>(y * 80), 7, 255));
+    Graphics::Blit(&src, &dst);
+    for (int y = 0; y < 8; ++y) {
+        EXPECT_EQ(dst.GetPixel32(0, y), Color32(45, static_cast<std::uint8_t>(y / 2 * 80), 7, 255)) << y;
+        EXPECT_EQ(dst.GetPixel32(1, y), Color32(180, static_cast<std::uint8_t>(y / 2 * 80), 7, 255)) << y;
+    }
+    // Tall boxes: past 257 rows the column sums leave 16 bits; (300 * 255 + 300 * 254) / 600 rounds up.
+    RenderTexture tall(1, 600), one(1, 1);
+    for (int y = 0; y < 600; ++y) tall.SetPixel32(0, y, Color32(y < 300 ? 255 : 254, 0, 0, 255));
+    Graphics::Blit(&tall, &one);
+    EXPECT_EQ(one.GetPixel32(0, 0), Color32(255, 0, 0, 255));
+}
+
 TEST_F(RasterTest, LoadImageTakesAPngsPixelsAndSizeOrKeepsTheImage) {
     Texture2D source(3, 2, TextureFormat::RGBA32, false);
     source.SetPixel32(0, 0, Color32(1, 2, 3, 4));
