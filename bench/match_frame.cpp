@@ -2,7 +2,8 @@
 // One client frame of a headless team-deathmatch match of ten units (the player's own driven as a
 // bot) on the stepped clock, against one frame of an engine with an empty scene, in the same run:
 // median and 99th-percentile frame times and the heap allocations of a steady frame, timed back to
-// back (hot) and as the real-time loop runs them (a sleep between frames, cold caches). The peers' work
+// back (hot) and as the real-time loop runs them (a sleep between frames, cold caches), each printed
+// with its target (a median of 0.25 ms hot and 0.5 ms in real time, no allocation). The peers' work
 // between frames (the match host's tick, the back-end's answers) is not the client's and is not timed;
 // in process the host still reads what the client sends at once, inside the client's frame.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -41,10 +43,18 @@ double Percentile(std::vector<double> values, double share) {
     return values[at];
 }
 
+// The figure against its target, on a line of its own before the benchmark's row.
+void PrintTargetLine(const char* what, double value, const char* unit, double most) {
+    std::printf("  %-64s %8.3f%s (target <= %g: %s)\n", what, value, unit, most,
+                value <= most ? "met" : "NOT met");
+    std::fflush(stdout);
+}
+
 // One timed `frame` per iteration, after an untimed `between`: the median and 99th-percentile
-// frame times (ms) and the heap allocations per frame. Returns the median.
+// frame times (ms) and the heap allocations per frame, each printed against its target (`medianMs`,
+// none per frame). Returns the median.
 template <class Between, class Frame>
-double TimeFrames(benchmark::State& state, Between between, Frame frame) {
+double TimeFrames(benchmark::State& state, const char* what, double medianMs, Between between, Frame frame) {
     std::vector<double> times;
     long long allocations = 0;
     for (auto _ : state) {
@@ -59,10 +69,15 @@ double TimeFrames(benchmark::State& state, Between between, Frame frame) {
         times.push_back(seconds * 1000.0);
     }
     const double median = Percentile(times, 0.5);
+    const double perFrame =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::size_t>(times.size(), 1));
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = Percentile(times, 0.99);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<std::size_t>(times.size(), 1));
+    state.counters["allocs_per_frame"] = perFrame;
+    if (medianMs > 0) {
+        PrintTargetLine((std::string(what) + ", median").c_str(), median, " ms", medianMs);
+        PrintTargetLine((std::string(what) + ", heap allocations a frame").c_str(), perFrame, "", 0);
+    }
     return median;
 }
 
@@ -78,7 +93,7 @@ void BM_EmptySceneFrame(benchmark::State& state) {
     engine::ManualStepper step(engine, *clock);
     step.StepFrames(10, kFrame);
     g_emptyMedian = TimeFrames(
-        state, [] {}, [&] { step.Step(kFrame); });
+        state, "empty scene frame", 0, [] {}, [&] { step.Step(kFrame); });
 }
 BENCHMARK(BM_EmptySceneFrame)->UseManualTime()->Iterations(3000);
 
@@ -126,7 +141,8 @@ private:
 void BM_TenUnitMatchFrame(benchmark::State& state) {
     MatchInProgress match;
     const double median = TimeFrames(
-        state, [&] { match.Between(); }, [&] { match.ClientFrame(); });
+        state, "ten-unit match frame, back to back", 0.25, [&] { match.Between(); },
+        [&] { match.ClientFrame(); });
     if (g_emptyMedian > 0) state.counters["ratio_to_empty"] = median / g_emptyMedian;
 }
 BENCHMARK(BM_TenUnitMatchFrame)->UseManualTime()->Iterations(3000);
@@ -136,7 +152,7 @@ BENCHMARK(BM_TenUnitMatchFrame)->UseManualTime()->Iterations(3000);
 void BM_TenUnitMatchFrameRealTime(benchmark::State& state) {
     MatchInProgress match;
     TimeFrames(
-        state,
+        state, "ten-unit match frame, 15 ms sleep before each", 0.5,
         [&] {
             match.Between();
             std::this_thread::sleep_for(std::chrono::milliseconds(15));

@@ -110,10 +110,13 @@ std::vector<const Type*> Type::Ancestors() const {
     return out;
 }
 
+// Depth first over bases and interfaces without a list of the ancestors: callers ask every frame, and
+// the hierarchies are a few levels deep.
 bool Type::IsAssignableFrom(const Type& other) const {
     if (&other == this) return true;
-    for (const Type* a : other.Ancestors()) {
-        if (a == this) return true;
+    if (other.base_ && IsAssignableFrom(*other.base_)) return true;
+    for (const Type* i : other.interfaces_) {
+        if (IsAssignableFrom(*i)) return true;
     }
     return false;
 }

@@ -189,9 +189,18 @@ void UnitDetectionController::OnReachResults(std::span<const engine::RaycastHit>
         for (const auto& candidate : _Units)
             if (candidate.get() == unit) shared = candidate;
         if (!shared) continue;
-        aim::ReachableTarget& target = *_ReachableTargets[static_cast<std::size_t>(_ReachableCount++)];
         // A slot that held this unit the last time keeps its functions, which read the same unit: made
-        // again they would cost three heap copies per unit in sight every other frame.
+        // again they would cost three heap copies per unit in sight every other frame. The slot is
+        // moved to this place, as the units reach in another order when they move.
+        const auto place = static_cast<std::size_t>(_ReachableCount++);
+        for (std::size_t j = place + 1; j < _ReachableTargets.size(); ++j) {
+            if (_ReachableTargets[place]->ViewsContainer == shared) break;
+            if (_ReachableTargets[j]->ViewsContainer == shared) {
+                std::swap(_ReachableTargets[place], _ReachableTargets[j]);
+                break;
+            }
+        }
+        aim::ReachableTarget& target = *_ReachableTargets[place];
         if (target.ViewsContainer == shared && target.Dot && target.Direction && target.Distance) {
             target.DataGroup = unit->AimDataGroup();
         } else {

@@ -6,26 +6,44 @@
 #include "engine/scene/GameObject.h"
 
 namespace fox::core {
+namespace {
+
+// The particle systems of `root` and its descendants, inactive ones too, in the order
+// GetComponentsInChildren gives them, without the list: a playing effect asks every frame. `f`
+// returns false to stop.
+template <class F>
+void ForEachParticleSystemUnder(const engine::GameObject& root, F&& f) {
+    root.ForEachInHierarchy(true, [&f](engine::GameObject* go) {
+        for (const auto& component : go->components()) {
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(component.get()); system && !f(*system))
+                return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace
 
 engine::ParticleSystem* ParticleEffect::mainParticleSystem() const {
     return gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 bool ParticleEffect::AnyAlive() const {
-    for (engine::ParticleSystem* system :
-         gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        if (system->particleCount() > 0) return true;
-    }
-    return false;
+    bool alive = false;
+    ForEachParticleSystemUnder(*gameObject(), [&alive](engine::ParticleSystem& system) {
+        alive = system.particleCount() > 0;
+        return !alive;
+    });
+    return alive;
 }
 
 engine::Coroutine ParticleEffect::PlayTask() {
     // A headless system plays as one burst of a particle per system, from its own place.
-    for (engine::ParticleSystem* system :
-         gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        system->Play();
-        system->EmitFromSource(1);
-    }
+    ForEachParticleSystemUnder(*gameObject(), [](engine::ParticleSystem& system) {
+        system.Play();
+        system.EmitFromSource(1);
+        return true;
+    });
     OnParticleEffectStarted();
     while (AnyAlive()) co_await engine::NextFrame{};
     OnParticleEffectComplete();

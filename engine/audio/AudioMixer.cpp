@@ -70,7 +70,13 @@ const AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) const 
 
 bool AudioMixer::SetFloat(std::string_view name, float value) {
     if (exposed_.find(name) == exposed_.end()) return false;
-    overrides_.insert_or_assign(std::string(name), value);
+    // Found in place when set before: the name is made into a key only once, and callers set theirs
+    // every frame.
+    if (auto it = overrides_.find(name); it != overrides_.end()) {
+        it->second = value;
+    } else {
+        overrides_.emplace(std::string(name), value);
+    }
     return true;
 }
 

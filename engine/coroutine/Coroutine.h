@@ -89,6 +89,11 @@ struct Coroutine::promise_type {
     std::exception_ptr error;        // thrown by this routine
     std::exception_ptr child_error;  // thrown by a routine this one awaited inline
 
+    // Frames come from the block pool, so that a routine started every frame (an effect's play)
+    // allocates nothing once the pool holds a frame of its size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Coroutine get_return_object() { return Coroutine(handle_type::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,10 +1,14 @@
 #include "engine/coroutine/CoroutineScheduler.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/scene/Component.h"
+#include "runtime/BlockPool.h"
 
 namespace fox::engine {
 
@@ -31,6 +35,14 @@ void Begin(Coroutine::handle_type h, Wait wait) {
 }
 
 }  // namespace
+
+void* Coroutine::promise_type::operator new(std::size_t size) {
+    return rt::PoolAllocator<std::byte>{}.allocate(size);
+}
+
+void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    rt::PoolAllocator<std::byte>{}.deallocate(static_cast<std::byte*>(frame), size);
+}
 
 // ---- awaiters ----
 
@@ -135,14 +147,29 @@ void CoroutineScheduler::BeginWait(Coroutine::handle_type h, Wait wait) {
     t->wait = std::move(wait);
 }
 
+std::unique_ptr<RoutineTask> CoroutineScheduler::TakeTask() {
+    if (spare_tasks_.empty()) return std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task = std::move(spare_tasks_.back());
+    spare_tasks_.pop_back();
+    task->running = false;
+    task->stop_requested = false;
+    // The shared state is taken again only when no handle of the ended routine holds it.
+    if (task->state && task->state.use_count() == 1) {
+        *task->state = detail::RoutineState{};
+    } else {
+        task->state.reset();
+    }
+    return task;
+}
+
 CoroutineHandle CoroutineScheduler::Start(Coroutine routine, Component* host) {
     if (!routine.valid()) return {};
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task = TakeTask();
     task->stack.push_back(routine.release());
     task->stack.back().promise().task = task.get();
     task->host = host;
     task->scheduler = this;
-    task->state = std::make_shared<detail::RoutineState>();
+    if (!task->state) task->state = std::make_shared<detail::RoutineState>();
     task->state->task = task.get();
     task->state->host = host;
     if (host) ++host->routine_count_;
@@ -187,7 +214,15 @@ void CoroutineScheduler::Finish(RoutineTask& t) {
     }
     t.state->task = nullptr;
     if (t.host) --t.host->routine_count_;
-    tasks_[t.slot].reset();  // frees t
+    // The ended task keeps its room (its stack, its shared state when nobody else holds it) for the
+    // next routine: effects start one at every shot. What it waited on is let go now.
+    ClearWait(t.wait);
+    t.host = nullptr;
+    if (spare_tasks_.size() < kSpareTasksKept) {
+        spare_tasks_.push_back(std::move(tasks_[t.slot]));
+    } else {
+        tasks_[t.slot].reset();  // frees t
+    }
     holes_ = true;
 }
 

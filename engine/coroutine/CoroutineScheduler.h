@@ -89,9 +89,13 @@ private:
     void Finish(detail::RoutineTask& t);
     void ResumeWaitersOf(const detail::RoutineState* state, Point point, std::uint64_t pointSeq);
     void Compact();
+    // A task made or taken from the spare ones, cleared.
+    std::unique_ptr<detail::RoutineTask> TakeTask();
 
+    static constexpr std::size_t kSpareTasksKept = 64;
     Engine& engine_;
-    std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;  // in start order; null once ended
+    std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;        // in start order; null once ended
+    std::vector<std::unique_ptr<detail::RoutineTask>> spare_tasks_;  // ended, kept for reuse
     std::uint64_t points_ = 0;
     int iterating_ = 0;
     bool holes_ = false;

@@ -2,7 +2,9 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/tests/EngineTestSupport.h"
 
@@ -267,6 +269,45 @@ TEST_F(CoroutineTest, StoppingByHandleAllAndWithTheHost) {
     Object::Destroy(host_->gameObject());
     step().Step();
     EXPECT_FALSE(d.running());
+    EXPECT_EQ(Alive::count(), 0);
+}
+
+// An ended routine's room serves the routines started after it: a handle kept from the ended one
+// must neither see them as its own nor stop them, and a routine waiting on it must go on.
+TEST_F(CoroutineTest, AHandleOfAnEndedRoutineStaysEndedWhileLaterRoutinesRun) {
+    std::vector<CoroutineHandle> ended;
+    for (int i = 0; i < 3; ++i) {
+        ended.push_back(host_->StartCoroutine(Frames(1)));
+        step().Step();
+        EXPECT_FALSE(ended.back().running());
+    }
+    host_->StartCoroutine(Frames(0));  // ends at its start, its handle let go at once
+    std::vector<CoroutineHandle> later;
+    for (int i = 0; i < 4; ++i) later.push_back(host_->StartCoroutine(Frames(100)));
+    for (const CoroutineHandle& old : ended) {
+        EXPECT_FALSE(old.running());
+        for (const CoroutineHandle& now : later) EXPECT_FALSE(old == now);
+        host_->StopCoroutine(old);
+    }
+    for (const CoroutineHandle& now : later) EXPECT_TRUE(now.running());
+    EXPECT_EQ(Alive::count(), 4);
+
+    // Waiting on an ended routine goes on, though the room it ran in is taken again.
+    Take();
+    auto waiter = [](CoroutineHandle on) -> Coroutine {
+        co_await on;
+        Trace().push_back("waited@" + std::to_string(Time::frameCount()));
+    };
+    CoroutineHandle short_one = host_->StartCoroutine(Frames(1));
+    host_->StartCoroutine(waiter(short_one));
+    step().Step();
+    host_->StartCoroutine(Frames(100));
+    step().Step();
+    const Lines lines = Take();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("waited@"); }),
+              1);
+    host_->StopAllCoroutines();
     EXPECT_EQ(Alive::count(), 0);
 }
 

@@ -16,15 +16,23 @@ void Graphic::SetVerticesDirty() {
 void Graphic::Rebuild(CanvasUpdate update) {
     if (update != CanvasUpdate::PreRender) return;
     ++rebuild_count_;
-    VertexHelper vh;
+    // The helper and the stream keep their room: a graphic whose text or colour changes every frame
+    // rebuilds every frame.
+    VertexHelper& vh = rebuild_helper_;
+    vh.Clear();
     const RectTransform* rt = GetComponent<RectTransform>();
     const Rect r = rt ? rt->rect() : Rect();
     const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const Vector3 corners[4] = {
         {r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
     for (int i = 0; i < 4; ++i) vh.AddVert(UIVertex{corners[i], uv[i], {0, 0}, color_});
-    for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>())
-        if (effect->isActiveAndEnabled()) effect->ModifyMesh(vh);
+    if (GameObject* owner = gameObject()) {
+        const auto& components = owner->components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            auto* effect = dynamic_cast<BaseMeshEffect*>(components[i].get());
+            if (effect && effect->isActiveAndEnabled()) effect->ModifyMesh(vh);
+        }
+    }
     vertex_stream_ = vh.vertices();
 }
 

@@ -64,6 +64,7 @@ private:
     QueuedFlag rebuild_queued_;
     std::shared_ptr<Material> material_;
     std::vector<UIVertex> vertex_stream_;
+    VertexHelper rebuild_helper_;
     bool raycast_target_ = true;
 };
 

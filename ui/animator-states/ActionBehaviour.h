@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "runtime/Object.h"
@@ -18,13 +20,13 @@ public:
     using StateAction = std::function<void(const engine::AnimatorStateInfo&)>;
 
     void SetEnterEventAction(const std::string& name, std::function<void()> action) {
-        _AnimatorOnEnterEventMap[name] = std::move(action);
+        _AnimatorOnEnterEventMap[name] = std::make_shared<const std::function<void()>>(std::move(action));
     }
     void SetExitEventAction(const std::string& name, std::function<void()> action) {
-        _AnimatorOnExitEventMap[name] = std::move(action);
+        _AnimatorOnExitEventMap[name] = std::make_shared<const std::function<void()>>(std::move(action));
     }
     void SetUpdateEventAction(const std::string& name, StateAction action) {
-        _AnimatorOnStateEventMap[name] = std::move(action);
+        _AnimatorOnStateEventMap[name] = std::make_shared<const StateAction>(std::move(action));
     }
     // The name stays registered, with a callback that does nothing.
     void ClearEnterAction(const std::string& name);
@@ -39,9 +41,20 @@ public:
     void OnStateExit() override;
 
 private:
-    rt::OrderedMap<std::string, std::function<void()>> _AnimatorOnEnterEventMap;
-    rt::OrderedMap<std::string, std::function<void()>> _AnimatorOnExitEventMap;
-    rt::OrderedMap<std::string, StateAction> _AnimatorOnStateEventMap;
+    // Shared, so that a pass holds the callbacks it began with by a count rather than by copies of
+    // the maps, which it would make at every animator step.
+    template <class Action>
+    using Actions = rt::OrderedMap<std::string, std::shared_ptr<const Action>>;
+    // The callbacks of `actions` as the pass begins, in `reused` unless an outer pass holds it.
+    template <class Action, class Call>
+    static void RunPass(const Actions<Action>& actions, std::vector<std::shared_ptr<const Action>>& reused,
+                        Call&& call);
+
+    Actions<std::function<void()>> _AnimatorOnEnterEventMap;
+    Actions<std::function<void()>> _AnimatorOnExitEventMap;
+    Actions<StateAction> _AnimatorOnStateEventMap;
+    std::vector<std::shared_ptr<const std::function<void()>>> _EnterPass, _ExitPass;
+    std::vector<std::shared_ptr<const StateAction>> _UpdatePass;
 };
 
 // The behaviour of the aiming states, found by its type.

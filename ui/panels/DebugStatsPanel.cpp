@@ -1,6 +1,9 @@
 #include "ui/panels/DebugStatsPanel.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "core/di/ContainerHolder.h"
 #include "engine/app/Application.h"
@@ -21,9 +24,20 @@ std::string TrimmedStatName(const std::string& format) {
     return std::string(first, name.end());
 }
 
+// Fills the format only when the value differs from the one the text shows: the panel refreshes
+// every frame, and its values change a few times a second.
 template <class F>
-std::function<std::string(const std::string&)> StatFill(F value) {
-    return [value](const std::string& format) { return rt::Format(format, value()); };
+DebugStatsPanel::StatFiller StatFill(F value) {
+    return [value](const std::string& format, DebugStatsPanel::ShownValue& shown, std::string& text) {
+        decltype(auto) now = value();
+        using Value = std::decay_t<decltype(now)>;
+        if (const Value* last = std::get_if<Value>(&shown); last && *last == now) return false;
+        // Taken before the format, which may throw: a text that is no format is not tried again
+        // until the value changes.
+        shown = Value(now);
+        text = rt::Format(format, now);
+        return true;
+    };
 }
 
 }  // namespace
@@ -49,10 +63,12 @@ void DebugStatsPanel::Start() {
     _Texts.clear();
     _Formats.clear();
     _FieldNames.clear();
+    _Shown.clear();
     for (auto* text : GetComponentsInChildren<engine::Text>(true)) {
         _Texts.emplace_back(text);
         _Formats.push_back(text->text());
         _FieldNames.push_back(TrimmedStatName(text->text()));
+        _Shown.emplace_back();
     }
     _PropertyInfos = {
         {"Ping", StatFill([this] { return Ping(); })},
@@ -106,7 +122,7 @@ void DebugStatsPanel::Update() {
                                            [&](const PropertyInfo& p) { return p.Name == _FieldNames[i]; });
         if (property == _PropertyInfos.end()) continue;
         try {
-            text->set_text(property->Fill(_Formats[i]));
+            if (property->Fill(_Formats[i], _Shown[i], _Filled)) text->set_text(std::move(_Filled));
         } catch (const rt::FormatException&) {
             // A designer's text that is no format keeps its text.
         }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/ui/Panel.h"
@@ -48,11 +49,16 @@ public:
     static engine::Color BytesOutColor(std::int32_t bytes);
     std::size_t RunningRoutines() const { return routines_.size(); }
 
+    // The value a text was last filled with, by the property's type.
+    using ShownValue = std::variant<std::monostate, std::int32_t, bool, std::string>;
+    // Fills `text` with the format and the property's value, unless `shown` holds that value already;
+    // says whether it filled.
+    using StatFiller = std::function<bool(const std::string& format, ShownValue& shown, std::string& text)>;
+
 private:
     struct PropertyInfo {
         std::string Name;
-        // The format filled with the property's value.
-        std::function<std::string(const std::string&)> Fill;
+        StatFiller Fill;
     };
 
     void StartRoutines();
@@ -64,6 +70,8 @@ private:
     std::vector<engine::Ref<engine::Text>> _Texts;
     std::vector<std::string> _Formats;
     std::vector<std::string> _FieldNames;
+    std::vector<ShownValue> _Shown;
+    std::string _Filled;
     std::vector<PropertyInfo> _PropertyInfos;
     std::map<std::string, engine::Color> _ColorOverrides;
     std::int32_t _BytesOut = 0;

@@ -8,6 +8,7 @@
 #include "battle/common/state-machines/CallbackType.h"
 #include "battle/common/state-machines/IState.h"
 #include "battle/common/state-machines/StateCallbacksProcessor.h"
+#include "runtime/BlockPool.h"
 #include "runtime/IDisposable.h"
 
 namespace fox::battle {
@@ -45,7 +46,12 @@ public:
     template <class S>
     void ChangeState() {
         static_assert(std::is_base_of_v<T, S>, "a state of this machine");
-        ChangeState(std::make_shared<S>());
+        ChangeState(MakeState<S>());
+    }
+    // A state made in the block pool with its count: a weapon changes state at every shot.
+    template <class S, class... Args>
+    static std::shared_ptr<S> MakeState(Args&&... args) {
+        return std::allocate_shared<S>(rt::PoolAllocator<S>{}, std::forward<Args>(args)...);
     }
     void SwitchToLastState() {
         if (!_CurrentState && !_PreviousState) return;

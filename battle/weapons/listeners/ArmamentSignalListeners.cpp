@@ -172,7 +172,7 @@ void ShootAttemptSignalListener::FireNow() {
     if (c.DataMachine->IsCurrentState<FireState>())
         MakeShot();
     else if (c.DataMachine->IsCurrentState<ICanFire>())
-        c.DataMachine->ChangeState(std::make_shared<FireState>(IdOf(c), [this] { MakeShot(); }));
+        c.DataMachine->ChangeState(c.DataMachine->MakeState<FireState>(IdOf(c), [this] { MakeShot(); }));
     c.SetRunBlock(false);
 }
 
@@ -182,9 +182,9 @@ void ShootAttemptSignalListener::MakeShot() {
     _LastShot = engine::Time::timeAsDouble();
     c.SignalBus->FireSignal(ShootRequestSignal{IdOf(c)});
     if (d.ShootData && d.ShootData->IsRechargable)
-        c.GlowStateMachine.ChangeState(
-            std::make_shared<RechargeState>(d.ShootData->FireRate ? d.ShootData->FireRate() : 0.0f,
-                                            [&c] { c.GlowStateMachine.ChangeState<EmptyState>(); }));
+        c.GlowStateMachine.ChangeState(c.GlowStateMachine.MakeState<RechargeState>(
+            d.ShootData->FireRate ? d.ShootData->FireRate() : 0.0f,
+            [&c] { c.GlowStateMachine.ChangeState<EmptyState>(); }));
     if (d.GlowData) d.GlowData->CurrentGlow = d.GlowData->OnShotGlow ? d.GlowData->OnShotGlow() : 0.0f;
     auto* ammo = ActiveAmmo(c);
     if (!ammo) return;

@@ -41,12 +41,13 @@ GlowState::GlowState(WeaponMachine* weaponMachine, std::function<void()> toPrevi
       _CanShoot(std::move(canShoot)) {}
 
 void GlowState::OnEnter() {
-    weaponMachine_->ChangeState(std::make_shared<ChargingState>(_Data->GlowData));
+    weaponMachine_->ChangeState(weaponMachine_->MakeState<ChargingState>(_Data->GlowData));
     _SignalBus->FireSignal(EnteredGlowSignal{_Data->IdData ? _Data->IdData->Id : 0});
 }
 
 void GlowState::Discharge(float dropDelay) {
-    weaponMachine_->ChangeState(std::make_shared<DischargingState>(_Data->GlowData, dropDelay, _ExitFire));
+    weaponMachine_->ChangeState(
+        weaponMachine_->MakeState<DischargingState>(_Data->GlowData, dropDelay, _ExitFire));
 }
 
 bool GlowState::EnemyInGlowRange() const {
@@ -69,7 +70,7 @@ void GlowState::Execute() {
     const bool targeted = _Data->EnemyDetectionData && _Data->EnemyDetectionData->EnemyTargeted.Value();
     if (looking && (targeted || EnemyInGlowRange() || forced)) {
         if (!weaponMachine_->IsCurrentState<ChargingState>())
-            weaponMachine_->ChangeState(std::make_shared<ChargingState>(_Data->GlowData));
+            weaponMachine_->ChangeState(weaponMachine_->MakeState<ChargingState>(_Data->GlowData));
     } else if (!weaponMachine_->IsCurrentState<DischargingState>()) {
         Discharge(_Data->GlowData->DropDelay());
         // The gate goes back now, but this frame still may fire.

@@ -56,6 +56,28 @@ TEST_F(ActionBehaviourTest, CallbacksReplaceByNameAndAThrowingExitEndsItsPass) {
     EXPECT_EQ(ran, (std::vector<std::string>{"exit a", "exit b"}));
 }
 
+// A pass runs the callbacks there were when it began, also when one of them replaces itself and a
+// later one, registers a new name or runs a pass of the same behaviour within this one.
+TEST_F(ActionBehaviourTest, APassRunsTheCallbacksItBeganWith) {
+    ActionBehaviour behaviour;
+    std::vector<std::string> ran;
+    int depth = 0;
+    behaviour.SetEnterEventAction("a", [&] {
+        ran.push_back("a");
+        if (depth++ > 0) return;
+        behaviour.SetEnterEventAction("a", [&ran] { ran.push_back("a2"); });
+        behaviour.SetEnterEventAction("b", [&ran] { ran.push_back("b2"); });
+        behaviour.SetEnterEventAction("c", [&ran] { ran.push_back("c"); });
+        behaviour.OnStateEnter();
+    });
+    behaviour.SetEnterEventAction("b", [&ran] { ran.push_back("b"); });
+    behaviour.OnStateEnter();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "a2", "b2", "c", "b"}));
+    ran.clear();
+    behaviour.OnStateEnter();
+    EXPECT_EQ(ran, (std::vector<std::string>{"a2", "b2", "c"}));
+}
+
 TEST_F(ActionBehaviourTest, CallbacksRunInRegistrationOrderAndAnythingThrownOnExitIsCaught) {
     core::ScopedCaptureLog log;
     ActionBehaviour behaviour;
