@@ -176,14 +176,23 @@ TEST(PlayedMatchChecksTest, MessageBoxPistolKillFeedAndMvpScreenInAPlayedMatch) 
         // A row's names are checked against the units of the frame it first shows them in: its colours
         // are decided when it is written, and a bot's name is not its for good.
         if (started && !ended && battle.container && battle.container->IsRegistred<core::GameContext>()) {
+            // Bots draw their names from a short list, so two units may share one: a name held in two
+            // colours at once names no side, and its rows are not judged.
             std::map<std::string, engine::Color> sides;
+            std::set<std::string> twoSided;
             for (const auto& unit : battle.container->Resolve<core::GameContext>()
-                                        ->GetDataGroups<matchnet::protocol::WeaponDataGroup>())
-                if (unit && unit->IdData && unit->TeamData && unit->NameData && unit->NameData->Name)
-                    sides[core::PlayerNameText(*unit->NameData->Name)] =
-                        battle::modes::RawColor(unit->IdData->Id == battle.localUnit ? "Menu/text/Orange_1"
-                                                : unit->TeamData->IsAlly()           ? "Menu/color/blue"
-                                                                                     : "Menu/color/Red");
+                                        ->GetDataGroups<matchnet::protocol::WeaponDataGroup>()) {
+                if (!unit || !unit->IdData || !unit->TeamData || !unit->NameData || !unit->NameData->Name)
+                    continue;
+                const std::string name = core::PlayerNameText(*unit->NameData->Name);
+                const engine::Color colour =
+                    battle::modes::RawColor(unit->IdData->Id == battle.localUnit ? "Menu/text/Orange_1"
+                                            : unit->TeamData->IsAlly()           ? "Menu/color/blue"
+                                                                                 : "Menu/color/Red");
+                const auto [it, added] = sides.emplace(name, colour);
+                if (!added && it->second != colour) twoSided.insert(name);
+            }
+            for (const std::string& name : twoSided) sides.erase(name);
             for (core::EventLogView* row : engine::Object::FindObjectsOfType<core::EventLogView>()) {
                 if (!row->_AuthorNameView || !row->_VictimNameView) continue;
                 const std::string& author = row->_AuthorNameView->text();
