@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/TimeAgainstBaseline.h"
@@ -62,43 +63,36 @@ std::shared_ptr<engine::Texture2D> BenchIdentityLut() {
     return lut;
 }
 
-void BM_ColorCorrectionFrame(benchmark::State& state) {
+// One untimed frame first (tables and pools fill), then `run`'s frames each against a memcpy.
+template <class Run>
+void TimeFramesAgainstMemcpy(benchmark::State& state, PostProcessBenchFrame& frame, Run run) {
+    run();
+    fox::bench::TimeAgainstBaseline(state, 1, "allocs_per_frame", run, [&] { return frame.Memcpy(); });
+}
+
+void TimeColorCorrection(benchmark::State& state, std::shared_ptr<engine::Texture2D> lut) {
     PostProcessBenchFrame frame;
     ui::ColorCorrectionModule correction;
-    correction.LUT = BenchIdentityLut();
+    correction.LUT = std::move(lut);
     correction.Desaturation = 0.3f;
     correction.VignetteAmount = 0.4f;
     correction.VignettePower = 2;
     const std::vector<engine::RenderTexture*> sources{&frame.source};
-    correction.ProcessImage(&frame.destination, sources);
-    fox::bench::TimeAgainstBaseline(
-        state, 1, "allocs_per_frame",
-        [&] {
-            correction.ProcessImage(&frame.destination, sources);
-            return static_cast<long long>(frame.destination.pixels()[99].r);
-        },
-        [&] { return frame.Memcpy(); });
+    TimeFramesAgainstMemcpy(state, frame, [&] {
+        correction.ProcessImage(&frame.destination, sources);
+        return static_cast<long long>(frame.destination.pixels()[99].r);
+    });
+}
+
+void BM_ColorCorrectionFrame(benchmark::State& state) {
+    TimeColorCorrection(state, BenchIdentityLut());
 }
 
 // The same with a scene's graded table, whose channels mix (the maps' looks grade so): no table per
 // channel serves, each texel reads the folded table.
 void BM_GradedColorCorrectionFrame(benchmark::State& state) {
-    PostProcessBenchFrame frame;
-    ui::ColorCorrectionModule correction;
-    correction.LUT =
-        ui::ColorCorrectionModule::GradeTable({0.02f, 0.02f, 0.03f, 1}, {1.0f, 0.99f, 1.02f, 1}, 1.1f);
-    correction.Desaturation = 0.3f;
-    correction.VignetteAmount = 0.4f;
-    correction.VignettePower = 2;
-    const std::vector<engine::RenderTexture*> sources{&frame.source};
-    correction.ProcessImage(&frame.destination, sources);
-    fox::bench::TimeAgainstBaseline(
-        state, 1, "allocs_per_frame",
-        [&] {
-            correction.ProcessImage(&frame.destination, sources);
-            return static_cast<long long>(frame.destination.pixels()[99].r);
-        },
-        [&] { return frame.Memcpy(); });
+    TimeColorCorrection(state, ui::ColorCorrectionModule::GradeTable({0.02f, 0.02f, 0.03f, 1},
+                                                                     {1.0f, 0.99f, 1.02f, 1}, 1.1f));
 }
 
 void BM_BloomAndColorCorrectionFrame(benchmark::State& state) {
@@ -109,13 +103,11 @@ void BM_BloomAndColorCorrectionFrame(benchmark::State& state) {
     correction.VignetteAmount = 0.4f;
     correction.VignettePower = 2;
     const std::vector<engine::RenderTexture*> sources{&frame.source}, bloomed{&frame.middle};
-    const auto run = [&] {
+    TimeFramesAgainstMemcpy(state, frame, [&] {
         bloom.ProcessImage(&frame.middle, sources);
         correction.ProcessImage(&frame.destination, bloomed);
         return static_cast<long long>(frame.destination.pixels()[99].r);
-    };
-    run();
-    fox::bench::TimeAgainstBaseline(state, 1, "allocs_per_frame", run, [&] { return frame.Memcpy(); });
+    });
 }
 
 void BM_BlurFullIntensityFrame(benchmark::State& state) {
@@ -123,14 +115,10 @@ void BM_BlurFullIntensityFrame(benchmark::State& state) {
     rendering::BlurModule blur;
     blur.Intensity = 1;
     const std::vector<engine::RenderTexture*> sources{&frame.source};
-    blur.ProcessImage(&frame.destination, sources);
-    fox::bench::TimeAgainstBaseline(
-        state, 1, "allocs_per_frame",
-        [&] {
-            blur.ProcessImage(&frame.destination, sources);
-            return static_cast<long long>(frame.destination.pixels()[99].r);
-        },
-        [&] { return frame.Memcpy(); });
+    TimeFramesAgainstMemcpy(state, frame, [&] {
+        blur.ProcessImage(&frame.destination, sources);
+        return static_cast<long long>(frame.destination.pixels()[99].r);
+    });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/HudPictures.h"
 #include "app/SteppedGame.h"
+#include "app/tests/LoadedScope.h"
 #include "app/tests/TempFolder.h"
 #include "battle/common/ui/GameUiService.h"
 #include "battle/common/ui/HealthViewUpdateController.h"
@@ -41,19 +42,13 @@ using battle::hud::MiniMapUnitMarkerWidget;
 using battle::hud::UnitInfoMarkerViewController;
 using fox::app::testing::TempFolder;
 
-std::shared_ptr<core::GameContainer> CurrentHudBattleScope() {
-    auto root = core::ContainerHolder::Container();
-    if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
-    return root->Resolve<core::GameContainer>();
-}
-
 // Plays until `seconds` of the match have passed since its start; the battle scope, or null.
 std::shared_ptr<core::GameContainer> PlayHudMatchInto(SteppedGame& run, double seconds, bool& started) {
     std::shared_ptr<core::GameContainer> battle;
     double since = -1;
     for (int frame = 0; frame < 30 * 240; ++frame) {
         run.Frame();
-        auto now = CurrentHudBattleScope();
+        auto now = testing::LoadedScope<core::GameContainer>();
         auto root = core::ContainerHolder::Container();
         if (now && now != battle && root->IsRegistred<core::SignalBus>()) {
             battle = now;
@@ -242,7 +237,7 @@ TEST(BattleHudMatchTest, HudPicturesAreWrittenEveryTenSecondsOfTheBattle) {
         run.Frame();
         clock += 1.0 / 30.0;
         pictures.Frame(clock);
-        started = started || CurrentHudBattleScope() != nullptr;
+        started = started || testing::LoadedScope<core::GameContainer>() != nullptr;
     }
     ASSERT_TRUE(started);
     ASSERT_GE(pictures.Written(), 2);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/LoadedScope.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "backend/commands/DeveloperMode.h"
@@ -44,13 +45,7 @@ namespace fs = std::filesystem;
 using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
-template <class T>
-std::shared_ptr<T> InBattle() {
-    auto root = core::ContainerHolder::Container();
-    if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
-    auto battle = root->Resolve<core::GameContainer>();
-    return battle->IsRegistred<T>() ? battle->Resolve<T>() : nullptr;
-}
+using fox::app::testing::InBattle;
 
 std::shared_ptr<matchnet::protocol::WeaponDataGroup> LocalUnit(core::GameContext& context) {
     for (const auto& unit : context.GetDataGroups<matchnet::protocol::WeaponDataGroup>())

@@ -572,17 +572,7 @@ TEST(Foxglove, ARoomServerWithoutDeveloperModeRefusesTheConsolesEndOfMatch) {
     int roomOut = -1;
     const pid_t room = Spawn(FOXGLOVE_ROOM, {"--port", "0", "--content", content.string()},
                              folder.path() / "room-stderr.txt", roomOut);
-    struct Reap {
-        pid_t pid;
-        int fd;
-        ~Reap() {
-            ::kill(pid, SIGKILL);
-            ::close(fd);
-            int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-    } reap{room, roomOut};
+    Reap reap{room, roomOut};
     std::string roomText;
     // Whatever the room server has written so far, without waiting.
     auto drain = [&](int waitMs) {

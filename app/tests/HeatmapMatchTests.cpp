@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SteppedGame.h"
+#include "app/tests/LoadedScope.h"
 #include "app/tests/TempFolder.h"
 #include "battle/bots/brain/BotControlDataGroup.h"
 #include "battle/common/screen-effects/TackleEffectView.h"
@@ -41,23 +42,16 @@ void PressKeyForAFrame(SteppedGame& run, engine::KeyCode key) {
 
 // The current client's unit while a battle is loaded.
 std::shared_ptr<battle::ai::BotControlDataGroup> LocalUnit() {
-    auto root = core::ContainerHolder::Container();
-    if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
-    auto battle = root->Resolve<core::GameContainer>();
-    if (!battle->IsRegistred<core::GameContext>()) return nullptr;
-    for (const auto& unit :
-         battle->Resolve<core::GameContext>()->GetDataGroups<battle::ai::BotControlDataGroup>())
+    auto context = testing::InBattle<core::GameContext>();
+    if (!context) return nullptr;
+    for (const auto& unit : context->GetDataGroups<battle::ai::BotControlDataGroup>())
         if (unit && unit->CurrentClientData && unit->CurrentClientData->IsCurrent()) return unit;
     return nullptr;
 }
 
 // The battle's collector while a battle is loaded.
 std::shared_ptr<HeatmapDataCollectorContextService> BattleCollector() {
-    auto root = core::ContainerHolder::Container();
-    if (!root || !root->IsRegistred<core::GameContainer>()) return nullptr;
-    auto battle = root->Resolve<core::GameContainer>();
-    if (!battle->IsRegistred<HeatmapDataCollectorContextService>()) return nullptr;
-    return battle->Resolve<HeatmapDataCollectorContextService>();
+    return testing::InBattle<HeatmapDataCollectorContextService>();
 }
 
 TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeathsAndTheTackleShows) {
@@ -107,12 +101,9 @@ TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeath
             deathTrace +=
                 "frame " + std::to_string(frame) + ": the host counts " + std::to_string(host) + "\n";
         hostDeathsSoFar = host;
-        auto root = core::ContainerHolder::Container();
-        if (!root->IsRegistred<core::GameContainer>()) return;
-        auto battle = root->Resolve<core::GameContainer>();
-        if (!battle->IsRegistred<core::GameContext>()) return;
-        for (const auto& unit :
-             battle->Resolve<core::GameContext>()->GetDataGroups<battle::DeathAgentDataGroup>()) {
+        auto context = testing::InBattle<core::GameContext>();
+        if (!context) return;
+        for (const auto& unit : context->GetDataGroups<battle::DeathAgentDataGroup>()) {
             if (!unit || !unit->IdData || !unit->DeathData) continue;
             bool& dead = clientDead[unit->IdData->Id];
             if (dead != unit->DeathData->IsDead)
@@ -138,10 +129,8 @@ TEST(HeatmapMatchTest, KeypadOneBeforeAMatchGivesOneReportOfItsPositionsAndDeath
         if (move.IsCrouching || !move.IsRunning || frame < lastPress + 30) continue;
         lastPress = frame;
         ++presses;
-        core::ContainerHolder::Container()
-            ->Resolve<core::GameContainer>()
-            ->Resolve<core::SignalBus>()
-            ->FireSignal(ui::CrouchClickSignal{});
+        testing::LoadedScope<core::GameContainer>()->Resolve<core::SignalBus>()->FireSignal(
+            ui::CrouchClickSignal{});
     }
     // A bot that fights all match never runs (a match in six or so): then there was no tackle to show.
     if (runningFrames > 0) {

@@ -12,6 +12,7 @@
 
 #include "app/FramePictures.h"
 #include "app/SteppedGame.h"
+#include "app/tests/LoadedScope.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "battle/cameras/CameraRigs.h"
@@ -45,16 +46,6 @@ namespace fs = std::filesystem;
 using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
-std::shared_ptr<core::GameContainer> PostProcessBattle() {
-    auto root = core::ContainerHolder::Container();
-    return root && root->IsRegistred<core::GameContainer>() ? root->Resolve<core::GameContainer>() : nullptr;
-}
-
-std::shared_ptr<core::MenuContainer> PostProcessMenu() {
-    auto root = core::ContainerHolder::Container();
-    return root && root->IsRegistred<core::MenuContainer>() ? root->Resolve<core::MenuContainer>() : nullptr;
-}
-
 template <class T>
 std::shared_ptr<T> In(const std::shared_ptr<core::Container>& scope) {
     return scope && scope->IsRegistred<T>() ? scope->Resolve<T>() : nullptr;
@@ -80,7 +71,7 @@ SteppedGame::Options PostProcessOptions(const TempFolder& folder, PrintedLines& 
 // The menu's checks: "Menu", "Offer" while the offer is shown, "Menu" again; one render of the menu
 // camera answers the backdrop request with the blurred picture.
 void CheckMenu(const std::string& what) {
-    auto menu = PostProcessMenu();
+    auto menu = testing::LoadedScope<core::MenuContainer>();
     ASSERT_TRUE(menu) << what;
     auto vignettes = In<rendering::MenuVignetteService>(menu);
     ASSERT_TRUE(vignettes) << what;
@@ -130,7 +121,7 @@ TEST(PostProcessMatchTest, TheVignetteFollowsMenuBattleAndMenuAndFullScreenState
     for (int frame = 0; frame < 30 * 240 && !(wasInBattle && run.game().InMenu()); ++frame) {
         const int before = intents;
         run.Frame();
-        auto battle = PostProcessBattle();
+        auto battle = testing::LoadedScope<core::GameContainer>();
         auto ui = In<battle::GameUiService>(battle);
         auto vignettes = In<rendering::VignetteService>(battle);
         if (!ui || !vignettes || !ui->CurrentState()) continue;
@@ -215,7 +206,7 @@ TEST(PostProcessMatchTest, FramesOfTheMatchShowTheMapAndUnitsGreyerWhileThePlaye
         run.Frame();
         clock += 1.0 / 30.0;
         if (!frames.Frame(clock)) continue;
-        auto rig = In<battle::cameras::SceneCameraMonoData>(PostProcessBattle());
+        auto rig = In<battle::cameras::SceneCameraMonoData>(testing::LoadedScope<core::GameContainer>());
         ASSERT_TRUE(rig && rig->SecondCameraData);
         auto* controller = dynamic_cast<ui::FGGamePostProcessController*>(
             rig->SecondCameraData->PostProcessControllers().front().get());

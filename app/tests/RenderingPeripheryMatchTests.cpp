@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SteppedGame.h"
+#include "app/tests/LoadedScope.h"
 #include "app/tests/PrintedLines.h"
 #include "app/tests/TempFolder.h"
 #include "core/di/Container.h"
@@ -28,18 +29,8 @@ namespace fs = std::filesystem;
 using fox::app::testing::PrintedLines;
 using fox::app::testing::TempFolder;
 
-std::shared_ptr<core::GameContainer> BattleScope() {
-    auto root = core::ContainerHolder::Container();
-    return root && root->IsRegistred<core::GameContainer>() ? root->Resolve<core::GameContainer>() : nullptr;
-}
-
 std::shared_ptr<rendering::MenuMaterialChangeService> MenuLender() {
-    auto root = core::ContainerHolder::Container();
-    if (!root || !root->IsRegistred<core::MenuContainer>()) return nullptr;
-    auto menu = root->Resolve<core::MenuContainer>();
-    return menu->IsRegistred<rendering::MenuMaterialChangeService>()
-               ? menu->Resolve<rendering::MenuMaterialChangeService>()
-               : nullptr;
+    return testing::InMenu<rendering::MenuMaterialChangeService>();
 }
 
 TEST(RenderingPeripheryMatchTest, EachSceneLendsMaterialsAndTheBattleCameraDrawsTheHaloWhileFadedIn) {
@@ -63,7 +54,7 @@ TEST(RenderingPeripheryMatchTest, EachSceneLendsMaterialsAndTheBattleCameraDraws
     bool wasInBattle = false;
     for (int frame = 0; frame < 30 * 240 && !(wasInBattle && run.game().InMenu()); ++frame) {
         run.Frame();
-        auto battle = BattleScope();
+        auto battle = testing::LoadedScope<core::GameContainer>();
         if (!battle) continue;
         wasInBattle = true;
         if (!lent && battle->IsRegistred<rendering::GameMaterialChangeService>()) {
@@ -93,7 +84,7 @@ TEST(RenderingPeripheryMatchTest, EachSceneLendsMaterialsAndTheBattleCameraDraws
     EXPECT_TRUE(lent);
     EXPECT_GT(haloFrames, 30 * 10);
     ASSERT_TRUE(run.game().InMenu()) << printed.All();
-    EXPECT_EQ(BattleScope(), nullptr);
+    EXPECT_EQ(testing::LoadedScope<core::GameContainer>(), nullptr);
     // The menu's lender is the new menu's own.
     auto again = MenuLender();
     ASSERT_TRUE(again);

@@ -51,13 +51,13 @@ void HeatmapDataCollectorContextService::Unload() {
 void HeatmapDataCollectorContextService::FinishCollecting() {
     StopSampling();
     SubmitLastSamples();
-    for (const DeathWatch& watch : _DeathWatches)
+    for (const DeathWatch& watch : _MyListenerHeatmapAgents) {
         if (watch.Group->DeathData->IsDead && !*watch.Recorded) {
             *watch.Recorded = true;
             watch.Agent->Submit();
         }
-    _DeathWatches.clear();
-    for (const rt::Guid& id : _MyListenerHeatmapAgents) _SignalBus->FireSignal(core::KillListenerSignal{id});
+        _SignalBus->FireSignal(core::KillListenerSignal{watch.ListenerId});
+    }
     _MyListenerHeatmapAgents.clear();
     if (_Controller) _Controller->Stop();
 }
@@ -172,8 +172,7 @@ void HeatmapDataCollectorContextService::AddDeathAgent(
     listener.GetTargetDataGroup = [group](core::GameContext&) -> core::ObjectPtr { return group; };
     listener.ListenerId = rt::Guid::NewGuid();
     listener.ResetOnTimer = DeathTriggerReset;
-    _MyListenerHeatmapAgents.push_back(listener.ListenerId);
-    _DeathWatches.push_back({group, agent, recorded});
+    _MyListenerHeatmapAgents.push_back({listener.ListenerId, group, agent, recorded});
     _SignalBus->FireSignal(listener);
     Track(group->IdData->Id);
 }

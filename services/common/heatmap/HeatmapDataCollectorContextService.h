@@ -116,13 +116,14 @@ private:
     std::shared_ptr<IKey> _PositionKey;
     std::shared_ptr<IKey> _DeathKey;
     std::vector<std::shared_ptr<ILoopAgent>> _MyLoopHeatmapAgents;
-    std::vector<rt::Guid> _MyListenerHeatmapAgents;
+    // A unit's death listener, with what a save needs to record a death no listener has polled yet.
     struct DeathWatch {
+        rt::Guid ListenerId;
         std::shared_ptr<battle::DeathAgentDataGroup> Group;
         std::shared_ptr<IListenerAgent> Agent;
         std::shared_ptr<bool> Recorded;
     };
-    std::vector<DeathWatch> _DeathWatches;
+    std::vector<DeathWatch> _MyListenerHeatmapAgents;
     std::vector<std::int32_t> _TrackedUnits;
     bool _PositionAgentsInited = false;
     bool _DeathAgentsInited = false;
