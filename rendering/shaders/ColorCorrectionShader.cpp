@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
@@ -247,19 +250,20 @@ struct VignetteReach {
         const int half = y < halfHeight ? y : height - 1 - y;
         KeepFromReach(values.data() + static_cast<std::ptrdiff_t>(half) * width, width, amount, keep);
     }
-    // 255 (1 - amount reach) clamped to 0..255, as 255 - 255 amount reach: nothing follows the clamp in
-    // the loop, which keeps it vector code.
+    // 255 (1 - amount reach) clamped to 0..255, as 255 - 255 amount reach (with SSE2 four at once:
+    // maxps and minps give the scalar clamps' answers).
     static void KeepFromReach(const float* __restrict reach, int count, float amount,
                               float* __restrict keep) {
         const float scaled = amount * 255.0f;
-        const auto one = [&](int x) { return std::min(255.0f, std::max(0.0f, 255.0f - scaled * reach[x])); };
-        std::array<float, kCorrectionBlock> kept;  // written before each read
         int x = 0;
-        for (; x + kCorrectionBlock <= count; x += kCorrectionBlock) {
-            for (int i = 0; i < kCorrectionBlock; ++i) kept[static_cast<std::size_t>(i)] = one(x + i);
-            std::copy(kept.begin(), kept.end(), keep + x);
+#if defined(__SSE2__)
+        const __m128 factor = _mm_set1_ps(scaled), zero = _mm_setzero_ps(), top = _mm_set1_ps(255.0f);
+        for (; x + 4 <= count; x += 4) {
+            const __m128 dimmed = _mm_sub_ps(top, _mm_mul_ps(factor, _mm_loadu_ps(reach + x)));
+            _mm_storeu_ps(keep + x, _mm_min_ps(_mm_max_ps(dimmed, zero), top));
         }
-        for (; x < count; ++x) keep[x] = one(x);
+#endif
+        for (; x < count; ++x) keep[x] = std::min(255.0f, std::max(0.0f, 255.0f - scaled * reach[x]));
     }
 };
 // The desaturation towards the luminance, the vignette's dimming and the rounding to bytes, for a whole
