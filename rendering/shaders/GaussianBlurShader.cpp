@@ -366,22 +366,29 @@ void FixedBlurPass(const FixedBlurTaps& taps, int reach, const engine::RenderTex
         }
         return;
     }
-    const auto size = static_cast<std::size_t>(n) * static_cast<std::size_t>(sh);
+    // The source rows widened as they are first needed, into a ring that holds every row one
+    // destination row reads (so it stays in the caches), each slot tagged with its row.
+    const int ring = 2 * reach + 2;
+    const auto size = static_cast<std::size_t>(n) * static_cast<std::size_t>(ring);
     if (widened.size() < size) widened.resize(size);
-    std::uint16_t* image = widened.data();
-    for (int y = 0; y < sh; ++y)
-        WidenFixedBlurBytes(in + static_cast<std::ptrdiff_t>(y) * sw, sw,
-                            image + static_cast<std::ptrdiff_t>(y) * n);
+    static thread_local std::vector<int> held;
+    held.assign(static_cast<std::size_t>(ring), -1);
+    const auto widenedRow = [&](int sourceRow) {
+        const int slot = sourceRow % ring;
+        std::uint16_t* at = widened.data() + static_cast<std::ptrdiff_t>(slot) * n;
+        if (held[static_cast<std::size_t>(slot)] != sourceRow) {
+            WidenFixedBlurBytes(in + static_cast<std::ptrdiff_t>(sourceRow) * sw, sw, at);
+            held[static_cast<std::size_t>(slot)] = sourceRow;
+        }
+        return static_cast<const std::uint16_t*>(at);
+    };
     int convolved = -1;
     for (int y = 0; y < dh; ++y) {
         const int row = BlurCentre(y, dh, sh);
         if (row != convolved) {
             ConvolveFixedBlurRow(
-                taps,
-                [&](int d) {
-                    return image + static_cast<std::ptrdiff_t>(std::clamp(row + d, 0, sh - 1)) * n;
-                },
-                zeros.data(), n, blurred);
+                taps, [&](int d) { return widenedRow(std::clamp(row + d, 0, sh - 1)); }, zeros.data(), n,
+                blurred);
             convolved = row;
         }
         WriteFixedBlurRow(blurred, columns, out + static_cast<std::ptrdiff_t>(y) * dw, dw, sw);
