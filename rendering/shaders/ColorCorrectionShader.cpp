@@ -410,8 +410,8 @@ void FixedCorrectionPass(const engine::RenderTexture& source, engine::RenderText
     const int w = destination.width(), h = destination.height();
     static thread_local std::vector<std::uint16_t> keepBuffer;
     static thread_local std::vector<engine::Color32> nearest;
-    if (keepBuffer.size() < static_cast<std::size_t>(w + kCorrectionBlock))
-        keepBuffer.resize(static_cast<std::size_t>(w + kCorrectionBlock));
+    const std::size_t keepSize = static_cast<std::size_t>(w) + kCorrectionBlock;
+    if (keepBuffer.size() < keepSize) keepBuffer.resize(keepSize);
     std::uint16_t* keep = keepBuffer.data();
     if (!vignette) std::fill(keep, keep + w + kCorrectionBlock, std::uint16_t{65535});
     const FixedCorrectionMix mix(desaturation);

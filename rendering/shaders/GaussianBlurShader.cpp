@@ -11,6 +11,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
@@ -241,6 +244,52 @@ void WidenFixedBlurBytes(const engine::Color32* __restrict texels, int count, st
 
 // out[j] = the taps' sum at value j, rounded to a byte, along n values: rowAt(offset) gives the values
 // at that offset (a lone texel's other reads `none`, zeros).
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define FOX_BLUR_AVX2 1
+// The fixed-point sweep with AVX2 where the processor has it, sixteen values a vector and four vectors a
+// step, the same arithmetic as the SSE2 lanes; returns how far it went (a multiple of 64).
+__attribute__((target("avx2"))) int SweepFixedBlurAvx2(const std::uint16_t* const* a,
+                                                       const std::uint16_t* const* b, const std::uint16_t* w,
+                                                       int sweep, bool starts, bool ends, std::uint16_t bias,
+                                                       std::uint16_t* carry, int n,
+                                                       std::uint8_t* __restrict out) {
+    constexpr int kLanes = 4;
+    int j = 0;
+    for (; j + 16 * kLanes <= n; j += 16 * kLanes) {
+        __m256i sum[kLanes];  // NOLINT: a plain array, as std::array drops the vector type's alignment
+        for (int l = 0; l < kLanes; ++l)
+            sum[l] = starts ? _mm256_set1_epi16(static_cast<short>(bias))
+                            : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(carry + j + 16 * l));
+        for (int i = 0; i < sweep; ++i) {
+            const __m256i weight = _mm256_set1_epi16(static_cast<short>(w[i]));
+            const std::uint16_t* above = a[i] + j;
+            const std::uint16_t* below = b[i] + j;
+            for (int l = 0; l < kLanes; ++l) {
+                const __m256i pair =
+                    _mm256_add_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + 16 * l)),
+                                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + 16 * l)));
+                sum[l] = _mm256_add_epi16(sum[l], _mm256_mulhi_epu16(pair, weight));
+            }
+        }
+        for (int l = 0; l < kLanes; ++l) {
+            if (!ends) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(carry + j + 16 * l), sum[l]);
+                continue;
+            }
+            const __m256i bytes = _mm256_srli_epi16(sum[l], 7);
+            const __m128i packed =
+                _mm_packus_epi16(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j + 16 * l), packed);
+        }
+    }
+    return j;
+}
+bool BlurHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2") != 0;
+    return has;
+}
+#endif
 template <class RowAt>
 void ConvolveFixedBlurRow(const FixedBlurTaps& taps, RowAt&& rowAt, const std::uint16_t* none, int n,
                           std::uint8_t* __restrict out) {
@@ -258,13 +307,18 @@ void ConvolveFixedBlurRow(const FixedBlurTaps& taps, RowAt&& rowAt, const std::u
         const int end = std::min(count, first + kMaxSweep);
         const int sweep = end - first;
         for (int t = 0; t < sweep; ++t) {
-            const auto i = static_cast<std::size_t>(t), k = static_cast<std::size_t>(first + t);
+            const auto i = static_cast<std::size_t>(t), k = static_cast<std::size_t>(first) + i;
             a[i] = rowAt(taps.plus[k]);
             b[i] = taps.minus[k] == FixedBlurTaps::kNone ? none : rowAt(taps.minus[k]);
             w[i] = taps.weights[k];
         }
         const bool starts = first == 0, ends = end >= count;
         int j = 0;
+#if defined(FOX_BLUR_AVX2)
+        if (BlurHasAvx2())
+            j = SweepFixedBlurAvx2(a.data(), b.data(), w.data(), sweep, starts, ends, taps.bias, carry.data(),
+                                   n, out);
+#endif
 #if defined(__SSE2__)
         __m128i weight[kMaxSweep];  // NOLINT: a plain array, as std::array drops the vector type's alignment
         for (std::size_t i = 0; i < static_cast<std::size_t>(sweep); ++i)
@@ -274,7 +328,7 @@ void ConvolveFixedBlurRow(const FixedBlurTaps& taps, RowAt&& rowAt, const std::u
         };
         // `Lanes` vectors of eight values a step, so that each tap's rows and weight are fetched once
         // for all of them.
-        const auto step = [&](auto lanes) {
+        const auto step = [&](auto lanes, int j) {
             constexpr int kLanes = decltype(lanes)::value;
             __m128i sum[kLanes];  // NOLINT: as `weight`
             for (int l = 0; l < kLanes; ++l)
@@ -298,10 +352,9 @@ void ConvolveFixedBlurRow(const FixedBlurTaps& taps, RowAt&& rowAt, const std::u
                 const __m128i bytes = _mm_srli_epi16(s, 7);
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j + 8 * l), _mm_packus_epi16(bytes, bytes));
             }
-            j += 8 * kLanes;
         };
-        while (j + 32 <= n) step(std::integral_constant<int, 4>{});
-        while (j + 8 <= n) step(std::integral_constant<int, 1>{});
+        for (; j + 32 <= n; j += 32) step(std::integral_constant<int, 4>{}, j);
+        for (; j + 8 <= n; j += 8) step(std::integral_constant<int, 1>{}, j);
 #endif
         // The same arithmetic one value at a time.
         for (; j < n; ++j) {
