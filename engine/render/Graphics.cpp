@@ -62,7 +62,7 @@ void Span(int i, int from, int to, int& first, int& end) {
     end = std::max(scaled(i + 1), first + 1);
 }
 // Each byte of a row, or of four, added to its column's sum, in blocks the optimiser vectorises (the sums
-// never overlap the rows). 16-bit sums hold 257 rows of bytes.
+// never overlap the rows), for the sums wider than 16 bits (SumCopyColumns makes the 16-bit ones).
 template <class Sum>
 void AddCopyRowSums(const std::uint8_t* __restrict line, int n, Sum* __restrict sums) {
     constexpr int block = 16;
@@ -203,16 +203,16 @@ void Copy(const RenderTexture& src, RenderTexture& dest) {
                     y1 - y0, n, total);
             } else {
                 std::fill(total, total + n, Sum{0});
-            }
-            for (int sy = std::is_same_v<Sum, std::uint16_t> ? y1 : y0; sy < y1;) {
-                const auto* line =
-                    reinterpret_cast<const std::uint8_t*>(in + static_cast<std::ptrdiff_t>(sy) * sw);
-                if (sy + 4 <= y1) {
-                    AddCopyRowQuadSums<Sum>(line, stride, n, total);
-                    sy += 4;
-                } else {
-                    AddCopyRowSums<Sum>(line, n, total);
-                    ++sy;
+                for (int sy = y0; sy < y1;) {
+                    const auto* line =
+                        reinterpret_cast<const std::uint8_t*>(in + static_cast<std::ptrdiff_t>(sy) * sw);
+                    if (sy + 4 <= y1) {
+                        AddCopyRowQuadSums<Sum>(line, stride, n, total);
+                        sy += 4;
+                    } else {
+                        AddCopyRowSums<Sum>(line, n, total);
+                        ++sy;
+                    }
                 }
             }
             for (int x = 0; x < dw; ++x) {

@@ -120,6 +120,7 @@ struct CorrectionLut {
     // that gathers each byte back through the stack, slower.
     void LookUpFixedChannels(const engine::Color32* __restrict in, int count, std::uint16_t* __restrict r,
                              std::uint16_t* __restrict g, std::uint16_t* __restrict b) const {
+        static_assert(std::endian::native == std::endian::little && sizeof(engine::Color32) == 4);
         const std::uint16_t* red = fixedCurves[0].data();
         const std::uint16_t* green = fixedCurves[1].data();
         const std::uint16_t* blue = fixedCurves[2].data();

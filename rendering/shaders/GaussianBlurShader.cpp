@@ -242,9 +242,6 @@ void WidenFixedBlurBytes(const engine::Color32* __restrict texels, int count, st
     for (; j < n; ++j) out[j] = static_cast<std::uint16_t>(in[j] << 7);
 }
 
-// out[j] = the taps' sum at value j, rounded to a byte, along n values: rowAt(offset) gives the values
-// at that offset (a lone texel's other reads `none`, zeros).
-
 #if defined(__x86_64__) && defined(__GNUC__)
 #define FOX_BLUR_AVX2 1
 // The fixed-point sweep with AVX2 where the processor has it, sixteen values a vector and four vectors a
@@ -290,6 +287,8 @@ bool BlurHasAvx2() {
     return has;
 }
 #endif
+// out[j] = the taps' sum at value j, rounded to a byte, along n values: rowAt(offset) gives the values
+// at that offset (a lone texel's other reads `none`, zeros).
 template <class RowAt>
 void ConvolveFixedBlurRow(const FixedBlurTaps& taps, RowAt&& rowAt, const std::uint16_t* none, int n,
                           std::uint8_t* __restrict out) {
@@ -384,8 +383,7 @@ void WriteFixedBlurRow(const std::uint8_t* blurred, const std::vector<int>& colu
 }
 
 // Both passes in fixed point: along x a source row widened with its end texels repeated `reach` times
-// beyond each end; down the columns the whole source widened once, then each destination row's sum of
-// rows.
+// beyond each end; down the columns each destination row's sum of widened source rows.
 void FixedBlurPass(const FixedBlurTaps& taps, int reach, const engine::RenderTexture& source,
                    engine::RenderTexture& destination, const std::vector<int>& columns, bool alongX) {
     const int sw = source.width(), sh = source.height(), dw = destination.width(), dh = destination.height();
