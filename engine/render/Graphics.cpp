@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -189,7 +190,20 @@ void Copy(const RenderTexture& src, RenderTexture& dest) {
         lastY0 = y0, lastY1 = y1;
         if (nearestAcross && y1 == y0 + 1) {
             const Color32* line = in + static_cast<std::ptrdiff_t>(y0) * sw;
-            for (int x = 0; x < dw; ++x) row[x] = line[firsts[static_cast<std::size_t>(x)]];
+            int x = 0;
+#if defined(__SSE2__)
+            // Four texels gathered into one store: a picture the caches do not hold takes whole
+            // vectors faster than texel after texel.
+            const auto word = [&](int at) {
+                std::int32_t w;
+                std::memcpy(&w, &line[firsts[static_cast<std::size_t>(at)]], sizeof(w));
+                return w;
+            };
+            for (; x + 4 <= dw; x += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                                 _mm_set_epi32(word(x + 3), word(x + 2), word(x + 1), word(x)));
+#endif
+            for (; x < dw; ++x) row[x] = line[firsts[static_cast<std::size_t>(x)]];
             continue;
         }
         // The rows' sums down each column (16-bit when they fit), then across each texel's columns.
