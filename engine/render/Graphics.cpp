@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,9 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Color32.h"
 #include "engine/render/Material.h"
@@ -59,7 +63,7 @@ void Span(int i, int from, int to, int& first, int& end) {
     end = std::max(scaled(i + 1), first + 1);
 }
 // Each byte of a row, or of four, added to its column's sum, in blocks the optimiser vectorises (the sums
-// never overlap the rows). 16-bit sums hold 257 rows of bytes.
+// never overlap the rows), for the sums wider than 16 bits (SumCopyColumns makes the 16-bit ones).
 template <class Sum>
 void AddCopyRowSums(const std::uint8_t* __restrict line, int n, Sum* __restrict sums) {
     constexpr int block = 16;
@@ -84,12 +88,61 @@ void AddCopyRowQuadSums(const std::uint8_t* __restrict line, std::ptrdiff_t stri
     for (; j < n; ++j) sums[j] = static_cast<Sum>(sums[j] + a[j] + b[j] + c[j] + d[j]);
 }
 constexpr int kCopyShortSumRows = 257;
+// `rows` rows of n bytes, `stride` apart, summed down each column into 16-bit sums (rows at most 257):
+// sixteen columns at a time with SSE2, their sums kept in registers down all the rows.
+void SumCopyColumns(const std::uint8_t* line, std::ptrdiff_t stride, int rows, int n, std::uint16_t* sums) {
+    int j = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; j + 16 <= n; j += 16) {
+        __m128i low = zero, high = zero;
+        const std::uint8_t* at = line + j;
+        for (int r = 0; r < rows; ++r, at += stride) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            low = _mm_add_epi16(low, _mm_unpacklo_epi8(bytes, zero));
+            high = _mm_add_epi16(high, _mm_unpackhi_epi8(bytes, zero));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + j), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + j + 8), high);
+    }
+#endif
+    for (; j < n; ++j) {
+        std::uint16_t sum = 0;
+        for (int r = 0; r < rows; ++r) sum = static_cast<std::uint16_t>(sum + line[r * stride + j]);
+        sums[j] = sum;
+    }
+}
 // (sum + n / 2) / n, the rounded mean: for the sizes a copy meets (n up to 4096 texels, sums of bytes) a
 // multiply and a shift do it exactly; larger ones divide.
 std::uint8_t RoundedMean(std::uint64_t sum, std::uint64_t n, std::uint64_t reciprocal) {
     const std::uint64_t rounded = sum + n / 2;
     return static_cast<std::uint8_t>(n <= 4096 ? (rounded * reciprocal) >> 32 : rounded / n);
 }
+#if defined(__SSE2__)
+// The rounded means of columns [x0, x1) of 16-bit column sums, four channels at once, as RoundedMean
+// computes them: the box's sums fit 16 bits (count at most 257) and the reciprocal 32 (count 2 and
+// more), so the 64-bit products are the scalar ones.
+Color32 CopyBoxMean(const std::uint16_t* sums, int x0, int x1, std::uint32_t count,
+                    std::uint32_t reciprocal) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sum = zero;
+    int c = x0;
+    for (; c + 2 <= x1; c += 2)
+        sum = _mm_add_epi16(sum, _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + c * 4)));
+    sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+    if (c < x1) sum = _mm_add_epi16(sum, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sums + c * 4)));
+    const __m128i rounded =
+        _mm_add_epi32(_mm_unpacklo_epi16(sum, zero), _mm_set1_epi32(static_cast<int>(count / 2)));
+    const __m128i factor = _mm_set1_epi32(static_cast<int>(reciprocal));
+    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(rounded, factor), 32);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(rounded, 32), factor);
+    const __m128i means = _mm_or_si128(even, _mm_and_si128(odd, _mm_set_epi32(-1, 0, -1, 0)));
+    const __m128i words = _mm_packs_epi32(means, means);
+    const auto packed = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    return Color32(static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
+                   static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 24));
+}
+#endif
 // A plain copy: a shrinking axis averages the covered texels (a box filter), a growing one takes
 // the nearest. Rows are summed down once for all the texels across them, and a destination row with
 // the same source rows as the one before is that row again.
@@ -137,33 +190,61 @@ void Copy(const RenderTexture& src, RenderTexture& dest) {
         lastY0 = y0, lastY1 = y1;
         if (nearestAcross && y1 == y0 + 1) {
             const Color32* line = in + static_cast<std::ptrdiff_t>(y0) * sw;
-            for (int x = 0; x < dw; ++x) row[x] = line[firsts[static_cast<std::size_t>(x)]];
+            int x = 0;
+#if defined(__SSE2__)
+            // Four texels gathered into one store: a picture the caches do not hold takes whole
+            // vectors faster than texel after texel.
+            const auto word = [&](int at) {
+                std::int32_t w;
+                std::memcpy(&w, &line[firsts[static_cast<std::size_t>(at)]], sizeof(w));
+                return w;
+            };
+            for (; x + 4 <= dw; x += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                                 _mm_set_epi32(word(x + 3), word(x + 2), word(x + 1), word(x)));
+#endif
+            for (; x < dw; ++x) row[x] = line[firsts[static_cast<std::size_t>(x)]];
             continue;
         }
         // The rows' sums down each column (16-bit when they fit), then across each texel's columns.
         const auto shrinkRow = [&](auto* total, auto wide) {
             using Sum = std::remove_pointer_t<decltype(total)>;
             using Wide = decltype(wide);
-            std::fill(total, total + n, Sum{0});
             const auto stride = static_cast<std::ptrdiff_t>(sw) * 4;
-            for (int sy = y0; sy < y1;) {
-                const auto* line =
-                    reinterpret_cast<const std::uint8_t*>(in + static_cast<std::ptrdiff_t>(sy) * sw);
-                if (sy + 4 <= y1) {
-                    AddCopyRowQuadSums<Sum>(line, stride, n, total);
-                    sy += 4;
-                } else {
-                    AddCopyRowSums<Sum>(line, n, total);
-                    ++sy;
+            if constexpr (std::is_same_v<Sum, std::uint16_t>) {
+                SumCopyColumns(
+                    reinterpret_cast<const std::uint8_t*>(in + static_cast<std::ptrdiff_t>(y0) * sw), stride,
+                    y1 - y0, n, total);
+            } else {
+                std::fill(total, total + n, Sum{0});
+                for (int sy = y0; sy < y1;) {
+                    const auto* line =
+                        reinterpret_cast<const std::uint8_t*>(in + static_cast<std::ptrdiff_t>(sy) * sw);
+                    if (sy + 4 <= y1) {
+                        AddCopyRowQuadSums<Sum>(line, stride, n, total);
+                        sy += 4;
+                    } else {
+                        AddCopyRowSums<Sum>(line, n, total);
+                        ++sy;
+                    }
                 }
             }
             for (int x = 0; x < dw; ++x) {
                 const int x0 = firsts[static_cast<std::size_t>(x)], x1 = ends[static_cast<std::size_t>(x)];
+                const auto count = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+                if (count != lastCount) lastCount = count, reciprocal = (std::uint64_t{1} << 32) / count + 1;
+#if defined(__SSE2__)
+                if constexpr (std::is_same_v<Sum, std::uint16_t>) {
+                    if (count >= 2 && count <= kCopyShortSumRows) {
+                        row[x] = CopyBoxMean(total, x0, x1, static_cast<std::uint32_t>(count),
+                                             static_cast<std::uint32_t>(reciprocal));
+                        continue;
+                    }
+                }
+#endif
                 Wide sum[4] = {0, 0, 0, 0};
                 for (const Sum* column = total + x0 * 4; column < total + x1 * 4; column += 4)
                     for (int k = 0; k < 4; ++k) sum[k] += column[k];
-                const auto count = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
-                if (count != lastCount) lastCount = count, reciprocal = (std::uint64_t{1} << 32) / count + 1;
                 row[x] =
                     Color32(RoundedMean(sum[0], count, reciprocal), RoundedMean(sum[1], count, reciprocal),
                             RoundedMean(sum[2], count, reciprocal), RoundedMean(sum[3], count, reciprocal));

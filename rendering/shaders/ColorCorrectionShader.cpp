@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +23,8 @@ namespace {
 // Texels are corrected in blocks of this many, colour channel by channel, which the optimiser turns
 // into vector code across the texels.
 constexpr int kCorrectionBlock = 16;
+// The fixed-point finish holds a colour as bytes times this (a byte's 255 then fits 15 bits).
+constexpr int kFixedCorrectionOne = 128;
 // A row's colour as 0..1 floats, channel by channel (alpha, which the correction keeps, is the source
 // texel's). Read in whole first, so that the blocks' vector reads find the row's values stored.
 struct CorrectionRow {
@@ -37,17 +42,6 @@ struct CorrectionRow {
     }
 };
 
-// The bytes of `count` texels as 0..1 floats, as FromColor32 reads them.
-void WidenCorrectionRow(const engine::Color32* __restrict in, int count, float* __restrict r,
-                        float* __restrict g, float* __restrict b) {
-    constexpr float k = 1.0f / 255.0f;
-    for (int x = 0; x < count; ++x) {
-        const engine::Color32 t = in[x];
-        r[x] = static_cast<float>(t.r) * k, g[x] = static_cast<float>(t.g) * k,
-        b[x] = static_cast<float>(t.b) * k;
-    }
-}
-
 // The table as floats, and as tables by input byte for pictures read straight from bytes. Rebuilt only
 // when the texture's bytes change, so a frame reads it without allocating.
 struct CorrectionLut {
@@ -64,7 +58,8 @@ struct CorrectionLut {
     // Each output channel decided by its own input channel alone (an identity or a per-channel
     // curve): the read is one lookup a channel.
     bool perChannel = false;
-    std::array<std::array<float, 256>, 3> curves{};
+    // Its curves as bytes times kFixedCorrectionOne, for the fixed-point finish.
+    std::array<std::array<std::uint16_t, 256>, 3> fixedCurves{};
 
     // The largest table whose folded form is kept (1024 slice rows: 4 MB); a larger one is read texel by
     // texel.
@@ -120,20 +115,37 @@ struct CorrectionLut {
         }
         c.r = out[0], c.g = out[1], c.b = out[2];
     }
-    // Up to a block of bytes read through the table; the same arithmetic as Apply, so the same values
-    // (a per-channel table's within a rounding).
+    // A per-channel table's read of `count` texels as bytes times kFixedCorrectionOne. Two texels a read,
+    // their bytes taken out by shifts: the optimiser would otherwise turn the lookups into vector code
+    // that gathers each byte back through the stack, slower.
+    void LookUpFixedChannels(const engine::Color32* __restrict in, int count, std::uint16_t* __restrict r,
+                             std::uint16_t* __restrict g, std::uint16_t* __restrict b) const {
+        static_assert(std::endian::native == std::endian::little && sizeof(engine::Color32) == 4);
+        const std::uint16_t* red = fixedCurves[0].data();
+        const std::uint16_t* green = fixedCurves[1].data();
+        const std::uint16_t* blue = fixedCurves[2].data();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(in);
+        int x = 0;
+        for (; x + 2 <= count; x += 2) {
+            std::uint64_t pair;
+            std::memcpy(&pair, bytes + static_cast<std::ptrdiff_t>(x) * 4, sizeof(pair));
+            const std::uint16_t r0 = red[pair & 0xff], g0 = green[(pair >> 8) & 0xff],
+                                b0 = blue[(pair >> 16) & 0xff];
+            const std::uint16_t r1 = red[(pair >> 32) & 0xff], g1 = green[(pair >> 40) & 0xff],
+                                b1 = blue[(pair >> 48) & 0xff];
+            r[x] = r0, g[x] = g0, b[x] = b0, r[x + 1] = r1, g[x + 1] = g1, b[x + 1] = b1;
+        }
+        for (; x < count; ++x) {
+            const engine::Color32 t = in[x];
+            r[x] = red[t.r], g[x] = green[t.g], b[x] = blue[t.b];
+        }
+    }
+    // Up to a block of bytes read through a table whose channels mix; the same arithmetic as Apply, so
+    // the same values.
     void ApplyRow(const engine::Color32* __restrict in, int count, CorrectionRow& row) const {
         float* __restrict r = row.colour[0].data();
         float* __restrict g = row.colour[1].data();
         float* __restrict b = row.colour[2].data();
-        if (perChannel) {
-            for (int x = 0; x < count; ++x) {
-                const engine::Color32 t = in[x];
-                const auto p = static_cast<std::size_t>(x);
-                r[p] = curves[0][t.r], g[p] = curves[1][t.g], b[p] = curves[2][t.b];
-            }
-            return;
-        }
         if (folded.empty()) {
             for (int x = 0; x < count; ++x) {
                 shading::Rgba c = shading::FromColor32(in[x]);
@@ -189,9 +201,13 @@ private:
         if (perChannel) {
             for (std::size_t c = 0; c < 256; ++c) {
                 const float t = weight[c];
-                curves[0][c] = At(0, low[c], 0)[0] * (1 - t) + At(0, upperRed[c], 0)[0] * t;
-                curves[1][c] = At(0, 0, low[c])[1] * (1 - t) + At(0, 0, upperRed[c])[1] * t;
-                curves[2][c] = At(low[c], 0, 0)[2] * (1 - t) + At(upperBlue[c], 0, 0)[2] * t;
+                const std::array<float, 3> curves = {
+                    At(0, low[c], 0)[0] * (1 - t) + At(0, upperRed[c], 0)[0] * t,
+                    At(0, 0, low[c])[1] * (1 - t) + At(0, 0, upperRed[c])[1] * t,
+                    At(low[c], 0, 0)[2] * (1 - t) + At(upperBlue[c], 0, 0)[2] * t};
+                for (std::size_t k = 0; k < 3; ++k)
+                    fixedCurves[k][c] = static_cast<std::uint16_t>(
+                        std::lround(std::clamp(curves[k], 0.0f, 1.0f) * 255.0f * kFixedCorrectionOne));
             }
             folded.clear();
             return;
@@ -247,19 +263,20 @@ struct VignetteReach {
         const int half = y < halfHeight ? y : height - 1 - y;
         KeepFromReach(values.data() + static_cast<std::ptrdiff_t>(half) * width, width, amount, keep);
     }
-    // 255 (1 - amount reach) clamped to 0..255, as 255 - 255 amount reach: nothing follows the clamp in
-    // the loop, which keeps it vector code.
+    // 255 (1 - amount reach) clamped to 0..255, as 255 - 255 amount reach (with SSE2 four at once:
+    // maxps and minps give the scalar clamps' answers).
     static void KeepFromReach(const float* __restrict reach, int count, float amount,
                               float* __restrict keep) {
         const float scaled = amount * 255.0f;
-        const auto one = [&](int x) { return std::min(255.0f, std::max(0.0f, 255.0f - scaled * reach[x])); };
-        std::array<float, kCorrectionBlock> kept;  // written before each read
         int x = 0;
-        for (; x + kCorrectionBlock <= count; x += kCorrectionBlock) {
-            for (int i = 0; i < kCorrectionBlock; ++i) kept[static_cast<std::size_t>(i)] = one(x + i);
-            std::copy(kept.begin(), kept.end(), keep + x);
+#if defined(__SSE2__)
+        const __m128 factor = _mm_set1_ps(scaled), zero = _mm_setzero_ps(), top = _mm_set1_ps(255.0f);
+        for (; x + 4 <= count; x += 4) {
+            const __m128 dimmed = _mm_sub_ps(top, _mm_mul_ps(factor, _mm_loadu_ps(reach + x)));
+            _mm_storeu_ps(keep + x, _mm_min_ps(_mm_max_ps(dimmed, zero), top));
         }
-        for (; x < count; ++x) keep[x] = one(x);
+#endif
+        for (; x < count; ++x) keep[x] = std::min(255.0f, std::max(0.0f, 255.0f - scaled * reach[x]));
     }
 };
 // The desaturation towards the luminance, the vignette's dimming and the rounding to bytes, for a whole
@@ -267,13 +284,10 @@ struct VignetteReach {
 // up. That is the passes' c + (grey - c) d within a float's rounding, and exactly grey at d = 1 and c at
 // d = 0. Colours and what is kept lie in 0..1, so the bytes need no clamping. Each texel is written as
 // one 32-bit word, so the bytes need no shuffling.
-void FinishCorrectedBlock(const CorrectionRow& row, int x0, const float* __restrict keep255,
-                          float desaturation, const engine::Color32* __restrict source,
-                          engine::Color32* __restrict out) {
+void FinishCorrectedBlock(const float* __restrict r, const float* __restrict g, const float* __restrict b,
+                          const float* __restrict keep255, float desaturation,
+                          const engine::Color32* __restrict source, engine::Color32* __restrict out) {
     static_assert(std::endian::native == std::endian::little && sizeof(engine::Color32) == 4);
-    const float* __restrict r = row.colour[0].data() + x0;
-    const float* __restrict g = row.colour[1].data() + x0;
-    const float* __restrict b = row.colour[2].data() + x0;
     // The source texels' words, for their alpha byte.
     std::array<std::uint32_t, kCorrectionBlock> alphas;  // every word written before it is read
     std::memcpy(alphas.data(), static_cast<const void*>(source), sizeof(alphas));
@@ -291,6 +305,143 @@ void FinishCorrectedBlock(const CorrectionRow& row, int x0, const float* __restr
                                              (alphas[static_cast<std::size_t>(p)] & 0xff000000u);
     }
     std::memcpy(static_cast<void*>(out), words.data(), sizeof(words));
+}
+
+// The desaturation and the vignette in 16-bit fixed point, for colours held as bytes times
+// kFixedCorrectionOne (what a per-channel table or no table gives): the mix's weights and what the
+// vignette keeps are fractions times 2^16 (1 as 65535), each product keeps its top 16 bits, eight texels
+// at once. That is the float finish within a few hundredths of a byte; a product by 1 loses under one
+// unit, which the rounding gives back, so a picture with nothing to do keeps its bytes, and the three
+// channels of a full desaturation are the one grey.
+struct FixedCorrectionMix {
+    std::uint16_t own = 0, red = 0, green = 0, blue = 0;
+
+    static std::uint16_t Fraction(float f) {
+        return static_cast<std::uint16_t>(std::clamp(std::lround(f * 65536.0f), 0L, 65535L));
+    }
+    explicit FixedCorrectionMix(float desaturation)
+        : own(Fraction(1.0f - desaturation)),
+          red(Fraction(0.299f * desaturation)),
+          green(Fraction(0.587f * desaturation)),
+          blue(Fraction(0.114f * desaturation)) {}
+};
+// Half a unit of a byte, and the two units the products by 1 lose.
+constexpr std::uint16_t kFixedCorrectionRounding = kFixedCorrectionOne / 2 + 2;
+
+// What a row keeps of each texel's colour as fractions times 2^16 (what the float finish keeps in bytes,
+// times 257).
+void FixedKeepRow(const float* __restrict keep255, int count, std::uint16_t* __restrict keep) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 scale = _mm_set1_ps(257.0f);
+    const __m128i middle = _mm_set1_epi32(32768), flip = _mm_set1_epi16(static_cast<short>(0x8000));
+    for (; x + 8 <= count; x += 8) {
+        // Signed packs saturate at 32767: packed less 32768, then moved back.
+        const __m128i low =
+            _mm_sub_epi32(_mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(keep255 + x), scale)), middle);
+        const __m128i high =
+            _mm_sub_epi32(_mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(keep255 + x + 4), scale)), middle);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(keep + x),
+                         _mm_xor_si128(_mm_packs_epi32(low, high), flip));
+    }
+#endif
+    for (; x < count; ++x) keep[x] = static_cast<std::uint16_t>(std::lrint(keep255[x] * 257.0f));
+}
+
+// A row's bytes as colours times kFixedCorrectionOne, channel by channel (no table to read through).
+void WidenFixedCorrectionRow(const engine::Color32* __restrict in, int count, std::uint16_t* __restrict r,
+                             std::uint16_t* __restrict g, std::uint16_t* __restrict b) {
+    for (int x = 0; x < count; ++x) {
+        const engine::Color32 t = in[x];
+        r[x] = static_cast<std::uint16_t>(t.r * kFixedCorrectionOne);
+        g[x] = static_cast<std::uint16_t>(t.g * kFixedCorrectionOne);
+        b[x] = static_cast<std::uint16_t>(t.b * kFixedCorrectionOne);
+    }
+}
+
+// A block of kCorrectionBlock texels finished so, alpha the source's.
+void FinishFixedCorrectedBlock(const std::uint16_t* __restrict r, const std::uint16_t* __restrict g,
+                               const std::uint16_t* __restrict b, const std::uint16_t* __restrict keep,
+                               const FixedCorrectionMix& mix, const engine::Color32* __restrict source,
+                               engine::Color32* __restrict out) {
+    static_assert(kFixedCorrectionOne == 128 && kCorrectionBlock % 8 == 0);
+#if defined(__SSE2__)
+    const auto load = [](const void* at) { return _mm_loadu_si128(static_cast<const __m128i*>(at)); };
+    const __m128i own = _mm_set1_epi16(static_cast<short>(mix.own)),
+                  wr = _mm_set1_epi16(static_cast<short>(mix.red)),
+                  wg = _mm_set1_epi16(static_cast<short>(mix.green)),
+                  wb = _mm_set1_epi16(static_cast<short>(mix.blue)),
+                  rounding = _mm_set1_epi16(static_cast<short>(kFixedCorrectionRounding));
+    for (int o = 0; o < kCorrectionBlock; o += 8) {
+        const __m128i red = load(r + o), green = load(g + o), blue = load(b + o), kept = load(keep + o);
+        const __m128i grey = _mm_add_epi16(
+            _mm_add_epi16(_mm_mulhi_epu16(red, wr), _mm_mulhi_epu16(green, wg)), _mm_mulhi_epu16(blue, wb));
+        const auto channel = [&](__m128i c) {
+            const __m128i mixed = _mm_add_epi16(_mm_mulhi_epu16(c, own), grey);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mulhi_epu16(mixed, kept), rounding), 7);
+        };
+        const __m128i alpha =
+            _mm_packs_epi32(_mm_srli_epi32(load(source + o), 24), _mm_srli_epi32(load(source + o + 4), 24));
+        const __m128i rg = _mm_or_si128(channel(red), _mm_slli_epi16(channel(green), 8));
+        const __m128i ba = _mm_or_si128(channel(blue), _mm_slli_epi16(alpha, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), _mm_unpacklo_epi16(rg, ba));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + 4), _mm_unpackhi_epi16(rg, ba));
+    }
+#else
+    const auto channel = [&](std::uint32_t c, std::uint32_t grey, std::uint32_t kept) {
+        const std::uint32_t mixed = ((c * mix.own) >> 16) + grey;
+        return static_cast<std::uint8_t>((((mixed * kept) >> 16) + kFixedCorrectionRounding) >> 7);
+    };
+    for (int x = 0; x < kCorrectionBlock; ++x) {
+        const std::uint32_t grey = ((r[x] * std::uint32_t{mix.red}) >> 16) +
+                                   ((g[x] * std::uint32_t{mix.green}) >> 16) +
+                                   ((b[x] * std::uint32_t{mix.blue}) >> 16);
+        out[x] = engine::Color32(channel(r[x], grey, keep[x]), channel(g[x], grey, keep[x]),
+                                 channel(b[x], grey, keep[x]), source[x].a);
+    }
+#endif
+}
+
+// A picture with no aberration and a per-channel table or none, in fixed point, block by block: each
+// block's colours read (through the table) into a block's room that stays in the nearest cache, then
+// finished.
+void FixedCorrectionPass(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                         const CorrectionLut* lut, const VignetteReach* vignette, float amount,
+                         float desaturation, float* keep255) {
+    const int w = destination.width(), h = destination.height();
+    static thread_local std::vector<std::uint16_t> keepBuffer;
+    static thread_local std::vector<engine::Color32> nearest;
+    const std::size_t keepSize = static_cast<std::size_t>(w) + kCorrectionBlock;
+    if (keepBuffer.size() < keepSize) keepBuffer.resize(keepSize);
+    std::uint16_t* keep = keepBuffer.data();
+    if (!vignette) std::fill(keep, keep + w + kCorrectionBlock, std::uint16_t{65535});
+    const FixedCorrectionMix mix(desaturation);
+    std::array<std::array<std::uint16_t, kCorrectionBlock>, 3> block;  // written before each read
+    const auto finish = [&](const engine::Color32* in, const std::uint16_t* kept, engine::Color32* out) {
+        if (lut) {
+            lut->LookUpFixedChannels(in, kCorrectionBlock, block[0].data(), block[1].data(), block[2].data());
+        } else {
+            WidenFixedCorrectionRow(in, kCorrectionBlock, block[0].data(), block[1].data(), block[2].data());
+        }
+        FinishFixedCorrectedBlock(block[0].data(), block[1].data(), block[2].data(), kept, mix, in, out);
+    };
+    for (int y = 0; y < h; ++y) {
+        const engine::Color32* in = shading::NearestRow(source, w, h, y, nearest);
+        if (vignette) {
+            vignette->KeepRow(y, amount, keep255);
+            FixedKeepRow(keep255, w, keep);
+        }
+        engine::Color32* out = destination.data() + static_cast<std::ptrdiff_t>(y) * w;
+        int x0 = 0;
+        for (; x0 + kCorrectionBlock <= w; x0 += kCorrectionBlock) finish(in + x0, keep + x0, out + x0);
+        if (x0 < w) {
+            // The row's last texels: a whole block, of which only theirs are kept.
+            std::array<engine::Color32, kCorrectionBlock> sourceLast{}, last{};
+            std::copy(in + x0, in + w, sourceLast.begin());
+            finish(sourceLast.data(), keep + x0, last.data());
+            std::copy(last.begin(), last.begin() + (w - x0), out + x0);
+        }
+    }
 }
 }  // namespace
 
@@ -327,6 +478,11 @@ void ColorCorrectionShader::Pass(const engine::Material& m, const engine::Render
     if (!vignetted) std::fill(keep, keep + w + kCorrectionBlock, 255.0f);
     static thread_local CorrectionRow corrected;
     corrected.Reserve(w);
+    if (!aberrated && (!graded || lut.perChannel)) {
+        FixedCorrectionPass(*source, destination, graded ? &lut : nullptr, vignetted ? &vignette : nullptr,
+                            amount, desaturation, keep);
+        return;
+    }
     for (int y = 0; y < h; ++y) {
         const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
         // Also the texels whose alpha the correction keeps.
@@ -343,24 +499,24 @@ void ColorCorrectionShader::Pass(const engine::Material& m, const engine::Render
                 corrected.Set(x, c);
             }
         } else {
-            if (graded) {
-                lut.ApplyRow(in, w, corrected);
-            } else {
-                WidenCorrectionRow(in, w, corrected.colour[0].data(), corrected.colour[1].data(),
-                                   corrected.colour[2].data());
-            }
+            // Only a table whose channels mix comes here without the aberration.
+            lut.ApplyRow(in, w, corrected);
         }
         if (vignetted) vignette.KeepRow(y, amount, keep);
         engine::Color32* out = destination.data() + static_cast<std::ptrdiff_t>(y) * w;
         int x0 = 0;
-        for (; x0 + kCorrectionBlock <= w; x0 += kCorrectionBlock)
-            FinishCorrectedBlock(corrected, x0, keep + x0, desaturation, in + x0, out + x0);
+        const auto finish = [&](int x, const engine::Color32* from, engine::Color32* to) {
+            const auto p = static_cast<std::size_t>(x);
+            FinishCorrectedBlock(corrected.colour[0].data() + p, corrected.colour[1].data() + p,
+                                 corrected.colour[2].data() + p, keep + x, desaturation, from, to);
+        };
+        for (; x0 + kCorrectionBlock <= w; x0 += kCorrectionBlock) finish(x0, in + x0, out + x0);
         if (x0 < w) {
             // The row's last texels: a whole block from the rows' spare room, of which only theirs
             // are kept.
             std::array<engine::Color32, kCorrectionBlock> sourceLast{}, last{};
             std::copy(in + x0, in + w, sourceLast.begin());
-            FinishCorrectedBlock(corrected, x0, keep + x0, desaturation, sourceLast.data(), last.data());
+            finish(x0, sourceLast.data(), last.data());
             std::copy(last.begin(), last.begin() + (w - x0), out + x0);
         }
     }

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Color32.h"
 #include "engine/render/RenderTexture.h"
@@ -105,22 +108,27 @@ inline void WidenRow(const engine::Color32* __restrict texels, int count, float*
 }
 
 // Floats times `scale` back to bytes, as ToByte rounds them (0..1 floats by default; 1 for values
-// already in bytes).
+// already in bytes). With SSE2 sixteen at once: maxps and minps give the scalar clamps' answers (NaN
+// reads 0), and the truncation, the adds and the products are the scalar ones lane by lane.
 inline void RoundRow(const float* __restrict row, int count, engine::Color32* __restrict texels,
                      float scale = 255.0f) {
     auto* out = reinterpret_cast<std::uint8_t*>(texels);
     const int n = count * 4;
     constexpr float justBelowHalf = 0.49999997f;
-    std::array<float, kRowBlock> s;  // written before each read
     int j = 0;
+#if defined(__SSE2__)
+    const __m128 factor = _mm_set1_ps(scale), zero = _mm_setzero_ps(), top = _mm_set1_ps(255.0f),
+                 half = _mm_set1_ps(justBelowHalf);
+    const auto rounded = [&](const float* at) {
+        const __m128 s = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_loadu_ps(at), factor), zero), top);
+        return _mm_cvttps_epi32(_mm_add_ps(s, half));
+    };
     for (; j + kRowBlock <= n; j += kRowBlock) {
-        // Clamped apart from the conversion, which the optimiser then vectorises too.
-        for (int i = 0; i < kRowBlock; ++i)
-            s[static_cast<std::size_t>(i)] = std::min(255.0f, std::max(0.0f, row[j + i] * scale));
-        for (int i = 0; i < kRowBlock; ++i)
-            out[j + i] =
-                static_cast<std::uint8_t>(static_cast<int>(s[static_cast<std::size_t>(i)] + justBelowHalf));
+        const __m128i low = _mm_packs_epi32(rounded(row + j), rounded(row + j + 4));
+        const __m128i high = _mm_packs_epi32(rounded(row + j + 8), rounded(row + j + 12));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(low, high));
     }
+#endif
     for (; j < n; ++j)
         out[j] = static_cast<std::uint8_t>(
             static_cast<int>(std::min(255.0f, std::max(0.0f, row[j] * scale)) + justBelowHalf));
