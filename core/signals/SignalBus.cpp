@@ -11,21 +11,20 @@ namespace fox::core {
 SignalBus::~SignalBus() = default;
 
 SignalBus::SignalList& SignalBus::ListFor(std::size_t index, const rt::Type& type, bool is_class) {
-    static SignalList empty;  // never subscribed to: only ever read
     if (index >= lists_.size()) {
-        lists_.resize(index + 1, &empty);
+        lists_.resize(index + 1);
         list_count_ = lists_.size();
     }
-    SignalList*& list = lists_[index];
-    if (list == &empty) {
-        list = owned_lists_.emplace_back(std::make_unique<SignalList>()).get();
-        list->type = &type;
-        list->is_class = is_class;
-    } else if (list->is_class != is_class) {
+    SignalList& list = lists_[index];
+    if (list.type == nullptr) {
+        made_.push_back(index);
+        list.type = &type;
+        list.is_class = is_class;
+    } else if (list.is_class != is_class) {
         throw std::invalid_argument("signal type " + type.FullName() +
                                     " is subscribed both as a class and a value");
     }
-    return *list;
+    return list;
 }
 
 void SignalBus::CheckDynamicType(const rt::Type& type) {
@@ -56,7 +55,7 @@ rt::ScopedSubscription SignalBus::Scope(SignalSubscriptionWrapper& subscription,
 void SignalBus::Unlink(void* bus, std::uint64_t link, std::size_t type_index, bool owner_gone) {
     SignalBus& self = *static_cast<SignalBus*>(bus);
     if (type_index >= self.lists_.size()) return;
-    auto& entries = self.lists_[type_index]->entries;
+    auto& entries = self.lists_[type_index].entries;
     auto it = std::find_if(entries.begin(), entries.end(),
                            [link](const Entry& e) { return e.subscription->link_ == link; });
     if (it != entries.end()) {
@@ -73,11 +72,12 @@ void SignalBus::Unlink(void* bus, std::uint64_t link, std::size_t type_index, bo
 }
 
 void SignalBus::UnSubscribeFromAll(SignalIdentifier identifier) {
-    for (auto& list : owned_lists_) RemoveFrom(*list, identifier);
+    for (std::size_t index : made_) RemoveFrom(lists_[index], identifier);
     ReleaseRetiredIfIdle();
 }
 
 void SignalBus::ReleaseRetired() {
+    fire_depth_ &= ~kRetiredPending;
     // A callback's destructor may unsubscribe others: release in rounds until nothing is left.
     while (!retired_.empty()) {
         std::vector<std::unique_ptr<SignalSubscriptionWrapper>> dying;
@@ -86,12 +86,12 @@ void SignalBus::ReleaseRetired() {
     }
 }
 
-void SignalBus::FireCopy(std::size_t index, const void* signal) {
-    if (index >= lists_.size() || lists_[index]->entries.empty()) return;
+void SignalBus::FireCopyOfMany(std::size_t index, const void* signal) {
+    const std::vector<Entry>& entries = lists_[index].entries;
     if (copy_depth_ == copy_buffers_.size()) copy_buffers_.emplace_back();
     std::vector<SignalSubscriptionWrapper*>& copy = copy_buffers_[copy_depth_];
-    copy.clear();
-    for (const Entry& entry : lists_[index]->entries) copy.push_back(entry.subscription.get());
+    copy.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) copy[i] = entries[i].subscription.get();
 
     struct CopyScope {
         SignalBus& bus;

@@ -81,7 +81,7 @@ public:
     template <class TSignal>
     void UnSubscribe(SignalIdentifier identifier) {
         std::size_t index = SignalTypeIndex::Of<TSignal>();
-        if (index < lists_.size()) RemoveFrom(*lists_[index], identifier);
+        if (index < lists_.size()) RemoveFrom(lists_[index], identifier);
         ReleaseRetiredIfIdle();
     }
     // Removes every subscription held by `identifier`, in every list; the others keep their order.
@@ -126,7 +126,7 @@ public:
     template <class TSignal>
     std::size_t SubscriptionCount() const {
         std::size_t index = SignalTypeIndex::Of<TSignal>();
-        return index < lists_.size() ? lists_[index]->entries.size() : 0;
+        return index < lists_.size() ? lists_[index].entries.size() : 0;
     }
 
 protected:
@@ -143,41 +143,58 @@ private:
         std::vector<Entry> entries;
     };
 
+    // Set in fire_depth_ while a fire runs and subscriptions wait in retired_: the outermost fire's
+    // end then finds them in the counter it decrements, without a second read.
+    static constexpr int kRetiredPending = 1 << 30;
+
     // Keeps removed subscriptions alive until no fire is running.
     class FireScope {
     public:
-        // Restores the saved depth rather than decrementing it, so that back-to-back fires do not
-        // wait on a read of the counter they have just written.
-        explicit FireScope(SignalBus& bus) : bus_(bus), outer_depth_(bus.fire_depth_) {
-            bus_.fire_depth_ = outer_depth_ + 1;
-        }
+        explicit FireScope(SignalBus& bus) : bus_(bus) { ++bus_.fire_depth_; }
         ~FireScope() {
-            bus_.fire_depth_ = outer_depth_;
-            if (outer_depth_ == 0 && !bus_.retired_.empty()) bus_.ReleaseRetired();
+            if (--bus_.fire_depth_ == kRetiredPending) bus_.ReleaseRetired();
         }
         FireScope(const FireScope&) = delete;
         FireScope& operator=(const FireScope&) = delete;
 
     private:
         SignalBus& bus_;
-        int outer_depth_;
     };
 
     void FireLive(std::size_t index, const void* signal) {
         if (index >= list_count_) return;
-        const std::vector<Entry>& entries = lists_[index]->entries;  // the list object itself never moves
-        const std::size_t count = entries.size();
+        const std::vector<Entry>& first = lists_.data()[index].entries;
+        const std::size_t count = first.size();
         if (count == 0) return;
         FireScope scope(*this);
-        for (std::size_t i = 0; i < count; ++i) {
-            // Bounds read anew after every call: callbacks may subscribe (moving the entries) or unsubscribe.
+        first.front().invoke(*first.front().subscription, signal);
+        for (std::size_t i = 1; i < count; ++i) {
+            // The list and its bounds read anew after every call: callbacks may subscribe (moving the
+            // entries, or the lists for a new type) or unsubscribe.
+            const std::vector<Entry>& entries = lists_.data()[index].entries;
             const Entry* entry = entries.data() + i;
             if (entry >= entries.data() + entries.size()) ThrowIndexOutOfRange(i, entries.size());
             entry->invoke(*entry->subscription, signal);
         }
     }
 
-    void FireCopy(std::size_t index, const void* signal);
+    void FireCopy(std::size_t index, const void* signal) {
+        if (index >= list_count_) return;
+        const std::vector<Entry>& entries = lists_.data()[index].entries;
+        const std::size_t count = entries.size();
+        if (count == 0) return;
+        if (count > 1) {
+            FireCopyOfMany(index, signal);
+            return;
+        }
+        // The list as it is now is its one subscription, which lives to the fire's end: no copy.
+        const Entry& only = entries.front();
+        SignalSubscriptionWrapper& subscription = *only.subscription;
+        const SignalSubscriptionWrapper::Invoker invoke = only.invoke;
+        FireScope scope(*this);
+        if (!subscription.owner_gone_) invoke(subscription, signal);
+    }
+    void FireCopyOfMany(std::size_t index, const void* signal);
     SignalList& ListFor(std::size_t index, const rt::Type& type, bool is_class);
     template <class TSignal, class TCallback>
     SignalSubscriptionWrapper& Add(TCallback callback, SignalIdentifier identifier) {
@@ -211,21 +228,28 @@ private:
     rt::ScopedSubscription Scope(SignalSubscriptionWrapper& subscription, std::size_t type_index);
     static void Unlink(void* bus, std::uint64_t link, std::size_t type_index, bool owner_gone);
     void RemoveFrom(SignalList& list, SignalIdentifier identifier);
+    // After a removal: releases what waits when no fire runs, else marks it for the outermost fire's end.
     void ReleaseRetiredIfIdle() {
-        if (fire_depth_ == 0 && !retired_.empty()) ReleaseRetired();
+        if (retired_.empty()) return;
+        if (fire_depth_ == 0) {
+            ReleaseRetired();
+        } else {
+            fire_depth_ |= kRetiredPending;
+        }
     }
     void ReleaseRetired();
     static void CheckDynamicType(const rt::Type& type);
     [[noreturn]] static void ThrowIndexOutOfRange(std::size_t index, std::size_t count);
 
     std::shared_ptr<ILogger> _Logger;
-    // By SignalTypeIndex; a type without subscriptions yet points to one shared empty list. A list,
-    // once made, is never removed or moved.
-    std::vector<SignalList*> lists_;
-    std::size_t list_count_ = 0;  // lists_.size(), kept for the fire path
-    std::vector<std::unique_ptr<SignalList>> owned_lists_;
+    // By SignalTypeIndex, in place (one load less on the fire path); a type without subscriptions yet
+    // has an empty list without a type. A list is never removed; adding a type moves the lists, not
+    // their entries.
+    std::vector<SignalList> lists_;
+    std::size_t list_count_ = 0;     // lists_.size(), kept for the fire path
+    std::vector<std::size_t> made_;  // the indexes of the lists with a type, in the order they were made
     std::vector<std::unique_ptr<SignalSubscriptionWrapper>> retired_;
-    int fire_depth_ = 0;
+    int fire_depth_ = 0;  // nesting of the running fires, plus kRetiredPending
     std::deque<std::vector<SignalSubscriptionWrapper*>> copy_buffers_;  // one per nesting level of FireCopy
     std::size_t copy_depth_ = 0;
     std::uint64_t last_link_ = 0;

@@ -111,6 +111,38 @@ TEST(SignalBusTest, ASubscriptionAddedDuringAFireIsCalledFromTheNextFire) {
     }
 }
 
+// A's callback subscribes a signal type the bus has no list for yet, which moves the bus's lists:
+// the fire still reaches B, and the new type is fired as any other.
+template <class Fired, class Added>
+void CheckNewTypeSubscribedDuringFire(bool safe) {
+    SignalBus bus;
+    std::vector<std::string> calls;
+    int a = 0, b = 0;
+    bus.Subscribe<Fired>(
+        [&](const Fired&) {
+            calls.push_back("A");
+            bus.Subscribe<Added>([&](const Added&) { calls.push_back("Added"); }, &a);
+        },
+        &a);
+    bus.Subscribe<Fired>([&](const Fired&) { calls.push_back("B"); }, &b);
+    safe ? bus.FireSignalSafe(Fired{}) : bus.FireSignal(Fired{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"})) << "safe=" << safe;
+    bus.FireSignal(Added{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "Added"})) << "safe=" << safe;
+}
+
+TEST(SignalBusTest, ASubscriptionToANewTypeDuringAFireKeepsTheFireGoing) {
+    // The added type is the one past the fired type's list.
+    const bool jumpFirst = SignalTypeIndex::Of<JumpSignal>() < SignalTypeIndex::Of<OtherSignal>();
+    for (bool safe : {false, true}) {
+        if (jumpFirst) {
+            CheckNewTypeSubscribedDuringFire<JumpSignal, OtherSignal>(safe);
+        } else {
+            CheckNewTypeSubscribedDuringFire<OtherSignal, JumpSignal>(safe);
+        }
+    }
+}
+
 // A's callback unsubscribes A (and, when `then_add`, subscribes D) during the fire.
 struct UnsubscribeDuringFire : ::testing::TestWithParam<std::tuple<bool, bool>> {};
 

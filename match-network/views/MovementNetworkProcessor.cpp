@@ -1,6 +1,8 @@
 #include "match-network/views/MovementNetworkProcessor.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -28,43 +30,87 @@ float MakePositiveDegrees(float degrees) {
     return degrees;
 }
 
-// atan on [0, 1] to within 2e-8 rad (the classic eight-term odd series fit), evaluated with a short
-// dependency chain.
-double AtanOfUnit(double t) {
-    constexpr double a2 = -0.3333314528, a4 = 0.1999355085, a6 = -0.1420889944, a8 = 0.1065626393,
-                     a10 = -0.0752896400, a12 = 0.0429096138, a14 = -0.0161657367, a16 = 0.0028662257;
-    const double z = t * t, z2 = z * z, z4 = z2 * z2;
-    const double low = (1.0 + a2 * z) + (a4 + a6 * z) * z2;
-    const double high = (a8 + a10 * z) + (a12 + a14 * z) * z2 + a16 * z4;
-    return t * (low + high * z4);
-}
+// The whole degrees of atan(t) for t in [0, 1], by sixty-fourths of t: a sixty-fourth spans less than
+// a degree of angle, so each holds at most one whole degree's tangent. `low` is the tangent of the
+// bucket's first whole degree (in the first bucket that of 0.01 degree, below which the exact path
+// keeps a negative yaw as 0), widened by the margin, and `next` that of the one after. All are kept
+// times 64, as t is: the bucket is then the integer part.
+//
+// The margin, 4e-5 of t, is over a thousandth of a degree of angle (atan' >= 1/2 on [0, 1]): there the
+// exact path's float roundings (3e-5 degree) decide. t itself is found in float, within 4e-6 while
+// the larger side is an eighth of n or more.
+constexpr int kYawBucketCount = 64;
+constexpr float kYawTangentMargin = 4e-5f * kYawBucketCount;
+struct YawBucket {
+    float low;
+    float next;
+    int whole;
+};
+struct YawBuckets {
+    YawBucket buckets[kYawBucketCount + 1];
+    YawBuckets() {
+        constexpr double kToRad = M_PI / 180.0;
+        for (int i = 0; i <= kYawBucketCount; ++i) {
+            const double start = static_cast<double>(i) / kYawBucketCount;
+            int whole = static_cast<int>(std::floor(std::atan(start) / kToRad));
+            // A start a rounding below a whole degree belongs to that degree's bucket.
+            if (std::tan((whole + 1) * kToRad) <= start) ++whole;
+            const double low = i == 0 ? std::tan(0.01 * kToRad) : std::tan(whole * kToRad);
+            buckets[i] =
+                YawBucket{static_cast<float>(low * kYawBucketCount + kYawTangentMargin),
+                          static_cast<float>(std::tan((whole + 1) * kToRad) * kYawBucketCount), whole};
+        }
+    }
+};
+// Built before main; the yaw is first asked for in a match.
+const YawBuckets kYawBuckets;
+
+// The whole degrees of the yaw from those within its octant, `offset + (whole ^ mask) - mask`, by
+// octant (steep, cosine negative, sine negative): off whole degrees floor(90 - x) = 89 - floor(x),
+// and so on for 180 and 360.
+struct YawOctant {
+    int offset;
+    int mask;
+};
+constexpr std::array<YawOctant, 8> kYawOctants = [] {
+    std::array<YawOctant, 8> octants{};
+    for (int o = 0; o < 8; ++o) {
+        int offset = 0, sign = 1;
+        if (o & 1) offset = 89 - offset, sign = -sign;
+        if (o & 2) offset = 179 - offset, sign = -sign;
+        if (o & 4) offset = 359 - offset, sign = -sign;
+        octants[static_cast<std::size_t>(o)] = YawOctant{offset, sign < 0 ? -1 : 0};
+    }
+    return octants;
+}();
 
 }  // namespace
 
 std::int16_t MovementNetworkProcessor::TruncatedYawOf(const engine::Quaternion& q) {
-    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-    const double n = qx * qx + qy * qy + qz * qz + qw * qw;
-    // YawOf's matrix terms times n / 2: the same angles, without the division.
-    const double h = 0.5 * n;
-    const double sinPart = qx * qz + qw * qy, cosPart = h - (qx * qx + qy * qy);
-    const double m10 = qx * qy + qw * qz, m11 = h - (qx * qx + qz * qz);
-    // Clear of gimbal lock, where the yaw is found another way, and of a degenerate quaternion.
-    if (n > 1e-12 && n < 1e12 && m10 * m10 + m11 * m11 > 1e-6 * n * n) {
-        const double ay = std::fabs(sinPart), ax = std::fabs(cosPart);
-        const bool steep = ay > ax;
-        const double reduced = AtanOfUnit(steep ? ax / ay : ay / ax);
-        double r = steep ? M_PI / 2 - reduced : reduced;
-        if (cosPart < 0) r = M_PI - r;
-        if (sinPart < 0) r = -r;
-        constexpr double kToDeg = 180.0 / M_PI;
-        double degrees = r * kToDeg;
-        // Within a thousandth of a degree of a whole one (or of the turn to positive degrees), the
-        // float roundings of the exact path decide: that path is taken.
-        if (std::fabs(degrees) > 0.01) {
-            if (degrees < 0) degrees += 360.0;
-            const double whole = static_cast<double>(static_cast<std::int32_t>(degrees));
-            const double fraction = degrees - whole;
-            if (fraction > 1e-3 && fraction < 1.0 - 1e-3) return static_cast<std::int16_t>(whole);
+    const float qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    // The sine and cosine sides of the yaw (YawOf's m02 and m22) times n, the second found without
+    // n first; the numerators also times 64, which rounds alike.
+    const float sinPart = qx * qz + qw * qy;
+    const float cosHigh = qw * qw + qz * qz, cosLow = qx * qx + qy * qy;
+    const float sinSide = 2.0f * sinPart, cosSide = cosHigh - cosLow;
+    const float sin64 = (2.0f * kYawBucketCount) * sinPart;
+    const float cos64 = kYawBucketCount * cosHigh - kYawBucketCount * cosLow;
+    // The angle within its octant: the whole degrees of atan(t), t the smaller side over the larger,
+    // away from every whole degree (else the exact path decides).
+    const float ay = std::fabs(sinSide), ax = std::fabs(cosSide);
+    const bool steep = ay > ax;
+    const float larger = steep ? ay : ax;
+    const float t64 = (steep ? std::fabs(cos64) : std::fabs(sin64)) / larger;
+    const YawOctant octant =
+        kYawOctants[(steep ? 1u : 0u) | (cosSide < 0 ? 2u : 0u) | (sinSide < 0 ? 4u : 0u)];
+    const float n = cosHigh + cosLow;
+    // A finite quaternion clear of a degenerate one, its yaw sides long enough for float (which also
+    // keeps it clear of gimbal lock, where the yaw is found another way).
+    if (n > 1e-12f && n < 1e12f && larger > 0.125f * n) {
+        const YawBucket& bucket = kYawBuckets.buckets[static_cast<int>(t64)];
+        if (t64 > bucket.low && std::fabs(t64 - bucket.next) > kYawTangentMargin) {
+            const int whole = bucket.whole + (t64 > bucket.next ? 1 : 0);
+            return static_cast<std::int16_t>(octant.offset + (whole ^ octant.mask) - octant.mask);
         }
     }
     return static_cast<std::int16_t>(YawOf(q));
