@@ -20,15 +20,15 @@ namespace {
 
 using engine::GameObject;
 
-struct Marker : rt::Object {
-    FOX_INLINE_CLASS(Marker, "Tests.Core.Marker", rt::Object)
+struct ProvidedMarker : rt::Object {
+    FOX_INLINE_CLASS(ProvidedMarker, "Tests.Core.ProvidedMarker", rt::Object)
 };
 
 class Gun : public engine::MonoBehaviour {
     FOX_INLINE_CLASS(Gun, "Tests.Core.Gun", engine::MonoBehaviour)
     FOX_DEPENDENCIES(Gun, FOX_DEPENDENCY(_marker))
 public:
-    std::shared_ptr<Marker> _marker;
+    std::shared_ptr<ProvidedMarker> _marker;
 };
 
 class StoredConfig : public engine::ScriptableObject {
@@ -36,7 +36,7 @@ class StoredConfig : public engine::ScriptableObject {
     FOX_DEPENDENCIES(StoredConfig, FOX_DEPENDENCY(_marker))
 public:
     int level = 0;
-    std::shared_ptr<Marker> _marker;
+    std::shared_ptr<ProvidedMarker> _marker;
     void ReadJson(const nlohmann::json& j) override { level = j.value("level", 0); }
 };
 
@@ -44,14 +44,14 @@ class EmptyConfig : public engine::ScriptableObject {
     FOX_INLINE_CLASS(EmptyConfig, "Tests.Core.EmptyConfig", engine::ScriptableObject)
     FOX_DEPENDENCIES(EmptyConfig, FOX_DEPENDENCY(_marker))
 public:
-    std::shared_ptr<Marker> _marker;
+    std::shared_ptr<ProvidedMarker> _marker;
 };
 
 class EngineProvidersTest : public testing::CoreEngineTest {
 protected:
     EngineProvidersTest() {
         container().OnErrorLog += [this](const std::string& t) { errors.push_back(t); };
-        container().RegisterType<Marker>();  // a new one per injection
+        container().RegisterType<ProvidedMarker>();  // a new one per injection
     }
 
     std::string FindError(std::string_view path) {
@@ -169,7 +169,7 @@ TEST_F(EngineProvidersTest, DataAssetSingletonIsCopiedOrCreatedAndBuiltUpOnce) {
     auto empty = container().Resolve<EmptyConfig>();
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->name(), "Tests.Core.EmptyConfig");
-    std::shared_ptr<Marker> marker = empty->_marker;
+    std::shared_ptr<ProvidedMarker> marker = empty->_marker;
     EXPECT_TRUE(marker);
     EXPECT_EQ(container().Resolve<EmptyConfig>().get(), empty.get());
     EXPECT_EQ(empty->_marker, marker);
@@ -211,7 +211,7 @@ TEST_F(EngineProvidersTest, ComponentSingletonReportsDuplicatesAndInjectsOnTheNe
                                "[Singleton] Something went really wrong  - there should never be more than 1 "
                                "singleton with type Gun Reopenning the scene might fix it."));
     EXPECT_EQ(container().Resolve<Gun>().get(), a);
-    std::shared_ptr<Marker> marker = a->_marker;
+    std::shared_ptr<ProvidedMarker> marker = a->_marker;
     EXPECT_TRUE(marker);
     EXPECT_EQ(a->gameObject()->scene().name(), "DontDestroyOnLoad");
     container().Resolve<Gun>();
@@ -267,7 +267,7 @@ public:
         static std::vector<std::string> calls;
         return calls;
     }
-    std::shared_ptr<Marker> _marker;
+    std::shared_ptr<ProvidedMarker> _marker;
     int updates = 0;
 
 protected:

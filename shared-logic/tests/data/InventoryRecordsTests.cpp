@@ -34,12 +34,12 @@ std::shared_ptr<T> Read(const Bytes& bytes) {
     return platform::MessagePackSerializer::Deserialize<std::shared_ptr<T>>(bytes);
 }
 
-std::shared_ptr<Item> NewItem(CompositeData::DataList datas) {
+std::shared_ptr<Item> ItemOf(CompositeData::DataList datas) {
     return std::make_shared<Item>(std::move(datas));
 }
 
 TEST(InventoryRecordsTest, ComponentsTravelUnderTheirUnionKeys) {
-    auto item = NewItem({std::make_shared<IdIntData>(5), std::make_shared<DefIdData>(std::string("X")),
+    auto item = ItemOf({std::make_shared<IdIntData>(5), std::make_shared<DefIdData>(std::string("X")),
                          std::make_shared<ForeignData>(), std::make_shared<WrappedDefinitionsData>()});
     // [[ [30,[5]], [50,["X"]], nil, [65,[]] ]]
     const Bytes expected{0x91, 0x94, 0x92, 0x1e, 0x91, 0x05, 0x92, 0x32,
@@ -61,7 +61,7 @@ TEST(InventoryRecordsTest, AnInventoryKeepsItsItemsInOrderAndIndexesThemOnInit) 
     Inventory inventory;
     EXPECT_EQ(inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("A"))})->Id()->Id, 0);
     inventory._Items->push_back(
-        NewItem({std::make_shared<IdIntData>(7), std::make_shared<DefIdData>(std::string("B"))}));
+        ItemOf({std::make_shared<IdIntData>(7), std::make_shared<DefIdData>(std::string("B"))}));
     auto card1 = inventory.AddWithIdAllocation({std::make_shared<DefIdData>(std::string("ITEM_CARD")),
                                                 std::make_shared<CardData>(std::string("A"))});
     EXPECT_EQ(card1->Id()->Id, 8);
@@ -82,7 +82,7 @@ TEST(InventoryRecordsTest, AnInventoryKeepsItsItemsInOrderAndIndexesThemOnInit) 
     // Nil stays nil; an item without a definition id cannot be indexed.
     EXPECT_EQ(Write(std::shared_ptr<Inventory>()), Bytes{0xc0});
     Inventory bad;
-    bad._Items->push_back(NewItem({std::make_shared<IdIntData>(1)}));
+    bad._Items->push_back(ItemOf({std::make_shared<IdIntData>(1)}));
     EXPECT_THROW(bad.Init(), std::invalid_argument);
 }
 
@@ -91,7 +91,7 @@ TEST(InventoryRecordsTest, ADecodedInventorysListsComeFromTheBlockPool) {
     GTEST_SKIP() << "the pool passes through under AddressSanitizer";
 #endif
     Inventory::ItemList items;
-    for (int i = 0; i < 200; ++i) items.push_back(NewItem({std::make_shared<IdIntData>(i)}));
+    for (int i = 0; i < 200; ++i) items.push_back(ItemOf({std::make_shared<IdIntData>(i)}));
     const Bytes bytes = Write(std::make_shared<Inventory>(std::move(items)));
     // The list's array (200 references, a large block) and each item's array of components (a small
     // one) go back to this thread's pool with the inventory, and the next decode takes them again.
@@ -112,7 +112,7 @@ TEST(InventoryRecordsTest, ADecodedInventorysListsComeFromTheBlockPool) {
 }
 
 TEST(InventoryRecordsTest, CompositeAddKeepsTheFirstOfAClass) {
-    auto item = NewItem({std::make_shared<IdIntData>(1)});
+    auto item = ItemOf({std::make_shared<IdIntData>(1)});
     auto first = std::make_shared<AmountData>(1);
     item->Add(first);
     item->Add(std::make_shared<AmountData>(2));
@@ -122,8 +122,8 @@ TEST(InventoryRecordsTest, CompositeAddKeepsTheFirstOfAClass) {
     EXPECT_EQ(item->Datas->size(), 3u);
     EXPECT_EQ(item->GetData<AmountData>(), first);
     // An item whose first component is not an id has none; one without components fails.
-    EXPECT_EQ(NewItem({std::make_shared<AmountData>(1)})->Id(), nullptr);
-    EXPECT_THROW(NewItem({})->Id(), std::out_of_range);
+    EXPECT_EQ(ItemOf({std::make_shared<AmountData>(1)})->Id(), nullptr);
+    EXPECT_THROW(ItemOf({})->Id(), std::out_of_range);
     // Unlock data: the set in order, nil when never made.
     UnlockData unlock({std::make_shared<IdIntData>(4)}, false);
     unlock.Unlock();
