@@ -70,14 +70,18 @@ float MaxOf(Vector3 v) {
 
 struct Entry {
     Collider* collider = nullptr;
-    Rigidbody* body = nullptr;  // the body this collider is the shape of (its primary collider)
-    bool onBody = false;        // its object has a body, so it moves
+    Rigidbody* body = nullptr;      // the body this collider is the shape of (its primary collider)
+    Rigidbody* attached = nullptr;  // its object's body, if any, as of the last build
+    bool onBody = false;            // its object has a body, so it moves
     bool trigger = false;
     int layer = 0;
     Vector3 scale{1, 1, 1};
     Vector3 center{0, 0, 0};  // in the object's space, scaled
     Vector3 position{0, 0, 0};
     Quaternion rotation;
+    // The collider's transform, and its chain's pose version when the pose above was taken.
+    Transform* transform = nullptr;
+    std::uint64_t poseVersion = 0;
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
@@ -151,8 +155,9 @@ struct CharacterSweepCallback final : btCollisionWorld::ClosestConvexResultCallb
         const auto* e = static_cast<const Entry*>(object->getUserPointer());
         if (!e || e->trigger || !e->collider) return false;
         if (e->collider->gameObject() == self_) return false;
-        const Rigidbody* rb = e->collider->attachedRigidbody();
-        if (rb && !rb->isKinematic()) return false;
+        // The body as of the last build: adding or removing one builds the object's colliders again.
+        const Rigidbody* rb = e->attached;
+        if (rb && !rb->IsDestroyed() && !rb->isKinematic()) return false;
         return world_.LayersCollide(layer_, e->layer);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -216,6 +221,10 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> dirty;
     std::vector<Rigidbody*> moved;
     bool joints_dirty = false;
+    // The engine's hierarchy version at the last sync: while it holds, an entry whose chain pose
+    // version did not move has not moved either.
+    std::uint64_t hierarchy = 0;
+    bool synced = false;
     std::map<PairKey, PairState> pairs;
     // Scratch of the contact step, kept so that a steady set of touching pairs allocates nothing:
     // the pairs being gathered, the nodes of pairs gone (their contact lists keep their capacity)
@@ -321,6 +330,9 @@ void PhysicsWorld::BodyMoved(Rigidbody* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
     std::erase(impl_->moved, body);
+    for (auto& [collider, entry] : impl_->entries) {
+        if (entry->attached == body) entry->attached = nullptr;
+    }
     auto it = impl_->bodies.find(body);
     if (it == impl_->bodies.end()) return;
     Entry* e = it->second;
@@ -415,6 +427,8 @@ void PhysicsWorld::SyncTransforms() {
         e.mesh.reset();
         if (!collider->enabled() || !collider->gameObject()) continue;
         Transform* t = collider->transform();
+        e.transform = t;
+        e.poseVersion = t->ChainPoseVersion();
         e.scale = t->lossyScale();
         e.shape = MakeShape(*collider, e.scale, e.center, e.mesh);
         e.trigger = collider->isTrigger();
@@ -422,6 +436,7 @@ void PhysicsWorld::SyncTransforms() {
         e.position = t->position();
         e.rotation = t->rotation();
         Rigidbody* rb = collider->attachedRigidbody();
+        e.attached = rb;
         e.onBody = rb != nullptr;
         const btTransform pose(ToBt(e.rotation), ToBt(e.position + e.rotation * e.center));
         const PhysicMaterial& mat = collider->sharedMaterial();
@@ -473,11 +488,19 @@ void PhysicsWorld::SyncTransforms() {
         e.inWorld = true;
         m.joints_dirty = true;
     }
+    const std::uint64_t hierarchy = engine_.world().hierarchyVersion();
+    const bool chainsHold = m.synced && hierarchy == m.hierarchy;
+    m.hierarchy = hierarchy;
+    m.synced = true;
     for (auto& [collider, entry] : m.entries) {
         Entry& e = *entry;
         if (!e.inWorld) continue;
-        Transform* t = collider->transform();
+        Transform* t = e.transform;
         e.layer = collider->gameObject()->layer();
+        // Computing world poses is most of a sync: most colliders stand still between two.
+        const std::uint64_t version = t->ChainPoseVersion();
+        if (chainsHold && version == e.poseVersion) continue;
+        e.poseVersion = version;
         const Vector3 position = t->position();
         const Quaternion rotation = t->rotation();
         if (!Same(t->lossyScale(), e.scale)) {
@@ -555,6 +578,7 @@ void PhysicsWorld::Step(float dt) {
         // What was written back is the collider's pose now: no sync needed for it.
         e->position = t->position();
         e->rotation = t->rotation();
+        e->poseVersion = t->ChainPoseVersion();
     }
 
     // This step's touching pairs against the last step's: what came and what went.
@@ -781,12 +805,13 @@ void PhysicsWorld::RaycastBatch(std::span<const RaycastCommand> commands, std::s
 }
 
 bool PhysicsWorld::CharacterSweep(Vector3 center, float radius, float height, Vector3 direction,
-                                  float maxDistance, int layer, const GameObject* self, RaycastHit* hit) {
+                                  float maxDistance, int layer, const GameObject* self, RaycastHit* hit,
+                                  bool sync) {
     if (hit) *hit = RaycastHit{};
     if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(height) ||
         !Prepare(center, direction, maxDistance))
         return false;
-    SyncTransforms();
+    if (sync) SyncTransforms();
     btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
     const btTransform from(btQuaternion::getIdentity(), ToBt(center));
     const btTransform to(btQuaternion::getIdentity(), ToBt(center + direction * maxDistance));

@@ -156,6 +156,38 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformsAndEnabledFlag) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100));
 }
 
+// The world keeps the poses it gave Bullet and skips colliders whose chain did not move: a move
+// of any parent, a new parent, or a scale up the chain must still reach the collider.
+TEST_F(PhysicsTest, CollidersFollowMovesAndChangesUpTheirParentChain) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle", top->transform());
+    BoxCollider* box = Make<BoxCollider>("Box", {0, 0, 5});
+    box->transform()->SetParent(middle->transform(), false);
+    box->transform()->set_localPosition({0, 0, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    top->transform()->set_localPosition({0, 0, 10});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+    middle->transform()->set_localScale({1, 1, 2});  // the box doubles in depth and in distance
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 19.0f, 1e-3f);
+    // Another chain, whatever its counts add up to.
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->set_localPosition({0, 0, 30});
+    box->transform()->SetParent(other->transform(), false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 34.5f, 1e-3f);
+    top->transform()->set_localPosition({0, 0, 0});  // no longer above the box
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 34.5f, 1e-3f);
+    other->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));  // about its own place
+    box->transform()->set_localPosition({0, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ShapesOfEveryKindAreHit) {
     Make<SphereCollider>("Sphere", {0, 0, 5})->set_radius(1);
     CapsuleCollider* capsule = Make<CapsuleCollider>("Capsule", {3, 0, 5});
