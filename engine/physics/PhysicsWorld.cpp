@@ -129,12 +129,107 @@ bool MaskAccepts(const btCollisionObject* object, std::int32_t mask, bool hitTri
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, std::int32_t mask, bool triggers)
         : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        reported = true;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    bool reported = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return MaskAccepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
     }
     std::int32_t mask_;
     bool triggers_;
 };
+
+// A ray's nearest hit as Bullet's own ray test finds it, with fewer shape tests: the candidates the
+// broadphase gives (in its order) are tested by where the ray enters their boxes, nearest first, and
+// none whose box lies beyond the nearest hit so far is tested, since none of its hits could be nearer.
+// Between hits equally near, the one first in the broadphase's order wins, as it does in Bullet's test.
+struct OrderedRayCandidate {
+    btScalar entry;
+    int order;
+    const btCollisionObject* object;
+};
+
+namespace {
+
+class OrderedRayCollector final : public btBroadphaseRayCallback {
+public:
+    OrderedRayCollector(const btVector3& from, const btVector3& to, const RayCallback& filter,
+                        std::vector<OrderedRayCandidate>& out)
+        : from_(from), delta_(to - from), filter_(filter), out_(out) {
+        // As Bullet's own ray test sets them, so that the broadphase visits the same boxes in the same order.
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.needsCollision(const_cast<btCollisionObject*>(object)->getBroadphaseHandle()))
+            return true;
+        out_.push_back({Entry(proxy->m_aabbMin, proxy->m_aabbMax), order_++, object});
+        return true;
+    }
+
+private:
+    // Where the ray enters the box grown by a centimetre (a shape test reports a hit up to a millimetre
+    // before the shape): 0 from inside, and 0 where the maths is in doubt, so that the box is tested.
+    btScalar Entry(const btVector3& low, const btVector3& high) const {
+        constexpr btScalar kSlack = btScalar(0.01);
+        btScalar enter = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar lo = low[i] - kSlack;
+            const btScalar hi = high[i] + kSlack;
+            if (delta_[i] == btScalar(0)) continue;
+            const btScalar t1 = (lo - from_[i]) / delta_[i];
+            const btScalar t2 = (hi - from_[i]) / delta_[i];
+            enter = std::max(enter, std::min(t1, t2));
+        }
+        return std::isfinite(enter) ? enter : btScalar(0);
+    }
+
+    btVector3 from_;
+    btVector3 delta_;
+    const RayCallback& filter_;
+    std::vector<OrderedRayCandidate>& out_;
+    int order_ = 0;
+};
+
+void NearestRayHit(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayCallback& cb,
+                   std::vector<OrderedRayCandidate>& candidates) {
+    candidates.clear();
+    OrderedRayCollector collector(from, to, cb, candidates);
+    world.getBroadphase()->rayTest(from, to, collector);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const OrderedRayCandidate& a, const OrderedRayCandidate& b) {
+                  return a.entry < b.entry || (a.entry == b.entry && a.order < b.order);
+              });
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    int bestOrder = 0;
+    for (const OrderedRayCandidate& c : candidates) {
+        const btScalar best = cb.m_closestHitFraction;
+        if (cb.hasHit() && c.entry > best) break;
+        // A hit as near as the best one counts when this candidate comes first in the broadphase's order.
+        if (cb.hasHit() && c.order < bestOrder) cb.m_closestHitFraction = std::nextafter(best, btScalar(2));
+        cb.reported = false;
+        auto* object = const_cast<btCollisionObject*>(c.object);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), cb);
+        if (cb.reported) {
+            bestOrder = c.order;
+        } else {
+            cb.m_closestHitFraction = best;
+        }
+    }
+}
+
+}  // namespace
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, std::int32_t mask, bool triggers)
@@ -232,6 +327,8 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, PairState> gathering;
     std::vector<std::map<PairKey, PairState>::node_type> spareNodes;
     std::vector<ContactPoint> manifoldPoints;
+    // One ray's candidates, kept so that a steady frame's rays allocate nothing.
+    std::vector<OrderedRayCandidate> rayCandidates;
     // The components of the object a message goes to (taken while in use).
     std::vector<Component*> listeners;
 
@@ -717,7 +814,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * maxDistance);
     RayCallback cb(from, to, layerMask, HitsTriggers(triggers, queries_hit_triggers_));
-    impl_->world.rayTest(from, to, cb);
+    NearestRayHit(impl_->world, from, to, cb, impl_->rayCandidates);
     if (!cb.hasHit()) return false;
     if (hit) {
         hit->point = FromBt(cb.m_hitPointWorld);
@@ -795,7 +892,7 @@ void PhysicsWorld::RaycastBatch(std::span<const RaycastCommand> commands, std::s
         const btVector3 from = ToBt(c.from);
         const btVector3 to = ToBt(c.from + direction * distance);
         RayCallback cb(from, to, c.layerMask, HitsTriggers(c.hitTriggers, queries_hit_triggers_));
-        impl_->world.rayTest(from, to, cb);
+        NearestRayHit(impl_->world, from, to, cb, impl_->rayCandidates);
         if (!cb.hasHit()) continue;
         hit.point = FromBt(cb.m_hitPointWorld);
         hit.normal = FromBt(cb.m_hitNormalWorld.normalized());

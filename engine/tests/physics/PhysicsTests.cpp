@@ -136,6 +136,25 @@ TEST_F(PhysicsTest, OverlapSphereFindsWhatItTouches) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0.6f, 0}, 0.5f).size(), 2u);
 }
 
+// Rays test what they meet nearest first and stop past their nearest hit: whatever the order the
+// shapes were made in, a box the ray crosses without touching its shape, and one beyond the hit.
+TEST_F(PhysicsTest, RaysFindTheNearestShapeAmongManyOnTheirWay) {
+    Make<SphereCollider>("Far", {0, 0, 30}, 1)->set_radius(1);
+    Make<SphereCollider>("Grazed", {0.45f, 0.45f, 5})->set_radius(0.5f);
+    Box("Near", {0, 0, 10});
+    Box("Behind", {0, 0, -10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->name(), "Near");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << 1));
+    EXPECT_EQ(hit.collider->name(), "Far");
+    EXPECT_NEAR(hit.distance, 29.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0.45f, 0.45f, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->name(), "Grazed");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, CollidersFollowTheirTransformsAndEnabledFlag) {
     BoxCollider* box = Box("Box", {0, 0, 5});
     box->transform()->set_position({0, 0, 20});
