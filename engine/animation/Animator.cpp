@@ -405,7 +405,10 @@ void Animator::Consume(const AnimatorStateTransition& transition) {
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
     if (!fire_events_ || clip.events.empty() || !gameObject()) return;
     std::vector<IAnimationEventReceiver*>& receivers = event_receivers_;
-    gameObject()->GetComponents(receivers);
+    if (event_receivers_at_ != gameObject()->componentsVersion()) {
+        gameObject()->GetComponents(receivers);
+        event_receivers_at_ = gameObject()->componentsVersion();
+    }
     if (receivers.empty()) return;
     // Seconds of the clip from (exclusive) to (inclusive); a looping clip goes round as often as it did.
     for (const AnimationEvent& e : clip.events) {
@@ -478,7 +481,10 @@ void Animator::Update(float deltaTime) {
     for (const auto& l : layers_) anyIK = anyIK || l.iKPass;
     if (!anyIK || !gameObject()) return;
     std::vector<IAnimatorIKReceiver*>& receivers = ik_receivers_;
-    gameObject()->GetComponents(receivers);
+    if (ik_receivers_at_ != gameObject()->componentsVersion()) {
+        gameObject()->GetComponents(receivers);
+        ik_receivers_at_ = gameObject()->componentsVersion();
+    }
     for (std::size_t i = 0; i < layers_.size(); ++i)
         if (layers_[i].iKPass)
             for (IAnimatorIKReceiver* r : receivers) r->OnAnimatorIK(static_cast<int>(i));

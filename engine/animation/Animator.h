@@ -291,9 +291,12 @@ private:
     std::vector<LayerState> layers_;
     std::array<Goal, 4> goals_{};
     std::array<Hint, 4> hints_{};
-    // Reused every step: looking the receivers up allocates nothing once warm.
+    // Looked up again only when the object's components change (the versions they were found at).
     std::vector<IAnimationEventReceiver*> event_receivers_;
     std::vector<IAnimatorIKReceiver*> ik_receivers_;
+    std::uint64_t event_receivers_at_ = kNotLookedUp;
+    std::uint64_t ik_receivers_at_ = kNotLookedUp;
+    static constexpr std::uint64_t kNotLookedUp = ~std::uint64_t{0};
     bool fire_events_ = true;
     std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours_;
     struct Value {

@@ -38,12 +38,15 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     const float walkable = std::cos(slope_limit_ * Mathf::Deg2Rad);
     Vector3 center = start + offset;
     CollisionFlags flags = CollisionFlags::None;
+    // Nothing moves while this move is worked out: one sync serves all of its sweeps.
+    world.SyncTransforms();
 
     // How far the capsule gets along a direction before it keeps `skin` off what it meets.
     auto sweep = [&](Vector3 direction, float distance, RaycastHit* hit) {
         RaycastHit local;
         RaycastHit& h = hit ? *hit : local;
-        if (!world.CharacterSweep(center, radius, height, direction, distance + skin, layer, object, &h))
+        if (!world.CharacterSweep(center, radius, height, direction, distance + skin, layer, object, &h,
+                                  false))
             return distance;
         const float travel = std::max(0.0f, h.distance - skin);
         return travel < kMinTravel ? 0.0f : std::min(travel, distance);
@@ -108,7 +111,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         // The capsule's rim may rest on an edge; what counts is the surface under its middle.
         RaycastHit under;
         const float reach = height * 0.5f + std::max(step_offset_, 0.0f) + skin;
-        if (world.CharacterSweep(center, 0.005f, 0.01f, Vector3::down, reach, layer, object, &under) &&
+        if (world.CharacterSweep(center, 0.005f, 0.01f, Vector3::down, reach, layer, object, &under, false) &&
             under.normal.y < walkable)
             attempt(false, landing);
     }

@@ -70,14 +70,18 @@ float MaxOf(Vector3 v) {
 
 struct Entry {
     Collider* collider = nullptr;
-    Rigidbody* body = nullptr;  // the body this collider is the shape of (its primary collider)
-    bool onBody = false;        // its object has a body, so it moves
+    Rigidbody* body = nullptr;      // the body this collider is the shape of (its primary collider)
+    Rigidbody* attached = nullptr;  // its object's body, if any, as of the last build
+    bool onBody = false;            // its object has a body, so it moves
     bool trigger = false;
     int layer = 0;
     Vector3 scale{1, 1, 1};
     Vector3 center{0, 0, 0};  // in the object's space, scaled
     Vector3 position{0, 0, 0};
     Quaternion rotation;
+    // The collider's transform, and its chain's pose version when the pose above was taken.
+    Transform* transform = nullptr;
+    std::uint64_t poseVersion = 0;
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
@@ -125,12 +129,107 @@ bool MaskAccepts(const btCollisionObject* object, std::int32_t mask, bool hitTri
 struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, std::int32_t mask, bool triggers)
         : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        reported = true;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    bool reported = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return MaskAccepts(static_cast<btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
     }
     std::int32_t mask_;
     bool triggers_;
 };
+
+// A ray's nearest hit as Bullet's own ray test finds it, with fewer shape tests: the candidates the
+// broadphase gives (in its order) are tested by where the ray enters their boxes, nearest first, and
+// none whose box lies beyond the nearest hit so far is tested, since none of its hits could be nearer.
+// Between hits equally near, the one first in the broadphase's order wins, as it does in Bullet's test.
+struct OrderedRayCandidate {
+    btScalar entry;
+    int order;
+    const btCollisionObject* object;
+};
+
+namespace {
+
+class OrderedRayCollector final : public btBroadphaseRayCallback {
+public:
+    OrderedRayCollector(const btVector3& from, const btVector3& to, const RayCallback& filter,
+                        std::vector<OrderedRayCandidate>& out)
+        : from_(from), delta_(to - from), filter_(filter), out_(out) {
+        // As Bullet's own ray test sets them, so that the broadphase visits the same boxes in the same order.
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.needsCollision(const_cast<btCollisionObject*>(object)->getBroadphaseHandle()))
+            return true;
+        out_.push_back({Entry(proxy->m_aabbMin, proxy->m_aabbMax), order_++, object});
+        return true;
+    }
+
+private:
+    // Where the ray enters the box grown by a centimetre (a shape test reports a hit up to a millimetre
+    // before the shape): 0 from inside, and 0 where the maths is in doubt, so that the box is tested.
+    btScalar Entry(const btVector3& low, const btVector3& high) const {
+        constexpr btScalar kSlack = btScalar(0.01);
+        btScalar enter = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar lo = low[i] - kSlack;
+            const btScalar hi = high[i] + kSlack;
+            if (delta_[i] == btScalar(0)) continue;
+            const btScalar t1 = (lo - from_[i]) / delta_[i];
+            const btScalar t2 = (hi - from_[i]) / delta_[i];
+            enter = std::max(enter, std::min(t1, t2));
+        }
+        return std::isfinite(enter) ? enter : btScalar(0);
+    }
+
+    btVector3 from_;
+    btVector3 delta_;
+    const RayCallback& filter_;
+    std::vector<OrderedRayCandidate>& out_;
+    int order_ = 0;
+};
+
+void NearestRayHit(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayCallback& cb,
+                   std::vector<OrderedRayCandidate>& candidates) {
+    candidates.clear();
+    OrderedRayCollector collector(from, to, cb, candidates);
+    world.getBroadphase()->rayTest(from, to, collector);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const OrderedRayCandidate& a, const OrderedRayCandidate& b) {
+                  return a.entry < b.entry || (a.entry == b.entry && a.order < b.order);
+              });
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    int bestOrder = 0;
+    for (const OrderedRayCandidate& c : candidates) {
+        const btScalar best = cb.m_closestHitFraction;
+        if (cb.hasHit() && c.entry > best) break;
+        // A hit as near as the best one counts when this candidate comes first in the broadphase's order.
+        if (cb.hasHit() && c.order < bestOrder) cb.m_closestHitFraction = std::nextafter(best, btScalar(2));
+        cb.reported = false;
+        auto* object = const_cast<btCollisionObject*>(c.object);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), cb);
+        if (cb.reported) {
+            bestOrder = c.order;
+        } else {
+            cb.m_closestHitFraction = best;
+        }
+    }
+}
+
+}  // namespace
 
 struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, std::int32_t mask, bool triggers)
@@ -151,8 +250,9 @@ struct CharacterSweepCallback final : btCollisionWorld::ClosestConvexResultCallb
         const auto* e = static_cast<const Entry*>(object->getUserPointer());
         if (!e || e->trigger || !e->collider) return false;
         if (e->collider->gameObject() == self_) return false;
-        const Rigidbody* rb = e->collider->attachedRigidbody();
-        if (rb && !rb->isKinematic()) return false;
+        // The body as of the last build: adding or removing one builds the object's colliders again.
+        const Rigidbody* rb = e->attached;
+        if (rb && !rb->IsDestroyed() && !rb->isKinematic()) return false;
         return world_.LayersCollide(layer_, e->layer);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -216,6 +316,10 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> dirty;
     std::vector<Rigidbody*> moved;
     bool joints_dirty = false;
+    // The engine's hierarchy version at the last sync: while it holds, an entry whose chain pose
+    // version did not move has not moved either.
+    std::uint64_t hierarchy = 0;
+    bool synced = false;
     std::map<PairKey, PairState> pairs;
     // Scratch of the contact step, kept so that a steady set of touching pairs allocates nothing:
     // the pairs being gathered, the nodes of pairs gone (their contact lists keep their capacity)
@@ -223,6 +327,8 @@ struct PhysicsWorld::Impl {
     std::map<PairKey, PairState> gathering;
     std::vector<std::map<PairKey, PairState>::node_type> spareNodes;
     std::vector<ContactPoint> manifoldPoints;
+    // One ray's candidates, kept so that a steady frame's rays allocate nothing.
+    std::vector<OrderedRayCandidate> rayCandidates;
     // The components of the object a message goes to (taken while in use).
     std::vector<Component*> listeners;
 
@@ -321,6 +427,9 @@ void PhysicsWorld::BodyMoved(Rigidbody* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
     std::erase(impl_->moved, body);
+    for (auto& [collider, entry] : impl_->entries) {
+        if (entry->attached == body) entry->attached = nullptr;
+    }
     auto it = impl_->bodies.find(body);
     if (it == impl_->bodies.end()) return;
     Entry* e = it->second;
@@ -415,6 +524,8 @@ void PhysicsWorld::SyncTransforms() {
         e.mesh.reset();
         if (!collider->enabled() || !collider->gameObject()) continue;
         Transform* t = collider->transform();
+        e.transform = t;
+        e.poseVersion = t->ChainPoseVersion();
         e.scale = t->lossyScale();
         e.shape = MakeShape(*collider, e.scale, e.center, e.mesh);
         e.trigger = collider->isTrigger();
@@ -422,6 +533,7 @@ void PhysicsWorld::SyncTransforms() {
         e.position = t->position();
         e.rotation = t->rotation();
         Rigidbody* rb = collider->attachedRigidbody();
+        e.attached = rb;
         e.onBody = rb != nullptr;
         const btTransform pose(ToBt(e.rotation), ToBt(e.position + e.rotation * e.center));
         const PhysicMaterial& mat = collider->sharedMaterial();
@@ -473,11 +585,19 @@ void PhysicsWorld::SyncTransforms() {
         e.inWorld = true;
         m.joints_dirty = true;
     }
+    const std::uint64_t hierarchy = engine_.world().hierarchyVersion();
+    const bool chainsHold = m.synced && hierarchy == m.hierarchy;
+    m.hierarchy = hierarchy;
+    m.synced = true;
     for (auto& [collider, entry] : m.entries) {
         Entry& e = *entry;
         if (!e.inWorld) continue;
-        Transform* t = collider->transform();
+        Transform* t = e.transform;
         e.layer = collider->gameObject()->layer();
+        // Computing world poses is most of a sync: most colliders stand still between two.
+        const std::uint64_t version = t->ChainPoseVersion();
+        if (chainsHold && version == e.poseVersion) continue;
+        e.poseVersion = version;
         const Vector3 position = t->position();
         const Quaternion rotation = t->rotation();
         if (!Same(t->lossyScale(), e.scale)) {
@@ -555,6 +675,7 @@ void PhysicsWorld::Step(float dt) {
         // What was written back is the collider's pose now: no sync needed for it.
         e->position = t->position();
         e->rotation = t->rotation();
+        e->poseVersion = t->ChainPoseVersion();
     }
 
     // This step's touching pairs against the last step's: what came and what went.
@@ -693,7 +814,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * maxDistance);
     RayCallback cb(from, to, layerMask, HitsTriggers(triggers, queries_hit_triggers_));
-    impl_->world.rayTest(from, to, cb);
+    NearestRayHit(impl_->world, from, to, cb, impl_->rayCandidates);
     if (!cb.hasHit()) return false;
     if (hit) {
         hit->point = FromBt(cb.m_hitPointWorld);
@@ -771,7 +892,7 @@ void PhysicsWorld::RaycastBatch(std::span<const RaycastCommand> commands, std::s
         const btVector3 from = ToBt(c.from);
         const btVector3 to = ToBt(c.from + direction * distance);
         RayCallback cb(from, to, c.layerMask, HitsTriggers(c.hitTriggers, queries_hit_triggers_));
-        impl_->world.rayTest(from, to, cb);
+        NearestRayHit(impl_->world, from, to, cb, impl_->rayCandidates);
         if (!cb.hasHit()) continue;
         hit.point = FromBt(cb.m_hitPointWorld);
         hit.normal = FromBt(cb.m_hitNormalWorld.normalized());
@@ -781,12 +902,13 @@ void PhysicsWorld::RaycastBatch(std::span<const RaycastCommand> commands, std::s
 }
 
 bool PhysicsWorld::CharacterSweep(Vector3 center, float radius, float height, Vector3 direction,
-                                  float maxDistance, int layer, const GameObject* self, RaycastHit* hit) {
+                                  float maxDistance, int layer, const GameObject* self, RaycastHit* hit,
+                                  bool sync) {
     if (hit) *hit = RaycastHit{};
     if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(height) ||
         !Prepare(center, direction, maxDistance))
         return false;
-    SyncTransforms();
+    if (sync) SyncTransforms();
     btCapsuleShape capsule(radius, std::max(0.0f, height - 2 * radius));
     const btTransform from(btQuaternion::getIdentity(), ToBt(center));
     const btTransform to(btQuaternion::getIdentity(), ToBt(center + direction * maxDistance));

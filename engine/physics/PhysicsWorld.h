@@ -57,8 +57,9 @@ public:
     // An upright capsule (centre, radius, whole height) swept along a unit direction against what
     // a character controller stands on: colliders that are neither triggers nor dynamic bodies, not
     // of `self`, on layers that collide with `layer`. `distance` of the hit is how far it got.
+    // Without `sync` the world is swept as the last sync left it (several sweeps of one move).
     bool CharacterSweep(Vector3 center, float radius, float height, Vector3 direction, float maxDistance,
-                        int layer, const GameObject* self, RaycastHit* hit);
+                        int layer, const GameObject* self, RaycastHit* hit, bool sync = true);
 
     Vector3 gravity() const { return gravity_; }
     void set_gravity(Vector3 g);

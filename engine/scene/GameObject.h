@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -97,6 +99,9 @@ public:
     bool ForEachInHierarchy(bool includeInactive, F&& f) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component is added or removed, so that a kept lookup of this object's
+    // components can tell it still holds.
+    std::uint64_t componentsVersion() const { return components_version_; }
 
 private:
     friend class World;
@@ -104,6 +109,7 @@ private:
     Component* AttachComponent(std::unique_ptr<Component> c, const ComponentTraits& traits);
 
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t components_version_ = 0;
     Transform* transform_ = nullptr;
     SceneData* scene_ = nullptr;
     std::string tag_ = "Untagged";
@@ -119,6 +125,19 @@ private:
 
 // ---- templates ----
 
+namespace detail {
+// A component as a T, or null. A final class is matched by its type alone, which is one comparison
+// where a cast walks the class's bases.
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
@@ -132,7 +151,7 @@ T* GameObject::GetComponent() const {
         return transform_;
     } else {
         for (const auto& c : components_) {
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::ComponentAs<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -142,7 +161,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     out.clear();
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     }
 }
 
@@ -178,7 +197,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     ForEachInHierarchy(includeInactive, [&](GameObject* go) {
         for (const auto& c : go->components_) {
-            if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
         }
         return true;
     });
@@ -202,7 +221,7 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
         GameObject* go = t->gameObject();
         if (!includeInactive && !go->activeInHierarchy()) continue;
         for (const auto& c : go->components_) {
-            if (T* x = dynamic_cast<T*>(c.get())) out.push_back(x);
+            if (T* x = detail::ComponentAs<T>(c.get())) out.push_back(x);
         }
     }
     return out;
@@ -299,7 +318,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     } else if constexpr (std::is_base_of_v<Component, T> || !std::is_base_of_v<Object, T>) {
         for (GameObject* go : GameObject::SceneObjects(engine, includeInactive)) {
             for (const auto& c : go->components()) {
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
             }
         }
         if constexpr (!std::is_base_of_v<Object, T>) {

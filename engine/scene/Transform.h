@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -46,14 +47,33 @@ public:
 
     // Local pose.
     Vector3 localPosition() const { return local_position_; }
-    void set_localPosition(const Vector3& v) { local_position_ = v; }
+    void set_localPosition(const Vector3& v) {
+        local_position_ = v;
+        ++pose_version_;
+    }
     Quaternion localRotation() const { return local_rotation_; }
-    void set_localRotation(const Quaternion& q) { local_rotation_ = q; }
+    void set_localRotation(const Quaternion& q) {
+        local_rotation_ = q;
+        ++pose_version_;
+    }
     Vector3 localScale() const { return local_scale_; }
-    void set_localScale(const Vector3& v) { local_scale_ = v; }
+    void set_localScale(const Vector3& v) {
+        local_scale_ = v;
+        ++pose_version_;
+    }
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
         local_position_ = p;
         local_rotation_ = q;
+        ++pose_version_;
+    }
+    // Counts the writes of the local pose (each may change nothing). Under an unchanged parent
+    // chain, an unchanged sum of the chain's counts means an unchanged world pose: a cache of
+    // world poses checks that instead of computing the poses again.
+    std::uint64_t poseVersion() const { return pose_version_; }
+    std::uint64_t ChainPoseVersion() const {
+        std::uint64_t sum = 0;
+        for (const Transform* t = this; t; t = t->parent_) sum += t->pose_version_;
+        return sum;
     }
 
     // World pose (engine/scene/TransformPose.cpp).
@@ -82,6 +102,7 @@ private:
     Vector3 local_position_{0, 0, 0};
     Quaternion local_rotation_ = Quaternion::identity;
     Vector3 local_scale_{1, 1, 1};
+    std::uint64_t pose_version_ = 0;
 };
 
 }  // namespace fox::engine

@@ -35,6 +35,7 @@ Vector3 Transform::position() const {
 
 void Transform::set_position(const Vector3& p) {
     local_position_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++pose_version_;
 }
 
 Quaternion Transform::rotation() const {
@@ -45,6 +46,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::set_rotation(const Quaternion& q) {
     local_rotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++pose_version_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {

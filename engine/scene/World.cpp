@@ -211,6 +211,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     t->awakened_ = true;
     go->transform_ = t.get();
     go->components_.push_back(std::move(t));
+    ++go->components_version_;
 
     const bool asset = parent ? parent->gameObject()->asset_ : prefab_depth_ > 0;
     go->asset_ = asset;
@@ -222,6 +223,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
         go->scene_ = nullptr;
         if (parent) {
             go->transform_->parent_ = parent;
+            ++hierarchy_version_;
             parent->children_.push_back(go->transform_);
         }
         return go;
@@ -229,6 +231,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     if (parent && !parent->IsDestroyed()) {
         go->scene_ = parent->gameObject()->scene_;
         go->transform_->parent_ = parent;
+        ++hierarchy_version_;
         parent->children_.push_back(go->transform_);
         RefreshLife(go, parent->gameObject()->life_active_);
     } else {
@@ -245,6 +248,7 @@ Component* World::Attach(GameObject* go, std::unique_ptr<Component> owned, const
     c->game_object_ = go;
     c->traits_ = &traits;
     go->components_.push_back(std::move(owned));
+    ++go->components_version_;
     if (go->life_active_) {
         c->awakened_ = true;
         Call(c, "Awake", [&] { c->Awake(); });
@@ -373,6 +377,7 @@ void World::Detach(Transform* t) {
         auto& kids = t->parent_->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), t), kids.end());
         t->parent_ = nullptr;
+        ++hierarchy_version_;
     } else if (go->scene_) {
         auto& roots = go->scene_->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
@@ -404,6 +409,7 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
     Detach(t);
     if (parent) {
         t->parent_ = parent;
+        ++hierarchy_version_;
         parent->children_.push_back(t);
         if (!go->asset_) SetSceneRecursive(go, parent->gameObject()->scene_);
     } else if (go->scene_) {
@@ -415,6 +421,7 @@ void World::SetParent(Transform* t, Transform* parent, bool worldPositionStays) 
         const Vector3 ps = parent ? parent->lossyScale() : Vector3{1, 1, 1};
         t->local_scale_ = Vector3{ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0,
                                   ps.z != 0 ? scale.z / ps.z : 0};
+        ++t->pose_version_;
     }
     RefreshLife(go, parent ? parent->gameObject()->life_active_ : true);
     NotifyParentChanged(go);
@@ -516,6 +523,7 @@ GameObject* World::CloneTree(const GameObject* src, ObjectRemap& remap, std::vec
         Detach(kid->transform_);
         kid->scene_ = nullptr;
         kid->transform_->parent_ = copy->transform_;
+        ++hierarchy_version_;
         copy->transform_->children_.push_back(kid->transform_);
     }
     return copy;
@@ -550,11 +558,13 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         if (worldSpace) {
             t->local_position_ = worldPos;
             t->local_rotation_ = worldRot;
+            ++t->pose_version_;
         }
         SetParent(t, parent, worldSpace);
     } else {
         t->local_position_ = worldPos;
         t->local_rotation_ = worldRot;
+        ++t->pose_version_;
     }
     if (position) t->set_position(*position);
     if (rotation) t->set_rotation(*rotation);
@@ -675,6 +685,7 @@ void World::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             dead_components_.push_back(std::move(*it));
             comps.erase(it);
+            ++go->components_version_;
             break;
         }
     }

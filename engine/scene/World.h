@@ -90,6 +90,9 @@ public:
     void BroadcastApplicationQuit();
 
     std::size_t objectCount() const { return live_objects_; }
+    // Moves on whenever a transform's parent changes, so that a cache of world poses can tell its
+    // parent chains still hold (Transform::ChainPoseVersion).
+    std::uint64_t hierarchyVersion() const { return hierarchy_version_; }
     std::size_t updateCount() const { return lists_[1].size(); }
 
 private:
@@ -133,6 +136,7 @@ private:
 
     int build_depth_ = 0;
     int prefab_depth_ = 0;
+    std::uint64_t hierarchy_version_ = 0;
     std::vector<Ref<GameObject>> built_;
 
     struct Delayed {

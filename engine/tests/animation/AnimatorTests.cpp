@@ -258,6 +258,20 @@ TEST_F(AnimatorGraphTest, StatesFollowConditionsExitTimesAndCurves) {
     EXPECT_TRUE(log().Lines().empty());
 }
 
+// The animator keeps its receivers between steps: one added or removed later counts from then on.
+TEST_F(AnimatorGraphTest, ReceiversAddedOrRemovedLaterCountFromThen) {
+    animator_->Update(0.1f);
+    auto* late = object_->AddComponent<Receiver>();
+    animator_->Update(0.1f);
+    EXPECT_EQ(receiver_->passes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(late->passes, (std::vector<int>{1}));
+    Object::DestroyImmediate(receiver_);
+    animator_->Play("Act");
+    animator_->Update(0.3f);
+    EXPECT_EQ(late->passes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(late->events, (std::vector<std::string>{"Hit:asset"}));
+}
+
 TEST_F(AnimatorGraphTest, EventsAndUpdateModes) {
     animator_->set_fireEvents(false);
     animator_->Play("Act");

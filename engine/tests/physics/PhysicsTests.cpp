@@ -136,6 +136,25 @@ TEST_F(PhysicsTest, OverlapSphereFindsWhatItTouches) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0.6f, 0}, 0.5f).size(), 2u);
 }
 
+// Rays test what they meet nearest first and stop past their nearest hit: whatever the order the
+// shapes were made in, a box the ray crosses without touching its shape, and one beyond the hit.
+TEST_F(PhysicsTest, RaysFindTheNearestShapeAmongManyOnTheirWay) {
+    Make<SphereCollider>("Far", {0, 0, 30}, 1)->set_radius(1);
+    Make<SphereCollider>("Grazed", {0.45f, 0.45f, 5})->set_radius(0.5f);
+    Box("Near", {0, 0, 10});
+    Box("Behind", {0, 0, -10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->name(), "Near");
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << 1));
+    EXPECT_EQ(hit.collider->name(), "Far");
+    EXPECT_NEAR(hit.distance, 29.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0.45f, 0.45f, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->name(), "Grazed");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, CollidersFollowTheirTransformsAndEnabledFlag) {
     BoxCollider* box = Box("Box", {0, 0, 5});
     box->transform()->set_position({0, 0, 20});
@@ -154,6 +173,38 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformsAndEnabledFlag) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100));
     Object::DestroyImmediate(box->gameObject());
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100));
+}
+
+// The world keeps the poses it gave Bullet and skips colliders whose chain did not move: a move
+// of any parent, a new parent, or a scale up the chain must still reach the collider.
+TEST_F(PhysicsTest, CollidersFollowMovesAndChangesUpTheirParentChain) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle", top->transform());
+    BoxCollider* box = Make<BoxCollider>("Box", {0, 0, 5});
+    box->transform()->SetParent(middle->transform(), false);
+    box->transform()->set_localPosition({0, 0, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    top->transform()->set_localPosition({0, 0, 10});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+    middle->transform()->set_localScale({1, 1, 2});  // the box doubles in depth and in distance
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 19.0f, 1e-3f);
+    // Another chain, whatever its counts add up to.
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->set_localPosition({0, 0, 30});
+    box->transform()->SetParent(other->transform(), false);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 34.5f, 1e-3f);
+    top->transform()->set_localPosition({0, 0, 0});  // no longer above the box
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 34.5f, 1e-3f);
+    other->transform()->set_localRotation(Quaternion::Euler(0, 90, 0));  // about its own place
+    box->transform()->set_localPosition({0, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, ShapesOfEveryKindAreHit) {
