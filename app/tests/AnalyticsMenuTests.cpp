@@ -11,6 +11,7 @@
 #include "core/signals/SignalBus.h"
 #include "devtools/console/DeveloperService.h"
 #include "engine/app/Application.h"
+#include "engine/log/CaptureLogSink.h"
 #include "menu/purchases/IAPShopService.h"
 #include "peers/analytics/AnalyticsPeer.h"
 #include "services/analytics/AnalyticsEventSignals.h"

@@ -10,6 +10,7 @@
 #include "backend/messaging/LocalizedMessageHelper.h"
 #include "backend/requests/RequestQueue.h"
 #include "backend/services/BackendMailingService.h"
+#include "engine/log/CaptureLogSink.h"
 #include "peers/backend/BackendPeer.h"
 
 // In the played menu, a feature's subscription to a mail type receives what the back-end peer left

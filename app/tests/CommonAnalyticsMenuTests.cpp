@@ -13,6 +13,7 @@
 #include "core/di/ContainerHolder.h"
 #include "core/signals/SignalBus.h"
 #include "engine/core/Engine.h"
+#include "engine/log/CaptureLogSink.h"
 #include "menu/purchases/IAPShopService.h"
 #include "peers/analytics/AnalyticsPeer.h"
 #include "shared-logic/modules/progression/ProgressionModule.h"
