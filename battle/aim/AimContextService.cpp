@@ -82,7 +82,19 @@ template <class TSignal>
 void AimContextService::Forward(std::int32_t unitId, const TSignal& signal) {
     auto it = AimControllers.find(unitId);
     if (it == AimControllers.end()) return;
-    const ControllerList list = it->second;
+    // The list as it was when the signal came: a listener may change the unit's controllers.
+    ControllerList nested;
+    ControllerList& list = forwardDepth_ == 0 ? forwarded_ : nested;
+    list.assign(it->second.begin(), it->second.end());
+    ++forwardDepth_;
+    struct Done {
+        ControllerList& list;
+        int& depth;
+        ~Done() {
+            list.clear();
+            --depth;
+        }
+    } done{list, forwardDepth_};
     for (const auto& controller : list)
         if (auto* listener = dynamic_cast<IAimSignalListener<TSignal>*>(controller.get()))
             listener->OnAimSignal(signal);

@@ -63,6 +63,10 @@ private:
     std::shared_ptr<HeadSettings> headSettings_;
     rt::ScopedSubscription _update;
     rt::ScopedSubscription lateUpdate_;
+    // The outermost Forward's copy of the unit's list, kept for its room: shots and hits forward
+    // every frame. A forward from inside a listener copies into a list of its own.
+    ControllerList forwarded_;
+    int forwardDepth_ = 0;
 };
 
 }  // namespace fox::battle::aim

@@ -25,6 +25,7 @@
 #include "match-network/state/GameStartedSignal.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
 #include "runtime/Format.h"
+#include "runtime/MakePooled.h"
 #include "shared-logic/definitions/records/ItemGamePlayDef.h"
 #include "shared-logic/signals/ChangeItemCountSharedLogicSignal.h"
 
@@ -252,7 +253,7 @@ void ConsumableContextService::OnSnapshot(const ModeSnapshotLists& restored) {
     if (!restored.ConsumableSnapshot) return;
     for (const auto& entry : *restored.ConsumableSnapshot) {
         if (!entry || !entry->Id) continue;
-        auto descriptor = std::make_shared<matchnet::match::UnitItemDescriptor>(entry->Id, entry->ItemIntId);
+        auto descriptor = rt::MakePooled<matchnet::match::UnitItemDescriptor>(entry->Id, entry->ItemIntId);
         auto controller = Find(descriptor);
         if (!controller) continue;
         controller->OnActivationConfirmed(*descriptor, entry->LastActivationData, false);

@@ -14,6 +14,7 @@
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "match-network/state/SnapshotUpdatedSignal.h"
+#include "runtime/MakePooled.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemGroupDef.h"
 
@@ -154,7 +155,7 @@ void DamageContextService::OnDamage(const ApplyDamageSignal& signal) {
             auto rule = _DamageProcessMap.find(d->DamageType);
             if (rule != _DamageProcessMap.end()) rule->second(*group, *d);
             if (armorBefore > 0 && group->Armor() <= 0)
-                _SignalBus->FireSignal(std::make_shared<UnitArmorDestroyedSignal>(group->ViewData));
+                _SignalBus->FireSignal(rt::MakePooled<UnitArmorDestroyedSignal>(group->ViewData));
             if (group->Health() <= 0) {
                 killed.insert(d->Receiver->Id);
                 _Results.push_back(DamageResultType::Kill);
@@ -163,7 +164,7 @@ void DamageContextService::OnDamage(const ApplyDamageSignal& signal) {
     if (signal.DamageAuthor && signal.DamageAuthor->Id == _LocalPlayerIntId && !killed.empty())
         _SignalBus->FireSignal(
             KillStatisticSignal{static_cast<std::int32_t>(killed.size()), KillWeaponType(signal)});
-    auto feedback = std::make_shared<FeedBackSignal>();
+    auto feedback = rt::MakePooled<FeedBackSignal>();
     feedback->DamageAuthor = signal.DamageAuthor;
     feedback->ResultTypes = _Results;
     _Results.clear();
@@ -181,7 +182,7 @@ void DamageContextService::OnSnapshot(const ModeSnapshotLists& snapshot, const M
             h.ArmorHeal = e->ArmorHealAmount.value_or(h.ArmorHeal);
             h.HealthDamage = e->HealthDamageAmount.value_or(h.HealthDamage);
             h.Heal = e->HealAmount.value_or(h.Heal);
-            _SignalBus->FireSignal(std::make_shared<UpdateRefusedDataSignal>(e->Id));
+            _SignalBus->FireSignal(rt::MakePooled<UpdateRefusedDataSignal>(e->Id));
         }
         _NeedRefuseIds.clear();
     }
@@ -200,7 +201,7 @@ void DamageContextService::OnSnapshot(const ModeSnapshotLists& snapshot, const M
         if (!healing) {
             h.Heal = h.ExpectedHeal = *e->HealAmount;
             h.ArmorHeal = h.ExpectedArmorHeal = e->ArmorHealAmount.value_or(0.0f);
-            _SignalBus->FireSignal(std::make_shared<ApplySnapshotHealInfoSignal>(h.Heal, h.ArmorHeal));
+            _SignalBus->FireSignal(rt::MakePooled<ApplySnapshotHealInfoSignal>(h.Heal, h.ArmorHeal));
         }
         // Within the prediction window the local result stands; units never seen damaged here take the
         // server's sums at once.
@@ -210,7 +211,7 @@ void DamageContextService::OnSnapshot(const ModeSnapshotLists& snapshot, const M
             h.HealthDamage = *e->HealthDamageAmount;
             h.ArmorDamage = e->ArmorDamageAmount.value_or(0.0f);
             _SignalBus->FireSignal(
-                std::make_shared<ApplySnapshotDamageInfoSignal>(h.HealthDamage, h.ArmorDamage));
+                rt::MakePooled<ApplySnapshotDamageInfoSignal>(h.HealthDamage, h.ArmorDamage));
         }
         if (!group->DeathData) continue;
         const bool wasDead = group->DeathData->IsDead;

@@ -204,21 +204,12 @@ void UnitDetectionController::OnReachResults(std::span<const engine::RaycastHit>
         if (target.ViewsContainer == shared && target.Dot && target.Direction && target.Distance) {
             target.DataGroup = unit->AimDataGroup();
         } else {
-            std::weak_ptr<UnitDetectionContainer> weak = shared;
-            target.Init(
-                [weak](Vector3 p, Vector3 f) {
-                    auto c = weak.lock();
-                    return c ? c->Dots(p, f) : 0.0f;
-                },
-                [weak](Vector3 p) {
-                    auto c = weak.lock();
-                    return c ? c->Dir1(p) : Vector3::zero;
-                },
-                [weak](Vector3 p) {
-                    auto c = weak.lock();
-                    return c ? c->Distance(p) : 0.0f;
-                },
-                shared, unit->AimDataGroup());
+            // The slot holds the unit's container with its functions, and sets both together: a plain
+            // pointer outlives neither, and fits in the function without a heap copy.
+            UnitDetectionContainer* held = shared.get();
+            target.Init([held](Vector3 p, Vector3 f) { return held->Dots(p, f); },
+                        [held](Vector3 p) { return held->Dir1(p); },
+                        [held](Vector3 p) { return held->Distance(p); }, shared, unit->AimDataGroup());
         }
         if (i % 2 == 0) ++i;  // the first ray reached it: its second says nothing more
     }

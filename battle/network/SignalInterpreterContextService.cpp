@@ -10,7 +10,8 @@ namespace fox::battle::network {
 namespace {
 
 HitList HitsOf(const matchnet::protocol::AttackNetworkSignal& signal) {
-    return signal.HitData.ValueOr(HitList{});
+    if (!signal.HitData) return {};
+    return HitList(signal.HitData->begin(), signal.HitData->end());
 }
 
 }  // namespace

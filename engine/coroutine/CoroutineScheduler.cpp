@@ -9,6 +9,7 @@
 #include "engine/coroutine/YieldInstructions.h"
 #include "engine/scene/Component.h"
 #include "runtime/BlockPool.h"
+#include "runtime/MakePooled.h"
 
 namespace fox::engine {
 
@@ -169,7 +170,7 @@ CoroutineHandle CoroutineScheduler::Start(Coroutine routine, Component* host) {
     task->stack.back().promise().task = task.get();
     task->host = host;
     task->scheduler = this;
-    if (!task->state) task->state = std::make_shared<detail::RoutineState>();
+    if (!task->state) task->state = rt::MakePooled<detail::RoutineState>();
     task->state->task = task.get();
     task->state->host = host;
     if (host) ++host->routine_count_;

@@ -38,6 +38,14 @@ void Tween::Restart() {
     if (!listed_ && runner_) runner_->Readd(shared_from_this());
 }
 
+void Tween::Recycle(float from, float to, float duration, Setter setter, int startFrame) {
+    std::vector<Event> events = std::move(events_);
+    events.clear();
+    // The handle's own weak reference stays: enable_shared_from_this does not take part in assignment.
+    *this = Tween(runner_, from, to, duration, std::move(setter), startFrame);
+    events_ = std::move(events);
+}
+
 void Tween::Apply(float value) {
     if (linked_ && !link_) return;
     if (alpha_target_) {

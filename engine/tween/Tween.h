@@ -107,6 +107,9 @@ private:
           duration_(duration),
           setter_(std::move(setter)),
           runner_(runner) {}
+    // Back to a new tween's state, its events' room kept: the runner serves a later tween from an
+    // ended one nobody holds, and lets go of what its callbacks hold at once.
+    void Recycle(float from, float to, float duration, Setter setter, int startFrame);
     // One frame of `dt` seconds; false once the tween is over.
     bool Step(float dt);
     bool FullStep(float dt);

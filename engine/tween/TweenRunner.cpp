@@ -16,8 +16,14 @@ TweenRunner::~TweenRunner() {
 }
 
 std::shared_ptr<Tween> TweenRunner::Float(float from, float to, float duration, Tween::Setter setter) {
-    std::shared_ptr<Tween> t(
-        new Tween(this, from, to, duration, std::move(setter), engine_.time().frameCount()));
+    std::shared_ptr<Tween> t;
+    if (spare_.empty()) {
+        t.reset(new Tween(this, from, to, duration, std::move(setter), engine_.time().frameCount()));
+    } else {
+        t = std::move(spare_.back());
+        spare_.pop_back();
+        t->Recycle(from, to, duration, std::move(setter), engine_.time().frameCount());
+    }
     t->id_ = ++last_id_;
     tweens_.push_back(t);
     return t;
@@ -103,9 +109,14 @@ void TweenRunner::Update() {
     updating_ = false;
     killed_.clear();
     if (!ended) return;
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
+    std::erase_if(tweens_, [this](std::shared_ptr<Tween>& t) {
         if (t->IsActive()) return false;
         t->listed_ = false;
+        // Only the list holds it: no handle can restart or read it any more.
+        if (t.use_count() == 1 && spare_.size() < kSpareTweensKept) {
+            t->Recycle(0.0f, 0.0f, 0.0f, nullptr, 0);
+            spare_.push_back(std::move(t));
+        }
         return true;
     });
 }

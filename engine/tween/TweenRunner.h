@@ -44,6 +44,9 @@ private:
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> killed_;
+    // Ended tweens nobody held, for the next ones: bots start a sequence at every reload or crouch.
+    static constexpr std::size_t kSpareTweensKept = 64;
+    std::vector<std::shared_ptr<Tween>> spare_;
     bool updating_ = false;
     std::uint64_t hook_ = 0;
     int last_id_ = 0;

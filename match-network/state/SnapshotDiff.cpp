@@ -45,6 +45,24 @@ std::shared_ptr<Snapshot> SnapshotDiff::MergeMode(const Snapshot& source, const 
     return merged;
 }
 
+namespace {
+
+template <class Snapshot>
+void GiveBackModeLists(Snapshot& snapshot) {
+    std::apply([&](const auto&... field) { (snapshot_diff::GiveBackList(snapshot.*field.member), ...); },
+               Snapshot::FoxFields());
+}
+
+}  // namespace
+
+void SnapshotDiff::GiveBackLists(ISnapshot& snapshot) {
+    if (auto* pc = dynamic_cast<PointCaptureModeSnapshot*>(&snapshot)) {
+        GiveBackModeLists(*pc);
+    } else if (auto* tdm = dynamic_cast<TeamDeathMatchModeSnapshot*>(&snapshot)) {
+        GiveBackModeLists(*tdm);
+    }
+}
+
 std::shared_ptr<ISnapshot> SnapshotDiff::GetSnapshotFromDiffBase(const std::shared_ptr<ISnapshot>& source,
                                                                  const std::shared_ptr<ISnapshot>& diff,
                                                                  std::shared_ptr<ISnapshot>& restoredDiff) {

@@ -48,6 +48,9 @@ public:
     // A list merged by position; `changedItems` gets the merged elements that changed (null for none).
     template <class T>
     static List<T> ApplyListDiff(const List<T>& source, const List<T>& diff, List<T>& changedItems);
+    // Hands the arrays of a snapshot nobody else holds to the next merges (a snapshot merges a list of
+    // every kind several times a second); the snapshot's lists are null afterwards.
+    static void GiveBackLists(matchnet::protocol::ISnapshot& snapshot);
 
 private:
     template <class Snapshot>
@@ -63,6 +66,41 @@ template <class T, class... Args>
 std::shared_ptr<T> MakeMerged(Args&&... args) {
     return std::allocate_shared<T>(rt::PoolAllocator<T>{}, std::forward<Args>(args)...);
 }
+
+// The arrays given back, per element type and thread, for the lists merged next.
+inline constexpr std::size_t kSpareListsKept = 32;
+template <class T>
+std::vector<std::vector<std::shared_ptr<T>>>& SpareLists() {
+    thread_local std::vector<std::vector<std::shared_ptr<T>>> spare;
+    return spare;
+}
+template <class T>
+SnapshotDiff::List<T> TakeList() {
+    auto& spare = SpareLists<T>();
+    if (spare.empty()) return std::vector<std::shared_ptr<T>>();
+    SnapshotDiff::List<T> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
+template <class T>
+SnapshotDiff::List<T> CopyList(const SnapshotDiff::List<T>& source) {
+    if (source.IsNull()) return nullptr;
+    SnapshotDiff::List<T> copy = TakeList<T>();
+    copy->assign(source->begin(), source->end());
+    return copy;
+}
+template <class T>
+void GiveBackList(SnapshotDiff::List<T>& list) {
+    if (list.IsNull()) return;
+    auto& spare = SpareLists<T>();
+    if (spare.size() < kSpareListsKept && list->capacity() != 0) {
+        list->clear();
+        spare.push_back(std::move(*list));
+    }
+    list = nullptr;
+}
+template <class R>
+void GiveBackList(std::shared_ptr<R>& /*record*/) {}
 
 template <class V>
 bool ValuesEqual(const V& a, const V& b) {
@@ -128,10 +166,10 @@ template <class T>
 SnapshotDiff::List<T> SnapshotDiff::ApplyListDiff(const List<T>& source, const List<T>& diff,
                                                   List<T>& changedItems) {
     changedItems = nullptr;
-    if (diff.IsNull()) return source;
+    if (diff.IsNull()) return snapshot_diff::CopyList(source);
     // A base without the list cannot be merged by position: the difference's list stands whole.
-    if (source.IsNull() || source->size() != diff->size()) return diff;
-    List<T> merged = std::vector<std::shared_ptr<T>>();
+    if (source.IsNull() || source->size() != diff->size()) return snapshot_diff::CopyList(diff);
+    List<T> merged = snapshot_diff::TakeList<T>();
     merged->reserve(diff->size());
     for (size_t i = 0; i < diff->size(); ++i) {
         const auto& from = (*source)[i];
@@ -147,7 +185,10 @@ SnapshotDiff::List<T> SnapshotDiff::ApplyListDiff(const List<T>& source, const L
             element = ApplyDiff(*from, *to, changed);
         }
         if (changed) {
-            if (changedItems.IsNull()) changedItems.Emplace().reserve(diff->size() - i);
+            if (changedItems.IsNull()) {
+                changedItems = snapshot_diff::TakeList<T>();
+                changedItems->reserve(diff->size() - i);
+            }
             changedItems->push_back(element);
         }
         merged->push_back(std::move(element));

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "core/contexts/ILoadableService.h"
 #include "core/contexts/IUnloadableService.h"
@@ -43,7 +42,7 @@ public:
 
     // The stored whole snapshot of that number, or null.
     std::shared_ptr<matchnet::protocol::ISnapshot> Find(std::int32_t snapshotId) const;
-    std::size_t StoredCount() const { return _Snapshots.size(); }
+    std::size_t StoredCount() const { return _Stored; }
 
 private:
     void OnTeamDeathMatch(
@@ -51,11 +50,19 @@ private:
     void OnPointCapture(
         const std::shared_ptr<matchnet::protocol::PointCaptureModeSnapshotUpdateSignal>& signal);
     void Store(std::int32_t snapshotId, std::shared_ptr<matchnet::protocol::ISnapshot> snapshot);
+    const std::shared_ptr<matchnet::protocol::ISnapshot>* Stored(std::int32_t snapshotId) const;
 
     std::shared_ptr<core::SignalBus> _SignalBus;
     std::shared_ptr<IMessageSender> _MessageSender;
-    std::unordered_map<std::int32_t, std::shared_ptr<matchnet::protocol::ISnapshot>> _Snapshots;
-    std::deque<std::int32_t> _Order;
+    // The stored snapshots, oldest first from _Oldest: a new one takes the oldest's place, so storing
+    // costs no allocation at every snapshot.
+    struct StoredSnapshot {
+        std::int32_t id = 0;
+        std::shared_ptr<matchnet::protocol::ISnapshot> snapshot;
+    };
+    std::array<StoredSnapshot, kStoredSnapshots> _Snapshots;
+    std::size_t _Oldest = 0;
+    std::size_t _Stored = 0;
     std::optional<std::int32_t> lastAnnounced_;
     rt::ScopedSubscriptions subscriptions_;
 };

@@ -18,7 +18,8 @@ public:
     virtual ~IRoomPluginHost() = default;
     virtual const std::string& RoomName() const = 0;
     virtual const platform::room::RoomProperties& Properties() const = 0;
-    virtual std::vector<platform::room::ActorInfo> Actors() const = 0;
+    // The room's actors, valid until the room's actors change.
+    virtual const std::vector<platform::room::ActorInfo>& Actors() const = 0;
     // Raises an event as the server (sender 0) to the given actors, or to every active actor when empty.
     virtual void RaiseEvent(const std::vector<std::int32_t>& targets, std::uint8_t code,
                             const std::vector<std::uint8_t>& content, std::int32_t channel,

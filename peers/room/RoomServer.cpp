@@ -51,10 +51,18 @@ public:
     PluginHost(RoomServer& server, Room& room) : server_(server), room_(room) {}
     const std::string& RoomName() const override { return room_.name; }
     const platform::room::RoomProperties& Properties() const override { return room_.properties; }
-    std::vector<ActorInfo> Actors() const override {
-        std::vector<ActorInfo> out;
-        for (const Actor& a : room_.actors) out.push_back(ActorInfo{a.number, a.user_id, {}, a.inactive});
-        return out;
+    const std::vector<ActorInfo>& Actors() const override {
+        // The plug-in asks at every event, and again while it walks the list: the kept list is written
+        // only where the room changed since, so a walk in progress reads what it read before.
+        actors_.resize(room_.actors.size());
+        for (std::size_t i = 0; i < room_.actors.size(); ++i) {
+            const Actor& a = room_.actors[i];
+            ActorInfo& info = actors_[i];
+            if (info.ActorNumber != a.number) info.ActorNumber = a.number;
+            if (info.UserId != a.user_id) info.UserId = a.user_id;
+            if (info.IsInactive != a.inactive) info.IsInactive = a.inactive;
+        }
+        return actors_;
     }
     void RaiseEvent(const std::vector<std::int32_t>& targets, std::uint8_t code,
                     const std::vector<std::uint8_t>& content, std::int32_t channel, bool reliable) override {
@@ -80,6 +88,7 @@ public:
 private:
     RoomServer& server_;
     Room& room_;
+    mutable std::vector<ActorInfo> actors_;
 };
 
 namespace {

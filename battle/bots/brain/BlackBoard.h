@@ -7,6 +7,7 @@
 #include "battle/bots/brain/AIBlackboardValue.h"
 #include "battle/common/containers/BlackBoardValues.h"
 #include "battle/common/containers/EnumTMap.h"
+#include "runtime/MakePooled.h"
 #include "runtime/Object.h"
 
 namespace fox::battle::ai {
@@ -38,11 +39,11 @@ public:
                 v->Value = std::move(value);
                 return;
             }
-        SetValue(key, std::make_shared<StructValue<T>>(std::move(value)));
+        SetValue(key, rt::MakePooled<StructValue<T>>(std::move(value)));
     }
     template <class T>
     void SetClass(AIBlackboardValue key, T value) {
-        SetValue(key, std::make_shared<ClassValue<T>>(std::move(value)));
+        SetValue(key, rt::MakePooled<ClassValue<T>>(std::move(value)));
     }
     // The value when the slot holds exactly a StructValue<T>.
     template <class T>

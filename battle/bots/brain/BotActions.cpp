@@ -6,6 +6,7 @@
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
 #include "match-network/protocol/weapons/RequestToggleCrouchInputSignal.h"
+#include "runtime/MakePooled.h"
 
 namespace fox::battle::ai {
 
@@ -30,7 +31,7 @@ void ReloadOnNoAmmoBotAction::Execute() {
             CheckForDumbReload();
             if (ActionTweenSequence && SignalBus)
                 SignalBus->FireSignal(
-                    std::make_shared<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
+                    rt::MakePooled<matchnet::protocol::ReloadWeaponRequestSignal>(Id(), true));
         })
         .AppendInterval(ActionData->ReloadCoolDown)
         .AppendCallback([this] { ActionTweenSequence.reset(); });
@@ -92,7 +93,7 @@ void HealYourselfBotAction::OnDead() {
 
 void ThrowGrenadeBotAction::Execute() {
     auto descriptor = Data->BotItems ? Data->BotItems->GrenadeDescriptor : nullptr;
-    auto strategy = std::make_shared<BotGrenadeThrow>();
+    auto strategy = rt::MakePooled<BotGrenadeThrow>();
     if (seams_.CreateGrenadeStrategy && SignalBus)
         *strategy = seams_.CreateGrenadeStrategy(descriptor, *SignalBus);
     const float cooldown = Data->BotItems ? Data->BotItems->GrenadeCooldown : 0.0f;
@@ -123,7 +124,7 @@ void AimingBotAction::Execute() {
             if (enemies && !ActionData->ActionDice.Check()) return;
             if (SignalBus)
                 SignalBus->FireSignal(
-                    std::make_shared<matchnet::protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
+                    rt::MakePooled<matchnet::protocol::RequestToggleAimInputSignal>(Id(), enemies, false));
         });
 }
 
@@ -134,7 +135,7 @@ CrouchBotAction::~CrouchBotAction() {
 
 void CrouchBotAction::ToggleCrouch() {
     if (SignalBus)
-        SignalBus->FireSignal(std::make_shared<matchnet::protocol::RequestToggleCrouchInputSignal>(Id()));
+        SignalBus->FireSignal(rt::MakePooled<matchnet::protocol::RequestToggleCrouchInputSignal>(Id()));
 }
 
 void CrouchBotAction::Execute() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/List.h"
 #include "runtime/Object.h"
 #include "shared-logic/data/HitData.h"
 #include "shared-logic/data/IdIntData.h"
@@ -11,7 +12,9 @@
 // and animation code subscribe to these and never to the network records.
 namespace fox::battle::network {
 
-using HitList = std::vector<std::shared_ptr<shared::protocol::HitData>>;
+// Copied from the relayed record at every shot and again into the effects' routine: the arrays come
+// from the block pool.
+using HitList = rt::List<std::shared_ptr<shared::protocol::HitData>>;
 
 struct GunshotVfxSignal {
     FOX_STRUCT(GunshotVfxSignal, "GunshotVfxSignal")

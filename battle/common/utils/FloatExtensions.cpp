@@ -50,6 +50,18 @@ std::shared_ptr<shared::protocol::VectorN> FloatExtensions::ToVectorN(const engi
     return std::make_shared<shared::protocol::VectorN>(ToFloatArray(q));
 }
 
+void FloatExtensions::SetVectorN(std::shared_ptr<shared::protocol::VectorN>& target,
+                                 const engine::Vector3& v) {
+    if (target && target.use_count() == 1 && target->Array && target->Array->size() == 3) {
+        std::vector<float>& a = *target->Array;
+        a[0] = v.x;
+        a[1] = v.y;
+        a[2] = v.z;
+        return;
+    }
+    target = ToVectorN(v);
+}
+
 engine::Vector3 FloatExtensions::ToVector3(const shared::protocol::VectorN& v) {
     return ToVector3(ArrayOf(v));
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "runtime/MakePooled.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -205,15 +206,16 @@ void DamageUtils::TryApplyDamageSignal(
     std::vector<std::shared_ptr<matchnet::protocol::DamageData>> datas;
     for (const auto& attack : *signal.AttackDatas) {
         if (!attack || !attack->ReceiverId) continue;
-        datas.push_back(std::make_shared<matchnet::protocol::DamageData>(
+        if (datas.empty()) datas.reserve(signal.AttackDatas->size());
+        datas.push_back(rt::MakePooled<matchnet::protocol::DamageData>(
             attack->ReceiverId, attack->Damage, attack->Distance, attack->ArmorMod, attack->CriticalMod,
             attack->IsCriticalHit ? matchnet::protocol::DamageTarget::HeadShot
                                   : matchnet::protocol::DamageTarget::Body,
             attack->OnKillAchievement, matchnet::protocol::DamageType::None, false));
     }
     if (datas.empty()) return;
-    list.push_back(std::make_shared<matchnet::protocol::ApplyDamageSignal>(
-        signal.SourceId, signal.SourceId, equipmentIdData, std::move(datas)));
+    list.push_back(rt::MakePooled<matchnet::protocol::ApplyDamageSignal>(signal.SourceId, signal.SourceId,
+                                                                         equipmentIdData, std::move(datas)));
 }
 
 }  // namespace fox::battle::weapons

@@ -13,6 +13,8 @@
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "runtime/Format.h"
+#include "runtime/List.h"
+#include "runtime/MakePooled.h"
 #include "shared-logic/data/MaxHealthData.h"
 
 namespace fox::battle::hud {
@@ -107,7 +109,7 @@ void ReceiveDamageFeedbackContextService::OnApplyDamage(const matchnet::protocol
         return;
     }
     const bool localSource = source->CurrentClientData && source->CurrentClientData->IsCurrent();
-    std::vector<std::int32_t> seen;
+    rt::List<std::int32_t> seen;  // from the block pool: a hit comes every few frames
     if (!signal.DamageDatas) return;
     for (const auto& damage : *signal.DamageDatas) {
         if (!damage || !damage->Receiver) continue;
@@ -121,7 +123,7 @@ void ReceiveDamageFeedbackContextService::OnApplyDamage(const matchnet::protocol
         DamageReceiverDataGroup& receiver = *found->second;
         if (std::find(seen.begin(), seen.end(), id) == seen.end()) {
             if (receiver.DamagePushData)
-                receiver.DamagePushData->DirectionalForce = FloatExtensions::ToVectorN(engine::Vector3::zero);
+                FloatExtensions::SetVectorN(receiver.DamagePushData->DirectionalForce, engine::Vector3::zero);
             seen.push_back(id);
         }
         engine::Transform* receiverView = FeedbackViewTransform(receiver.ViewData.get());
@@ -133,16 +135,16 @@ void ReceiveDamageFeedbackContextService::OnApplyDamage(const matchnet::protocol
         if (receiver.DamagePushData) {
             const auto& force = receiver.DamagePushData->DirectionalForce;
             const engine::Vector3 before = force ? FloatExtensions::ToVector3(*force) : engine::Vector3::zero;
-            receiver.DamagePushData->DirectionalForce =
-                FloatExtensions::ToVectorN(before + dir * (_DamageSettings->HitPunchForce * damage->Amount));
+            FloatExtensions::SetVectorN(receiver.DamagePushData->DirectionalForce,
+                                        before + dir * (_DamageSettings->HitPunchForce * damage->Amount));
         }
         const engine::Vector3 local = receiverView->InverseTransformDirection(dir);
         const engine::Vector3 flat(dir.x, 0.0f, dir.z);
         const float angle = engine::Vector3::SignedAngle(flat, receiverView->forward(), engine::Vector3::up);
-        _SignalBus->FireSignal(std::make_shared<DamageFeedbackAnimatorSignal>(damage->Receiver, local.x,
-                                                                              local.z, GetHitSector(angle)));
+        _SignalBus->FireSignal(rt::MakePooled<DamageFeedbackAnimatorSignal>(damage->Receiver, local.x,
+                                                                            local.z, GetHitSector(angle)));
         if (localSource)
-            _SignalBus->FireSignal(std::make_shared<HitFeedbackToUnitMaterialSignal>(damage->Receiver));
+            _SignalBus->FireSignal(rt::MakePooled<HitFeedbackToUnitMaterialSignal>(damage->Receiver));
         const bool isLocal = receiver.LocalData && receiver.LocalData->IsLocal();
         const bool isCurrent = receiver.CurrentClientData && receiver.CurrentClientData->IsCurrent();
         if (!isLocal || !receiver.DriverData ||

@@ -21,8 +21,9 @@ std::shared_ptr<shared::protocol::IdIntData> Id(std::int32_t id) {
     return std::make_shared<shared::protocol::IdIntData>(id);
 }
 
-HitList Hits(int n) {
-    HitList hits;
+// The relayed records' list.
+std::vector<std::shared_ptr<shared::protocol::HitData>> Hits(int n) {
+    std::vector<std::shared_ptr<shared::protocol::HitData>> hits;
     for (int i = 0; i < n; ++i)
         hits.push_back(std::make_shared<shared::protocol::HitData>(
             std::vector<float>{0, 0, 1}, std::vector<float>{0, 0, -1}, std::uint8_t{1}, std::nullopt));

@@ -41,6 +41,24 @@ TEST(FloatExtensionsTest, QuaternionsAndVectorsRoundTrip) {
     EXPECT_NE(FloatExtensions::ToVectorN(Vector3(1, 2, 3))->Array->data(), vector->Array->data());
 }
 
+TEST(FloatExtensionsTest, SetVectorNWritesInPlaceOnlyWhatNobodyElseHolds) {
+    auto force = FloatExtensions::ToVectorN(Vector3(1, 2, 3));
+    const float* array = force->Array->data();
+    FloatExtensions::SetVectorN(force, Vector3(4, 5, 6));
+    EXPECT_EQ(force->Array->data(), array);
+    EXPECT_EQ(FloatExtensions::ToVector3(*force), Vector3(4, 5, 6));
+    // A reader that kept the record still sees the value it took.
+    const auto kept = force;
+    FloatExtensions::SetVectorN(force, Vector3(7, 8, 9));
+    EXPECT_NE(force, kept);
+    EXPECT_EQ(FloatExtensions::ToVector3(*kept), Vector3(4, 5, 6));
+    EXPECT_EQ(FloatExtensions::ToVector3(*force), Vector3(7, 8, 9));
+    std::shared_ptr<shared::protocol::VectorN> none;
+    FloatExtensions::SetVectorN(none, Vector3(1, 0, 0));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(FloatExtensions::ToVector3(*none), Vector3(1, 0, 0));
+}
+
 TEST(FloatExtensionsTest, ShortArraysFail) {
     EXPECT_THROW(FloatExtensions::ToVector3(std::vector<float>{1, 2}), std::out_of_range);
     EXPECT_THROW(FloatExtensions::ToQuaternion(std::vector<float>{0, 0, 1}), std::out_of_range);

@@ -131,7 +131,7 @@ void ShootAttemptSignalListener::OnSignal(
         return;
     }
     std::function<bool()> force = signal ? signal->Force : std::function<bool()>();
-    c.GlowStateMachine.ChangeState(std::make_shared<GlowState>(
+    c.GlowStateMachine.ChangeState(c.GlowStateMachine.MakeState<GlowState>(
         &c.WeaponStateMachine, [&c] { c.GlowStateMachine.SwitchToLastState(); }, [this] { StopFiring(); },
         c.Data, c.SignalBus, _Settings->GlowDistance, std::move(force), [this](bool f) { Charged(f); },
         [this] { return CanShoot(); }));

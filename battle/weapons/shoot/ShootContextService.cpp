@@ -18,6 +18,7 @@
 #include "match-network/protocol/signals/EndGameSignal.h"
 #include "match-network/protocol/signals/ShootNetworkSignal.h"
 #include "runtime/Format.h"
+#include "runtime/MakePooled.h"
 
 namespace fox::battle::weapons {
 namespace {
@@ -95,20 +96,23 @@ void ShootContextService::OnShootLocal(const ShootLocalSignal& signal) {
     if (_GameEnd) return;
     _SignalsList.clear();
     std::vector<std::shared_ptr<shared::protocol::HitData>> hits;
-    if (signal.AttackDatas)
+    if (signal.AttackDatas) {
+        hits.reserve(signal.AttackDatas->size());
         for (const auto& attack : *signal.AttackDatas)
             if (attack) hits.push_back(attack->HitData);
+    }
     _SignalsList.push_back(
-        std::make_shared<matchnet::protocol::ShootNetworkSignal>(signal.SourceId, std::move(hits)));
-    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> damage;
-    DamageUtils::TryApplyDamageSignal(signal, signal.EquipmentIdData, damage);
+        rt::MakePooled<matchnet::protocol::ShootNetworkSignal>(signal.SourceId, std::move(hits)));
+    _Damage.clear();
+    DamageUtils::TryApplyDamageSignal(signal, signal.EquipmentIdData, _Damage);
     const std::int32_t local =
         _CurrentWeaponData && _CurrentWeaponData->IdData ? _CurrentWeaponData->IdData->Id : -1;
-    for (const auto& d : damage) {
+    for (const auto& d : _Damage) {
         _SignalsList.push_back(d);
         if (_CurrentWeaponData && d->DamageAuthor && d->DamageAuthor->Id == local)
-            _SignalBus->FireSignal(std::make_shared<ShootAnalyticsSignal>(d->DamageDatas));
+            _SignalBus->FireSignal(rt::MakePooled<ShootAnalyticsSignal>(d->DamageDatas));
     }
+    _Damage.clear();
     if (_MessageSender)
         _MessageSender->SendNetworkSignals(true, true, _SignalsList,
                                            rt::TypeOf<matchnet::protocol::INetworkSignal>());

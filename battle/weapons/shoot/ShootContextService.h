@@ -17,6 +17,7 @@
 #include "match-network/connection/IMessageSender.h"
 #include "match-network/protocol/model/DamageReceiverDataGroup.h"
 #include "match-network/protocol/model/WeaponDataGroup.h"
+#include "match-network/protocol/signals/ApplyDamageSignal.h"
 #include "runtime/ScopedSubscription.h"
 #include "shared-logic/data/UnitData.h"
 
@@ -65,6 +66,8 @@ private:
     std::map<std::int32_t, std::shared_ptr<ShootController>> _ShootControllers;
     bool _GameEnd = false;
     std::vector<core::ObjectPtr> _SignalsList;
+    // A shot's damage records on their way into _SignalsList; kept for its room.
+    std::vector<std::shared_ptr<matchnet::protocol::ApplyDamageSignal>> _Damage;
     std::shared_ptr<DamageSettings> _DamageSettings;
     std::shared_ptr<matchnet::protocol::WeaponDataGroup> _CurrentWeaponData;
     // The damage receivers by unit id, for the developer's damage.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,43 @@ TEST_F(TweenTest, SequencesRunCallbacksAtTheirPlaceAndUpdatesEveryStep) {
     EXPECT_EQ(seen, (std::vector<std::string>{"start", "middle", "end", "complete"}));
     EXPECT_FLOAT_EQ(sequence->duration(), 0.6f);
     EXPECT_EQ(updates, 2) << "the last step completes the tween instead";
+}
+
+TEST_F(TweenTest, AnEndedTweenNobodyHoldsServesTheNextOneAfresh) {
+    step().Step();
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> captured = held;
+    const Tween* first = nullptr;
+    {
+        auto sequence = Tweens::Sequence();
+        first = sequence.get();
+        sequence->SetDelay(0.5f)
+            .SetLoops(2)
+            .SetEase(Ease::Linear)
+            .AppendInterval(0.1f)
+            .AppendCallback([held] {});
+    }
+    held.reset();
+    step().StepFrames(30, 0.1);
+    EXPECT_TRUE(captured.expired()) << "what an ended tween's callbacks held goes when it ends";
+
+    float x = -1;
+    auto next = Tweens::Float(0, 1, 1.0f, [&](float v) { x = v; });
+    EXPECT_EQ(next.get(), first);
+    EXPECT_TRUE(next->IsActive());
+    EXPECT_EQ(next->completedLoops(), 0);
+    EXPECT_EQ(next->ease(), Ease::OutQuad);
+    step().Step(0.25);
+    EXPECT_FLOAT_EQ(x, 1.0f - 0.75f * 0.75f) << "no delay, loop or ease of the ended tween";
+
+    // A tween whose handle is kept stays what it was.
+    auto kept = Tweens::Float(0, 1, 0.1f, nullptr);
+    step().StepFrames(3, 0.1);
+    EXPECT_FALSE(kept->IsActive());
+    auto another = Tweens::Float(0, 1, 1.0f, nullptr);
+    EXPECT_NE(another.get(), kept.get());
+    EXPECT_FALSE(kept->IsActive());
+    EXPECT_TRUE(kept->IsComplete());
 }
 
 TEST_F(TweenTest, AKillWithCompletionSkipsTheSetterOfADestroyedOwner) {

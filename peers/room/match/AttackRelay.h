@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match-network/protocol/signals/AttackNetworkSignal.h"
 #include "peers/room/RoomPlugin.h"
+#include "runtime/InplaceFunction.h"
 #include "shared-logic/data/IdIntData.h"
 
 namespace fox::peers::matchhost {
@@ -19,11 +19,13 @@ class AttackRelay {
 public:
     // The rules' view of the match: whether the sender controls a unit (logging the refusal when it
     // does not), the most hit records one shot of a unit may carry, and how a drop is logged.
+    // Made at every attack: the functions live inside it, never on the heap.
     struct Match {
-        std::function<bool(const std::shared_ptr<shared::protocol::IdIntData>& unit, const char* what)>
+        rt::InplaceFunction<bool(const std::shared_ptr<shared::protocol::IdIntData>& unit, const char* what),
+                            32>
             Controls;
-        std::function<std::int32_t(std::int32_t unit)> MostRays;
-        std::function<void(const std::string& what)> Refuse;
+        rt::InplaceFunction<std::int32_t(std::int32_t unit), 32> MostRays;
+        rt::InplaceFunction<void(const std::string& what), 32> Refuse;
     };
 
     // A blow strikes one target: its attack carries one record.
