@@ -24,6 +24,7 @@
 #include "peers/room/EnetRoomHost.h"
 #include "peers/room/InProcessRoomNetwork.h"
 #include "peers/tests/room/MatchConfigsTestSupport.h"
+#include "peers/tests/room/MatchRoomTestSupport.h"
 #include "peers/tests/room/RoomTestSupport.h"
 #include "peers/tests/room/TestNetworkMessage.h"
 #include "platform/room/EnetRoomLink.h"
@@ -37,12 +38,12 @@ using matchnet::PhotonEventsProvider;
 using namespace platform::room;
 using testing::RecordingPlugin;
 using testing::SeenEvent;
+using testing::kMatchRoomPlayer;
 using testing::TestNetworkMessageCodec;
 using testing::TestSignalA;
 using testing::TestSignalB;
 
 constexpr const char* kDescriptor = "FoxglovePlugin:FoxglovePlugin:v1";
-constexpr const char* kPlayer = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 // The match link of one client on the engine's stepped clock, against the in-process room server or
 // (parameter true) the room server's ENet host on loopback, serviced once a frame on this thread.
@@ -114,7 +115,7 @@ protected:
     }
     void ConnectAndCreate(bool* joined = nullptr) {
         bool connected = false;
-        service_->Connect(kPlayer, [&connected] { connected = true; });
+        service_->Connect(kMatchRoomPlayer, [&connected] { connected = true; });
         ASSERT_TRUE(FramesUntil([&] { return connected; }));
         service_->CreateRoom("match-1", RoomProperties{{"MatchData", {1, 2, 3}}}, [joined] {
             if (joined) *joined = true;
@@ -160,7 +161,7 @@ TEST_P(MatchLinkTest, ConnectsWithTheShortIdAndAnUnparsableIdUnchanged) {
     auto room = Server().RoomState("match-1");
     ASSERT_TRUE(room);
     ASSERT_EQ(room->Actors.size(), 1u);
-    EXPECT_EQ(room->Actors[0].UserId, core::GuidExtensions::ToShortGuid(std::string(kPlayer)));
+    EXPECT_EQ(room->Actors[0].UserId, core::GuidExtensions::ToShortGuid(std::string(kMatchRoomPlayer)));
     EXPECT_EQ(room->Actors[0].UserId.size(), 22u);
     EXPECT_EQ(client_->Room().CustomProperties.at("MatchData"), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(client_->Settings().ChannelCount, 254);
@@ -188,7 +189,7 @@ TEST_P(MatchLinkTest, SignalsReachThePluginOnlyReliableOnZeroUnreliableOn125) {
 
 TEST_P(MatchLinkTest, QueuedSignalsLeaveInOrderInTheFirstReadyFrameAfterOneSentInThatFrame) {
     bool connected = false;
-    service_->Connect(kPlayer, [&connected] { connected = true; });
+    service_->Connect(kMatchRoomPlayer, [&connected] { connected = true; });
     Send({1, 2});  // while connecting
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
     Send({3});
@@ -205,7 +206,7 @@ TEST_P(MatchLinkTest, LocalEchoRunsAfterTheRaiseAndOnlyWhenSent) {
     links_ += bus_->SubscribeScoped<TestSignalA>(
         [&](const std::shared_ptr<TestSignalA>&) { seen_at_echo.push_back(seen_->size()); }, this);
     bool connected = false;
-    service_->Connect(kPlayer, [&connected] { connected = true; });
+    service_->Connect(kMatchRoomPlayer, [&connected] { connected = true; });
     Send({1}, true, true);
     Frame();
     EXPECT_TRUE(seen_at_echo.empty());  // queued, not sent
@@ -229,7 +230,7 @@ TEST_P(MatchLinkTest, SignalsBeforeConnectGiveOneWarningAndNoSend) {
 }
 
 TEST_P(MatchLinkTest, SendQueueHoldsAtMost1024) {
-    service_->Connect(kPlayer, {});
+    service_->Connect(kMatchRoomPlayer, {});
     std::vector<core::ObjectPtr> many;
     for (int i = 0; i < 1030; ++i) many.push_back(std::make_shared<TestSignalA>(i));
     log().Clear();
@@ -302,7 +303,7 @@ TEST_P(MatchLinkTest, FailingJoinsRetryTenTimesThenGoToTheMenu) {
         },
         this);
     bool connected = false;
-    service_->Connect(kPlayer, [&connected] { connected = true; });
+    service_->Connect(kMatchRoomPlayer, [&connected] { connected = true; });
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
     log().Clear();
     int joined = 0;
@@ -337,7 +338,7 @@ TEST_P(MatchLinkTest, CreateFailureGoesToTheMenuAtOnce) {
     links_ += bus_->SubscribeScoped<core::ConnectionErrorSignal>(
         [&](const core::ConnectionErrorSignal&) { ++errors; }, this);
     bool connected = false;
-    service_->Connect(kPlayer, [&connected] { connected = true; });
+    service_->Connect(kMatchRoomPlayer, [&connected] { connected = true; });
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
     service_->CreateRoom("match-1", {}, {});
     ASSERT_TRUE(FramesUntil([&] { return errors > 0; }, 30));
@@ -349,7 +350,7 @@ TEST_P(MatchLinkTest, CreateFailureGoesToTheMenuAtOnce) {
 // A join that fails, then succeeds: the first join's callback runs, once.
 TEST_P(MatchLinkTest, JoinRetryKeepsTheFirstCallbackAndItRunsOnce) {
     bool connected = false;
-    service_->Connect(kPlayer, [&connected] { connected = true; });
+    service_->Connect(kMatchRoomPlayer, [&connected] { connected = true; });
     ASSERT_TRUE(FramesUntil([&] { return connected; }));
     auto host = NewClient();
     host->ConnectToMaster("127.0.0.1", settings_->PhotonPort, "a", "v");
@@ -388,7 +389,7 @@ TEST_P(MatchLinkTest, SilentServerSendsThePlayerToTheMenuAfterTheTimeout) {
     int errors = 0;
     links_ += bus_->SubscribeScoped<core::ConnectionErrorSignal>(
         [&](const core::ConnectionErrorSignal&) { ++errors; }, this);
-    service_->Connect(kPlayer, {});
+    service_->Connect(kMatchRoomPlayer, {});
     RunFor(14.5, 0.1);
     EXPECT_EQ(errors, 0);
     RunFor(1.0, 0.1);
