@@ -37,9 +37,6 @@ function(fox_module folder)
       target_link_libraries(${exe} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
       fox_test_paths(${exe} ${dir}/tests/fixtures)
       fox_test_pch(${exe})
-      # A test file is mostly the headers' inline code and GoogleTest's: twice the library batch
-      # generates it once for twice the files, for about half a gigabyte more at the peak.
-      set_target_properties(${exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
       if(kind STREQUAL "tests")
         fox_test_suites(${exe} ${folder} ${cost})
       else()
