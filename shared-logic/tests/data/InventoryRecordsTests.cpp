@@ -40,7 +40,7 @@ std::shared_ptr<Item> ItemOf(CompositeData::DataList datas) {
 
 TEST(InventoryRecordsTest, ComponentsTravelUnderTheirUnionKeys) {
     auto item = ItemOf({std::make_shared<IdIntData>(5), std::make_shared<DefIdData>(std::string("X")),
-                         std::make_shared<ForeignData>(), std::make_shared<WrappedDefinitionsData>()});
+                        std::make_shared<ForeignData>(), std::make_shared<WrappedDefinitionsData>()});
     // [[ [30,[5]], [50,["X"]], nil, [65,[]] ]]
     const Bytes expected{0x91, 0x94, 0x92, 0x1e, 0x91, 0x05, 0x92, 0x32,
                          0x91, 0xa1, 'X',  0xc0, 0x92, 0x41, 0x90};
