@@ -92,6 +92,7 @@ void DamageContextService::Load() {
                               IsPlayerUnit(current, receiver->DriverData->DriverType, current);
             if (!receiver->IdData) return;
             if (mine) _LocalPlayerIntId = receiver->IdData->Id;
+            if (current) _CurrentIntId = receiver->IdData->Id;
             auto health = DataGroupGetter::GetDataGroupClient<HealthDataGroup>(*s->Data);
             // A unit without health records takes no damage here.
             if (health->HealthData) _HealthDataMap[receiver->IdData->Id] = std::move(health);
@@ -198,20 +199,30 @@ void DamageContextService::OnSnapshot(const ModeSnapshotLists& snapshot, const M
             group->HealData->Heals = *e->HealAmount;
             group->HealData->ArmorHeals = e->ArmorHealAmount.value_or(0.0f);
         }
+        // The screen moves its flash references silently on these signals, so they come only when the
+        // snapshot changed the shown unit's sums: one for every unit, or for an unchanged snapshot,
+        // swallowed the flash of a hit the same frame had brought.
+        const bool shown = e->Id->Id == _CurrentIntId;
         if (!healing) {
-            h.Heal = h.ExpectedHeal = *e->HealAmount;
-            h.ArmorHeal = h.ExpectedArmorHeal = e->ArmorHealAmount.value_or(0.0f);
-            _SignalBus->FireSignal(rt::MakePooled<ApplySnapshotHealInfoSignal>(h.Heal, h.ArmorHeal));
+            const float heal = *e->HealAmount, armorHeal = e->ArmorHealAmount.value_or(0.0f);
+            const bool changed = h.Heal != heal || h.ArmorHeal != armorHeal;
+            h.Heal = h.ExpectedHeal = heal;
+            h.ArmorHeal = h.ExpectedArmorHeal = armorHeal;
+            if (shown && changed)
+                _SignalBus->FireSignal(rt::MakePooled<ApplySnapshotHealInfoSignal>(h.Heal, h.ArmorHeal));
         }
         // Within the prediction window the local result stands; units never seen damaged here take the
         // server's sums at once.
         auto last = _LastDamageSignalTime.find(e->Id->Id);
         const bool settled = last == _LastDamageSignalTime.end() || now - last->second >= kPredictionSeconds;
         if (settled && !healing) {
-            h.HealthDamage = *e->HealthDamageAmount;
-            h.ArmorDamage = e->ArmorDamageAmount.value_or(0.0f);
-            _SignalBus->FireSignal(
-                rt::MakePooled<ApplySnapshotDamageInfoSignal>(h.HealthDamage, h.ArmorDamage));
+            const float damage = *e->HealthDamageAmount, armorDamage = e->ArmorDamageAmount.value_or(0.0f);
+            const bool changed = h.HealthDamage != damage || h.ArmorDamage != armorDamage;
+            h.HealthDamage = damage;
+            h.ArmorDamage = armorDamage;
+            if (shown && changed)
+                _SignalBus->FireSignal(
+                    rt::MakePooled<ApplySnapshotDamageInfoSignal>(h.HealthDamage, h.ArmorDamage));
         }
         if (!group->DeathData) continue;
         const bool wasDead = group->DeathData->IsDead;

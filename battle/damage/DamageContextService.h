@@ -51,6 +51,8 @@ private:
     std::map<std::int32_t, std::shared_ptr<HealthDataGroup>> _HealthDataMap;
     std::vector<shared::protocol::DamageResultType> _Results;
     std::int32_t _LocalPlayerIntId = -1;
+    // The unit this client's screen shows: the snapshot signals speak of its health only.
+    std::int32_t _CurrentIntId = -1;
 };
 
 }  // namespace fox::battle

@@ -149,6 +149,29 @@ TEST_F(DamageContextServiceTest, ASnapshotOverwritesThePredictionOnlyAfterHalfAS
     EXPECT_FLOAT_EQ(enemy.health->HealthDamage, 10);
 }
 
+// The screen moves its flash references without a flash on these signals: one for another unit, or
+// for a snapshot that changed nothing, would swallow the flash of the frame's own hit.
+TEST_F(DamageContextServiceTest, SnapshotSignalsComeOnlyWhenTheShownUnitsSumsChange) {
+    int heals = 0, damages = 0;
+    bus_->Subscribe<ApplySnapshotHealInfoSignal>(
+        [&](const std::shared_ptr<ApplySnapshotHealInfoSignal>&) { ++heals; }, this);
+    bus_->Subscribe<ApplySnapshotDamageInfoSignal>(
+        [&](const std::shared_ptr<ApplySnapshotDamageInfoSignal>&) { ++damages; }, this);
+    TestUnit enemy(kEnemy, 100, 0);
+    Create(enemy);
+    Announce({{kMine}, {kEnemy, 10, 5, 4}});
+    EXPECT_FLOAT_EQ(enemy.health->HealthDamage, 10);
+    EXPECT_EQ(heals, 0);
+    EXPECT_EQ(damages, 0);
+    Announce({{kMine, 12, 3, 4}});
+    EXPECT_FLOAT_EQ(mine_.health->HealthDamage, 12);
+    EXPECT_EQ(heals, 1);
+    EXPECT_EQ(damages, 1);
+    Announce({{kMine, 12, 3, 4}});
+    EXPECT_EQ(heals, 1);
+    EXPECT_EQ(damages, 1);
+}
+
 TEST_F(DamageContextServiceTest, APendingMedkitKeepsSumsButNotTheDeathFlag) {
     TestUnit enemy(kEnemy, 100, 0);
     Create(enemy);
