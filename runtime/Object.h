@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "runtime/Type.h"
 
@@ -72,6 +73,20 @@ const Type& MakeDeclaredType() {
     return MakeDeclaredType<T>(static_cast<typename T::FoxTypeBases_*>(nullptr));
 }
 
+// A class's own filing once its type object exists (a data asset's developer fields): a class that
+// declares FoxTypeMade_ with FoxTypeMadeBy_ naming itself. It runs in the unit that makes the type
+// object, so the templates behind it are compiled there alone, not in every unit that includes the
+// class.
+template <class T>
+const Type& Made(const Type& type) {
+    if constexpr (requires(const Type& t) {
+                      T::FoxTypeMade_(t);
+                      requires std::is_same_v<typename T::FoxTypeMadeBy_, T>;
+                  })
+        T::FoxTypeMade_(type);
+    return type;
+}
+
 }  // namespace detail
 }  // namespace fox::rt
 
@@ -100,14 +115,14 @@ public:                                                                         
 // The inline forms compile the type in every unit that uses it and need no FOX_TYPE line: for class
 // templates (whose type differs per instantiation; the full name may be an expression of the
 // parameters), classes declared in a .cpp, and test support shared by several test programs.
-#define FOX_INLINE_TYPE_DECLARATION_(Cls, FullName, Kind, ...)                                      \
-public:                                                                                             \
-    static const ::fox::rt::Type& StaticType() {                                                    \
-        static const ::fox::rt::Type& fox_type_ =                                                   \
-            ::fox::rt::detail::MakeType<Cls __VA_OPT__(, ) __VA_ARGS__>(FullName,                   \
-                                                                        ::fox::rt::TypeKind::Kind); \
-        return fox_type_;                                                                           \
-    }                                                                                               \
+#define FOX_INLINE_TYPE_DECLARATION_(Cls, FullName, Kind, ...)                                        \
+public:                                                                                               \
+    static const ::fox::rt::Type& StaticType() {                                                      \
+        static const ::fox::rt::Type& fox_type_ =                                                     \
+            ::fox::rt::detail::Made<Cls>(::fox::rt::detail::MakeType<Cls __VA_OPT__(, ) __VA_ARGS__>( \
+                FullName, ::fox::rt::TypeKind::Kind));                                                \
+        return fox_type_;                                                                             \
+    }                                                                                                 \
     inline static const bool fox_type_registered_ = (StaticType(), true);
 
 #define FOX_CLASS_MEMBERS_()                          \
@@ -146,9 +161,10 @@ private:
 // or FOX_STRUCT: once per class, in one .cpp that sees the class complete. T is a class name here:
 // parentheses around it would not compile.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FOX_TYPE(T)                                                                         \
-    const ::fox::rt::Type& T::StaticType() {                                                \
-        static const ::fox::rt::Type& fox_type_ = ::fox::rt::detail::MakeDeclaredType<T>(); \
-        return fox_type_;                                                                   \
+#define FOX_TYPE(T)                                                               \
+    const ::fox::rt::Type& T::StaticType() {                                      \
+        static const ::fox::rt::Type& fox_type_ =                                 \
+            ::fox::rt::detail::Made<T>(::fox::rt::detail::MakeDeclaredType<T>()); \
+        return fox_type_;                                                         \
     }
 // NOLINTEND(bugprone-macro-parentheses)

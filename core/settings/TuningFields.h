@@ -323,10 +323,9 @@ std::vector<TunedField> TunedFieldsOf(T& record) {
 }
 
 template <class T>
-bool RegisterTunedAsset() {
-    return TunedAssets::Register(rt::TypeOf<T>(), [](engine::ScriptableObject& asset) {
-        return TunedFieldsOf(static_cast<T&>(asset));
-    });
+void RegisterTunedAsset(const rt::Type& type) {
+    TunedAssets::Register(
+        type, [](engine::ScriptableObject& asset) { return TunedFieldsOf(static_cast<T&>(asset)); });
 }
 
 }  // namespace fox::core
@@ -349,4 +348,7 @@ bool RegisterTunedAsset() {
     void ReadJson(const nlohmann::json& data) override {                       \
         ::fox::core::ReadTuning(*this, data, ::fox::core::TuningWhere(*this)); \
     }                                                                          \
-    inline static const bool fox_tuned_asset_ = ::fox::core::RegisterTunedAsset<Cls>();
+    using FoxTypeMadeBy_ = Cls;                                                \
+    static void FoxTypeMade_(const ::fox::rt::Type& type) {                    \
+        ::fox::core::RegisterTunedAsset<Cls>(type);                            \
+    }

@@ -148,8 +148,8 @@ std::vector<core::TunedField> TunedSettingsWithBase(Cls& record) {
 // class that declares no type of its own is filed under its base's, and an asset of that base is no
 // asset of this class.
 template <class Cls>
-bool RegisterSettingsAsset() {
-    return core::TunedAssets::Register(rt::TypeOf<Cls>(), [](engine::ScriptableObject& asset) {
+void RegisterSettingsAsset(const rt::Type& type) {
+    core::TunedAssets::Register(type, [](engine::ScriptableObject& asset) {
         auto* record = dynamic_cast<Cls*>(&asset);
         return record ? Cls::FoxSettingsTuned_(*record) : std::vector<core::TunedField>{};
     });
@@ -167,7 +167,10 @@ bool RegisterSettingsAsset() {
     static std::vector<::fox::core::TunedField> FoxSettingsTuned_(std::add_lvalue_reference_t<Cls> record) { \
         return ::fox::matchnet::json::TunedSettingsWithBase<Cls, Base>(record);                              \
     }                                                                                                        \
-    inline static const bool fox_settings_tuned_ = ::fox::matchnet::json::RegisterSettingsAsset<Cls>();
+    using FoxTypeMadeBy_ = Cls;                                                                              \
+    static void FoxTypeMade_(const ::fox::rt::Type& type) {                                                  \
+        ::fox::matchnet::json::RegisterSettingsAsset<Cls>(type);                                             \
+    }
 #define FOX_SETTINGS(Cls, ...)                            \
     FOX_SETTINGS_TABLE(Cls, __VA_ARGS__)                  \
     void ReadJson(const nlohmann::json& data) override {  \
