@@ -7,10 +7,9 @@
 #include <chrono>
 #include <random>
 
-#include <nlohmann/json.hpp>
-
 #include "match-network/protocol/matchmaker/MatchmakerMessageSerializer.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "runtime/Json.h"
 
 namespace {
 

@@ -152,7 +152,8 @@ endfunction()
 # Gives the test program the precompiled header that every test program shares (FOX_PCH): GoogleTest,
 # GoogleMock, JSON and the standard headers most tests include, parsed once per build rather than once per
 # test file. Only headers from outside the tree go in, so that a change to one of ours does not rebuild it
-# and every test object after it.
+# and every test object after it; the JSON one goes in through runtime/Json.h, which only declares its
+# document types compiled elsewhere.
 function(fox_test_pch exe)
   if(NOT FOX_PCH)
     return()
@@ -161,7 +162,7 @@ function(fox_test_pch exe)
     add_library(fox_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/TestPch.cpp)
     target_link_libraries(fox_test_pch PRIVATE GTest::gtest GTest::gmock)
     target_precompile_headers(fox_test_pch PRIVATE
-      <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+      <gtest/gtest.h> <gmock/gmock.h> ${CMAKE_SOURCE_DIR}/runtime/Json.h
       <algorithm> <cstdint> <filesystem> <functional> <map> <memory> <optional> <stdexcept> <string>
       <vector>)
     fox_pch_cache(fox_test_pch)

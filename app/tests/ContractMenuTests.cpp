@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/SteppedGame.h"
 #include "app/tests/MenuRun.h"
 #include "app/tests/PlayedMenu.h"
@@ -29,6 +27,7 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/backend/ProfileService.h"
 #include "peers/backend/ProfileStore.h"
+#include "runtime/Json.h"
 #include "shared-logic/base/CommandBatch.h"
 #include "shared-logic/modules/contract/ContractModule.h"
 #include "shared-logic/records/CommandContainer.h"

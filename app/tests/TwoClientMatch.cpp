@@ -5,8 +5,6 @@
 #include <functional>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/bots/brain/BotControlDataGroup.h"
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/signals/ConsumableSignals.h"
@@ -48,6 +46,7 @@
 #include "match-network/protocol/units/DamageableHealthState.h"
 #include "match-network/state/GameStartedSignal.h"
 #include "peers/room/match/MatchHostPlugin.h"
+#include "runtime/Json.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/Inventory.h"
 #include "shared-logic/data/InventorySharedData.h"

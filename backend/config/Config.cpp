@@ -1,12 +1,12 @@
 #include "backend/config/Config.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "backend/config/JsonFields.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

@@ -1,8 +1,9 @@
 #include "backend/config/JsonFields.h"
 
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "runtime/Json.h"
 
 namespace fox::backend::json_fields {
 

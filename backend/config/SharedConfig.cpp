@@ -1,9 +1,9 @@
 #include "backend/config/SharedConfig.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "backend/config/JsonFields.h"
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

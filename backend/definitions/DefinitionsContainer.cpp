@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/resources/ResourceStore.h"
+#include "runtime/Json.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
 
 namespace fox::backend {

@@ -1,7 +1,5 @@
 #include "backend/events/RequestQueueEventProcessor.h"
 
-#include <nlohmann/json.hpp>
-
 #include "backend/events/PlayerIdText.h"
 #include "backend/records/HashMismatchInfo.h"
 #include "backend/requests/RequestQueue.h"
@@ -13,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "platform/codec/JsonDump.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

@@ -1,6 +1,6 @@
 #include "backend/log/LogErrorsPack.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

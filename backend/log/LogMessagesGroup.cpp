@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

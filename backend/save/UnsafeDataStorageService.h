@@ -5,8 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
+#include "runtime/Json.h"
 #include "runtime/Object.h"
 
 namespace fox::engine {

@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/records/DataCollection.h"
 #include "backend/records/Response.h"
 #include "backend/requests/IRequestQueue.h"
@@ -19,6 +17,7 @@
 #include "core/di/EngineObjectPtr.h"
 #include "core/frame/UnityEventProvider.h"
 #include "engine/core/Ref.h"
+#include "runtime/Json.h"
 #include "runtime/Object.h"
 #include "runtime/ScopedSubscription.h"
 #include "runtime/Type.h"

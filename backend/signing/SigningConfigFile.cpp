@@ -1,9 +1,9 @@
 #include "backend/signing/SigningConfigFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <stdexcept>
+
+#include "runtime/Json.h"
 
 namespace fox::backend {
 

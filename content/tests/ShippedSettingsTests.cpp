@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/aim/selection/SelectionItemUISettings.h"
 #include "battle/common/consumables/ConsumableSettings.h"
 #include "battle/common/settings/AimSettings.h"
@@ -31,6 +29,7 @@
 #include "match-network/items/UpgradeSettings.h"
 #include "menu/arsenal/screen/ArsenalOverrideSettings.h"
 #include "menu/arsenal/screen/ArsenalPreviewSettings.h"
+#include "runtime/Json.h"
 
 // The settings assets of the content, as the battle reads them.
 namespace fox::content {

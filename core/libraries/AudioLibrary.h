@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/libraries/BaseLibrary.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

@@ -7,13 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/libraries/LibraryMeta.h"
 #include "engine/core/Ref.h"
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

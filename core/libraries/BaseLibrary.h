@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/libraries/LibraryMeta.h"
 #include "engine/resources/ScriptableObject.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "core/libraries/BaseLibrary.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

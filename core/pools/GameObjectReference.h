@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/pools/GameObjectReference.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

@@ -1,11 +1,10 @@
 #include "core/resources/MaterialTextures.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

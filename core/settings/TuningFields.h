@@ -7,14 +7,13 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/settings/TunedField.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/ScriptableObject.h"
+#include "runtime/Json.h"
 #include "runtime/Type.h"
 
 // The fields of a tuning record, in order, as one table beside the class: the asset's member of each

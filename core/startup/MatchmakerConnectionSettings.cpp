@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

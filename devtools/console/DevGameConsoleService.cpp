@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/commands/DeveloperMode.h"
 #include "battle/common/signals/DevConsoleSignals.h"
 #include "battle/construction/ConstructionSignals.h"
@@ -15,6 +13,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "platform/codec/JsonReader.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 #include "shared-logic/signals/StringToConsoleSignalParser.h"
 #include "ui/panels/DevConsolePanel.h"
 

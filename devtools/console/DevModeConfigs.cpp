@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/JsonReader.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 
 namespace fox::devtools {
 namespace {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Engine.h"
+#include "runtime/Json.h"
 
 namespace fox::engine {
 

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/bundles/BundleArchive.h"
+#include "runtime/Json.h"
 
 namespace fox::engine {
 

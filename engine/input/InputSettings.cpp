@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::engine {
 namespace {

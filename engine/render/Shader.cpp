@@ -1,7 +1,5 @@
 #include "engine/render/Shader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <map>
 #include <mutex>
@@ -11,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
 #include "runtime/ClientLocal.h"
+#include "runtime/Json.h"
 
 namespace fox::engine {
 

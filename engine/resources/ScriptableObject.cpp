@@ -1,11 +1,11 @@
 #include "engine/resources/ScriptableObject.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::engine {
 

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/settings/AtomicFile.h"
+#include "runtime/Json.h"
 
 namespace fox::engine {
 namespace {

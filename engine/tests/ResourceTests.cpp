@@ -1,9 +1,9 @@
-#include <nlohmann/json.hpp>
 
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "runtime/Json.h"
 
 namespace fox::engine::testing {
 namespace {

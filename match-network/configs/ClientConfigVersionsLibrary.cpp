@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "match-network/protocol/configs/achievements/AssistAchievementProcessorConfig.h"
 #include "match-network/protocol/configs/achievements/BullyProcessorConfig.h"
 #include "match-network/protocol/configs/achievements/IsEqualsCondition.h"
@@ -16,6 +14,7 @@
 #include "match-network/protocol/configs/achievements/SniperAchievementProcessorConfig.h"
 #include "match-network/protocol/configs/achievements/StyleProcessorConfig.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Json.h"
 #include "runtime/TimeSpan.h"
 #include "shared-logic/data/DamageResultType.h"
 

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "runtime/Json.h"
 #include "shared-logic/base/ComplexValue.h"
 
 // The member forms of the item config assets. A member that is absent keeps the field's value; one of

@@ -2,11 +2,10 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/TextAsset.h"
 #include "match-network/items/ItemNames.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "engine/core/Object.h"
 #include "engine/resources/ResourceStore.h"
@@ -12,6 +10,7 @@
 #include "match-network/items/LoadedResource.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 #include "shared-logic/data/DefIdData.h"
 #include "shared-logic/data/ItemConfigData.h"

@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/settings/TunedField.h"
 #include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 #include "match-network/items/ItemConfigJson.h"
+#include "runtime/Json.h"
 #include "runtime/Type.h"
 
 // The members of a settings asset as one table beside the class's fields, in reading order: each

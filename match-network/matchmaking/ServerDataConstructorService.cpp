@@ -3,8 +3,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
@@ -12,6 +10,7 @@
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
 #include "runtime/Guid.h"
+#include "runtime/Json.h"
 #include "shared-logic/definitions/records/ItemGamePlayDef.h"
 #include "shared-logic/modules/account/AccountInfoModule.h"
 #include "shared-logic/modules/experience/ExperienceModule.h"

@@ -10,11 +10,10 @@
 #include <chrono>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "core/di/ContainerHolder.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/time/Time.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 

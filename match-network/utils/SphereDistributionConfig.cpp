@@ -10,13 +10,12 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Mathf.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 

@@ -1,6 +1,6 @@
 #include "menu/tutorial/TextHint.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::menu::tutorial {
 

@@ -7,8 +7,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/conflict/DeployedPointsOfInterest.h"
 #include "backend/conflict/GlobalConflictApiTypes.h"
 #include "backend/conflict/GlobalConflictCall.h"
@@ -19,6 +17,7 @@
 #include "backend/records/conflict/TeamPlayersStat.h"
 #include "core/logging/ConsoleLog.h"
 #include "peers/backend/ProfileService.h"
+#include "runtime/Json.h"
 #include "runtime/TimeSpan.h"
 #include "shared-logic/serialization/JsonRecordReader.h"
 

@@ -1,11 +1,11 @@
 #include "peers/link/PeerKeyFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "runtime/Json.h"
 
 namespace fox::peers::link {
 

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/DateTime.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
+#include "runtime/Json.h"
 
 namespace fox::platform::ads {
 

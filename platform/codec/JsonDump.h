@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/Formatters.h"
+#include "runtime/Json.h"
 
 namespace fox::platform {
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/MessagePackReader.h"
+#include "runtime/Json.h"
 
 namespace fox::platform {
 

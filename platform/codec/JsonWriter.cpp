@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::platform {
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
+#include "runtime/Json.h"
 
 namespace fox::platform::store {
 

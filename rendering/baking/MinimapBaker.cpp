@@ -1,12 +1,11 @@
 #include "rendering/baking/MinimapBaker.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasRasterizer.h"
+#include "runtime/Json.h"
 
 namespace fox::rendering {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::rendering {
 

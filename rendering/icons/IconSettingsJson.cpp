@@ -1,6 +1,6 @@
 #include "rendering/icons/IconSettingsJson.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::rendering::json {
 

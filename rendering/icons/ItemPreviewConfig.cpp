@@ -1,9 +1,8 @@
 #include "rendering/icons/ItemPreviewConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "rendering/icons/IconSettingsJson.h"
+#include "runtime/Json.h"
 
 namespace fox::rendering {
 

@@ -1,13 +1,12 @@
 #include "rendering/icons/ItemsPreviewOverrideConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "core/helpers/Utils.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/math/Quaternion.h"
 #include "rendering/icons/IconSettingsJson.h"
+#include "runtime/Json.h"
 
 namespace fox::rendering {
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/render/ImageConversion.h"
 #include "match-network/protocol/maps/MapLayout.h"
 #include "rendering/baking/MinimapBaker.h"
+#include "runtime/Json.h"
 #include "ui/minimap/MinimapSceneConfig.h"
 #include "ui/scene-settings/MinimapSettings.h"
 

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
 #include "rendering/icons/IconPreviewRenderOffset.h"
 #include "rendering/icons/ItemsPreviewOverrideConfig.h"
+#include "runtime/Json.h"
 
 namespace fox::rendering {
 namespace {

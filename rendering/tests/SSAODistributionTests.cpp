@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/scene/GameObject.h"
 #include "rendering/baking/SSAODistributionConfig.h"
 #include "rendering/baking/SSAODistributionGenerator.h"
+#include "runtime/Json.h"
 
 namespace fox::rendering::testing {
 namespace {

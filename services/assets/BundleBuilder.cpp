@@ -1,6 +1,6 @@
 #include "services/assets/BundleBuilder.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::services::assets {
 

@@ -6,12 +6,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/Hash128.h"
 #include "platform/bundles/BundleArchiveRecord.h"
+#include "runtime/Json.h"
 
 namespace fox::services::assets {
 namespace fs = std::filesystem;

@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::services::audio {
 

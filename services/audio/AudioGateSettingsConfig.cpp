@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Ref.h"
 #include "engine/resources/Resources.h"
+#include "runtime/Json.h"
 
 namespace fox::services::audio {
 

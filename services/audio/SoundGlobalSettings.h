@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "engine/resources/ScriptableObject.h"
+#include "runtime/Json.h"
 
 namespace fox::services::audio {
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/scene/SceneManager.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 #include "services/assets/BundleCachingSignals.h"
 
 namespace fox::services::resources {

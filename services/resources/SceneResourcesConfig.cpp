@@ -1,8 +1,7 @@
 #include "services/resources/SceneResourcesConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
+#include "runtime/Json.h"
 
 namespace fox::services::resources {
 

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 #include "runtime/Type.h"
 #include "shared-logic/definitions/json/PageJson.h"

@@ -5,12 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/di/providers/InstanceProviderNonGeneric.h"
 #include "core/logging/LogManager.h"
 #include "platform/codec/JsonDump.h"
 #include "runtime/DescribeException.h"
+#include "runtime/Json.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/HashUtils.h"
 #include "shared-logic/base/ModuleProvider.h"

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "core/di/Container.h"
 #include "runtime/DateTime.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 #include "runtime/Object.h"
 #include "shared-logic/base/IScheduledActionCaller.h"
 #include "shared-logic/base/ISharedLogicModule.h"

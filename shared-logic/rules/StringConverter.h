@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 #include "runtime/Type.h"
 #include "shared-logic/definitions/json/PageJsonText.h"

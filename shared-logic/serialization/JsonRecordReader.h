@@ -24,7 +24,6 @@
 #include <vector>
 
 #include <tsl/ordered_set.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/codec/ByteList.h"
 #include "platform/codec/Formatter.h"
@@ -33,6 +32,7 @@
 #include "runtime/Dictionary.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 #include "runtime/OrderedMap.h"
 #include "runtime/SortedMap.h"

@@ -6,10 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/JsonDump.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Json.h"
 #include "shared-logic/serialization/ISerializer.h"
 #include "shared-logic/serialization/JsonRecordReader.h"
 #include "shared-logic/serialization/SerializationException.h"

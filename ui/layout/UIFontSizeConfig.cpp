@@ -1,8 +1,7 @@
 #include "ui/layout/UIFontSizeConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
+#include "runtime/Json.h"
 
 namespace fox::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/minimap/MiniMapSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/minimap/MinimapControlPointsConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/Json.h"
 
 namespace fox::ui {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 #include "core/logging/ConsoleLog.h"
 #include "engine/core/Engine.h"
+#include "runtime/Json.h"
 
 namespace fox::ui {
 namespace {

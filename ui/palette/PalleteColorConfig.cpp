@@ -1,10 +1,9 @@
 #include "ui/palette/PalleteColorConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <set>
 
 #include "core/logging/ConsoleLog.h"
+#include "runtime/Json.h"
 
 namespace fox::ui {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "core/tests/CoreEngineTest.h"
 #include "engine/math/Color.h"
+#include "runtime/Json.h"
 
 namespace fox::ui::testing {
 

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/save/UnsafeDataStorageService.h"
 #include "backend/tests/save/SaveTestSupport.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 
 namespace fox::backend {

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/aim/crosshair/CrossHairSignals.h"
 #include "battle/common/signals/BattleSignals.h"
 #include "battle/common/signals/GrenadeSignals.h"
@@ -20,6 +18,7 @@
 #include "match-network/prewarm/processors/SightPreWarmProcessor.h"
 #include "match-network/protocol/model/DataGroupGetter.h"
 #include "match-network/state/DataCreatedSignal.h"
+#include "runtime/Json.h"
 
 namespace fox::battle::aim {
 

@@ -1,11 +1,10 @@
 #include "battle/common/animation/UnitAnimatorServices.h"
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/weapons/WeaponViews.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::battle {
 namespace {

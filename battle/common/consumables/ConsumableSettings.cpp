@@ -1,8 +1,7 @@
 #include "battle/common/consumables/ConsumableSettings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
+#include "runtime/Json.h"
 
 namespace fox::battle::consumables {
 

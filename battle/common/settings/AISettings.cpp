@@ -7,12 +7,11 @@
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/containers/RandomUtils.h"
 #include "core/logging/ConsoleLog.h"
 #include "core/settings/TuningFields.h"
 #include "match-network/items/SettingsFields.h"
+#include "runtime/Json.h"
 
 namespace fox::battle {
 namespace {

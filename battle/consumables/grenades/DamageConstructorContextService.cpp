@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/death/DeathViewControllers.h"
 #include "battle/common/shooting/RayCastJobUtils.h"
 #include "battle/common/utils/FloatExtensions.h"
@@ -19,6 +17,7 @@
 #include "match-network/protocol/signals/GrenadeHitNetworkSignal.h"
 #include "match-network/state/DataCreatedSignal.h"
 #include "runtime/Format.h"
+#include "runtime/Json.h"
 #include "shared-logic/data/GrenadeData.h"
 
 namespace fox::battle::consumables {

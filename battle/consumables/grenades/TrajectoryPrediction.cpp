@@ -1,11 +1,10 @@
 #include "battle/consumables/grenades/TrajectoryPrediction.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "match-network/items/ItemConfigJson.h"
+#include "runtime/Json.h"
 
 namespace fox::battle::consumables {
 

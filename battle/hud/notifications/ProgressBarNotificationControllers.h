@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/modes/ControlPointModel.h"
 #include "battle/common/signals/DeathSignals.h"
 #include "battle/hud/notifications/NotificationViews.h"
@@ -14,6 +12,7 @@
 #include "engine/coroutine/Coroutine.h"
 #include "engine/coroutine/CoroutineHandle.h"
 #include "engine/resources/ScriptableObject.h"
+#include "runtime/Json.h"
 #include "runtime/Object.h"
 #include "ui/palette/PalleteColor.h"
 

@@ -1,13 +1,12 @@
 #include "battle/match-flow/spawn/MapLook.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "platform/codec/JsonReader.h"
+#include "runtime/Json.h"
 
 namespace fox::battle {
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "runtime/Json.h"
 
 namespace fox::battle {
 namespace {

@@ -4,11 +4,10 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/containers/RandomUtils.h"
 #include "battle/common/settings/AISettings.h"
 #include "core/logging/ScopedCaptureLog.h"
+#include "runtime/Json.h"
 
 namespace fox::battle {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "match-network/protocol/weapons/ReloadWeaponRequestSignal.h"
 #include "match-network/protocol/weapons/RequestToggleAimInputSignal.h"
 #include "match-network/protocol/weapons/RequestToggleCrouchInputSignal.h"
+#include "runtime/Json.h"
 #include "runtime/ScopedSubscription.h"
 
 namespace fox::battle::ai {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -24,6 +22,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "core/tests/settings/TuningTestSupport.h"
 #include "engine/resources/Resources.h"
+#include "runtime/Json.h"
 
 // The battle's tuning records: their fields in order with their starting values, and the sample assets.
 namespace fox::battle {

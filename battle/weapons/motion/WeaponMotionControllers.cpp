@@ -5,8 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/aim/AimShootBehaviour.h"
 #include "battle/common/animation/WeaponRig.h"
 #include "battle/common/containers/UnitRootView.h"
@@ -24,6 +22,7 @@
 #include "match-network/items/ItemConfigJson.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
 #include "match-network/protocol/items/DefinitionExtensions.h"
+#include "runtime/Json.h"
 #include "shared-logic/data/WrappedDefinitionsData.h"
 #include "shared-logic/definitions/records/ItemNameDef.h"
 

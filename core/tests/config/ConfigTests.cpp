@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "core/config/PlayerPrefsCached.h"
@@ -11,6 +9,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/tests/settings/SettingsTestFolder.h"
 #include "runtime/FormatException.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/Scene.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

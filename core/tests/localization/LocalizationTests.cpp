@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/di/ContainerHolder.h"
 #include "core/localization/CapsMode.h"
@@ -30,6 +28,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/time/ManualClock.h"
 #include "runtime/FormatException.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

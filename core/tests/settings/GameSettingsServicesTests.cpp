@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/tests/settings/SettingsTestFolder.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +22,7 @@
 #include "core/tests/CoreEngineTest.h"
 #include "core/tests/settings/TuningTestSupport.h"
 #include "engine/resources/Resources.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 namespace {

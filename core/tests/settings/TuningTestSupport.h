@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +9,7 @@
 
 #include "cmake/TestPaths.h"
 #include "core/settings/TuningFields.h"
+#include "runtime/Json.h"
 
 namespace fox::core::testing {
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/contexts/MainMenuContext.h"
 #include "core/contexts/MatchMakingContext.h"
@@ -27,6 +25,7 @@
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "runtime/Json.h"
 
 namespace fox::core::testing {
 namespace {

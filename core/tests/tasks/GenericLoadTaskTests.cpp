@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/contexts/IInitializible.h"
 #include "core/contexts/ILoadableService.h"
 #include "core/di/GameContainer.h"
@@ -24,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/scene/SceneManager.h"
+#include "runtime/Json.h"
 
 namespace fox::core::testing {
 namespace {

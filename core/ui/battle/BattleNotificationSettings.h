@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
+#include "runtime/Json.h"
 
 namespace fox::core {
 

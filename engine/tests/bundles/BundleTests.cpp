@@ -9,8 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleArchive.h"
@@ -23,6 +21,7 @@
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequests.h"
+#include "runtime/Json.h"
 
 namespace fox::engine::testing {
 namespace {

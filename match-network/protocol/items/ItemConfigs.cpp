@@ -1,4 +1,3 @@
-#include <nlohmann/json.hpp>
 
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/definitions/ItemClientExtensions.h"
@@ -7,6 +6,7 @@
 #include "match-network/protocol/items/ItemConfigsExtension.h"
 #include "match-network/protocol/items/ItemDefaultUpgradesConfig.h"
 #include "match-network/protocol/items/ItemTestConfig.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet::protocol {
 

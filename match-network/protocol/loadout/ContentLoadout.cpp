@@ -7,11 +7,10 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/items/ItemDefaultUpgradesConfig.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Json.h"
 #include "shared-logic/base/DefaultStateFactory.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/modules/inventory/InventoryModule.h"

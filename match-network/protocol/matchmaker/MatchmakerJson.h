@@ -17,12 +17,11 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/DateTime.h"
 #include "runtime/Dictionary.h"
 #include "runtime/Guid.h"
 #include "runtime/Hashes.h"
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 #include "runtime/TimeSpan.h"
 #include "shared-logic/serialization/JsonRecordReader.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/JsonReader.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet::matchmaker {
 

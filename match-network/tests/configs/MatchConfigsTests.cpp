@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "core/logging/ScopedCaptureLog.h"
@@ -18,6 +16,7 @@
 #include "match-network/protocol/configs/ItemConfig.h"
 #include "match-network/protocol/configs/MatchData.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Json.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"
 #include "shared-logic/definitions/IClientConfigDef.h"

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/settings/SettingsGameService.h"
 #include "core/tests/CoreEngineTest.h"
 #include "match-network/items/ItemStatSettings.h"
 #include "match-network/items/UpgradeSettings.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 namespace {

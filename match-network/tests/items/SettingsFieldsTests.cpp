@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/settings/TunedField.h"
 #include "core/settings/TuningFields.h"
 #include "engine/resources/ScriptableObject.h"
 #include "match-network/items/SettingsFields.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 // Named, not anonymous: the test files share a translation unit in a batched build.

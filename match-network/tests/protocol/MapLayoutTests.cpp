@@ -5,12 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/scenes/SceneType.h"
 #include "match-network/protocol/configs/GameModeIds.h"
 #include "match-network/protocol/maps/MapLayout.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet::match {
 namespace {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "match-network/protocol/matchmaker/MatchmakerMessageSerializer.h"
 #include "match-network/protocol/matchmaker/MatchmakingRecords.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet::matchmaker::test {
 namespace {

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ScopedCaptureLog.h"
 #include "core/tests/CoreEngineTest.h"
 #include "engine/tests/settings/SettingsTestFolder.h"
 #include "match-network/utils/NetworkUtils.h"
 #include "match-network/utils/SphereDistributionConfig.h"
+#include "runtime/Json.h"
 
 namespace fox::matchnet {
 namespace {

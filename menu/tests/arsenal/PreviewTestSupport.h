@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/common/units/UnitViews.h"
 #include "battle/common/weapons/WeaponItemViews.h"
 #include "cmake/TestPaths.h"
@@ -22,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "menu/arsenal/models/PreviewPoints.h"
 #include "menu/tests/arsenal/ArsenalContextTestSupport.h"
+#include "runtime/Json.h"
 #include "ui/markers/SceneMarkerViews.h"
 #include "ui/screen/BlockKeys.h"
 #include "ui/screen/ScreenSignals.h"

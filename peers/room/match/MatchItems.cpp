@@ -6,11 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/logging/ConsoleLog.h"
 #include "match-network/protocol/configs/TenderConfig.h"
 #include "platform/codec/MessagePackSerializer.h"
+#include "runtime/Json.h"
 
 namespace fox::peers::matchhost {
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "peers/link/PeerSigningKey.h"
 #include "platform/store/ScriptedStore.h"
+#include "runtime/Json.h"
 #include "shared-logic/records/StorePurchaseReceipt.h"
 
 namespace fox::peers::testing {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/log/LogMessagesGroup.h"
 #include "backend/log/ServerLog.h"
 #include "backend/log/ServerLogUnityErrorsHandler.h"
@@ -16,6 +14,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebRequests.h"
 #include "peers/logserver/LogServerPeer.h"
+#include "runtime/Json.h"
 
 namespace fox::peers {
 namespace {

@@ -4,11 +4,10 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/di/Container.h"
 #include "match-network/configs/ClientConfigVersionsLibrary.h"
+#include "runtime/Json.h"
 #include "shared-logic/rules/SharedLogicCore.h"
 #include "shared-logic/tests/modules/RulesTestEngine.h"
 

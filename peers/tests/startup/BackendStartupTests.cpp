@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/commands/CommandProcessor.h"
 #include "backend/commands/SharedLogicCommand.h"
 #include "backend/definitions/DefinitionsProviderService.h"
@@ -52,6 +50,7 @@
 #include "peers/backend/BackendPeer.h"
 #include "peers/logserver/LogServerPeer.h"
 #include "runtime/DescribeException.h"
+#include "runtime/Json.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/IGameDefinitions.h"
 #include "shared-logic/definitions/LocalizationDefContainer.h"

@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/commands/CommandProcessor.h"
 #include "backend/config/Config.h"
 #include "backend/requests/RequestQueue.h"
@@ -27,6 +25,7 @@
 #include "engine/web/WebRequests.h"
 #include "match-network/startup/MatchNetworkStartupEntries.h"
 #include "menu/startup/MenuStartupEntries.h"
+#include "runtime/Json.h"
 #include "shared-logic/rules/ISharedLogic.h"
 
 namespace fox::peers::testing {

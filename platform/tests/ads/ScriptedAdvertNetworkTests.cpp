@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/ads/ScriptedAdvertNetwork.h"
 #include "runtime/Hashes.h"
+#include "runtime/Json.h"
 
 namespace fox::platform::ads {
 namespace {

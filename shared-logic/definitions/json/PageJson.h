@@ -18,9 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/Record.h"
+#include "runtime/Json.h"
 #include "runtime/Nullable.h"
 #include "runtime/Object.h"
 #include "shared-logic/base/ComplexValue.h"

@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "cmake/TestPaths.h"
 #include "core/logging/ConsoleLog.h"
 #include "engine/log/CaptureLogSink.h"
+#include "runtime/Json.h"
 #include "shared-logic/definitions/Def.h"
 #include "shared-logic/definitions/Definitions.h"
 #include "shared-logic/definitions/DefinitionsLoader.h"

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/codec/RecordCodec.h"
+#include "runtime/Json.h"
 #include "shared-logic/base/Command.h"
 #include "shared-logic/base/HashUtils.h"
 #include "shared-logic/base/SharedLogicException.h"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
+#include "runtime/Json.h"
 #include "ui/components/AnimateButtonClick.h"
 #include "ui/components/FadeGroup.h"
 #include "ui/palette/PalleteColor.h"
