@@ -90,7 +90,10 @@ TEST_F(AnalyticsMenu, AStorePurchaseReachesEveryServiceAndTheLockSilencesThemAll
     }
     EXPECT_LT(track, sale);
 
-    // The developer lock: nothing more leaves, the attribution purchase included.
+    // The developer lock: nothing more leaves, the attribution purchase included. What was fired before
+    // it (the menu's load time comes when the loading screen hides) is delivered first.
+    ASSERT_TRUE(FramesUntil(
+        run, [&] { return !peer.Events("TimeToLoadMenu").empty() && run.game().AnalyticsWaiting() == 0; }));
     auto developer = Resolve<devtools::DeveloperService>();
     ASSERT_TRUE(developer);
     developer->SetFlag(devtools::DeveloperFlags::Analytics_Lock, true);

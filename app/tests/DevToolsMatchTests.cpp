@@ -64,7 +64,8 @@ std::string NameOf(const shared::protocol::Item& item) {
 TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattle) {
     TempFolder folder;
     const fs::path content = folder.path() / "content";
-    WriteContentWithMatchLength(content, 120);
+    // Long enough that a local unit killed again and again still fires twice with a pause between.
+    WriteContentWithMatchLength(content, 300);
     fs::create_directories(folder.path() / "data");
     PrintedLines printed;
     SteppedGame::Options options;
@@ -187,7 +188,7 @@ TEST(DevToolsMatchTest, TheWeaponPickerTheShotReportAndTheViewSwitchWorkInABattl
 
     // The shot report of the local unit, driven by its bot until it has fired and paused.
     line("shootReport " + std::to_string(id));
-    for (int frame = 0; frame < 30 * 60 &&
+    for (int frame = 0; frame < 30 * 200 &&
                         (shots == 0 || !run.log().Contains("Logs for player with id: " + std::to_string(id)));
          ++frame)
         run.Frame();
