@@ -32,8 +32,8 @@ void MergeModeField(std::shared_ptr<R>& merged, const std::shared_ptr<R>& source
 template <class Snapshot>
 std::shared_ptr<Snapshot> SnapshotDiff::MergeMode(const Snapshot& source, const Snapshot& diff,
                                                   std::shared_ptr<Snapshot>& restoredDiff) {
-    auto merged = snapshot_diff::MakeMerged<Snapshot>();
-    restoredDiff = snapshot_diff::MakeMerged<Snapshot>();
+    auto merged = rt::MakePooled<Snapshot>();
+    restoredDiff = rt::MakePooled<Snapshot>();
     Snapshot& restored = *restoredDiff;
     std::apply(
         [&](const auto&... field) {

@@ -12,7 +12,7 @@
 #include "match-network/protocol/snapshots/ISnapshot.h"
 #include "match-network/protocol/snapshots/PointCaptureModeSnapshot.h"
 #include "match-network/protocol/snapshots/TeamDeathMatchModeSnapshot.h"
-#include "runtime/BlockPool.h"
+#include "runtime/MakePooled.h"
 #include "runtime/Nullable.h"
 
 namespace fox::matchnet {
@@ -59,13 +59,6 @@ private:
 };
 
 namespace snapshot_diff {
-
-// Merged records are small and replaced snapshot by snapshot: they come from the codec's pooled blocks,
-// as decoded ones do.
-template <class T, class... Args>
-std::shared_ptr<T> MakeMerged(Args&&... args) {
-    return std::allocate_shared<T>(rt::PoolAllocator<T>{}, std::forward<Args>(args)...);
-}
 
 // The arrays given back, per element type and thread, for the lists merged next.
 inline constexpr std::size_t kSpareListsKept = 32;
@@ -150,7 +143,8 @@ void MergeField(rt::Nullable<std::vector<E>>& merged, const rt::Nullable<std::ve
 
 template <class T>
 std::shared_ptr<T> SnapshotDiff::ApplyDiff(const T& source, const T& diff, bool& changed) {
-    auto merged = snapshot_diff::MakeMerged<T>(source);
+    // Merged records are small and replaced snapshot by snapshot: pooled, as decoded ones are.
+    auto merged = rt::MakePooled<T>(source);
     changed = false;
     std::apply(
         [&](const auto&... field) {
